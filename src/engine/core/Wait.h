@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Task.h"
+
+#include <any>
+
+namespace Engine {
+
+/// Waits on the frame loop. A cancelled token ends a wait with `OperationCanceled`, by the next frame.
+/// A wait that nobody holds any more is forgotten, so a condition is never tested after its flow has gone.
+namespace Wait {
+
+Task<> NextFrame(CancellationToken token = {});
+Task<> Frames(int count, CancellationToken token = {});
+Task<> EndOfFrame();
+/// Scaled frame time; at least one frame.
+Task<> Seconds(double seconds, CancellationToken token = {});
+/// Real time, whatever the time scale; at least one frame.
+Task<> RealSeconds(double seconds, CancellationToken token = {});
+/// Tests the condition at once, then every frame.
+Task<> Until(std::function<bool()> condition, CancellationToken token = {});
+Task<> While(std::function<bool()> condition, CancellationToken token = {});
+
+} // namespace Wait
+
+namespace AsyncUtils {
+
+/// Tests the predicate at once, then after each pause of real time.
+Task<> WaitUntil(std::function<bool()> predicate, int sleepMilliseconds = 100);
+
+} // namespace AsyncUtils
+
+namespace AwaitersUtils {
+
+inline Task<> Wait(float seconds)
+{
+    return Engine::Wait::Seconds(seconds);
+}
+
+/// True when the task ended in time, even if it failed; it keeps running otherwise. With a negative
+/// time-out this is a plain await.
+Task<bool> TaskWithTimeout(Task<> mainTask, float timeoutSeconds);
+
+} // namespace AwaitersUtils
+
+/// A signal that other code gives later, noticed on the next frame. Copies share the signal.
+class WaitObject {
+public:
+    bool IsFinished() const { return m_Flags->Finished; }
+    bool IsInterrupted() const { return m_Flags->Interrupted; }
+    bool IsWaiting() const { return !IsFinished() && !IsInterrupted(); }
+
+    void Finish() const { m_Flags->Finished = true; }
+    void Interrupt() const { m_Flags->Interrupted = m_Flags->Interrupted || !IsFinished(); }
+
+    Task<> Wait() const;
+    auto operator co_await() const { return Wait().operator co_await(); }
+
+private:
+    struct Flags {
+        bool Finished = false;
+        bool Interrupted = false;
+    };
+    std::shared_ptr<Flags> m_Flags = std::make_shared<Flags>();
+};
+
+/// A signal with a value. `Wait()` first resets a typed value, so an answer must come after the wait began;
+/// the untyped form keeps it.
+template <class T = std::any>
+class WaitObjectWithResult : public WaitObject {
+public:
+    const T& Result() const { return *m_Result; }
+    void SetResult(T result) const { *m_Result = std::move(result); }
+
+    using WaitObject::Finish;
+    void Finish(T result) const
+    {
+        SetResult(std::move(result));
+        Finish();
+    }
+
+    Task<T> Wait() const
+    {
+        if constexpr (!std::is_same_v<T, std::any>)
+            SetResult(T());
+        return ResultAfter(WaitObject::Wait(), m_Result);
+    }
+    auto operator co_await() const { return Wait().operator co_await(); }
+
+private:
+    static Task<T> ResultAfter(Task<> signal, std::shared_ptr<T> result)
+    {
+        co_await signal;
+        co_return *result;
+    }
+
+    std::shared_ptr<T> m_Result = std::make_shared<T>();
+};
+
+namespace Detail {
+void PollFrameWaits();
+void PollEndOfFrameWaits();
+} // namespace Detail
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Checks that includes point down the layers and that features use each other only through their public headers.
+
+That rules don't use Qt needs no check here: they are compiled without its include paths.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parent.parent / "src"
+LAYERS = [
+    "engine/core",
+    "engine/device",
+    "engine",
+    "hosted",
+    "kestrel",
+    "template",
+    "game/kit",
+    "game/features",
+    "game/editor",
+    "game/startup",
+]
+INCLUDE = re.compile(r'^\s*#\s*include "([^"]+)"', re.MULTILINE)
+# A class behind an interface, such as LivesService beside ILivesService, and a saved model are a feature's own.
+SAVED_MODEL = re.compile(r"(UserModel|Storage)\.h$")
+
+
+def layer_of(path):
+    return next((rank for rank, layer in enumerate(LAYERS) if path.startswith(layer + "/")), None)
+
+
+def feature_of(path):
+    return path.split("/")[2] if path.startswith("game/features/") else None
+
+
+def is_private(header):
+    path = SOURCES / header
+    return bool(SAVED_MODEL.search(header)) or path.with_name("I" + path.name).exists()
+
+
+def problem_with(path, header):
+    if header.startswith("..") or not (SOURCES / header).exists():
+        return "is not a path from src/"
+    if layer_of(header) > layer_of(path):
+        return "lies in a higher layer"
+    if feature_of(path) and feature_of(header) not in (None, feature_of(path)) and is_private(header):
+        return "is private to its feature"
+    return None
+
+
+def main():
+    problems = []
+    for file in sorted(SOURCES.rglob("*")):
+        path = file.relative_to(SOURCES).as_posix()
+        if file.suffix not in (".h", ".cpp") or "/tests/" in path or "/benchmarks/" in path:
+            continue
+        if layer_of(path) is None:
+            problems.append(f"src/{path}: lies in no layer")
+            continue
+        for header in INCLUDE.findall(file.read_text()):
+            if problem := problem_with(path, header):
+                problems.append(f'src/{path}: "{header}" {problem}')
+    sys.exit("\n".join(problems) or 0)
+
+
+if __name__ == "__main__":
+    main()
