@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Core.h"
+
+namespace Kestrel::Template::Configs {
+
+/// Remote settings by key. Nothing is cached: every read asks the sources again. A feature's built-in value
+/// for a key is its file `config/<Key>.json`. Every call but `Init` throws until `Init` has completed.
+class IConfigService {
+public:
+    virtual ~IConfigService() = default;
+
+    /// Raised after fetched values were applied.
+    Event<> ConfigurationDataUpdated;
+
+    virtual Task<> Init() = 0;
+
+    virtual bool ContainsKey(const std::string& key) const = 0;
+
+    // An absent key gives 0, false or nothing.
+    virtual std::int64_t GetDataLong(const std::string& key) const = 0;
+    virtual bool GetDataBool(const std::string& key) const = 0;
+    virtual std::optional<std::string> GetDataString(const std::string& key) const = 0;
+    virtual double GetDataDouble(const std::string& key) const = 0;
+
+    /// The key's JSON as a new record. Nothing when the key is absent, empty or null; throws JsonException
+    /// when the text does not fit.
+    template <class T>
+    std::optional<T> GetDataAndConvert(const std::string& key) const
+    {
+        const auto text = GetDataToConvert(key, TypeIdOf<T>());
+        if (!text || Strings::IsBlank(*text))
+            return std::nullopt;
+        return Deserialize<std::optional<T>>(*text);
+    }
+
+    virtual Task<> FetchData(bool force, bool andApply) = 0;
+    virtual bool HasFetchedDataToApply() const = 0;
+    virtual Task<> ApplyFetchedData() = 0;
+
+protected:
+    virtual std::optional<std::string> GetDataToConvert(const std::string& key, TypeId recordType) const = 0;
+};
+
+} // namespace Kestrel::Template::Configs
