@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Core.h"
+
+namespace Kestrel::Template::Features::Support {
+
+struct SupportConfig {
+    /// The setting SUPPORT_EMAIL, unless another address is given.
+    std::string EmailRecipient = DefaultRecipient();
+    std::string EmailBody =
+        "Dear support team,\n\nI wanted to share some feedback about your game. Here are my thoughts: \n\n";
+
+    static std::string DefaultRecipient();
+};
+
+class ISupportSystem {
+public:
+    virtual ~ISupportSystem() = default;
+
+    /// Optional: without it the default configuration is used.
+    virtual void Init(SupportConfig config) = 0;
+
+    /// Opens the device's mail application with a message to support.
+    virtual void OpenSupport() = 0;
+};
+
+} // namespace Kestrel::Template::Features::Support
