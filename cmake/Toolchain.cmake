@@ -32,6 +32,8 @@ endforeach()
 
 add_compile_options(${WAYFARER_FLAGS} -Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter
     -Wno-missing-designated-field-initializers -Wnon-virtual-dtor)
+# The standard library's own stable_sort trips this warning.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

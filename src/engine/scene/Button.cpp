@@ -1,0 +1,58 @@
+#include "engine/scene/Button.h"
+
+namespace Engine {
+
+REGISTER_QML_TYPE_AS(Button, "ButtonBehaviour")
+REGISTER_QML_TYPE(ClickBlocker)
+
+void Button::SetInteractable(bool isInteractable)
+{
+    if (m_IsInteractable == isInteractable)
+        return;
+    m_IsInteractable = isInteractable;
+    SetPressed(false);
+    emit interactableChanged();
+}
+
+void Button::Click()
+{
+    emit clicked();
+    OnClick.SafeInvoke();
+}
+
+void Button::OnPointerDown(const PointerEvent&)
+{
+    SetPressed(m_IsInteractable);
+}
+
+void Button::OnPointerExit(const PointerEvent&)
+{
+    SetPressed(false);
+}
+
+void Button::OnPointerUp(const PointerEvent&)
+{
+    SetPressed(false);
+}
+
+void Button::OnPointerClick(const PointerEvent&)
+{
+    if (m_IsInteractable)
+        Click();
+}
+
+void Button::SetPressed(bool isPressed)
+{
+    if (std::exchange(m_IsPressed, isPressed) != isPressed)
+        emit pressedChanged();
+}
+
+SceneObject ClickBlocker::Create(std::string_view name, const SceneObject& parent)
+{
+    const SceneObject blocker = SceneObject::Create(name, parent);
+    blocker.FillParent();
+    blocker.Add<ClickBlocker>();
+    return blocker;
+}
+
+} // namespace Engine

@@ -1,0 +1,322 @@
+#include "engine/scene/Lifecycle.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Pointer.h"
+#include "engine/scene/QmlTypes.h"
+#include "engine/scene/Stage.h"
+
+#include <QQmlContext>
+#include <QQmlInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace Engine {
+
+using Detail::Node;
+
+namespace {
+
+bool IsInside(const QQmlContext* inner, const QQmlContext* outer)
+{
+    for (const QQmlContext* context = inner ? inner->parentContext() : nullptr; context;
+        context = context->parentContext()) {
+        if (context == outer)
+            return true;
+    }
+    return false;
+}
+
+/// The item that the component is written in. A default-property alias may have handed it to one of that
+/// item's inner parts, which is told by its coming from a nested file.
+QQuickItem* DeclaringItem(const Component& component)
+{
+    for (QObject* above = component.parent(); above; above = above->parent()) {
+        auto* item = qobject_cast<QQuickItem*>(above);
+        if (item && !IsInside(qmlContext(item), qmlContext(&component)))
+            return item;
+    }
+    return nullptr;
+}
+
+Lifecycle::Components ComponentsOn(const SceneObject& object)
+{
+    const Node* node = Node::Find(object);
+    return node ? Lifecycle::Components(node->Components.begin(), node->Components.end()) : Lifecycle::Components();
+}
+
+void CollectBelow(
+    QQuickItem& item, Lifecycle::Components& components, std::vector<QPointer<QQuickItem>>* items = nullptr)
+{
+    if (items)
+        items->emplace_back(&item);
+    if (const Node* node = Node::Find(&item))
+        components.insert(components.end(), node->Components.begin(), node->Components.end());
+    for (QQuickItem* child : item.childItems())
+        CollectBelow(*child, components, items);
+}
+
+} // namespace
+
+Component::~Component()
+{
+    if (Node* node = Node::Find(Item()))
+        std::erase(node->Components, this);
+}
+
+void Component::SetEnabled(bool isEnabled)
+{
+    if (std::exchange(m_IsEnabled, isEnabled) == isEnabled)
+        return;
+    Stage::Current().Life().Refresh(*this);
+    emit enabledChanged();
+}
+
+void Component::classBegin()
+{
+    Stage::Current().Life().Declare(*this);
+}
+
+void Component::componentComplete()
+{
+    Stage::Current().Life().AttachDeclared();
+    if (!m_Object)
+        qmlWarning(this) << "A component must be declared inside an item";
+}
+
+void Component::EndLife()
+{
+    Lifecycle::End(*this);
+}
+
+Lifecycle::Change::Change(QQuickItem& item) : m_Life(Stage::Current().Life()), m_Object(&item)
+{
+    ++m_Life.m_ChangeDepth;
+}
+
+Lifecycle::Change::~Change()
+{
+    m_Life.NoteRearrangement();
+    if (--m_Life.m_ChangeDepth > 0 || m_Life.m_Deferred.empty())
+        return;
+
+    // Parents first; then whatever a binding showed or hid elsewhere.
+    const Components deferred = std::exchange(m_Life.m_Deferred, {});
+    m_Life.RefreshBelow(m_Object);
+    for (const auto& component : deferred) {
+        if (component)
+            m_Life.Refresh(*component);
+    }
+}
+
+void Lifecycle::Declare(Component& component)
+{
+    component.m_Serial = ++m_LastSerial;
+    m_Unattached.emplace_back(&component);
+    m_Strays.emplace_back(&component);
+}
+
+void Lifecycle::AttachDeclared()
+{
+    std::erase_if(m_Unattached, [](const QPointer<Component>& component) {
+        QQuickItem* item = component ? DeclaringItem(*component) : nullptr;
+        if (item)
+            Attach(*component, *item);
+        return item || !component;
+    });
+}
+
+void Lifecycle::Attach(Component& component, QQuickItem& item)
+{
+    component.m_Object = &item;
+    auto& components = Node::Of(item)->Components;
+    components.insert(std::ranges::upper_bound(components, component.m_Serial, {}, &Component::m_Serial), &component);
+}
+
+Lifecycle::Components Lifecycle::Capture(const std::function<void()>& create)
+{
+    Components earlier = std::exchange(m_Strays, {});
+    const ScopeGuard restore([&] { m_Strays = std::move(earlier); });
+    create();
+    return m_Strays;
+}
+
+void Lifecycle::BringToLife(const Components& components)
+{
+    NoteRearrangement();
+    const auto forEach = [&](Component::Phase phase, auto step) {
+        for (const auto& component : components) {
+            if (component && component->m_Object && component->m_Phase == phase)
+                step(*component);
+        }
+    };
+    forEach(Component::Phase::Declared, [](Component& component) {
+        QmlTypes::Inject(component, component.m_Object.GetContainer());
+        component.m_Phase = Component::Phase::Injected;
+    });
+    forEach(Component::Phase::Injected, [this](Component& component) { Create(component); });
+    forEach(Component::Phase::Created, [this](Component& component) { Refresh(component); });
+}
+
+void Lifecycle::Create(Component& component)
+{
+    RunLogged([&] { component.OnCreate(); });
+    component.m_Phase = Component::Phase::Created;
+
+    const auto refresh = [this, &component] { Refresh(component); };
+    QObject::connect(component.Item(), &QQuickItem::visibleChanged, &component, refresh);
+    QObject::connect(component.Item(), &QQuickItem::windowChanged, &component, refresh);
+}
+
+Component& Lifecycle::Add(QQuickItem& item, const std::type_info& type)
+{
+    const Detail::QmlType* registered = QmlTypes::Find(type);
+    if (!registered || !registered->CreateAt)
+        throw InvalidOperationException(TypeName(type) + " is not a registered component");
+
+    void* memory = ::operator new(static_cast<std::size_t>(registered->Size));
+    registered->CreateAt(memory, nullptr);
+    // As QML does, this relies on QObject being the first base.
+    auto& component = dynamic_cast<Component&>(*static_cast<QObject*>(memory));
+    component.setParent(&item);
+    component.m_Serial = ++m_LastSerial;
+    Attach(component, item);
+    BringToLife({&component});
+    return component;
+}
+
+void Lifecycle::Refresh(Component& component)
+{
+    using enum Component::Phase;
+    if (component.m_Phase != Created && component.m_Phase != Started)
+        return;
+    if (m_ChangeDepth > 0) {
+        m_Deferred.emplace_back(&component);
+        return;
+    }
+
+    // An item without a window is on its way out of the scene, whatever it says of its visibility.
+    QQuickItem* item = component.Item();
+    const bool isLive = component.m_IsEnabled && item && item->isVisible() && item->window();
+    if (std::exchange(component.m_IsLive, isLive) == isLive)
+        return;
+
+    if (item && dynamic_cast<IPointerHandler*>(&component))
+        m_Pointer.Refresh(*item);
+    if (isLive && component.m_Phase == Created)
+        m_Starting.emplace_back(&component);
+    RunLogged([&] { isLive ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::RefreshBelow(const SceneObject& object)
+{
+    Components components;
+    if (object)
+        CollectBelow(*object.Item(), components);
+    for (const auto& component : components) {
+        if (component)
+            Refresh(*component);
+    }
+}
+
+void Lifecycle::AdoptStrays()
+{
+    Components placed;
+    std::erase_if(m_Strays, [&](const QPointer<Component>& component) {
+        const bool isPlaced = component && component->Item() && component->Item()->window();
+        if (isPlaced)
+            placed.push_back(component);
+        return isPlaced || !component;
+    });
+    if (!placed.empty())
+        RunLogged([&] { BringToLife(placed); });
+}
+
+void Lifecycle::StartPending()
+{
+    AdoptStrays();
+    while (!m_Starting.empty()) {
+        for (const auto& component : std::exchange(m_Starting, {})) {
+            if (!component || !component->m_IsLive || component->m_Phase != Component::Phase::Created)
+                continue;
+            component->m_Phase = Component::Phase::Started;
+            if (QmlTypes::HasUpdate(*component))
+                m_Updating.push_back(component);
+            RunLogged([&] { component->OnStart(); });
+        }
+    }
+}
+
+void Lifecycle::Update()
+{
+    StartPending();
+    std::erase(m_Updating, nullptr);
+    for (std::size_t index = 0, count = m_Updating.size(); index < count; ++index) {
+        if (Component* component = m_Updating[index]; component && component->m_IsLive)
+            RunLogged([&] { component->OnUpdate(); });
+    }
+}
+
+void Lifecycle::DestroyDoomed()
+{
+    while (!m_Doomed.empty()) {
+        for (const SceneObject& object : std::exchange(m_Doomed, {}))
+            DestroyNow(object);
+    }
+}
+
+void Lifecycle::DestroyNow(const SceneObject& object)
+{
+    if (!object)
+        return;
+    NoteRearrangement();
+    Node::Of(*object.Item())->IsDoomed = true;
+    EndBelow(object);
+
+    // The guards of their flows may still use any of the objects.
+    Components components;
+    CollectBelow(*object.Item(), components);
+    for (const auto& component : components) {
+        if (component) {
+            End(*component);
+            component->EndLifetime();
+        }
+    }
+
+    // Qt deletes by ownership, which differs from the hierarchy where a template redirects its children.
+    std::vector<QPointer<QQuickItem>> items;
+    std::vector<std::shared_ptr<Container>> containers;
+    CollectBelow(*object.Item(), components, &items);
+    for (const auto& item : items) {
+        if (const Node* node = Node::Find(item); node && node->Injector)
+            containers.push_back(node->Injector);
+    }
+    for (const auto& item : items)
+        delete item.data();
+    while (!containers.empty())
+        containers.pop_back();
+}
+
+void Lifecycle::EndBelow(const SceneObject& object)
+{
+    for (const auto& component : ComponentsOn(object)) {
+        if (component)
+            End(*component);
+    }
+    // Looked up only now: a child that the components have just moved elsewhere is spared.
+    for (QQuickItem* child : object->childItems())
+        EndBelow(child);
+}
+
+void Lifecycle::End(Component& component)
+{
+    using enum Component::Phase;
+    const auto phase = std::exchange(component.m_Phase, Destroyed);
+    if (std::exchange(component.m_IsLive, false))
+        RunLogged([&] { component.OnDisable(); });
+    if (phase == Created || phase == Started)
+        RunLogged([&] { component.OnDestroy(); });
+}
+
+} // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <QPointer>
+
+namespace Engine {
+
+class PointerRouter;
+
+/// Runs a step of somebody else's code; what it throws is logged.
+template <class Step>
+void RunLogged(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+        LogUnhandled(std::current_exception());
+    }
+}
+
+/// Takes every component through its life cycle.
+class Lifecycle {
+public:
+    using Components = std::vector<QPointer<Component>>;
+
+    /// While an item is shown, hidden or moved, its components are not told; they are once the scene is consistent.
+    class Change {
+    public:
+        explicit Change(QQuickItem& item);
+        Change(const Change&) = delete;
+        ~Change();
+
+    private:
+        Lifecycle& m_Life;
+        SceneObject m_Object;
+    };
+
+    explicit Lifecycle(PointerRouter& pointer) : m_Pointer(pointer) {}
+
+    void Declare(Component& component);
+    /// Puts the components that QML has made so far on their objects.
+    void AttachDeclared();
+    /// Returns the components that `create` declares. The caller brings them to life, or doesn't.
+    Components Capture(const std::function<void()>& create);
+    /// Injects all, then creates all, then enables. Throws what an injection throws.
+    void BringToLife(const Components& components);
+    Component& Add(QQuickItem& item, const std::type_info& type);
+
+    void Refresh(Component& component);
+    void StartPending();
+    void Update();
+
+    void DestroyAtFrameEnd(SceneObject object) { m_Doomed.push_back(std::move(object)); }
+    void DestroyDoomed();
+    void DestroyNow(const SceneObject& object);
+    static void End(Component& component);
+
+    /// Whether objects were added, removed, shown, hidden or moved since the last call.
+    bool TakeRearrangement() { return std::exchange(m_IsRearranged, false); }
+    void NoteRearrangement() { m_IsRearranged = true; }
+
+private:
+    static void Attach(Component& component, QQuickItem& item);
+    void Create(Component& component);
+    void RefreshBelow(const SceneObject& object);
+    void AdoptStrays();
+    static void EndBelow(const SceneObject& object);
+
+    PointerRouter& m_Pointer;
+    Components m_Unattached;
+    /// Made by QML itself, as in a Repeater, and not yet alive.
+    Components m_Strays;
+    Components m_Deferred;
+    Components m_Starting;
+    Components m_Updating;
+    std::vector<SceneObject> m_Doomed;
+    std::uint64_t m_LastSerial = 0;
+    int m_ChangeDepth = 0;
+    bool m_IsRearranged = false;
+};
+
+} // namespace Engine

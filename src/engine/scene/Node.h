@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Assets.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Component;
+}
+
+namespace Engine::Detail {
+
+/// What the engine keeps beside an item. Made when the item first gets a handle or a component.
+struct Node {
+    static std::shared_ptr<Node> Of(QQuickItem& item);
+    static Node* Find(const QQuickItem* item);
+
+    /// Null once the item is gone.
+    QQuickItem* Item = nullptr;
+    std::vector<Component*> Components;
+    /// Set on the root of an instance.
+    SceneTemplate Source;
+    /// Also set on the root of an instance, which keeps a screen's container alive wherever it is moved.
+    std::shared_ptr<Container> Injector;
+    /// Qt tells only the effective visibility, so the item's own switch is noted whenever it can be seen.
+    bool IsActiveSelf = true;
+    bool IsDoomed = false;
+};
+
+/// Instantiates, with a step between the making of the items and the injection of their components.
+SceneObject InstantiatePrepared(const SceneTemplate& source, const SceneObject& parent, Container* container,
+    const std::function<void(const SceneObject&)>& prepare);
+
+} // namespace Engine::Detail

@@ -1,0 +1,168 @@
+#include "engine/scene/Pointer.h"
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Lifecycle.h"
+
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+std::vector<Ref<IPointerHandler>> EnabledHandlers(const SceneObject& object)
+{
+    auto handlers = object.GetAll<IPointerHandler>();
+    std::erase_if(handlers, [](const Ref<IPointerHandler>& handler) {
+        const auto component = handler.As<Component>();
+        return component && !component->IsEnabled();
+    });
+    return handlers;
+}
+
+bool TakesPresses(const QQuickItem& item)
+{
+    // A text asks for presses only to follow its links, and passes on all others.
+    if (item.inherits("QQuickText"))
+        return !EnabledHandlers(const_cast<QQuickItem*>(&item)).empty();
+    return item.acceptedMouseButtons().testFlag(Qt::LeftButton);
+}
+
+bool Contains(const QQuickItem& item, const QPointF& windowPoint)
+{
+    return item.contains(item.mapFromScene(windowPoint));
+}
+
+} // namespace
+
+Input& Input::Current()
+{
+    return Static<Input>();
+}
+
+std::vector<QQuickItem*> PaintOrder(const QQuickItem& item)
+{
+    const auto children = item.childItems();
+    std::vector<QQuickItem*> ordered(children.begin(), children.end());
+    std::ranges::stable_sort(ordered, {}, &QQuickItem::z);
+    return ordered;
+}
+
+QQuickItem* HitTest(QQuickItem& root, const QPointF& windowPoint)
+{
+    if (!root.isVisible() || !root.isEnabled())
+        return nullptr;
+    const bool isInside = Contains(root, windowPoint);
+    if (root.clip() && !isInside)
+        return nullptr;
+
+    const auto children = PaintOrder(root);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* hit = HitTest(**child, windowPoint))
+            return hit;
+    }
+    return isInside && TakesPresses(root) ? &root : nullptr;
+}
+
+void PointerRouter::Refresh(QQuickItem& item)
+{
+    if (EnabledHandlers(&item).empty()) {
+        item.setAcceptedMouseButtons(Qt::NoButton);
+        item.removeEventFilter(this);
+    } else {
+        item.setAcceptedMouseButtons(Qt::LeftButton);
+        item.installEventFilter(this);
+    }
+}
+
+bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: m_Pressed = static_cast<QQuickItem*>(watched); break;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: break;
+    case QEvent::Wheel:
+        if (!SceneObject(static_cast<QQuickItem*>(watched)).Get<ClickBlocker>())
+            return false;
+        break;
+    default: return false;
+    }
+    event->accept();
+    return true;
+}
+
+PointerEvent PointerRouter::Describe(const QMouseEvent& event) const
+{
+    const QPointF position = m_Canvas.mapFromScene(event.scenePosition());
+    return {
+        static_cast<float>(position.x()), static_cast<float>(position.y()), HitTest(m_Canvas, event.scenePosition())};
+}
+
+void PointerRouter::BeforeDelivery(const QMouseEvent& event)
+{
+    Input& input = Input::Current();
+    if (event.type() == QEvent::MouseButtonPress) {
+        // The last press may have lost its release to another window.
+        m_IsTakenOver = true;
+        Release(event);
+        m_HasLeft = false;
+        m_IsTakenOver = false;
+        input.Pressed.SafeInvoke(Describe(event));
+    } else if (event.type() == QEvent::MouseMove) {
+        input.Moved.SafeInvoke(Describe(event));
+    } else if (event.type() == QEvent::MouseButtonRelease) {
+        input.Released.SafeInvoke(Describe(event));
+    }
+}
+
+void PointerRouter::AfterDelivery(const QMouseEvent& event)
+{
+    if (!m_Pressed)
+        return;
+    if (event.type() == QEvent::MouseButtonPress)
+        Tell(m_Pressed, &IPointerHandler::OnPointerDown, Describe(event));
+    else if (event.type() == QEvent::MouseMove)
+        Move(event);
+    else if (event.type() == QEvent::MouseButtonRelease)
+        Release(event);
+}
+
+void PointerRouter::Move(const QMouseEvent& event)
+{
+    if (m_Canvas.window()->mouseGrabberItem() != m_Pressed.Item())
+        m_IsTakenOver = true;
+    if (m_HasLeft || (!m_IsTakenOver && Contains(*m_Pressed.Item(), event.scenePosition())))
+        return;
+    m_HasLeft = true;
+    Tell(m_Pressed, &IPointerHandler::OnPointerExit, Describe(event));
+}
+
+void PointerRouter::Release(const QMouseEvent& event)
+{
+    const SceneObject pressed = std::exchange(m_Pressed, {});
+    if (!pressed)
+        return;
+
+    // A blocker that came up during the press ends it too.
+    const PointerEvent pointer = Describe(event);
+    const bool isClick = !m_IsTakenOver && pointer.Target == pressed;
+    if (!isClick && !m_HasLeft)
+        Tell(pressed, &IPointerHandler::OnPointerExit, pointer);
+    Tell(pressed, &IPointerHandler::OnPointerUp, pointer);
+    if (isClick)
+        Tell(pressed, &IPointerHandler::OnPointerClick, pointer);
+}
+
+void PointerRouter::Tell(const SceneObject& object, Step step, const PointerEvent& event)
+{
+    if (object.IsDestroyed())
+        return;
+    for (const auto& handler : EnabledHandlers(object))
+        RunLogged([&] { ((*handler).*step)(event); });
+}
+
+} // namespace Engine

@@ -1,0 +1,180 @@
+#include "engine/scene/QmlTypes.h"
+
+#include "engine/core/Core.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/Stage.h"
+
+#include <QQmlEngine>
+
+#include <mutex>
+#include <ranges>
+
+namespace Engine {
+
+using Detail::QmlType;
+
+namespace {
+
+constexpr const char* Module = "Wayfarer";
+
+struct Singleton {
+    const char* Name;
+    const QMetaObject* Meta;
+    QMetaType Pointer;
+    QObject* (*Create)(Container&);
+};
+
+/// Filled while the program loads, before Qt may be used.
+struct Registry {
+    std::unordered_map<const QMetaObject*, QmlType> Types;
+    std::vector<Singleton> Singletons;
+    std::vector<void (*)(QQmlEngine&)> Hooks;
+};
+
+Registry& TheRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+std::string NameOf(const char* given, const QMetaObject& meta)
+{
+    return std::string(given ? given : WithoutNamespace(meta.className()));
+}
+
+// qmlRegisterType would do the same as a template, at a cost to the compile time of every view.
+void Register(const QmlType& type)
+{
+    const std::string name = NameOf(type.Name, *type.Meta);
+    QQmlPrivate::RegisterType entry{};
+    entry.typeId = type.Pointer;
+    entry.objectSize = type.Size;
+    entry.create = type.CreateAt;
+    entry.noCreationReason = QStringLiteral("It is abstract");
+    entry.uri = Module;
+    entry.version = QTypeRevision::fromVersion(1, 0);
+    entry.elementName = name.c_str();
+    entry.metaObject = type.Meta;
+    entry.parserStatusCast = type.ParserStatusOffset;
+    entry.valueSourceCast = -1;
+    entry.valueInterceptorCast = -1;
+    entry.revision = QTypeRevision::zero();
+    entry.finalizerCast = -1;
+    QQmlPrivate::qmlregister(QQmlPrivate::TypeRegistration, &entry);
+}
+
+void Register(const Singleton& singleton)
+{
+    const std::string name = NameOf(singleton.Name, *singleton.Meta);
+    QQmlPrivate::RegisterSingletonType entry{};
+    entry.uri = Module;
+    entry.version = QTypeRevision::fromVersion(1, 0);
+    entry.typeName = name.c_str();
+    entry.qObjectApi = [create = singleton.Create](QQmlEngine*, QJSEngine*) -> QObject* {
+        try {
+            return create(Stage::Current().Services());
+        } catch (...) {
+            LogUnhandled(std::current_exception());
+            return nullptr;
+        }
+    };
+    entry.instanceMetaObject = singleton.Meta;
+    entry.typeId = singleton.Pointer;
+    entry.revision = QTypeRevision::zero();
+    QQmlPrivate::qmlregister(QQmlPrivate::SingletonRegistration, &entry);
+}
+
+void RegisterControls()
+{
+    for (const std::filesystem::path path : Resources::List("")) {
+        const auto folder = path.parent_path().filename();
+        if (path.extension() != ".qml" || (folder != "Kit" && folder != "Controls"))
+            continue;
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path));
+        const std::string name = path.stem();
+        if (Strings::Contains(Resources::ReadText(path.string()).value_or(""), "pragma Singleton"))
+            qmlRegisterSingletonType(url, Module, 1, 0, name.c_str());
+        else
+            qmlRegisterType(url, Module, 1, 0, name.c_str());
+    }
+}
+
+void RegisterAll()
+{
+    for (const QmlType& type : TheRegistry().Types | std::views::values)
+        Register(type);
+    for (const Singleton& singleton : TheRegistry().Singletons)
+        Register(singleton);
+    RegisterControls();
+}
+
+/// The registered classes of the object, most derived first.
+std::vector<const QmlType*> TypesOf(const QObject& object)
+{
+    std::vector<const QmlType*> types;
+    for (const QMetaObject* meta = object.metaObject(); meta; meta = meta->superClass()) {
+        if (const QmlType* type = QmlTypes::Find(meta))
+            types.push_back(type);
+    }
+    return types;
+}
+
+} // namespace
+
+void Detail::AddQmlType(QmlType type)
+{
+    TheRegistry().Types.emplace(type.Meta, type);
+}
+
+void Detail::AddQmlSingleton(
+    const char* name, const QMetaObject& meta, QMetaType pointer, QObject* (*create)(Container&))
+{
+    TheRegistry().Singletons.push_back({name, &meta, pointer, create});
+}
+
+void Detail::AddQmlEngineHook(void (*hook)(QQmlEngine&))
+{
+    TheRegistry().Hooks.push_back(hook);
+}
+
+void QmlTypes::Install(QQmlEngine& engine)
+{
+    static std::once_flag once;
+    std::call_once(once, RegisterAll);
+    for (const auto hook : TheRegistry().Hooks)
+        hook(engine);
+}
+
+const QmlType* QmlTypes::Find(const QMetaObject* meta)
+{
+    const auto found = TheRegistry().Types.find(meta);
+    return found == TheRegistry().Types.end() ? nullptr : &found->second;
+}
+
+const QmlType* QmlTypes::Find(const std::type_info& type)
+{
+    for (const QmlType& candidate : TheRegistry().Types | std::views::values) {
+        if (*candidate.Type == type)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+void QmlTypes::Inject(QObject& object, Container& container)
+{
+    auto types = TypesOf(object);
+    std::erase_if(types, [](const QmlType* type) { return !type->Inject; });
+    const auto inherited = std::ranges::unique(types,
+        [](const QmlType* derived, const QmlType* base) { return *derived->ConstructType == *base->ConstructType; });
+    types.erase(inherited.begin(), inherited.end());
+    for (const QmlType* type : types | std::views::reverse)
+        type->Inject(object, container);
+}
+
+bool QmlTypes::HasUpdate(const QObject& component)
+{
+    const auto types = TypesOf(component);
+    return types.empty() || types.front()->HasUpdate;
+}
+
+} // namespace Engine

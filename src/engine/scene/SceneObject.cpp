@@ -1,0 +1,461 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
+
+#include <QLineF>
+#include <QPointer>
+#include <QQmlProperty>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Engine {
+
+using Detail::Node;
+
+namespace Detail {
+
+struct Watch {
+    QPointer<QObject> Object;
+};
+
+std::shared_ptr<const Watch> WatchObject(QObject* object)
+{
+    return object ? std::make_shared<const Watch>(object) : nullptr;
+}
+
+QObject* WatchedObject(const Watch* watch)
+{
+    return watch ? watch->Object.data() : nullptr;
+}
+
+void ThrowEmptyRef(const std::type_info& type)
+{
+    throw InvalidOperationException("Use of a " + TypeName(type) + " that is destroyed or was never set");
+}
+
+namespace {
+
+// An entry lasts as long as its item, so nothing here outlives a run of the application.
+std::unordered_map<const QQuickItem*, std::shared_ptr<Node>>& Nodes()
+{
+    static std::unordered_map<const QQuickItem*, std::shared_ptr<Node>> nodes;
+    return nodes;
+}
+
+} // namespace
+
+std::shared_ptr<Node> Node::Of(QQuickItem& item)
+{
+    std::shared_ptr<Node>& node = Nodes()[&item];
+    if (!node) {
+        node = std::make_shared<Node>();
+        node->Item = &item;
+        QObject::connect(&item, &QObject::destroyed, [key = &item] {
+            const auto entry = Nodes().extract(key);
+            entry.mapped()->Item = nullptr;
+            entry.mapped()->Injector.reset();
+        });
+    }
+    return node;
+}
+
+Node* Node::Find(const QQuickItem* item)
+{
+    const auto found = Nodes().find(item);
+    return found == Nodes().end() ? nullptr : found->second.get();
+}
+
+Match FindOn(const SceneObject& object, Cast cast)
+{
+    const auto matches = object.Search(cast, Reach::Self, 1);
+    return matches.empty() ? Match() : matches.front();
+}
+
+} // namespace Detail
+
+namespace {
+
+bool IsLayout(const QQuickItem& item)
+{
+    return item.inherits("QQuickLayout") || item.inherits("QQuickBasePositioner");
+}
+
+void RunLayouts(QQuickItem& item)
+{
+    // Sizes travel down from a layout to its children, and the room they need travels up.
+    const bool isLayout = IsLayout(item);
+    if (isLayout)
+        item.ensurePolished();
+    for (QQuickItem* child : item.childItems())
+        RunLayouts(*child);
+    if (isLayout)
+        item.ensurePolished();
+}
+
+void ClearAnchors(QQuickItem& item)
+{
+    QObject* anchors = item.property("anchors").value<QObject*>();
+    for (const char* line :
+        {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter"}) {
+        // Only a write removes the template's binding, which would anchor the item to its next parent.
+        const QQmlProperty anchor(anchors, line);
+        anchor.write(QVariant());
+        anchor.reset();
+    }
+}
+
+double WorldScale(const QQuickItem& item)
+{
+    return QLineF(item.mapToScene({0, 0}), item.mapToScene({1, 0})).length();
+}
+
+void Attach(QQuickItem& item, QQuickItem& parent)
+{
+    const Lifecycle::Change change(item);
+    item.setParent(&parent);
+    item.setParentItem(&parent);
+}
+
+void Collect(QQuickItem& item, Detail::Cast cast, std::vector<Detail::Match>& matches)
+{
+    if (void* target = cast(&item))
+        matches.push_back({target, &item});
+    if (const Node* node = Node::Find(&item)) {
+        for (Component* component : node->Components) {
+            if (void* target = cast(component))
+                matches.push_back({target, component});
+        }
+    }
+}
+
+void CollectBelow(
+    QQuickItem& item, Detail::Cast cast, bool isActiveOnly, std::size_t limit, std::vector<Detail::Match>& matches)
+{
+    if (matches.size() >= limit || (isActiveOnly && !item.isVisible()))
+        return;
+    Collect(item, cast, matches);
+    for (QQuickItem* child : item.childItems())
+        CollectBelow(*child, cast, isActiveOnly, limit, matches);
+}
+
+Task<> DestroyLater(SceneObject object, float seconds)
+{
+    co_await Wait::Seconds(seconds);
+    object.Destroy();
+}
+
+} // namespace
+
+SceneObject::SceneObject(QQuickItem* item) : m_Node(item ? Node::Of(*item) : nullptr)
+{
+}
+
+SceneObject SceneObject::Create(std::string_view name, const SceneObject& parent)
+{
+    QQuickItem& holder = Stage::Current().HolderFor(parent);
+    const SceneObject object = new QQuickItem(&holder);
+    object.SetName(name);
+    return object;
+}
+
+QQuickItem* SceneObject::Item() const
+{
+    return m_Node ? m_Node->Item : nullptr;
+}
+
+QQuickItem* SceneObject::operator->() const
+{
+    if (!Item())
+        throw InvalidOperationException(
+            m_Node ? "Use of a scene object that is destroyed" : "Use of a scene object that was never set");
+    return m_Node->Item;
+}
+
+std::string SceneObject::Name() const
+{
+    return Checked().objectName().toStdString();
+}
+
+void SceneObject::SetName(std::string_view name) const
+{
+    Checked().setObjectName(QString::fromUtf8(name));
+}
+
+std::string SceneObject::Path() const
+{
+    std::string path = Name();
+    for (SceneObject above = Parent(); above; above = above.Parent()) {
+        if (const std::string name = above.Name(); !name.empty())
+            path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
+void SceneObject::SetActive(bool isActive) const
+{
+    QQuickItem& item = Checked();
+    m_Node->IsActiveSelf = isActive;
+    const Lifecycle::Change change(item);
+    item.setVisible(isActive);
+}
+
+bool SceneObject::IsActive() const
+{
+    return Item() && Item()->isVisible();
+}
+
+bool SceneObject::IsActiveSelf() const
+{
+    if (!Item())
+        return false;
+    const QQuickItem* parent = Item()->parentItem();
+    if (!parent || parent->isVisible())
+        m_Node->IsActiveSelf = Item()->isVisible();
+    return m_Node->IsActiveSelf;
+}
+
+void SceneObject::SetTakesPointer(bool takesPointer) const
+{
+    Checked().setEnabled(takesPointer);
+}
+
+void SceneObject::Destroy() const
+{
+    if (Item() && !std::exchange(m_Node->IsDoomed, true))
+        Stage::Current().Life().DestroyAtFrameEnd(*this);
+}
+
+void SceneObject::DestroyAfter(float seconds) const
+{
+    if (seconds > 0)
+        DestroyLater(*this, seconds);
+    else
+        Destroy();
+}
+
+void SceneObject::DestroyChildren() const
+{
+    for (const SceneObject& child : Children())
+        child.Destroy();
+}
+
+bool SceneObject::IsDestroyed() const
+{
+    for (const QQuickItem* item = Item(); item; item = item->parentItem()) {
+        if (const Node* node = Node::Find(item); node && node->IsDoomed)
+            return true;
+    }
+    return !Item();
+}
+
+SceneObject SceneObject::Parent() const
+{
+    QQuickItem* parent = Checked().parentItem();
+    const Stage& stage = Stage::Current();
+    return parent == &stage.Canvas() || parent == &stage.HolderFor({}) ? nullptr : parent;
+}
+
+std::vector<SceneObject> SceneObject::Children() const
+{
+    const auto children = Checked().childItems();
+    return {children.begin(), children.end()};
+}
+
+SceneObject SceneObject::Find(std::string_view name) const
+{
+    for (const SceneObject& child : Children()) {
+        if (child.Name() == name)
+            return child;
+        if (const SceneObject found = child.Find(name))
+            return found;
+    }
+    return {};
+}
+
+void SceneObject::SetParent(const SceneObject& parent, Keep keep) const
+{
+    QQuickItem& item = Checked();
+    QQuickItem& holder = Stage::Current().HolderFor(parent);
+    if (&holder == &item || item.isAncestorOf(&holder))
+        throw ArgumentException("Scene object " + Path() + " cannot become its own descendant");
+
+    if (item.parentItem() == &holder) {
+        SetAsLastSibling();
+    } else if (keep == Keep::LocalPosition) {
+        Attach(item, holder);
+    } else {
+        const Lifecycle::Change change(item);
+        const QPointF centre = WorldPosition();
+        const double oldScale = item.parentItem() ? WorldScale(*item.parentItem()) : 0;
+        const double newScale = WorldScale(holder);
+        const QSizeF size = item.size();
+        ClearAnchors(item);
+        Attach(item, holder);
+        if (item.size() != size)
+            item.setSize(size);
+        if (oldScale > 0 && newScale > 0 && !qFuzzyCompare(oldScale, newScale))
+            item.setScale(item.scale() * oldScale / newScale);
+        SetWorldPosition(centre);
+    }
+}
+
+int SceneObject::SiblingIndex() const
+{
+    QQuickItem& item = Checked();
+    return item.parentItem() ? static_cast<int>(item.parentItem()->childItems().indexOf(&item)) : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) const
+{
+    QQuickItem& item = Checked();
+    if (!item.parentItem())
+        return;
+    const auto siblings = item.parentItem()->childItems();
+    const qsizetype from = siblings.indexOf(&item);
+    const qsizetype to = std::clamp<qsizetype>(index, 0, siblings.size() - 1);
+    if (to < from)
+        item.stackBefore(siblings[to]);
+    else if (to > from)
+        item.stackAfter(siblings[to]);
+    Stage::Current().Life().NoteRearrangement();
+}
+
+void SceneObject::SetAsFirstSibling() const
+{
+    SetSiblingIndex(0);
+}
+
+void SceneObject::SetAsLastSibling() const
+{
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void SceneObject::SetSortingOrder(int order) const
+{
+    Checked().setZ(order);
+}
+
+int SceneObject::SortingOrder() const
+{
+    return static_cast<int>(Checked().z());
+}
+
+void SceneObject::KeepAcrossScenes() const
+{
+    QQuickItem& item = Checked();
+    QQuickItem& canvas = Stage::Current().Canvas();
+    if (item.parentItem() == &canvas)
+        return;
+
+    const bool fillsWindow = item.size() == canvas.size();
+    SetParent(&canvas);
+    if (fillsWindow)
+        FillParent();
+}
+
+QPointF SceneObject::Position() const
+{
+    return Checked().position();
+}
+
+void SceneObject::SetPosition(const QPointF& position) const
+{
+    Checked().setPosition(position);
+}
+
+QSizeF SceneObject::Size() const
+{
+    return Checked().size();
+}
+
+void SceneObject::SetSize(const QSizeF& size) const
+{
+    Checked().setSize(size);
+}
+
+QPointF SceneObject::WorldPosition() const
+{
+    const QSizeF size = Size();
+    return ToWorld({size.width() / 2, size.height() / 2});
+}
+
+void SceneObject::SetWorldPosition(const QPointF& centre) const
+{
+    QQuickItem& item = Checked();
+    const QQuickItem* parent = item.parentItem();
+    const QPointF wanted = Stage::Current().Canvas().mapToItem(parent, centre);
+    const QPointF current = item.mapToItem(parent, QPointF(item.width() / 2, item.height() / 2));
+    item.setPosition(item.position() + wanted - current);
+}
+
+QRectF SceneObject::WorldRect() const
+{
+    return Checked().mapRectToItem(&Stage::Current().Canvas(), QRectF({}, Size()));
+}
+
+QPointF SceneObject::ToWorld(const QPointF& local) const
+{
+    return Checked().mapToItem(&Stage::Current().Canvas(), local);
+}
+
+QPointF SceneObject::FromWorld(const QPointF& world) const
+{
+    return Checked().mapFromItem(&Stage::Current().Canvas(), world);
+}
+
+void SceneObject::FillParent() const
+{
+    QQuickItem& item = Checked();
+    item.property("anchors").value<QObject*>()->setProperty("fill", QVariant::fromValue(item.parentItem()));
+}
+
+void SceneObject::RebuildLayout() const
+{
+    RunLayouts(Checked());
+}
+
+Container& SceneObject::GetContainer() const
+{
+    for (const QQuickItem* item = &Checked(); item; item = item->parentItem()) {
+        if (const Node* node = Node::Find(item); node && node->Injector)
+            return *node->Injector;
+    }
+    return Stage::Current().Services();
+}
+
+QQuickItem& SceneObject::Checked() const
+{
+    return *operator->();
+}
+
+std::vector<Detail::Match> SceneObject::Search(Detail::Cast cast, Detail::Reach reach, std::size_t limit) const
+{
+    using enum Detail::Reach;
+    std::vector<Detail::Match> matches;
+    if (reach == Self) {
+        Collect(Checked(), cast, matches);
+    } else if (reach == Parents) {
+        for (QQuickItem* item = &Checked(); item && matches.size() < limit; item = item->parentItem())
+            Collect(*item, cast, matches);
+    } else {
+        CollectBelow(Checked(), cast, reach == ActiveChildren, limit, matches);
+    }
+    return matches;
+}
+
+QObject* SceneObject::AddComponent(const std::type_info& type) const
+{
+    return &Stage::Current().Life().Add(Checked(), type);
+}
+
+void SceneObject::ThrowMissing(const std::type_info& type) const
+{
+    throw InvalidOperationException("Scene object \"" + Path() + "\" has no " + TypeName(type));
+}
+
+} // namespace Engine

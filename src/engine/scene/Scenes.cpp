@@ -1,0 +1,56 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Stage.h"
+
+#include <QQuickItem>
+
+namespace Engine {
+
+namespace {
+
+std::string BuiltInKey(std::string_view name)
+{
+    return "Scenes/" + std::string(name);
+}
+
+} // namespace
+
+bool Scenes::IsBuiltIn(std::string_view name)
+{
+    return Assets::HasTemplate(BuiltInKey(name));
+}
+
+Task<> Scenes::Load(std::string name)
+{
+    const SceneTemplate source = co_await Assets::LoadTemplate(IsBuiltIn(name) ? BuiltInKey(name) : name);
+    Stage::Current().ReplaceScene(std::move(name), source);
+}
+
+const std::string& Scenes::CurrentName()
+{
+    return Stage::Current().SceneName();
+}
+
+std::vector<SceneObject> Scenes::Roots()
+{
+    std::vector<SceneObject> roots;
+    for (const SceneObject& top : SceneObject(&Stage::Current().HolderFor({})).Children()) {
+        const bool isFile = top == Stage::Current().SceneFile();
+        if (!isFile || top.Get<Component>())
+            roots.push_back(top);
+        if (isFile)
+            std::ranges::copy(top.Children(), std::back_inserter(roots));
+    }
+    return roots;
+}
+
+SceneObject Scenes::CreateCanvas(std::string_view name, int sortingOrder)
+{
+    const SceneObject canvas = SceneObject::Create(name, &Stage::Current().Canvas());
+    canvas.FillParent();
+    canvas.SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
+} // namespace Engine

@@ -1,0 +1,211 @@
+#include "engine/scene/Stage.h"
+
+#include "engine/core/Resources.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Pointer.h"
+#include "engine/scene/QmlTypes.h"
+#include "engine/scene/QtHost.h"
+#include "engine/scene/Screen.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+
+#include <ranges>
+
+namespace Engine {
+
+namespace {
+
+Stage* g_Current = nullptr;
+
+constexpr QSize InitialSize(540, 960);
+
+bool IsLeftButton(const QMouseEvent& event)
+{
+    return event.type() == QEvent::MouseMove ? event.buttons().testFlag(Qt::LeftButton)
+                                             : event.button() == Qt::LeftButton;
+}
+
+} // namespace
+
+class Stage::GameWindow : public QQuickWindow {
+public:
+    explicit GameWindow(Stage& stage) : QQuickWindow(stage.m_RenderControl.get()), m_Stage(stage) {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (auto& mouse = static_cast<QMouseEvent&>(*event); IsLeftButton(mouse))
+                return DeliverMouse(mouse);
+            break;
+        case QEvent::KeyPress:
+            if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat())
+                Input::Current().KeyPressed.SafeInvoke(key.key(), key.modifiers().toInt());
+            break;
+        default: break;
+        }
+        return QQuickWindow::event(event);
+    }
+
+private:
+    bool DeliverMouse(QMouseEvent& event)
+    {
+        m_Stage.m_Pointer->BeforeDelivery(event);
+        const bool isHandled = QQuickWindow::event(&event);
+        m_Stage.m_Pointer->AfterDelivery(event);
+        // What a tap has made may be drawn before the next frame.
+        m_Stage.m_Life->StartPending();
+        return isHandled;
+    }
+
+    Stage& m_Stage;
+};
+
+Stage::Stage(Container& services) : m_Services(services)
+{
+    if (g_Current)
+        throw InvalidOperationException("A stage already exists");
+    Runtime& runtime = Runtime::Current();
+    QtHost& host = QtHost::Current();
+    g_Current = this;
+
+    m_Qml = std::make_unique<QQmlEngine>();
+    if (host.IsOffscreen())
+        m_RenderControl = std::make_unique<QQuickRenderControl>();
+    m_Window = std::make_unique<GameWindow>(*this);
+    m_Window->setColor(Qt::black);
+
+    m_Canvas = new QQuickItem(m_Window->contentItem());
+    m_Canvas->setTransformOrigin(QQuickItem::TopLeft);
+    m_SceneHolder = new QQuickItem(m_Canvas);
+    m_SceneHolder->setZ(-0.5);
+    m_Pointer = std::make_unique<PointerRouter>(*m_Canvas);
+    m_Life = std::make_unique<Lifecycle>(*m_Pointer);
+
+    Resize(InitialSize.width(), InitialSize.height());
+    QObject::connect(m_Window.get(), &QWindow::widthChanged, m_Canvas, [this] { FitCanvas(); });
+    QObject::connect(m_Window.get(), &QWindow::heightChanged, m_Canvas, [this] { FitCanvas(); });
+    QObject::connect(m_Window.get(), &QWindow::screenChanged, m_Canvas, [this] { FitCanvas(); });
+    QmlTypes::Install(*m_Qml);
+
+    runtime.OnUpdate.Subscribe(this, [this] { m_Life->Update(); });
+    runtime.OnLateUpdate.Subscribe(this, [&host] { host.AdvanceAnimations(Time::Delta()); });
+    runtime.OnFrameEnd.Subscribe(this, &Stage::EndFrame);
+}
+
+Stage::~Stage()
+{
+    EndLifetime();
+    // The scene first, then the survivors, newest first.
+    const SceneObject canvas = m_Canvas;
+    for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
+        m_Life->DestroyNow(root);
+    const auto survivors = canvas.Children();
+    for (const SceneObject& survivor : survivors | std::views::reverse) {
+        if (survivor != m_SceneHolder)
+            m_Life->DestroyNow(survivor);
+    }
+    m_Life->DestroyNow(canvas);
+
+    for (QQmlComponent* compiled : m_Templates | std::views::values)
+        delete compiled;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_RenderControl.reset();
+    m_Window.reset();
+    m_Qml.reset();
+    g_Current = nullptr;
+}
+
+Stage& Stage::Current()
+{
+    if (!g_Current)
+        throw InvalidOperationException("There is no stage");
+    return *g_Current;
+}
+
+QQuickItem& Stage::HolderFor(const SceneObject& parent) const
+{
+    if (parent.IsExpired())
+        throw InvalidOperationException("The parent object is destroyed");
+    return parent ? *parent.Item() : *m_SceneHolder;
+}
+
+void Stage::ReplaceScene(std::string name, const SceneTemplate& source)
+{
+    for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
+        m_Life->DestroyNow(root);
+
+    m_SceneName = std::move(name);
+    m_SceneFile = Detail::InstantiatePrepared(source, {}, nullptr, &SceneObject::FillParent);
+    m_SceneFile.RebuildLayout();
+    m_Life->StartPending();
+}
+
+QQmlComponent* Stage::CompileTemplate(const std::string& key)
+{
+    if (const auto found = m_Templates.find(key); found != m_Templates.end())
+        return found->second;
+    const auto text = Resources::ReadText(key + ".qml");
+    if (!text)
+        return nullptr;
+
+    auto* compiled = new QQmlComponent(m_Qml.get(), m_Qml.get());
+    compiled->setData(QByteArray::fromStdString(*text),
+        QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / (key + ".qml"))));
+    return m_Templates[key] = compiled;
+}
+
+void Stage::ForgetTemplate(const std::string& key)
+{
+    m_Templates.erase(key);
+}
+
+void Stage::Resize(int width, int height)
+{
+    m_Window->resize(width, height);
+    if (m_RenderControl)
+        m_Window->contentItem()->setSize(QSizeF(width, height));
+    FitCanvas();
+}
+
+QImage Stage::Grab()
+{
+    return m_Window->grabWindow();
+}
+
+void Stage::FitCanvas()
+{
+    const QSizeF window = m_Window->size().expandedTo({1, 1});
+    const double scale = std::min(window.width() / Screen::DesignWidth, window.height() / Screen::DesignHeight);
+    const QSizeF size = window / scale;
+    m_Canvas->setScale(scale);
+    m_Canvas->setSize(size);
+    m_SceneHolder->setSize(size);
+    Screen::Current().SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()),
+        static_cast<float>(scale * m_Window->devicePixelRatio()));
+}
+
+void Stage::EndFrame()
+{
+    m_Life->StartPending();
+    m_Life->DestroyDoomed();
+
+    // Code counts on the layouts having run by the next frame, whether or not this one gets drawn.
+    if (m_RenderControl) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_RenderControl->polishItems();
+    } else if (m_Life->TakeRearrangement()) {
+        SceneObject(m_Canvas).RebuildLayout();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/scene/Assets.h"
+
+#include <map>
+#include <memory>
+
+class QImage;
+class QQmlEngine;
+class QQuickRenderControl;
+class QQuickWindow;
+
+namespace Engine {
+
+class Lifecycle;
+class PointerRouter;
+
+/// The window of one run and everything in it. It follows the current Runtime's frames. Game code has no need
+/// of it: that uses Scenes, Screen, Input and SceneObject.
+class Stage : public Owner {
+public:
+    /// Components are injected from `services`, which outlives the stage.
+    explicit Stage(Container& services);
+    ~Stage() override;
+
+    static Stage& Current();
+
+    Container& Services() const { return m_Services; }
+    QQmlEngine& Qml() const { return *m_Qml; }
+    QQuickWindow& Window() const { return *m_Window; }
+    Lifecycle& Life() const { return *m_Life; }
+    /// Holds the scene and the survivors, in canvas units.
+    QQuickItem& Canvas() const { return *m_Canvas; }
+
+    /// Where a new object goes: under `parent`, or into the current scene if none was given.
+    QQuickItem& HolderFor(const SceneObject& parent) const;
+
+    const std::string& SceneName() const { return m_SceneName; }
+    const SceneObject& SceneFile() const { return m_SceneFile; }
+    void ReplaceScene(std::string name, const SceneTemplate& source);
+
+    /// Null when there is no such asset. Compiled once per run.
+    QQmlComponent* CompileTemplate(const std::string& key);
+    /// Drops a template that failed: Qt would remember the error.
+    void ForgetTemplate(const std::string& key);
+
+    /// In the window's pixels.
+    void Resize(int width, int height);
+    QImage Grab();
+
+private:
+    class GameWindow;
+
+    void FitCanvas();
+    void EndFrame();
+
+    Container& m_Services;
+    std::unique_ptr<QQmlEngine> m_Qml;
+    std::unique_ptr<QQuickRenderControl> m_RenderControl;
+    std::unique_ptr<QQuickWindow> m_Window;
+    QQuickItem* m_Canvas = nullptr;
+    QQuickItem* m_SceneHolder = nullptr;
+    std::unique_ptr<PointerRouter> m_Pointer;
+    std::unique_ptr<Lifecycle> m_Life;
+    std::map<std::string, QQmlComponent*> m_Templates;
+    std::string m_SceneName;
+    SceneObject m_SceneFile;
+};
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/scene/tests/Probes.h"
+
+namespace Testing {
+
+REGISTER_QML_TYPE(Probe)
+REGISTER_QML_TYPE(UpdatingProbe)
+REGISTER_QML_TYPE(PointerProbe)
+REGISTER_QML_TYPE(DiaryInstaller)
+REGISTER_QML_TYPE(FieldProbe)
+
+Task<> Probe::WaitForever()
+{
+    const ScopeGuard guard([this] { Note("guard on " + Object().Name()); });
+    co_await Wait::Until([] { return false; });
+}
+
+} // namespace Testing

@@ -1,0 +1,370 @@
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/tests/Probes.h"
+#include "support/SceneTest.h"
+
+#include <QImage>
+
+namespace Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class SceneLayerTest : public SceneTest {
+protected:
+    SceneLayerTest() { m_Container.Bind<Diary>().FromReference(m_Diary); }
+
+    static std::vector<std::string> Names(const std::vector<SceneObject>& objects)
+    {
+        std::vector<std::string> names;
+        for (const SceneObject& object : objects)
+            names.push_back(object.Name());
+        return names;
+    }
+
+    static std::string Marks(const std::vector<Ref<IMarked>>& found)
+    {
+        std::string marks;
+        for (const auto& marked : found)
+            marks += marked->Mark();
+        return marks;
+    }
+
+    Diary m_Diary;
+};
+
+TEST_F(SceneLayerTest, ComponentsLiveInOrderAndOnlyWhileActive)
+{
+    AddTemplate("Pair", R"(Item {
+        UpdatingProbe { mark: "a" }
+        Item { objectName: "child"; visible: false; Probe { mark: "b" } }
+    })");
+    const SceneObject root = Instantiate("Pair");
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("a construct", "a create", "b create", "a enable"));
+    Frames(2);
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("a start", "a update", "a update"));
+
+    root.SetActive(false);
+    root.Find("child").SetActive(true);
+    Frames();
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("a disable"));
+    EXPECT_TRUE(root.Find("child").IsActiveSelf());
+    EXPECT_FALSE(root.Find("child").IsActive());
+
+    root.SetActive(true);
+    root.Get<Probe>()->SetEnabled(false);
+    Frames();
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("a enable", "b enable", "a disable", "b start"));
+}
+
+TEST_F(SceneLayerTest, DestructionWaitsForTheEndOfTheFrameAndEndsFlowsAndHandles)
+{
+    const SceneObject root = Show(R"(Item {
+        Item { objectName: "child"; Probe { mark: "a" } }
+        Item { visible: false; Probe { mark: "hidden" } }
+    })");
+    const Ref<IMarked> marked = root.GetInChildren<IMarked>();
+    const Task<> flow = marked.As<Probe>()->WaitForever();
+    m_Diary.Take();
+
+    root.Destroy();
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(root.Find("child").IsDestroyed());
+    Frames();
+
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("a disable", "a destroy", "hidden destroy", "a guard on child"));
+    EXPECT_TRUE(flow.IsCanceled());
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(marked);
+    EXPECT_THROW(marked->Mark(), InvalidOperationException);
+    EXPECT_THROW(root.SetActive(true), InvalidOperationException);
+    EXPECT_NO_THROW(root.Destroy());
+}
+
+TEST_F(SceneLayerTest, ComponentsThatQmlMakesAndRemovesItselfLiveToo)
+{
+    const SceneObject root = Show(R"(Item {
+        property int rows: 0
+        Repeater { model: rows; Item { Probe { mark: "r" } } }
+    })");
+    root->setProperty("rows", 1);
+    Frames();
+    root->setProperty("rows", 0);
+    Frames();
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("r create", "r enable", "r start", "r disable", "r destroy"));
+}
+
+TEST_F(SceneLayerTest, AComponentBelongsToTheItemItIsWrittenIn)
+{
+    const SceneObject frame = Show(R"(Item {
+        component Frame: Item {
+            default property alias content: inner.data
+            Probe { mark: "1" }
+            Item { id: inner; Probe { mark: "4" } }
+        }
+        component Preset: Probe { mark: "2" }
+        Frame {
+            objectName: "frame"
+            Preset {}
+            Probe { mark: "3" }
+            Item { objectName: "leaf"; visible: false; Probe { mark: "5" } }
+        }
+    })")
+                                  .Find("frame");
+
+    EXPECT_EQ(Marks(frame.GetAll<IMarked>()), "123");
+    EXPECT_EQ(Marks(frame.GetAllInChildren<IMarked>()), "12345");
+    EXPECT_EQ(Marks(frame.GetAllInChildren<IMarked>(Inactive::Skip)), "1234");
+    EXPECT_EQ(frame.Find("leaf").Parent().GetInParents<IMarked>()->Mark(), "4");
+    EXPECT_THAT([&] { frame.Require<Button>(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("Button")));
+}
+
+TEST_F(SceneLayerTest, FieldsTakeWhatTemplatesNaturallyWrite)
+{
+    AddTemplate("Row", R"(Row { spacing: 12; Probe { mark: "row" } })");
+    const auto fields = Show(R"(Item {
+        FieldProbe {
+            button: buy; panel: buy; marked: [buy, second]; rows: ["Row", inlineRow]
+            cell: Component { Item { objectName: "cell" } }
+            count: 3; mood: "Merry"; tint: "#ff0000"; offset: Qt.point(4, 5.5)
+            timings: [{Type: "Wide", Size: {x: 4, y: 2}, Look: "Row"}]
+        }
+        Component { id: inlineRow; Item { width: buy.width } }
+        Item { id: buy; objectName: "buy"; width: 30; ButtonBehaviour {} Probe { mark: "1" } }
+        Probe { id: second; mark: "2" }
+    })")
+                            .Get<FieldProbe>();
+
+    EXPECT_EQ(fields->m_Button->Object().Name(), "buy");
+    EXPECT_EQ(fields->m_Panel.Name(), "buy");
+    EXPECT_EQ(Marks(fields->m_Marked), "12");
+    EXPECT_EQ(fields->m_Delay, 1.5f);
+    EXPECT_EQ(fields->m_Count, 3);
+    EXPECT_EQ(fields->m_Mood, Mood::Merry);
+    EXPECT_EQ(fields->m_Tint, QColor(Qt::red));
+    EXPECT_EQ(fields->m_Offset, (Vector2{4, 5.5f}));
+    EXPECT_EQ(fields->m_Timings.at(0).Size, (Vector2Int{4, 2}));
+    EXPECT_EQ(fields->m_Timings.at(0).Look, fields->m_Rows.at(0));
+    EXPECT_EQ(Instantiate(fields->m_Rows.at(1))->width(), 30);
+    EXPECT_EQ(Instantiate(fields->m_Cell).Name(), "cell");
+
+    m_Diary.Take();
+    EXPECT_EQ(fields->m_Rows.at(0).Prototype()->property("spacing"), 12);
+    Frames();
+    EXPECT_THAT(m_Diary.Take(), IsEmpty());
+}
+
+TEST_F(SceneLayerTest, BrokenTemplatesSayWhatIsWrongAndLeaveNothingBehind)
+{
+    AddTemplate("Unwired", "Item { Probe {} }");
+    AddTemplate("Garbled", "Item { nonsense: 1 }");
+    for (const auto& [key, reason] : {std::pair{"Unwired", "mark"}, {"Unwired", "mark"}, {"Garbled", "nonsense"},
+             {"Absent", "no such asset"}, {"../Outside", "no such asset"}})
+        EXPECT_THAT([&] { Await(InstantiateAsync(key)); }, ThrowsMessage<AssetException>(HasSubstr(reason)));
+
+    Container empty;
+    AddTemplate("Needy", R"(Item { Probe { mark: "a" } })");
+    EXPECT_THROW(Instantiate("Needy", {}, &empty), ResolutionException);
+    EXPECT_THAT(Scenes::Roots(), IsEmpty());
+    EXPECT_THAT(m_Diary.Take(), IsEmpty());
+
+    m_Log.ExpectError("Can't set button: it is not a Button and carries none");
+    m_Log.ExpectError("Can't set cell: there is no template \"Absent\"");
+    Show(R"(Item { id: root; FieldProbe { button: root; cell: "Absent" } })");
+}
+
+TEST_F(SceneLayerTest, ALoadCompletesLaterAndIsCancelledWithItsParent)
+{
+    AddTemplate("Blank", "Item {}");
+    const SceneObject parent = SceneObject::Create("parent");
+    const auto kept = InstantiateAsync("Blank");
+    const auto lost = InstantiateAsync("Blank", parent);
+    EXPECT_FALSE(kept.IsCompleted());
+    parent.Destroy();
+    Frames();
+    EXPECT_TRUE(kept.Result());
+    EXPECT_TRUE(lost.IsCanceled());
+    EXPECT_THROW(Instantiate("Blank", parent), InvalidOperationException);
+}
+
+TEST_F(SceneLayerTest, AScreensContainerServesWhatIsMadeInsideItEvenAfterTheScreen)
+{
+    AddTemplate("Guest", R"(Item { Probe { mark: "guest" } })");
+    const SceneObject screen = Show("Item { DiaryInstaller {} }");
+    const SceneObject guest = Instantiate("Guest", screen);
+    const SceneObject twin = Clone(guest);
+    Diary& own = screen.GetContainer().Resolve<Diary>();
+    EXPECT_EQ(twin.Parent(), screen);
+
+    guest.KeepAcrossScenes();
+    screen.Destroy();
+    Frames();
+    guest.SetActive(false);
+    EXPECT_EQ(own.Lines.back(), "guest disable");
+    EXPECT_THAT(m_Diary.Take(), IsEmpty());
+}
+
+TEST_F(SceneLayerTest, LoadingASceneReplacesAllButTheSurvivors)
+{
+    AddTemplate("Scenes/First", R"(Item {
+        Item { objectName: "one"; Probe { mark: "old" } }
+        Item { objectName: "overlay"; anchors.fill: parent }
+    })");
+    AddTemplate("Scenes/Second", R"(Item { objectName: "own"; Probe { mark: "new" } Item { objectName: "two" } })");
+    Await(Scenes::Load("First"));
+    EXPECT_THAT(Names(Scenes::Roots()), ElementsAre("one", "overlay"));
+    const SceneObject overlay = Find("overlay");
+    overlay.KeepAcrossScenes();
+    m_Diary.Take();
+
+    EXPECT_THROW(Await(Scenes::Load("Absent")), AssetException);
+    EXPECT_EQ(Scenes::CurrentName(), "First");
+    Await(Scenes::Load("Second"));
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("old disable", "old destroy", "new create", "new enable", "new start"));
+    EXPECT_THAT(Names(Scenes::Roots()), ElementsAre("own", "two"));
+
+    Resize(1080, 960);
+    EXPECT_EQ(overlay.Size(), QSizeF(2160, 1920));
+    EXPECT_EQ(Find("own").Size(), QSizeF(2160, 1920));
+    Resize(540, 1200);
+    EXPECT_EQ(Screen::Current().Height(), 2400);
+}
+
+TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
+{
+    const SceneObject root = Show(R"(Item {
+        Item {
+            objectName: "from"; x: 100; y: 200; width: 400; height: 400; scale: 0.5
+            Item { objectName: "tile"; anchors.centerIn: parent; width: 100; height: 60 }
+            Item { objectName: "bar"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 8 }
+        }
+        Item { objectName: "to"; x: 500; y: 900; width: 50; height: 50; scale: 2 }
+    })");
+    const SceneObject tile = root.Find("tile");
+    const QRectF before = tile.WorldRect();
+    const SceneObject bar = root.Find("bar");
+    const QRectF barBefore = bar.WorldRect();
+    tile.SetParent(root.Find("to"));
+    bar.SetParent(root.Find("to"));
+    root.Find("from").Destroy();
+    Frames();
+    EXPECT_EQ(tile.WorldRect(), before);
+    EXPECT_EQ(bar.WorldRect(), barBefore);
+    EXPECT_THROW(root.SetParent(tile), ArgumentException);
+}
+
+TEST_F(SceneLayerTest, SiblingOrderDrivesLayoutsAtOnceOrByTheNextFrame)
+{
+    const SceneObject row = Show(R"(Row {
+        Item { objectName: "a"; width: 10; height: 10 }
+        Item { objectName: "b"; width: 20; height: 10 }
+        Item { objectName: "c"; width: 30; height: 10 }
+    })");
+    row.Find("c").SetSiblingIndex(-5);
+    row.RebuildLayout();
+    EXPECT_EQ(row.Find("a")->x(), 30);
+    row.Find("a").SetAsLastSibling();
+    Frames();
+    EXPECT_THAT(Names(row.Children()), ElementsAre("c", "b", "a"));
+    EXPECT_EQ(row.Find("a")->x(), 50);
+}
+
+TEST_F(SceneLayerTest, QmlAnimationsAndTimersFollowTheScaledFrameTime)
+{
+    const SceneObject timed = Show(R"(Item { Timer { interval: 5000; running: true; onTriggered: parent.x = 1 } })");
+    Wait(4.8);
+    EXPECT_EQ(timed->x(), 0);
+    Wait(0.3);
+    EXPECT_EQ(timed->x(), 1);
+
+    Time::SetScale(0.5);
+    const SceneObject moving = Show("Item { NumberAnimation on x { from: 0; to: 1000; duration: 1000 } }");
+    Wait(1);
+    EXPECT_NEAR(moving->x(), 500, 20);
+}
+
+TEST_F(SceneLayerTest, APressGoesDownOutAndUpOnTheObjectThatTookIt)
+{
+    Show(R"(Item { width: 200; height: 200; PointerProbe { mark: "p" } })");
+    std::vector<bool> pressesHit;
+    Input::Current().Pressed.Subscribe(
+        this, [&](const PointerEvent& event) { pressesHit.push_back(event.Target != nullptr); });
+    m_Diary.Take();
+
+    TapAt({100, 100});
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p up", "p click"));
+    Drag({100, 100}, {600, 100});
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p exit", "p up"));
+    TapAt({600, 100});
+    EXPECT_THAT(m_Diary.Take(), IsEmpty());
+    EXPECT_THAT(pressesHit, ElementsAre(true, true, false));
+}
+
+TEST_F(SceneLayerTest, OnlyWhatIsOnTopIsClicked)
+{
+    const auto button = Show(R"(Item {
+        objectName: "play"; width: 200; height: 200
+        ButtonBehaviour {}
+        Text { text: "Play"; anchors.centerIn: parent }
+    })")
+                            .Get<Button>();
+    int clicks = 0;
+    button->OnClick.Subscribe(this, [&] { ++clicks; });
+    Tap("Play");
+    EXPECT_EQ(clicks, 1);
+
+    Press({100, 100});
+    const SceneObject blocker = ClickBlocker::Create("blocker", Scenes::CreateCanvas("Top", 10));
+    Release({100, 100});
+    TapAt({100, 100});
+    EXPECT_THAT([&] { Tap("play", 0.1); }, ThrowsMessage<DriveException>(HasSubstr("covered by \"Top/blocker\"")));
+    EXPECT_EQ(clicks, 1);
+
+    blocker.SetTakesPointer(false);
+    button->SetInteractable(false);
+    Tap("play");
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(true);
+    Tap("play");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SceneLayerTest, ScrollingAListIsNoClickAndATapScrollsToItsTarget)
+{
+    Show(R"(Flickable {
+        objectName: "list"; width: 500; height: 800; contentHeight: 3000; clip: true
+        Item { width: 500; height: 700; PointerProbe { mark: "top" } }
+        Item { objectName: "last"; y: 2800; width: 500; height: 200; PointerProbe { mark: "last" } }
+    })");
+    m_Diary.Take();
+    Drag({200, 600}, {200, 300});
+    Wait(3);
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("top down", "top exit", "top up"));
+    EXPECT_GT(Find("list")->property("contentY").toDouble(), 100);
+
+    Tap("list > last");
+    EXPECT_THAT(m_Diary.Take(), Contains("last click"));
+}
+
+TEST_F(SceneLayerTest, TextCanBeTypedAndTheCanvasIsDrawnToScale)
+{
+    Show(R"(Rectangle {
+        width: 540; height: 1920; color: "red"
+        TextInput { objectName: "field"; width: 300; height: 80 }
+    })");
+    Tap("field");
+    Type("Zoë");
+    EXPECT_EQ(TextOf("field"), "Zoë");
+
+    const QImage picture = Stage::Current().Grab();
+    ASSERT_EQ(picture.size(), QSize(540, 960));
+    EXPECT_EQ(picture.pixelColor(265, 950), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(275, 950), QColor(Qt::black));
+}
+
+} // namespace
+} // namespace Testing
