@@ -16,6 +16,7 @@ LAYERS = [
     "hosted",
     "kestrel",
     "template",
+    "game/utils",
     "game/kit",
     "game/features",
     "game/editor",

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Digests in lowercase hexadecimal.
+std::string Md5Hex(std::string_view bytes);
+std::string Sha256Hex(std::string_view bytes);
+
+/// The standard alphabet with padding and no line breaks.
+std::string ToBase64(std::string_view bytes);
+/// Nothing when the text is not Base64.
+std::optional<std::string> FromBase64(std::string_view text);
+
+/// A random identifier, as in "3f2504e0-4f89-41d3-9a0c-0305e82c3301".
+std::string NewGuid();
+
+} // namespace Engine

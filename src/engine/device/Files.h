@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+/// `folder / name` for a name that came from outside. Throws `ArgumentException` unless the result lies under `folder`.
+std::filesystem::path Inside(const std::filesystem::path& folder, std::string_view name);
+
+/// The whole file, or nothing when it is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Writes to a temporary name and renames, so a reader sees the old content or the new and never a part.
+/// Makes missing folders. Throws `IOException`, leaving the old content in place.
+void Write(const std::filesystem::path& file, std::string_view content);
+
+/// Appends in one write, so lines of several processes never mix. Makes missing folders; throws like Write.
+void Append(const std::filesystem::path& file, std::string_view content);
+
+/// A new folder under the system's temporary folder, removed with everything in it when this object dies.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+} // namespace Engine::Files

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace Engine {
+
+/// What a recording stand-in keeps: one JSON object a line in "<name>.jsonl" under the hosted folder. A full file
+/// becomes "<name>.old.jsonl", so the two together never hold more than twice the cap.
+class JsonLinesRecorder {
+public:
+    explicit JsonLinesRecorder(std::string_view name, std::uintmax_t maxBytes = 2'000'000);
+
+    /// Adds the object with a leading "time". A line that can't be written is dropped: play goes on.
+    void Record(Json entry) const;
+
+    /// The entries that are kept, oldest first.
+    std::vector<Json> ReadAll() const;
+
+private:
+    std::filesystem::path m_File;
+    std::filesystem::path m_OldFile;
+    std::uintmax_t m_MaxBytes;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+#include <vector>
+
+/// The player's key-value store. A write takes effect at once and reaches the disk with the next `Save`.
+/// Reading a key that holds no value of the asked kind gives the default.
+namespace Engine::Preferences {
+
+void SetInt(const std::string& key, int value);
+int GetInt(const std::string& key, int defaultValue = 0);
+void SetFloat(const std::string& key, float value);
+float GetFloat(const std::string& key, float defaultValue = 0);
+void SetString(const std::string& key, std::string value);
+std::string GetString(const std::string& key, std::string defaultValue = {});
+
+bool HasKey(const std::string& key);
+/// Sorted.
+std::vector<std::string> Keys();
+/// The value as text, whatever its kind; empty when there is none.
+std::string ValueText(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+/// Writes all changes in one transaction. Throws `IOException` when the disk refuses; the changes then stay
+/// in memory and go out with the next save that succeeds.
+void Save();
+
+/// Where the store of an earlier run was moved because it could not be opened; normally empty.
+std::string SetAsideFile();
+/// Raised by a failing save, but not again until one has succeeded.
+Event<>& SavingFailed();
+
+} // namespace Engine::Preferences
