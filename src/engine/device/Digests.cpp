@@ -1,0 +1,91 @@
+#include "engine/device/Digests.h"
+
+#include "engine/core/Errors.h"
+
+#include <algorithm>
+#include <array>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <span>
+
+namespace Engine {
+namespace {
+
+std::string ToHex(std::span<const unsigned char> bytes)
+{
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xf];
+    }
+    return text;
+}
+
+std::string DigestHex(const EVP_MD* algorithm, std::string_view bytes)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, algorithm, nullptr))
+        throw NotSupportedException("The digest is not available on this system");
+    return ToHex(std::span(digest).first(size));
+}
+
+const unsigned char* BytesOf(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* BufferOf(std::string& text)
+{
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+} // namespace
+
+std::string Md5Hex(std::string_view bytes)
+{
+    return DigestHex(EVP_md5(), bytes);
+}
+
+std::string Sha256Hex(std::string_view bytes)
+{
+    return DigestHex(EVP_sha256(), bytes);
+}
+
+std::string ToBase64(std::string_view bytes)
+{
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(BufferOf(text), BytesOf(bytes), static_cast<int>(bytes.size()));
+    return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view text)
+{
+    // The library decodes padding as zero bytes, wherever it stands.
+    const auto padding = text.substr(std::min(text.find('='), text.size()));
+    if (text.size() % 4 != 0 || (!padding.empty() && padding != "=" && padding != "=="))
+        return std::nullopt;
+
+    std::string bytes(text.size() / 4 * 3, '\0');
+    if (EVP_DecodeBlock(BufferOf(bytes), BytesOf(text), static_cast<int>(text.size())) != std::ssize(bytes))
+        return std::nullopt;
+    bytes.resize(bytes.size() - padding.size());
+    return bytes;
+}
+
+std::string NewGuid()
+{
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1)
+        throw InvalidOperationException("The system has no source of randomness");
+    bytes[6] = (bytes[6] & 0x0f) | 0x40; // version 4
+    bytes[8] = (bytes[8] & 0x3f) | 0x80; // the standard variant
+
+    std::string guid = ToHex(bytes);
+    for (const std::size_t position : {8, 13, 18, 23})
+        guid.insert(position, 1, '-');
+    return guid;
+}
+
+} // namespace Engine

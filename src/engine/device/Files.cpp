@@ -1,0 +1,98 @@
+#include "engine/device/Files.h"
+
+#include "engine/core/Format.h"
+#include "engine/device/FileDescriptor.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+IOException WriteError(const fs::path& file)
+{
+    const std::string reason = std::strerror(errno);
+    return IOException(Format("Can't write {0}: {1}", file.string(), reason));
+}
+
+/// A failure shows when the file is opened.
+void MakeParent(const fs::path& file)
+{
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+}
+
+bool WriteAll(const FileDescriptor& file, std::string_view content)
+{
+    while (file.IsOpen() && !content.empty()) {
+        const auto written = ::write(file.Get(), content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return file.IsOpen();
+}
+
+} // namespace
+
+fs::path Inside(const fs::path& folder, std::string_view name)
+{
+    const auto relative = fs::path(name).lexically_normal();
+    const bool isInside =
+        !relative.empty() && relative.is_relative() && *relative.begin() != ".." && *relative.begin() != ".";
+    if (!isInside || name.find('\0') != std::string_view::npos)
+        throw ArgumentException(Format("The name \"{0}\" leads out of its folder", name));
+    return folder / relative;
+}
+
+std::optional<std::string> Read(const fs::path& file)
+{
+    std::error_code ignored;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !fs::is_regular_file(file, ignored))
+        return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+void Write(const fs::path& file, std::string_view content)
+{
+    MakeParent(file);
+    const fs::path temporary = Format("{0}.{1}.tmp", file.string(), ::gettid());
+    const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!WriteAll(output, content) || ::fdatasync(output.Get()) != 0
+        || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        const auto error = WriteError(file);
+        ::unlink(temporary.c_str());
+        throw error;
+    }
+}
+
+void Append(const fs::path& file, std::string_view content)
+{
+    MakeParent(file);
+    const FileDescriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
+    if (!WriteAll(output, content))
+        throw WriteError(file);
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = fs::temp_directory_path() / "wayfarer-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw WriteError(pattern);
+    m_Path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(m_Path, ignored);
+}
+
+} // namespace Engine::Files

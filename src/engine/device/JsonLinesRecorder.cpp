@@ -1,0 +1,48 @@
+#include "engine/device/JsonLinesRecorder.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
+
+namespace Engine {
+
+JsonLinesRecorder::JsonLinesRecorder(std::string_view name, std::uintmax_t maxBytes)
+    : m_File(Files::Inside(DataFolder::Hosted(), std::string(name) + ".jsonl")),
+      m_OldFile(Files::Inside(DataFolder::Hosted(), std::string(name) + ".old.jsonl")),
+      m_MaxBytes(maxBytes)
+{
+}
+
+void JsonLinesRecorder::Record(Json entry) const
+{
+    auto& members = entry.Members();
+    members.insert(members.begin(), {"time", Time::UtcNow().ToIso()});
+    const std::string line = entry.Dump() + '\n';
+
+    std::error_code error;
+    const auto size = std::filesystem::file_size(m_File, error);
+    if (!error && size + line.size() > m_MaxBytes)
+        std::filesystem::rename(m_File, m_OldFile, error);
+
+    try {
+        Files::Append(m_File, line);
+    } catch (const IOException&) {
+        // Not logged either: the crash reporter records log lines through this class.
+    }
+}
+
+std::vector<Json> JsonLinesRecorder::ReadAll() const
+{
+    std::vector<Json> entries;
+    for (const auto& file : {m_OldFile, m_File}) {
+        for (const auto& line : Strings::Split(Files::Read(file).value_or(""), "\n")) {
+            if (auto entry = Json::TryParse(line))
+                entries.push_back(std::move(*entry));
+        }
+    }
+    return entries;
+}
+
+} // namespace Engine

@@ -1,0 +1,187 @@
+#include "engine/device/PreferenceStore.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+SQLite::Database OpenDatabase(const fs::path& file)
+{
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // A commit is then one append to the log: it survives the death of the process without waiting for the
+    // disk, and a power cut can cost the last commits but never the store.
+    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    database.exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+    return database;
+}
+
+/// Whether the disk is at fault rather than the file's content.
+bool IsDiskTrouble(const SQLite::Exception& error)
+{
+    switch (error.getErrorCode() & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_NOMEM: return true;
+    default: return false;
+    }
+}
+
+/// Moves a store and its log to a name that no earlier one has.
+fs::path SetAside(const fs::path& file)
+{
+    fs::path target;
+    for (int number = 1; target.empty() || fs::exists(target); ++number)
+        target = file.string() + Format(".damaged-{0}", number);
+
+    fs::rename(file, target);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (fs::exists(file.string() + suffix))
+            fs::rename(file.string() + suffix, target.string() + suffix);
+    }
+    return target;
+}
+
+} // namespace
+
+class PreferenceStore::Database {
+public:
+    explicit Database(const fs::path& file) : m_Database(OpenDatabase(file)) {}
+
+    Values ReadAll()
+    {
+        Values values;
+        SQLite::Statement rows(m_Database, "SELECT key, value FROM preferences");
+        while (rows.executeStep()) {
+            const auto column = rows.getColumn(1);
+            auto& value = values[rows.getColumn(0).getString()];
+            if (column.isInteger())
+                value = column.getInt();
+            else if (column.isFloat())
+                value = static_cast<float>(column.getDouble());
+            else if (column.isNull()) // SQLite's way to store NaN
+                value = std::numeric_limits<float>::quiet_NaN();
+            else
+                value = column.getString();
+        }
+        return values;
+    }
+
+    /// A full or read-only disk is better found before play than in the middle of it.
+    void ProveWritable() { m_Database.exec("PRAGMA user_version = 1"); }
+
+    void Write(const Values& values, const std::set<std::string>& keys)
+    {
+        SQLite::Transaction transaction(m_Database);
+        for (const auto& key : keys) {
+            const auto found = values.find(key);
+            auto& statement = found == values.end() ? m_Delete : m_Upsert;
+            statement.tryReset();
+            statement.bind(1, key);
+            if (found != values.end())
+                std::visit([&](const auto& value) { statement.bind(2, value); }, found->second);
+            statement.exec();
+        }
+        transaction.commit();
+    }
+
+private:
+    SQLite::Database m_Database;
+    SQLite::Statement m_Upsert{
+        m_Database, "INSERT INTO preferences VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value"};
+    SQLite::Statement m_Delete{m_Database, "DELETE FROM preferences WHERE key = ?"};
+};
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::~PreferenceStore()
+{
+    SavingFailed.Clear();
+    try {
+        Flush();
+    } catch (const IOException& error) {
+        std::fprintf(stderr, "%s\n", error.what()); // The log may be gone by now.
+    }
+}
+
+void PreferenceStore::Open(const fs::path& file)
+{
+    try {
+        try {
+            Load(file);
+        } catch (const SQLite::Exception& error) {
+            if (IsDiskTrouble(error) || !fs::exists(file))
+                throw;
+            m_SetAsideFile = SetAside(file);
+            EngineLog::Warning(Format("The preference store can't be opened ({0}) and was moved to {1}", error.what(),
+                m_SetAsideFile.string()));
+            Load(file);
+        }
+    } catch (const std::runtime_error& error) {
+        throw IOException(Format("Can't open the preference store {0}: {1}", file.string(), error.what()));
+    }
+}
+
+void PreferenceStore::Load(const fs::path& file)
+{
+    auto database = std::make_unique<Database>(file);
+    auto values = database->ReadAll();
+    database->ProveWritable();
+
+    m_Database = std::move(database);
+    m_Values = std::move(values);
+    m_ChangedKeys.clear();
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(const std::string& key) const
+{
+    const auto found = m_Values.find(key);
+    return found == m_Values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(const std::string& key, Value value)
+{
+    if (const Value* current = Find(key); current && *current == value)
+        return;
+    m_Values.insert_or_assign(key, std::move(value));
+    m_ChangedKeys.insert(key);
+}
+
+void PreferenceStore::Erase(const std::string& key)
+{
+    if (!m_Values.contains(key))
+        return;
+    m_ChangedKeys.insert(key);
+    m_Values.erase(key);
+}
+
+void PreferenceStore::Clear()
+{
+    for (const auto& [key, value] : m_Values)
+        m_ChangedKeys.insert(key);
+    m_Values.clear();
+}
+
+void PreferenceStore::Flush()
+{
+    if (m_Database && !m_ChangedKeys.empty()) {
+        try {
+            m_Database->Write(m_Values, m_ChangedKeys);
+        } catch (const SQLite::Exception& error) {
+            if (!std::exchange(m_IsFailing, true))
+                SavingFailed.SafeInvoke();
+            throw IOException(Format("Can't save the preferences: {0}", error.what()));
+        }
+    }
+    m_ChangedKeys.clear();
+    m_IsFailing = false;
+}
+
+} // namespace Engine

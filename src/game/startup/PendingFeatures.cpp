@@ -1,0 +1,11 @@
+#include "game/startup/Pipelines.h"
+
+namespace Game::Initialization {
+
+void BindPendingFeatures(Container& container)
+{
+    // One line a contract, such as `container.Bind<ILeaguesService>().To<EmptyLeaguesService>()`.
+    // A feature removes its line when its command joins a pipeline.
+}
+
+} // namespace Game::Initialization
