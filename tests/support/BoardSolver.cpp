@@ -1,0 +1,185 @@
+#include "support/BoardSolver.h"
+
+#include <random>
+#include <unordered_set>
+
+namespace Testing {
+namespace {
+
+using namespace Features::MahjongGame;
+
+bool Covers(const MahjongDomino& upper, const MahjongDomino& lower)
+{
+    const Vector2Int upperEnd = upper.Position + upper.Size;
+    const Vector2Int lowerEnd = lower.Position + lower.Size;
+    return upper.LayerId > lower.LayerId && upper.Position.x < lowerEnd.x && lower.Position.x < upperEnd.x
+        && upper.Position.y < lowerEnd.y && lower.Position.y < upperEnd.y;
+}
+
+/// A beam search: after every pick only the most promising positions are followed further.
+class Solver {
+public:
+    explicit Solver(IMahjongService& rules) : m_Board(rules.Dominoes()), m_HandSize(rules.MahjongHand().Size)
+    {
+        std::mt19937_64 hashes;
+        m_Start.Blockers.resize(m_Board.size());
+        for (const DominoPtr& tile : m_Board) {
+            Piece piece{.Kind = KindOf(*tile, rules), .Hash = hashes()};
+            for (std::size_t other = 0; other < m_Board.size(); ++other) {
+                if (Covers(*tile, *m_Board[other])) {
+                    piece.Beneath.push_back(other);
+                    ++m_Start.Blockers[other];
+                }
+            }
+            m_Pieces.push_back(std::move(piece));
+        }
+        for (const DominoPtr& tile : rules.MahjongHand().DominoesHand())
+            ++m_Start.Held.at(KindOf(*tile, rules));
+        m_Start.HandWeight = static_cast<int>(rules.MahjongHand().Weight());
+    }
+
+    BoardPlan Search(std::size_t width) const
+    {
+        std::vector<std::size_t> best;
+        for (std::vector<Position> beam{m_Start}; !beam.empty();) {
+            std::vector<Position> next;
+            bool hasMatch = false;
+            for (const Move& move : BestMoves(beam, width)) {
+                next.push_back(Play(move));
+                const bool isMatch = move.HandWeight < move.From->HandWeight;
+                if (isMatch && !std::exchange(hasMatch, true))
+                    best = next.back().Picks;
+            }
+            if (!next.empty() && next.front().Picks.size() == m_Board.size())
+                return PlanOf(next.front().Picks);
+            beam = std::move(next);
+        }
+        return PlanOf(best);
+    }
+
+private:
+    struct Piece {
+        std::size_t Kind = 0;
+        std::uint64_t Hash = 0;
+        std::vector<std::size_t> Beneath;
+    };
+
+    struct Kind {
+        DominoKeyStruct Key;
+        int ClearCount = 0;
+        int Weight = 0;
+    };
+
+    struct Position {
+        /// Per tile, how many tiles lie on it; `Taken` once it has been picked.
+        std::vector<int> Blockers;
+        /// Per kind, how many tiles the hand holds.
+        std::vector<int> Held;
+        std::vector<std::size_t> Picks;
+        std::uint64_t Hash = 0;
+        int HandWeight = 0;
+        int Uncovered = 0;
+    };
+
+    struct Move {
+        const Position* From = nullptr;
+        std::size_t Tile = 0;
+        int HandWeight = 0;
+        int Score = 0;
+    };
+
+    static constexpr int Taken = -1;
+    /// A free slot in the hand is worth this many covers lifted.
+    static constexpr int SlotValue = 6;
+
+    std::size_t KindOf(const MahjongDomino& tile, const IMahjongService& rules)
+    {
+        const auto found = std::ranges::find(m_Kinds, tile.Key(), &Kind::Key);
+        if (found != m_Kinds.end())
+            return static_cast<std::size_t>(found - m_Kinds.begin());
+        m_Kinds.push_back({tile.Key(), rules.GetDominoTypeDestructionCount(tile.Type), tile.Weight});
+        m_Start.Held.push_back(0);
+        return m_Kinds.size() - 1;
+    }
+
+    std::optional<Move> TryPick(const Position& from, std::size_t tile) const
+    {
+        const Piece& piece = m_Pieces[tile];
+        const Kind& kind = m_Kinds[piece.Kind];
+        int weight = from.HandWeight + kind.Weight;
+        if (m_Board[tile]->BoxTileExtension || weight > m_HandSize)
+            return std::nullopt;
+        if (from.Held[piece.Kind] + 1 == kind.ClearCount)
+            weight -= kind.ClearCount * kind.Weight;
+        if (weight >= m_HandSize)
+            return std::nullopt;
+
+        const auto heldKinds = std::ssize(from.Held) - std::ranges::count(from.Held, 0) + (from.Held[piece.Kind] == 0);
+        const auto score = from.Uncovered + std::ssize(piece.Beneath) - SlotValue * (weight + heldKinds);
+        return Move{&from, tile, weight, static_cast<int>(score)};
+    }
+
+    std::vector<Move> BestMoves(const std::vector<Position>& beam, std::size_t width) const
+    {
+        std::vector<Move> moves;
+        std::unordered_set<std::uint64_t> reached;
+        for (const Position& from : beam) {
+            for (std::size_t tile = 0; tile < m_Pieces.size(); ++tile) {
+                const auto move = from.Blockers[tile] == 0 ? TryPick(from, tile) : std::nullopt;
+                if (move && reached.insert(from.Hash ^ m_Pieces[tile].Hash).second)
+                    moves.push_back(*move);
+            }
+        }
+        std::ranges::stable_sort(moves, std::greater(), &Move::Score);
+        moves.resize(std::min(moves.size(), width));
+        return moves;
+    }
+
+    Position Play(const Move& move) const
+    {
+        const Piece& piece = m_Pieces[move.Tile];
+        Position position = *move.From;
+        position.Blockers[move.Tile] = Taken;
+        for (const std::size_t lower : piece.Beneath)
+            --position.Blockers[lower];
+        if (++position.Held[piece.Kind] == m_Kinds[piece.Kind].ClearCount)
+            position.Held[piece.Kind] = 0;
+        position.Picks.push_back(move.Tile);
+        position.Hash ^= piece.Hash;
+        position.HandWeight = move.HandWeight;
+        position.Uncovered += static_cast<int>(piece.Beneath.size());
+        return position;
+    }
+
+    BoardPlan PlanOf(const std::vector<std::size_t>& picks) const
+    {
+        BoardPlan plan{.ClearsBoard = picks.size() == m_Board.size()};
+        for (const std::size_t tile : picks)
+            plan.Picks.push_back(m_Board[tile]);
+        return plan;
+    }
+
+    DominoList m_Board;
+    int m_HandSize;
+    std::vector<Piece> m_Pieces;
+    std::vector<Kind> m_Kinds;
+    Position m_Start;
+};
+
+} // namespace
+
+BoardPlan SolveBoard(IMahjongService& rules)
+{
+    const Solver solver(rules);
+    // A box never leaves in the search, so no width would find a win.
+    const bool hasBoxes =
+        std::ranges::any_of(rules.Dominoes(), [](const DominoPtr& tile) { return !!tile->BoxTileExtension; });
+    const std::size_t widest = hasBoxes ? 64 : 4096;
+
+    BoardPlan plan;
+    for (std::size_t width = 8; width <= widest && !plan.ClearsBoard; width *= 8)
+        plan = solver.Search(width);
+    return plan;
+}
+
+} // namespace Testing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/features/mahjonggame/IMahjongService.h"
+
+namespace Testing {
+
+struct BoardPlan {
+    /// Tiles of the board, in the order to pick them. None of these picks fills the hand.
+    Features::MahjongGame::DominoList Picks;
+    /// False: the search found no win, and the picks lead only to its last match.
+    bool ClearsBoard = false;
+};
+
+/// Searches for a way to clear the board as it stands, with the hand as it is. It sees covered tiles but does
+/// not foresee what special tiles do, so plan again whenever a pick has changed anything else.
+BoardPlan SolveBoard(Features::MahjongGame::IMahjongService& rules);
+
+} // namespace Testing
