@@ -1,0 +1,198 @@
+#include "engine/scene/pictures/Picture.h"
+
+#include "engine/scene/Registration.h"
+#include "engine/scene/pictures/PictureProvider.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlInfo>
+
+#include <array>
+#include <cmath>
+
+namespace Engine {
+
+REGISTER_QML_TYPE(Picture)
+
+namespace {
+
+QSize Pixels(QSizeF size, qreal scale)
+{
+    return (size * scale).toSize().expandedTo({1, 1});
+}
+
+// The four lines that cut one axis into edge, middle and edge.
+std::array<int, 4> Cuts(int length, int edge)
+{
+    edge = std::min(edge, length / 2);
+    return {0, edge, length - edge, length};
+}
+
+QPainterPath FilledPart(const QRectF& whole, Picture::FillMethod method, qreal amount)
+{
+    QPainterPath part;
+    if (amount >= 1 || method == Picture::Grow) {
+        part.addRect(whole);
+    } else if (method == Picture::Horizontal) {
+        part.addRect(0, 0, whole.width() * amount, whole.height());
+    } else if (method == Picture::Vertical) {
+        part.addRect(0, whole.height() * (1 - amount), whole.width(), whole.height() * amount);
+    } else {
+        const qreal reach = std::max(whole.width(), whole.height());
+        part.moveTo(whole.center());
+        part.arcTo(QRectF(whole.center() - QPointF(reach, reach), QSizeF(reach, reach) * 2), 90, -360 * amount);
+    }
+    return part;
+}
+
+} // namespace
+
+Picture::Picture(QQuickItem* parent) : RasterItem(parent)
+{
+    connect(this, &Picture::lookChanged, this, &Picture::Invalidate);
+}
+
+void Picture::SetSource(const QString& source)
+{
+    if (source == m_Source)
+        return;
+    m_Source = source;
+    if (isComponentComplete())
+        Measure();
+    Invalidate();
+    emit sourceChanged();
+}
+
+void Picture::SetColor(const QColor& color)
+{
+    if (color == m_Color)
+        return;
+    m_Color = color;
+    Invalidate();
+    emit colorChanged();
+}
+
+void Picture::SetGrey(bool isGrey)
+{
+    if (std::exchange(m_IsGrey, isGrey) != isGrey)
+        emit lookChanged();
+}
+
+void Picture::SetFillAmount(float amount)
+{
+    amount = std::isnan(amount) ? 0 : std::clamp(amount, 0.f, 1.f);
+    if (amount == m_FillAmount)
+        return;
+    m_FillAmount = amount;
+    Invalidate();
+    emit fillAmountChanged();
+}
+
+void Picture::componentComplete()
+{
+    RasterItem::componentComplete();
+    Measure();
+}
+
+void Picture::Measure()
+{
+    // A template's own drawing follows the item's size, so it has none to suggest.
+    if (m_Source.startsWith(u"<svg"))
+        return;
+    const QSizeF natural = m_Source.isEmpty() ? QSizeF(0, 0) : PictureProvider::NaturalSize(m_Source);
+    if (natural.isEmpty() && !m_Source.isEmpty())
+        qmlWarning(this) << "Can't read the picture " << m_Source;
+    setImplicitSize(std::max(natural.width(), 0.), std::max(natural.height(), 0.));
+}
+
+RasterItem::Raster Picture::Rasterise(qreal scale)
+{
+    if (m_Source.isEmpty() || m_FillAmount <= 0)
+        return {};
+
+    QRectF area = boundingRect();
+    if (m_FillMethod == Grow)
+        area.setWidth(width() * m_FillAmount);
+
+    QImage image;
+    if (m_Border > 0) {
+        image = Sliced(Pixels(area.size(), scale), scale);
+    } else if (m_Fit == Stretch) {
+        image = Image(Pixels(area.size(), scale));
+    } else if (const QSizeF natural = PictureProvider::NaturalSize(m_Source); natural.isEmpty()) {
+        return {};
+    } else if (m_Fit == Contain) {
+        const QPointF centre = area.center();
+        area.setSize(natural.scaled(area.size(), Qt::KeepAspectRatio));
+        area.moveCenter(centre);
+        image = Image(Pixels(area.size(), scale));
+    } else {
+        image = Image(Pixels(natural.scaled(area.size(), Qt::KeepAspectRatioByExpanding), scale));
+        QRect shown(QPoint(), Pixels(area.size(), scale));
+        shown.moveCenter(image.rect().center());
+        if (shown != image.rect())
+            image = image.copy(shown & image.rect());
+    }
+
+    const bool isPartlyFilled = m_FillAmount < 1 && m_FillMethod != Grow;
+    if (!image.isNull() && (isPartlyFilled || m_Radius > 0))
+        image = Masked(image, scale);
+    return {image, area};
+}
+
+QImage Picture::Image(QSize pixels) const
+{
+    return PictureProvider::Get(m_Source, pixels, {m_Color, m_IsGrey});
+}
+
+QImage Picture::Sliced(QSize pixels, qreal scale) const
+{
+    const QImage whole = Image(Pixels(PictureProvider::NaturalSize(m_Source), scale));
+    if (whole.isNull() || whole.size() == pixels)
+        return whole;
+
+    // The source keeps a middle of at least one pixel to stretch.
+    const int edge = qRound(m_Border * scale);
+    const int edgeX = std::min(edge, (whole.width() - 1) / 2);
+    const int edgeY = std::min(edge, (whole.height() - 1) / 2);
+    const auto fromX = Cuts(whole.width(), edgeX);
+    const auto fromY = Cuts(whole.height(), edgeY);
+    const auto toX = Cuts(pixels.width(), edgeX);
+    const auto toY = Cuts(pixels.height(), edgeY);
+    const auto slice = [](const auto& xs, const auto& ys, size_t column, size_t row) {
+        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+    };
+
+    QImage image(pixels, whole.format());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            if (const QRect target = slice(toX, toY, column, row); !target.isEmpty())
+                painter.drawImage(target, whole, slice(fromX, fromY, column, row));
+        }
+    }
+    painter.end();
+    return image;
+}
+
+QImage Picture::Masked(const QImage& image, qreal scale) const
+{
+    QPainterPath mask = FilledPart(image.rect(), m_FillMethod, m_FillAmount);
+    if (m_Radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(image.rect(), m_Radius * scale, m_Radius * scale);
+        mask = m_FillAmount < 1 ? mask & rounded : rounded;
+    }
+
+    QImage masked(image.size(), image.format());
+    masked.fill(Qt::transparent);
+    QPainter painter(&masked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(mask, QBrush(image));
+    painter.end();
+    return masked;
+}
+
+} // namespace Engine

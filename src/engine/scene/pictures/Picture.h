@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/pictures/RasterItem.h"
+
+#include <QColor>
+
+#include <string>
+
+namespace Engine {
+
+// Shows a picture source (see PictureProvider.h): tinted, partly filled or cut in nine slices.
+class Picture : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source MEMBER m_Source WRITE SetSource NOTIFY sourceChanged)
+    // Multiplies the picture's colours; white leaves them as they are.
+    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+    Q_PROPERTY(bool grey READ IsGrey WRITE SetGrey NOTIFY lookChanged)
+    Q_PROPERTY(Fit fit MEMBER m_Fit NOTIFY lookChanged)
+    // Above zero: the width of the edges that keep their size while the middle stretches.
+    Q_PROPERTY(qreal border MEMBER m_Border NOTIFY lookChanged)
+    // Rounds the corners, of an avatar for example.
+    Q_PROPERTY(qreal radius MEMBER m_Radius NOTIFY lookChanged)
+    Q_PROPERTY(FillMethod fillMethod MEMBER m_FillMethod NOTIFY lookChanged)
+    Q_PROPERTY(float fillAmount READ FillAmount WRITE SetFillAmount NOTIFY fillAmountChanged)
+
+public:
+    enum Fit { Contain, Cover, Stretch };
+    Q_ENUM(Fit)
+
+    enum FillMethod {
+        Horizontal, // uncovered from the left
+        Vertical, // uncovered from the bottom
+        Radial, // uncovered clockwise from the top
+        Grow, // squeezed from the right, so that a bar with a border keeps its round end
+    };
+    Q_ENUM(FillMethod)
+
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    std::string Source() const { return m_Source.toStdString(); }
+    void SetSource(const QString& source);
+    void SetSource(const std::string& source) { SetSource(QString::fromStdString(source)); }
+    void SetSource(const char* source) { SetSource(QString::fromUtf8(source)); }
+
+    QColor Color() const { return m_Color; }
+    void SetColor(const QColor& color);
+
+    bool IsGrey() const { return m_IsGrey; }
+    void SetGrey(bool isGrey);
+
+    float FillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float amount); // clamped to 0..1
+
+signals:
+    void sourceChanged();
+    void colorChanged();
+    void fillAmountChanged();
+    void lookChanged();
+
+protected:
+    Raster Rasterise(qreal scale) override;
+    void componentComplete() override;
+
+private:
+    void Measure();
+    QImage Image(QSize pixels) const;
+    QImage Sliced(QSize pixels, qreal scale) const;
+    QImage Masked(const QImage& image, qreal scale) const;
+
+    QString m_Source;
+    QColor m_Color = Qt::white;
+    bool m_IsGrey = false;
+    Fit m_Fit = Contain;
+    qreal m_Border = 0;
+    qreal m_Radius = 0;
+    FillMethod m_FillMethod = Horizontal;
+    float m_FillAmount = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,186 @@
+#include "engine/scene/pictures/PictureProvider.h"
+
+#include "engine/core/Resources.h"
+
+#include <QCache>
+#include <QFont>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Engine::PictureProvider {
+
+namespace {
+
+constexpr QStringView EmojiPrefix = u"emoji:";
+constexpr qsizetype CacheBytes = 96 << 20;
+constexpr int MaxSide = 8192;
+constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
+
+struct Key {
+    QString Source;
+    QSize Pixels; // invalid for a bitmap at its own size
+    QRgb Color = 0xffffffff;
+    bool IsGrey = false;
+
+    bool operator==(const Key&) const = default;
+};
+
+size_t qHash(const Key& key, size_t seed)
+{
+    return qHashMulti(seed, key.Source, key.Pixels.width(), key.Pixels.height(), key.Color, key.IsGrey);
+}
+
+// Failures are not remembered: a file that is missing now may be downloaded later.
+template <typename Make>
+QImage Cached(const Key& key, Make make)
+{
+    static QCache<Key, QImage> cache(CacheBytes);
+    if (const QImage* known = cache.object(key))
+        return *known;
+    QImage image = make();
+    if (!image.isNull())
+        cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QImage Blank(QSize pixels)
+{
+    QImage image(pixels, PixelFormat);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+bool IsInline(const QString& source)
+{
+    return source.startsWith(u"<svg");
+}
+
+QString PathOf(const QString& source)
+{
+    if (source.startsWith(u'/'))
+        return source;
+    for (const char* suffix : {".svg", ".png", ""}) {
+        if (const auto path = Resources::Locate(source.toStdString() + suffix))
+            return QString::fromStdString(path->string());
+    }
+    return {};
+}
+
+bool IsVector(const QString& source)
+{
+    return IsInline(source) || PathOf(source).endsWith(u".svg");
+}
+
+bool Load(QSvgRenderer& renderer, const QString& source)
+{
+    return IsInline(source) ? renderer.load(source.toUtf8()) : renderer.load(PathOf(source));
+}
+
+QRect InkedArea(const QImage& image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) > 0)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// Trimmed, so that all emoji fill their box alike.
+QImage DrawEmoji(const QString& glyph)
+{
+    constexpr int strikeSize = 109; // the one size at which the font holds its bitmaps
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPixelSize(strikeSize);
+
+    QImage image = Blank({160, 160});
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, glyph);
+    painter.end();
+
+    const QRect inked = InkedArea(image);
+    return inked.isEmpty() ? QImage() : image.copy(inked.adjusted(-1, -1, 1, 1));
+}
+
+QImage Bitmap(const QString& source)
+{
+    return Cached({source, QSize()}, [&] {
+        if (source.startsWith(EmojiPrefix))
+            return DrawEmoji(source.mid(EmojiPrefix.size()));
+        const QString path = PathOf(source);
+        if (path.isEmpty())
+            return QImage();
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        return reader.read().convertToFormat(PixelFormat);
+    });
+}
+
+QImage Draw(const QString& source, QSize pixels)
+{
+    if (!IsVector(source)) {
+        const QImage bitmap = Bitmap(source);
+        return bitmap.isNull() ? bitmap : bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QSvgRenderer renderer;
+    if (!Load(renderer, source))
+        return {};
+    QImage image = Blank(pixels);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+QImage Tinted(QImage image, const Tint& tint)
+{
+    const QRgb factor = qPremultiply(tint.Color.rgba());
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb pixel = row[x];
+            if (tint.IsGrey)
+                pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
+            row[x] = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QSizeF NaturalSize(const QString& source)
+{
+    static QCache<QString, QSizeF> sizes(4096);
+    if (const QSizeF* known = sizes.object(source))
+        return *known;
+
+    QSizeF size;
+    if (!IsVector(source))
+        size = Bitmap(source).size();
+    else if (QSvgRenderer renderer; Load(renderer, source))
+        size = renderer.viewBoxF().size();
+
+    if (!size.isEmpty())
+        sizes.insert(source, new QSizeF(size));
+    return size;
+}
+
+QImage Get(const QString& source, QSize pixels, const Tint& tint)
+{
+    if (pixels.isEmpty())
+        return {};
+    pixels = pixels.boundedTo({MaxSide, MaxSide});
+    const auto plain = [&] { return Cached({source, pixels}, [&] { return Draw(source, pixels); }); };
+    if (tint.Color.rgba() == 0xffffffff && !tint.IsGrey)
+        return plain();
+    return Cached({source, pixels, tint.Color.rgba(), tint.IsGrey}, [&] { return Tinted(plain(), tint); });
+}
+
+} // namespace Engine::PictureProvider

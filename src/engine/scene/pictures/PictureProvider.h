@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Turns picture sources into images, once for each size and tint. A source is one of
+//   "Kit/Icons/Coin"    an asset key; ".svg" and ".png" may be left out
+//   "emoji:🍓"          a glyph of the colour emoji font
+//   "/path/avatar.png"  a downloaded file
+//   "<svg …>"           a drawing made up by a template
+namespace Engine::PictureProvider {
+
+struct Tint {
+    QColor Color = Qt::white; // multiplies every pixel
+    bool IsGrey = false; // drains the picture's own colours first
+};
+
+// The size the picture was drawn for; empty when the source cannot be read.
+QSizeF NaturalSize(const QString& source);
+
+// The picture stretched to `pixels`; null when the source cannot be read.
+QImage Get(const QString& source, QSize pixels, const Tint& tint = {});
+
+} // namespace Engine::PictureProvider

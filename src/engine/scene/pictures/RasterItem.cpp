@@ -1,0 +1,230 @@
+#include "engine/scene/pictures/RasterItem.h"
+
+#include "engine/scene/Screen.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSet>
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+constexpr QSizeF CanvasSize{Screen::DesignWidth, Screen::DesignHeight};
+
+// Beyond this an enlarged image looks soft even in motion.
+constexpr qreal MaxStretch = 1.35;
+
+// An item scaled to next to nothing is on its way in or out.
+constexpr qreal MinScale = 0.02;
+
+// Draws with the software renderer's own painter.
+class BlitNode final : public QSGRenderNode {
+public:
+    explicit BlitNode(QQuickWindow& window) : m_Window(window) {}
+
+    void Show(const QImage& image, const QRectF& area)
+    {
+        m_Image = image;
+        m_Area = area;
+        markDirty(DirtyMaterial);
+    }
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+
+    QRectF rect() const override
+    {
+        // Snapping to whole pixels moves the image a little.
+        const qreal slack = 2 * m_Area.width() / m_Image.width();
+        return m_Area.adjusted(-slack, -slack, slack, slack);
+    }
+
+    void render(const RenderState* state) override
+    {
+        if (state->clipRegion()->isEmpty()) // scrolled out of sight
+            return;
+        auto& painter = *static_cast<QPainter*>(
+            m_Window.rendererInterface()->getResource(&m_Window, QSGRendererInterface::PainterResource));
+        painter.setClipRegion(*state->clipRegion());
+        painter.setOpacity(inheritedOpacity());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+
+        const QTransform transform = matrix()->toTransform();
+        const qreal ratio = m_Window.effectiveDevicePixelRatio();
+        const QRectF target = transform.mapRect(m_Area);
+        const bool isUpright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+        const bool isTrueSize = std::abs(target.width() * ratio - m_Image.width()) < 1
+            && std::abs(target.height() * ratio - m_Image.height()) < 1;
+
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !(isUpright && isTrueSize));
+        if (isUpright && isTrueSize) {
+            const QPointF corner = QPointF((target.topLeft() * ratio).toPoint()) / ratio;
+            painter.setTransform(QTransform());
+            painter.drawImage(QRectF(corner, QSizeF(m_Image.size()) / ratio), m_Image);
+        } else {
+            painter.setTransform(transform);
+            painter.drawImage(m_Area, m_Image);
+        }
+    }
+
+private:
+    QQuickWindow& m_Window;
+    QImage m_Image;
+    QRectF m_Area;
+};
+
+} // namespace
+
+// Looks at a window's raster items before each frame, since Qt doesn't tell an item when the
+// scale of one of its ancestors changes.
+class RasterWatcher final : public QObject {
+public:
+    static RasterWatcher& Of(QQuickWindow& window)
+    {
+        const QString name = QStringLiteral("rasterWatcher");
+        if (auto* existing = window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return static_cast<RasterWatcher&>(*existing);
+        auto* watcher = new RasterWatcher(window);
+        watcher->setObjectName(name);
+        return *watcher;
+    }
+
+    QSet<RasterItem*> Items;
+
+private:
+    explicit RasterWatcher(QQuickWindow& window) : QObject(&window)
+    {
+        connect(&window, &QQuickWindow::beforeSynchronizing, this, [this, &window] {
+            bool isAnyStretched = false;
+            for (RasterItem* item : std::as_const(Items))
+                isAnyStretched |= item->isVisible() && item->FollowScreenSize();
+            if (isAnyStretched)
+                window.update();
+        });
+    }
+};
+
+RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    if (window())
+        RasterItem::itemChange(ItemSceneChange, window());
+}
+
+RasterItem::~RasterItem()
+{
+    if (m_Watcher)
+        static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
+}
+
+void RasterItem::Invalidate()
+{
+    m_IsStale = true;
+    update();
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange) {
+        if (m_Watcher)
+            static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
+        m_Watcher.clear();
+        if (data.window) {
+            auto& watcher = RasterWatcher::Of(*data.window);
+            watcher.Items.insert(this);
+            m_Watcher = &watcher;
+        }
+    } else if (change == ItemVisibleHasChanged) {
+        update();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+qreal RasterItem::ScreenScale() const
+{
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const qreal across = std::hypot(toWindow.m11(), toWindow.m12());
+    const qreal down = std::hypot(toWindow.m21(), toWindow.m22());
+    return std::max(across, down) * window()->effectiveDevicePixelRatio();
+}
+
+qreal RasterItem::CanvasScale() const
+{
+    const qreal fit = std::min(window()->width() / CanvasSize.width(), window()->height() / CanvasSize.height());
+    return std::max(fit * window()->effectiveDevicePixelRatio(), MinScale);
+}
+
+bool RasterItem::FollowScreenSize()
+{
+    const qreal scale = ScreenScale();
+    if (m_RasterScale == 0) // whatever springs in will most likely end at the scale of the canvas
+        m_RasterScale = std::max(CanvasScale(), scale);
+
+    const QSizeF onScreen = size() * scale;
+    const QSizeF lastOnScreen = std::exchange(m_LastScreenSize, onScreen);
+    const QSizeF rasterised = (m_IsStale ? size() : m_RasterSize) * m_RasterScale;
+    const QSizeF error = onScreen - rasterised;
+    if (scale < MinScale || (std::abs(error.width()) < 0.25 && std::abs(error.height()) < 0.25))
+        return false;
+
+    if (onScreen == lastOnScreen) {
+        m_RasterScale = scale;
+        Invalidate();
+        return false;
+    }
+    if (onScreen.width() > rasterised.width() * MaxStretch || onScreen.height() > rasterised.height() * MaxStretch) {
+        m_RasterScale = std::max(CanvasScale(), scale);
+        Invalidate();
+    }
+    return true;
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    if (!isVisible()) { // keeps hidden parts of a template free until they are shown
+        delete node;
+        return nullptr;
+    }
+
+    const bool isNewImage = std::exchange(m_IsStale, false);
+    if (isNewImage) {
+        m_RasterSize = size();
+        m_Raster = m_RasterSize.isEmpty() ? Raster{} : Rasterise(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
+    }
+    if (m_Raster.Image.isNull() || size().isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+
+    const QTransform stretch = QTransform::fromScale(width() / m_RasterSize.width(), height() / m_RasterSize.height());
+    const QRectF area = stretch.mapRect(m_Raster.Area);
+
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto* blit = node ? static_cast<BlitNode*>(node) : new BlitNode(*window());
+        blit->Show(m_Raster.Image, area);
+        return blit;
+    }
+
+    auto* quad = node ? static_cast<QSGImageNode*>(node) : window()->createImageNode();
+    if (isNewImage || !node) {
+        quad->setTexture(window()->createTextureFromImage(m_Raster.Image, QQuickWindow::TextureCanUseAtlas));
+        quad->setOwnsTexture(true);
+        quad->setSourceRect(m_Raster.Image.rect());
+        quad->setFiltering(QSGTexture::Linear);
+    }
+    quad->setRect(area);
+    return quad;
+}
+
+} // namespace Engine

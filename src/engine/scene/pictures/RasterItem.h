@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace Engine {
+
+class RasterWatcher;
+
+// An item that is drawn as one image, made at the size it really has on the screen.
+//
+// While its size or scale is being animated the image is stretched; it is made anew on the first
+// frame that the item holds still. An image at its true size is copied to the screen without
+// filtering, which is what keeps the software renderer both sharp and fast.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+
+public:
+    explicit RasterItem(QQuickItem* parent = nullptr);
+    ~RasterItem() override;
+
+protected:
+    struct Raster {
+        QImage Image;
+        QRectF Area; // in the item's coordinates
+    };
+
+    // `scale` is the number of screen pixels for one unit of the item.
+    virtual Raster Rasterise(qreal scale) = 0;
+
+    // The content has changed: rasterise again before the next frame.
+    void Invalidate();
+
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    friend class RasterWatcher;
+
+    // Returns true while the image is stretched, and so needs another look on the next frame.
+    bool FollowScreenSize();
+    qreal ScreenScale() const;
+    qreal CanvasScale() const;
+
+    QPointer<QObject> m_Watcher;
+    Raster m_Raster;
+    QSizeF m_RasterSize;
+    qreal m_RasterScale = 0;
+    QSizeF m_LastScreenSize;
+    bool m_IsStale = true;
+};
+
+} // namespace Engine

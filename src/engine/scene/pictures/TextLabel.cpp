@@ -1,0 +1,261 @@
+#include "engine/scene/pictures/TextLabel.h"
+
+#include "engine/scene/Registration.h"
+#include "engine/scene/pictures/Markup.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace Engine {
+
+REGISTER_QML_TYPE(TextLabel)
+
+namespace {
+
+constexpr qreal Unbounded = 1e6;
+
+// As parts of the font size.
+constexpr qreal OutlineWidth = 0.075;
+constexpr qreal ShadowDrop = 0.06;
+constexpr qreal Overhang = 0.2;
+
+struct Letters {
+    QPainterPath Shape;
+    bool HasEmoji = false; // they are bitmaps, and so no part of the shape
+};
+
+Letters LettersOf(const QTextLayout& layout)
+{
+    Letters letters;
+    letters.Shape.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        if (font.familyName().contains(u"Emoji")) {
+            letters.HasEmoji = true;
+            continue;
+        }
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            letters.Shape.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+    }
+    return letters;
+}
+
+} // namespace
+
+TextLabel::TextLabel(QQuickItem* parent) : RasterItem(parent), m_Layout(std::make_unique<QTextLayout>())
+{
+    connect(this, &TextLabel::layoutChanged, this, &TextLabel::LayOut);
+    connect(this, &TextLabel::lookChanged, this, &TextLabel::Invalidate);
+}
+
+TextLabel::~TextLabel() = default;
+
+void TextLabel::SetText(const QString& text)
+{
+    if (text == m_Text)
+        return;
+    m_Text = text;
+    LayOut();
+    emit textChanged();
+}
+
+void TextLabel::SetColor(const QColor& color)
+{
+    if (color == m_Color)
+        return;
+    m_Color = color;
+    Invalidate();
+    emit colorChanged();
+}
+
+void TextLabel::componentComplete()
+{
+    RasterItem::componentComplete();
+    LayOut();
+}
+
+void TextLabel::geometryChange(const QRectF& now, const QRectF& before)
+{
+    RasterItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        LayOut();
+}
+
+void TextLabel::LayOut()
+{
+    if (!isComponentComplete() || m_IsLayingOut)
+        return;
+    m_IsLayingOut = true;
+
+    Markup markup = m_IsRich ? Markup::Parse(m_Text) : Markup{m_Text, {}};
+    m_Layout->setText(markup.Text.replace(u'\n', QChar::LineSeparator));
+    m_Layout->setFormats(markup.Formats);
+    const bool hasLinks =
+        std::ranges::any_of(markup.Formats, [](const auto& range) { return !range.format.anchorHref().isEmpty(); });
+    setAcceptedMouseButtons(hasLinks ? Qt::LeftButton : Qt::NoButton);
+
+    // A template may answer the implicit width with a new width, so the order matters.
+    QSizeF natural = BreakLines(m_Size, Unbounded);
+    setImplicitWidth(std::ceil(natural.width()));
+    const qreal lineWidth = m_Wraps && widthValid() ? width() : Unbounded;
+    if (natural.width() > lineWidth)
+        natural = BreakLines(m_Size, lineWidth);
+    setImplicitHeight(std::ceil(natural.height()));
+
+    ShrinkToFit(lineWidth);
+    Align();
+    Invalidate();
+    m_IsLayingOut = false;
+    emit laidOut();
+}
+
+QSizeF TextLabel::BreakLines(int fontSize, qreal lineWidth)
+{
+    QFont font;
+    font.setFamilies({m_Family, QStringLiteral("Noto Color Emoji")});
+    font.setPixelSize(std::max(fontSize, 1));
+    font.setWeight(m_IsBold ? QFont::Bold : QFont::Medium);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    m_Layout->setFont(font);
+
+    // A long word is broken only when shrinking can do no more.
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(fontSize > m_MinimumSize ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_Layout->setTextOption(option);
+
+    QSizeF room(0, 0);
+    m_Layout->beginLayout();
+    for (QTextLine line = m_Layout->createLine(); line.isValid(); line = m_Layout->createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition({0, room.height()});
+        room = {std::max(room.width(), line.naturalTextWidth()), room.height() + line.height()};
+    }
+    m_Layout->endLayout();
+
+    m_FittedSize = fontSize;
+    m_TextArea = {QPointF(), room};
+    return room;
+}
+
+void TextLabel::ShrinkToFit(qreal lineWidth)
+{
+    const auto isTooWide = [this] { return m_TextArea.width() > width() + 1; };
+    // One line may stand out of a low box: its letters are much lower than the line.
+    const auto isTooHigh = [this] { return m_Layout->lineCount() > 1 && m_TextArea.height() > height() + 1; };
+
+    while ((isTooWide() || isTooHigh()) && m_FittedSize > m_MinimumSize)
+        BreakLines(std::max(m_FittedSize - std::max(m_FittedSize / 16, 1), m_MinimumSize), lineWidth);
+
+    if (isTooWide() && m_Layout->lineCount() == 1) {
+        m_Layout->setText(QFontMetricsF(m_Layout->font()).elidedText(m_Layout->text(), Qt::ElideRight, width()));
+        BreakLines(m_FittedSize, Unbounded);
+    }
+}
+
+void TextLabel::Align()
+{
+    const auto share = [](int alignment, int start, int end) {
+        return alignment == start ? 0 : alignment == end ? 1 : 0.5;
+    };
+    const qreal across = share(m_HorizontalAlignment, Qt::AlignLeft, Qt::AlignRight);
+    const qreal down = share(m_VerticalAlignment, Qt::AlignTop, Qt::AlignBottom);
+
+    m_TextArea.moveTo((width() - m_TextArea.width()) * across, (height() - m_TextArea.height()) * down);
+    for (int i = 0; i < m_Layout->lineCount(); ++i) {
+        QTextLine line = m_Layout->lineAt(i);
+        line.setPosition({(width() - line.naturalTextWidth()) * across, m_TextArea.top() + line.y()});
+    }
+}
+
+std::optional<QRectF> TextLabel::CharacterBox(int index) const
+{
+    if (index < 0 || index >= m_Layout->text().size())
+        return std::nullopt;
+    const QTextLine line = m_Layout->lineForTextPosition(index);
+    if (!line.isValid())
+        return std::nullopt;
+    const qreal left = line.cursorToX(index, QTextLine::Leading);
+    const qreal right = line.cursorToX(index, QTextLine::Trailing);
+    return QRectF(left, line.y(), right - left, line.height()).normalized();
+}
+
+std::optional<std::string> TextLabel::LinkAt(QPointF point) const
+{
+    for (const auto& range : m_Layout->formats()) {
+        const QString address = range.format.anchorHref();
+        for (int i = range.start; !address.isEmpty() && i < range.start + range.length; ++i) {
+            if (CharacterBox(i).value_or(QRectF()).contains(point))
+                return address.toStdString();
+        }
+    }
+    return std::nullopt;
+}
+
+void TextLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_PressedLink = LinkAt(event->position());
+    event->setAccepted(m_PressedLink.has_value());
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const auto pressed = std::exchange(m_PressedLink, std::nullopt);
+    if (pressed && pressed == LinkAt(event->position()))
+        emit linkActivated(QString::fromStdString(*pressed));
+}
+
+RasterItem::Raster TextLabel::Rasterise(qreal scale)
+{
+    if (m_Text.isEmpty())
+        return {};
+
+    const qreal margin = m_FittedSize * Overhang;
+    const QRectF padded = m_TextArea.adjusted(-margin, -margin, margin, margin);
+    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(padded).toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-pixels.topLeft());
+    painter.scale(scale, scale);
+
+    const Letters letters = LettersOf(*m_Layout);
+    QPainterPath outline;
+    if (m_OutlineColor.alpha() > 0) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * m_FittedSize * OutlineWidth);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        outline = stroker.createStroke(letters.Shape);
+    }
+    if (m_ShadowColor.alpha() > 0) {
+        const QPainterPath& caster = outline.isEmpty() ? letters.Shape : outline;
+        painter.fillPath(caster.translated(0, m_FittedSize * ShadowDrop), m_ShadowColor);
+    }
+    painter.fillPath(outline, m_OutlineColor);
+
+    // Qt's own glyphs snap to whole pixels, which spaces small text unevenly.
+    if (letters.HasEmoji || !m_Layout->formats().isEmpty()) {
+        painter.setPen(m_Color);
+        m_Layout->draw(&painter, {});
+    } else {
+        painter.fillPath(letters.Shape, m_Color);
+    }
+    painter.end();
+
+    return {image, QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(pixels))};
+}
+
+} // namespace Engine

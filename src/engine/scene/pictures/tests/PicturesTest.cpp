@@ -1,0 +1,145 @@
+#include "engine/scene/pictures/Picture.h"
+#include "engine/scene/pictures/PictureProvider.h"
+#include "engine/scene/pictures/TextLabel.h"
+#include "support/SceneTest.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+namespace Testing {
+namespace {
+
+// White, with a red edge ten units wide on the left.
+const std::string Flag = R"(source: '<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#fff"/>)"
+                         R"(<rect width="10" height="100" fill="#f00"/></svg>';)";
+
+class PicturesTest : public SceneTest {
+protected:
+    SceneObject ShowOnBlack(const std::string& qml)
+    {
+        m_Root = Show("Rectangle { anchors.fill: parent; color: 'black'; " + qml + " }");
+        return m_Root.Children().at(0);
+    }
+
+    // The window is half the size of the canvas.
+    QColor ColorAt(QPoint place) const { return m_Root->window()->grabWindow().pixelColor(place / 2); }
+
+    Ref<TextLabel> ShowLabel(const std::string& settings)
+    {
+        return ShowOnBlack("TextLabel { family: 'Quicksand'; size: 60; color: 'white'; " + settings + " }")
+            .Get<TextLabel>();
+    }
+
+    SceneObject m_Root;
+};
+
+TEST_F(PicturesTest, TintsFillsAndSlices)
+{
+    struct Case {
+        std::string Settings;
+        QPoint Place;
+        QColor Color;
+    };
+    const Case cases[] = {
+        {"", {50, 100}, Qt::black},
+        {"", {110, 100}, Qt::red},
+        {"fit: Picture.Stretch", {30, 100}, Qt::red},
+        {"fit: Picture.Cover", {200, 250}, Qt::black},
+        {"border: 20", {4, 100}, Qt::red},
+        {"border: 20", {30, 100}, Qt::white},
+        {"color: '#00ff00'", {200, 100}, Qt::green},
+        {"grey: true", {110, 100}, QColor(87, 87, 87)},
+        {"fit: Picture.Stretch; radius: 60", {396, 4}, Qt::black},
+        {"fit: Picture.Stretch; fillAmount: 0.5", {190, 100}, Qt::white},
+        {"fit: Picture.Stretch; fillAmount: 0.5", {210, 100}, Qt::black},
+        {"fillMethod: Picture.Vertical; fillAmount: 0.25", {200, 140}, Qt::black},
+        {"fillMethod: Picture.Radial; fillAmount: 0.25", {250, 50}, Qt::white},
+        {"fillMethod: Picture.Radial; fillAmount: 0.25", {150, 50}, Qt::black},
+        {"fillMethod: Picture.Grow; border: 20; fillAmount: 0.5", {210, 100}, Qt::black},
+    };
+    for (const auto& [settings, place, color] : cases) {
+        ShowOnBlack("Picture { width: 400; height: 200; " + Flag + settings + " }");
+        EXPECT_EQ(ColorAt(place).name().toStdString(), color.name().toStdString()) << settings;
+    }
+}
+
+TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
+{
+    const auto parent = ShowOnBlack("Item { Picture { width: 100; height: 100; " + Flag + " } }");
+    ColorAt({});
+    parent->setScale(8);
+    EXPECT_EQ(ColorAt({78, 100}), Qt::red);
+    EXPECT_EQ(ColorAt({80, 100}), Qt::white);
+}
+
+TEST_F(PicturesTest, StaysInsideAClippingParent)
+{
+    ShowOnBlack(
+        "Item { width: 100; height: 100; clip: true; Picture { y: 300; width: 100; height: 100; " + Flag + " } }");
+    EXPECT_EQ(ColorAt({50, 350}), Qt::black);
+}
+
+TEST_F(PicturesTest, ReadsAFileOnceItIsDownloadedAndRasterisesOncePerSize)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("avatar");
+    EXPECT_TRUE(PictureProvider::Get(file, {8, 8}).isNull());
+
+    const QImage emoji = PictureProvider::Get("emoji:🍓", {32, 32});
+    EXPECT_GT(emoji.pixelColor(16, 20).red(), 2 * emoji.pixelColor(16, 20).blue());
+    EXPECT_EQ(emoji.cacheKey(), PictureProvider::Get("emoji:🍓", {32, 32}).cacheKey());
+
+    ASSERT_TRUE(emoji.save(file, "PNG"));
+    EXPECT_EQ(PictureProvider::Get(file, {8, 8}).size(), QSize(8, 8));
+}
+
+TEST_F(PicturesTest, AMissingPictureIsReported)
+{
+    m_Log.ExpectError("Can't read the picture");
+    ShowOnBlack("Picture { source: 'No/Such' }");
+}
+
+TEST_F(PicturesTest, ALabelShrinksToFitAndGrowsBack)
+{
+    const auto label = ShowLabel("width: 300; text: 'Weiterspielen!'");
+    EXPECT_LT(label->FittedSize(), 60);
+    EXPECT_LE(label->CharacterBox(13)->right(), 301);
+
+    label->SetText(std::string(80, 'W'));
+    EXPECT_EQ(label->FittedSize(), 28);
+    EXPECT_FALSE(label->CharacterBox(79)) << "elided";
+
+    label->SetText("Go");
+    EXPECT_EQ(label->FittedSize(), 60);
+}
+
+TEST_F(PicturesTest, AWrappedLabelGrowsUnlessItsHeightIsGiven)
+{
+    const auto label = ShowLabel("width: 400; wrap: true; text: 'Tap three tiles of a kind to clear them'");
+    EXPECT_EQ(label->FittedSize(), 60);
+    EXPECT_GT(label->height(), 200);
+
+    label->setHeight(120);
+    EXPECT_LT(label->FittedSize(), 60);
+    EXPECT_LE(label->CharacterBox(38)->bottom(), 121);
+}
+
+TEST_F(PicturesTest, OnlyRichTextHasLinks)
+{
+    const auto label = ShowLabel("text: 'a <link=https://x.test/?a=b><u>terms</u></link> <3'");
+    std::vector<QString> opened;
+    QObject::connect(
+        label.Get(), &TextLabel::linkActivated, [&](const QString& address) { opened.push_back(address); });
+    TapAt(label->CharacterBox(3)->center());
+
+    label->setProperty("rich", true);
+    TapAt(label->CharacterBox(0)->center());
+    EXPECT_TRUE(opened.empty());
+    TapAt(label->CharacterBox(3)->center());
+    EXPECT_EQ(opened, std::vector<QString>{"https://x.test/?a=b"});
+    EXPECT_TRUE(label->CharacterBox(9));
+    EXPECT_FALSE(label->CharacterBox(10));
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,9 @@
+import QtQuick
+import Wayfarer
+
+RoundButton {
+    objectName: "close"
+    size: 112
+    tone: Theme.red
+    icon: "Close"
+}

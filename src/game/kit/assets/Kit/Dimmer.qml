@@ -1,0 +1,10 @@
+import QtQuick
+import Wayfarer
+
+// Darkens what lies behind a popup and keeps presses from it.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.dim
+
+    ClickBlocker {}
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Wayfarer
+
+Icon {
+    name: "Glow"
+    size: 480
+    color: Theme.highlight
+}

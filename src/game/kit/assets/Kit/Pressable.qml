@@ -1,0 +1,29 @@
+import QtQuick
+import Wayfarer
+
+// Makes whatever it holds a button that presses in. A view takes it as its Ref<Button>.
+Item {
+    id: root
+
+    default property alias content: body.data
+    readonly property alias button: behaviour
+    property alias interactable: behaviour.interactable
+    readonly property alias pressed: behaviour.pressed
+
+    signal clicked
+
+    ButtonBehaviour {
+        id: behaviour
+        onClicked: root.clicked()
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+        scale: behaviour.pressed ? 0.94 : 1
+
+        Behavior on scale {
+            NumberAnimation { duration: 130; easing.type: Easing.OutBack }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "engine/core/Resources.h"
+#include "engine/scene/Toggle.h"
+#include "engine/scene/pictures/PictureProvider.h"
+#include "support/SceneTest.h"
+
+#include <QQuickWindow>
+
+namespace Testing {
+namespace {
+
+using KitTest = SceneTest;
+
+TEST_F(KitTest, ButtonsAndTogglesAnswerTaps)
+{
+    Show("Column { TextButton { text: 'Play' } Toggle { objectName: 'music' } }");
+    const auto button = Find("Play").GetInParents<Button>();
+    int clicks = 0;
+    button->OnClick.Subscribe(this, [&] { ++clicks; });
+    std::vector<bool> values;
+    Find("music").Require<Toggle>()->OnValueChanged.Subscribe(this, [&](bool isOn) { values.push_back(isOn); });
+
+    Tap("Play");
+    button->SetInteractable(false);
+    TapAt(Find("Play").WorldPosition());
+    Tap("music");
+    Tap("music");
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(values, (std::vector{true, false}));
+}
+
+TEST_F(KitTest, TheGalleryShowsEveryControl)
+{
+    const SceneObject gallery = Instantiate("Kit/Gallery/Gallery");
+    Frames(2);
+    EXPECT_FALSE(gallery->window()->grabWindow().isNull());
+    EXPECT_TRUE(Sees("Watch an ad"));
+}
+
+// Qt only warns about SVG that it does not understand, and leaves that shape out.
+TEST_F(KitTest, EveryShippedDrawingIsReadWithoutAWarning)
+{
+    int count = 0;
+    for (const std::string& path : Resources::List("")) {
+        if (!path.ends_with(".svg"))
+            continue;
+        EXPECT_FALSE(PictureProvider::Get(QString::fromStdString(path), {16, 16}).isNull()) << path;
+        ++count;
+    }
+    EXPECT_GT(count, 80);
+}
+
+} // namespace
+} // namespace Testing
