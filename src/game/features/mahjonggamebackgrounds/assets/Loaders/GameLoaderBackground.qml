@@ -1,0 +1,8 @@
+import QtQuick
+import Wayfarer
+
+Item {
+    anchors.fill: parent
+
+    MahjongGameBackgroundsLoaderParticipantView {}
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Wayfarer
+
+Picture {
+    objectName: "backgroundAutumn"
+    anchors.fill: parent
+    fit: Picture.Cover
+    source: "MahjongGameBackgrounds/Pictures/Autumn"
+}
