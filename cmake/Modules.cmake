@@ -53,7 +53,8 @@ function(wayfarer_own_files result)
     set(${result} ${own} PARENT_SCOPE)
 endfunction()
 
-# A part of the game. Its tests/ go into wayfarer-tests and its benchmarks/ into wayfarer-benchmarks.
+# A part of the game. Its tests/ go into wayfarer-tests, its benchmarks/ into wayfarer-benchmarks and its drive/
+# (commands for wayfarer-drive) into the harness.
 #   QT        all of it may use Qt
 #   OPTIMIZE  its rules are optimised even under the sanitizers, because tests run them a great deal
 function(wayfarer_module)
@@ -64,6 +65,8 @@ function(wayfarer_module)
         set(path ${CMAKE_CURRENT_LIST_DIR}/${file})
         if(file MATCHES "(^|/)tests/")
             set(kind TESTS)
+        elseif(file MATCHES "(^|/)drive/")
+            set(kind SUPPORT)
         elseif(file MATCHES "(^|/)benchmarks/")
             set(kind BENCHMARKS)
         elseif(MODULE_QT OR file MATCHES "(^|/)views/|(System|Commands?)\\.cpp$")

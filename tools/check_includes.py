@@ -54,7 +54,7 @@ def main():
     problems = []
     for file in sorted(SOURCES.rglob("*")):
         path = file.relative_to(SOURCES).as_posix()
-        if file.suffix not in (".h", ".cpp") or "/tests/" in path or "/benchmarks/" in path:
+        if file.suffix not in (".h", ".cpp") or re.search("/(tests|benchmarks|drive)/", path):
             continue
         if layer_of(path) is None:
             problems.append(f"src/{path}: lies in no layer")

@@ -51,7 +51,7 @@ private:
 }
 
 /// The template's items, complete but with their components not yet alive.
-SceneObject CreateItems(const SceneTemplate& source, QObject& owner, QQuickItem* parent)
+SceneObject CreateItems(const SceneTemplate& source, QQuickItem& parent)
 {
     QQmlComponent& compiled = source.Compiled();
     QQmlContext* context =
@@ -60,8 +60,8 @@ SceneObject CreateItems(const SceneTemplate& source, QObject& owner, QQuickItem*
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (item) {
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-        item->setParent(&owner);
-        item->setParentItem(parent);
+        item->setParent(&parent);
+        item->setParentItem(&parent);
     }
     if (object)
         compiled.completeCreate();
@@ -94,7 +94,7 @@ SceneObject Detail::InstantiatePrepared(const SceneTemplate& source, const Scene
     Lifecycle& life = Stage::Current().Life();
     QQuickItem& holder = Stage::Current().HolderFor(parent);
     SceneObject root;
-    const auto components = life.Capture([&] { root = CreateItems(source, holder, &holder); });
+    const auto components = life.Capture([&] { root = CreateItems(source, holder); });
     try {
         const auto node = Node::Of(*root.Item());
         node->Source = source;
@@ -136,10 +136,15 @@ QQmlComponent& SceneTemplate::Compiled() const
 SceneObject SceneTemplate::Prototype() const
 {
     QQmlComponent& compiled = Compiled();
-    SceneObject prototype = compiled.findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!prototype)
-        Stage::Current().Life().Capture([&] { prototype = CreateItems(*this, compiled, nullptr); });
-    return prototype;
+    // The holder is in no window, so nothing in it is ever drawn or comes to life.
+    auto* holder = compiled.findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!holder) {
+        holder = new QQuickItem;
+        holder->setParent(&compiled);
+    }
+    if (holder->childItems().empty())
+        Stage::Current().Life().Capture([&] { CreateItems(*this, *holder); });
+    return holder->childItems().constFirst();
 }
 
 SceneObject Instantiate(const SceneTemplate& source, const SceneObject& parent, Container* container)

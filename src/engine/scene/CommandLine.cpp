@@ -1,0 +1,39 @@
+#include "engine/scene/CommandLine.h"
+
+#include "engine/core/Format.h"
+
+namespace Engine {
+
+bool CommandLine::TakeFlag(std::string_view name)
+{
+    return std::erase(m_Arguments, name) > 0;
+}
+
+std::optional<std::string> CommandLine::TakeValue(std::string_view name)
+{
+    const std::string prefix = std::string(name) + "=";
+    for (auto option = m_Arguments.begin(); option != m_Arguments.end(); ++option) {
+        std::string value;
+        auto end = option + 1;
+        if (option->starts_with(prefix))
+            value = option->substr(prefix.size());
+        else if (*option != name)
+            continue;
+        else if (end != m_Arguments.end() && !end->starts_with("--"))
+            value = *end++;
+
+        if (value.empty())
+            throw UsageException(Format("{0} needs a value.", name));
+        m_Arguments.erase(option, end);
+        return value;
+    }
+    return std::nullopt;
+}
+
+void CommandLine::RejectRest() const
+{
+    if (!m_Arguments.empty())
+        throw UsageException(Format("Unknown option \"{0}\".", m_Arguments.front()));
+}
+
+} // namespace Engine

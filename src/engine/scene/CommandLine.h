@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Errors.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// The program was started wrongly. The message is written for whoever typed the command.
+struct UsageException : Exception {
+    using Exception::Exception;
+};
+
+/// A program's options. Take each known one out, then call `RejectRest`.
+class CommandLine {
+public:
+    explicit CommandLine(std::vector<std::string> arguments) : m_Arguments(std::move(arguments)) {}
+
+    bool TakeFlag(std::string_view name);
+    /// Given as `--name VALUE` or `--name=VALUE`.
+    std::optional<std::string> TakeValue(std::string_view name);
+    void RejectRest() const;
+
+private:
+    std::vector<std::string> m_Arguments;
+};
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#include "game/startup/launch/Launch.h"
+
+#include "engine/core/Core.h"
+#include "engine/device/AppInfo.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/CommandLine.h"
+#include "engine/scene/QtHost.h"
+
+#include <iostream>
+
+namespace Game {
+
+namespace {
+
+constexpr int UsageExitCode = 2;
+
+constexpr std::string_view Help = R"(Usage: {0} [OPTION...]
+Plays Wayfarer, a tile-matching puzzle.{1}
+
+  --data-dir DIR     where progress is kept (default: wayfarer in the XDG data folder)
+  --hosted-dir DIR   where the simulated online services keep their data; two players
+                     may share it (default: hosted in the data folder)
+  --renderer NAME    opengl or software (default: opengl if there is a graphics card)
+  --version          print the version
+  --help             print this text
+)";
+
+Renderer ParseRenderer(const std::optional<std::string>& name)
+{
+    if (!name)
+        return Renderer::Automatic;
+    if (*name == "opengl")
+        return Renderer::OpenGl;
+    if (*name == "software")
+        return Renderer::Software;
+    throw UsageException(Format("Unknown renderer \"{0}\".", *name));
+}
+
+void Play(CommandLine& commandLine, bool isDevelopment)
+{
+    ApplicationOptions options;
+    options.Device.DataDir = commandLine.TakeValue("--data-dir").value_or("");
+    options.Device.HostedDir = commandLine.TakeValue("--hosted-dir").value_or("");
+    options.Device.IsDevelopment = isDevelopment;
+    const Renderer renderer = ParseRenderer(commandLine.TakeValue("--renderer"));
+    commandLine.RejectRest();
+
+    const QtHost host(renderer);
+    SystemClock clock;
+    Application application(clock, options);
+    EngineLog::Information(Format("Wayfarer {0}, {1} renderer", AppInfo::Version(), host.RendererName()));
+    application.Run();
+}
+
+} // namespace
+
+int Launch(const std::vector<std::string>& arguments, Build build)
+{
+    const bool isDevelopment = build == Build::Development;
+    const std::string_view program = isDevelopment ? "wayfarer-dev" : "wayfarer";
+    try {
+        CommandLine commandLine(arguments);
+        if (commandLine.TakeFlag("--help") || commandLine.TakeFlag("-h"))
+            std::cout << Format(Help, program, isDevelopment ? " In this development build F1 opens the console." : "");
+        else if (commandLine.TakeFlag("--version"))
+            std::cout << program << ' ' << AppInfo::Version() << '\n';
+        else
+            Play(commandLine, isDevelopment);
+        return EXIT_SUCCESS;
+    } catch (const UsageException& error) {
+        std::cerr << error.what() << " Try " << program << " --help.\n";
+        return UsageExitCode;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Game

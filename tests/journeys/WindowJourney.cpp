@@ -1,0 +1,203 @@
+#include "engine/core/Resources.h"
+#include "engine/device/AppState.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/QtHost.h"
+#include "engine/scene/Stage.h"
+#include "support/Journey.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <iostream>
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int PatienceMilliseconds = 120'000;
+
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1100x24", "-nolisten", "tcp"});
+        while (!m_Server.canReadLine()) {
+            if (!m_Server.waitForReadyRead(PatienceMilliseconds))
+                throw Exception("Xvfb did not start");
+        }
+        m_Name = ":" + m_Server.readLine().trimmed();
+    }
+
+    ~VirtualDisplay()
+    {
+        m_Server.terminate();
+        m_Server.waitForFinished();
+    }
+
+    const QByteArray& Name() const { return m_Name; }
+
+private:
+    QProcess m_Server;
+    QByteArray m_Name;
+};
+
+/// One of the built programs, with its output and its errors together.
+class Program {
+public:
+    Program(const std::string& name, const QStringList& arguments, const QByteArray& display = {})
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("DISPLAY", display);
+        m_Process.setProcessEnvironment(environment);
+        m_Process.setProcessChannelMode(QProcess::MergedChannels);
+        m_Process.start(QString::fromStdString(Resources::Root().parent_path() / name), arguments);
+    }
+
+    bool Prints(std::string_view text)
+    {
+        while (!Strings::Contains(Output(), text)) {
+            if (!m_Process.waitForReadyRead(PatienceMilliseconds))
+                return Strings::Contains(Output(), text);
+        }
+        return true;
+    }
+
+    /// -1 for a crash.
+    int ExitCode(const QByteArray& input = {})
+    {
+        m_Process.write(input);
+        m_Process.closeWriteChannel();
+        m_Process.waitForFinished(PatienceMilliseconds);
+        return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
+    }
+
+    void Terminate() { m_Process.terminate(); }
+    const std::string& Output() { return m_Output += m_Process.readAll().toStdString(); }
+
+private:
+    QProcess m_Process;
+    std::string m_Output;
+};
+
+/// A red button, 200 units square, in the bottom right corner of a blue scene.
+constexpr const char* CornerScene = R"(import QtQuick; import Wayfarer
+    Rectangle {
+        color: "blue"
+        Rectangle { color: "red"; width: 200; height: 200; anchors { right: parent.right; bottom: parent.bottom } ButtonBehaviour {} }
+    })";
+
+/// Uses the window from outside, through the X server.
+class Visitor : public Owner {
+public:
+    Task<> Visit()
+    {
+        const ScopeGuard leave([] { AppState::Current().Quit(); });
+        co_await Wait::Until([] { return Stage::Current().SceneFile() && Stage::Current().Window().isExposed(); });
+        Stage::Current().SceneFile().GetInChildren<Button>()->OnClick.Subscribe(this, [this] { ++m_Clicks; });
+
+        // Each window makes the canvas half or a quarter of its size.
+        co_await ResizeAndClick({540, 960}, 100);
+        co_await ResizeAndClick({900, 480}, 50);
+        co_await ResizeAndClick({270, 1000}, 50);
+    }
+
+private:
+    Task<> ResizeAndClick(QSize size, int buttonSide)
+    {
+        const WId window = Stage::Current().Window().winId();
+        XDoTool(Format("windowsize {0} {1} {2}", window, size.width(), size.height()));
+        const QPoint corner(size.width() - buttonSide, size.height() - buttonSide);
+        co_await Expect(Format("the picture at {0} x {1}", size.width(), size.height()), [=] {
+            const QImage shown = Stage::Current().Window().screen()->grabWindow(window).toImage();
+            return shown.size() == size && shown.pixelColor(corner + QPoint(2, 2)) == Qt::red
+                && shown.pixelColor(corner - QPoint(2, 2)) == Qt::blue && shown.pixelColor(1, 1) == Qt::blue;
+        });
+
+        const int clicksBefore = m_Clicks;
+        XDoTool(Format("mousemove --window {0} {1} {2} click 1", window, corner.x() + 10, corner.y() + 10));
+        co_await Expect("the click", [=, this] { return m_Clicks == clicksBefore + 1; });
+    }
+
+    Task<> Expect(std::string what, std::function<bool()> condition)
+    {
+        if (!co_await AwaitersUtils::TaskWithTimeout(Wait::Until(condition), 30))
+            throw Exception("Waited in vain for " + what);
+    }
+
+    static void XDoTool(const std::string& command)
+    {
+        if (QProcess::execute("xdotool", QString::fromStdString(command).split(' ')) != 0)
+            throw Exception("xdotool failed: " + command);
+    }
+
+    int m_Clicks = 0;
+};
+
+void VisitRealWindow(Renderer renderer, QSGRendererInterface::GraphicsApi api)
+{
+    const VirtualDisplay display;
+    qputenv("DISPLAY", display.Name());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const QtHost host(renderer);
+    const Files::TemporaryFolder folder;
+    SystemClock clock;
+    Application application(
+        clock, {{folder.Path()}, "Corner", [](Container&) { Resources::Override("Scenes/Corner.qml", CornerScene); }});
+
+    Visitor visitor;
+    const Task<> visit = visitor.Visit();
+    application.Run();
+    visit.Result();
+    if (Stage::Current().Window().rendererInterface()->graphicsApi() != api)
+        throw Exception("Another renderer drew the window");
+}
+
+/// A process has one display and one renderer for life, so each visit gets a process of its own.
+void ExpectVisitToSucceed(Renderer renderer, QSGRendererInterface::GraphicsApi api)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((VisitRealWindow(renderer, api), std::_Exit(0)), testing::ExitedWithCode(0), "");
+}
+
+TEST(WindowJourney, TheSoftwareRendererTakesClicksAndKeepsItsLayoutWhenResized)
+{
+    ExpectVisitToSucceed(Renderer::Software, QSGRendererInterface::Software);
+}
+
+TEST(WindowJourney, OpenGlTakesClicksAndKeepsItsLayoutWhenResized)
+{
+    ExpectVisitToSucceed(Renderer::OpenGl, QSGRendererInterface::OpenGL);
+}
+
+TEST(WindowJourney, TheProgramsAnswerOrExplainThemselves)
+{
+    const VirtualDisplay display;
+    const struct {
+        std::string Name;
+        QStringList Arguments;
+        QByteArray Display;
+        int ExitCode;
+        std::string Says;
+    } cases[] = {
+        {"wayfarer", {"--version"}, {}, 0, "wayfarer 3."},
+        {"wayfarer-dev", {"--help"}, {}, 0, "--hosted-dir"},
+        {"wayfarer", {"--fast"}, {}, 2, "Unknown option \"--fast\""},
+        {"wayfarer", {"--data-dir"}, {}, 2, "needs a value"},
+        {"wayfarer", {"--data-dir=/proc/wayfarer"}, {}, 1, "cannot open a display"},
+        {"wayfarer", {"--data-dir", "/proc/wayfarer"}, display.Name(), 1, "/proc/wayfarer"},
+        {"wayfarer-drive", {"--help"}, {}, 0, "until NAME"},
+    };
+    for (const auto& expected : cases) {
+        Program program(expected.Name, expected.Arguments, expected.Display);
+        EXPECT_EQ(program.ExitCode(), expected.ExitCode) << program.Output();
+        EXPECT_THAT(program.Output(), HasSubstr(expected.Says));
+    }
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,131 @@
+#include "support/GameDriver.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "kestrel/template/analytics/RecordingAnalyticsListener.h"
+
+namespace Testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double StartPatience = 120;
+/// A start-up that has taken this long, with a button on screen, is taken to be asking the player something.
+constexpr double QuestionSeconds = 10;
+
+bool IsPreloading()
+{
+    const auto components = SceneObject(&Stage::Current().Canvas()).GetAllInChildren<Component>();
+    return Scenes::CurrentName().empty() || std::ranges::any_of(components, [](const Ref<Component>& component) {
+        return component->inherits("Features::Preloader::PreloaderScenePreparationView");
+    });
+}
+
+bool ShowsButton()
+{
+    return SceneObject(&Stage::Current().Canvas()).GetInChildren<Button>(Inactive::Skip) != nullptr;
+}
+
+} // namespace
+
+GameDriver::GameDriver()
+{
+    Options.Device.DataDir = m_Scratch.Path() / "data";
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::Start()
+{
+    Launch();
+    Until([this] { return !IsPreloading() || (Clock.Real() > QuestionSeconds && ShowsButton()); }, StartPatience,
+        "the first screen");
+}
+
+void GameDriver::Launch()
+{
+    if (IsRunning())
+        throw DriveException("The game is already running");
+    Clock.RealSeconds = 0;
+    m_Application = std::make_unique<Application>(Clock, Options);
+    Random::Shared() = Random(Seed + m_StartCount++ * 7919);
+}
+
+void GameDriver::Quit()
+{
+    if (IsRunning())
+        Application::EnterBackground();
+    m_Application.reset();
+}
+
+void GameDriver::Kill()
+{
+    // The objects must still be destroyed, so whatever that writes is undone.
+    const fs::path player = Options.Device.DataDir / "player";
+    const fs::path snapshot = m_Scratch.Path() / "killed";
+    fs::copy(player, snapshot, fs::copy_options::recursive);
+    m_Application.reset();
+    fs::remove_all(player);
+    fs::copy(snapshot, player, fs::copy_options::recursive);
+    fs::remove_all(snapshot);
+}
+
+void GameDriver::Restart()
+{
+    Quit();
+    Start();
+}
+
+void GameDriver::Skip(double seconds)
+{
+    Clock.Advance(seconds);
+    if (IsRunning())
+        Frames();
+}
+
+void GameDriver::Background()
+{
+    Running().EnterBackground();
+    Frames();
+}
+
+void GameDriver::Foreground()
+{
+    Running().EnterForeground();
+    Frames();
+}
+
+Container& GameDriver::Services() const
+{
+    return Running().Services();
+}
+
+std::vector<GameDriver::AnalyticsParams> GameDriver::Analytics(std::string_view eventName) const
+{
+    Running();
+    std::vector<AnalyticsParams> events;
+    for (const Json& entry :
+        JsonLinesRecorder(Kestrel::Template::Analytics::RecordingAnalyticsListener::RecordName).ReadAll()) {
+        if (const Json* name = entry.Find("event"); name && name->AsString() == eventName)
+            events.push_back(FromJson<AnalyticsParams>(entry["params"]));
+    }
+    return events;
+}
+
+void GameDriver::RunFrame(double seconds)
+{
+    Clock.Advance(seconds);
+    Running().Step(seconds);
+}
+
+Application& GameDriver::Running() const
+{
+    if (!m_Application)
+        throw DriveException("The game is not running");
+    return *m_Application;
+}
+
+} // namespace Testing

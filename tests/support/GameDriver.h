@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Container.h"
+#include "engine/device/Files.h"
+#include "engine/scene/Application.h"
+#include "support/StageDriver.h"
+
+namespace Testing {
+
+/// The whole game, off screen and on a clock that moves only when told. It is not running until `Start`.
+class GameDriver : public StageDriver {
+public:
+    using AnalyticsParams = OrderedMap<std::string, std::string>;
+
+    GameDriver();
+    ~GameDriver() override;
+
+    /// Read at every start. The data folder is a temporary one unless it is set here.
+    ApplicationOptions Options;
+    ManualClock Clock;
+    /// Seeds the game's chance, differently for each start.
+    int Seed = 1;
+
+    /// Starts the game and waits for the first screen, or until start-up waits for the player.
+    void Start();
+    /// Starts the game without running a frame.
+    void Launch();
+    /// Closes the game as its window does.
+    void Quit();
+    /// Ends the game as a crash would: only what was already on the disk is kept.
+    void Kill();
+    void Restart();
+    bool IsRunning() const { return m_Application != nullptr; }
+
+    /// Moves every clock, running or not. The game's next frame is an ordinary one, as after a phone's sleep.
+    void Skip(double seconds);
+    void Background();
+    void Foreground();
+
+    Container& Services() const;
+    template <class T>
+    T& Resolve() const
+    {
+        return Services().Resolve<T>();
+    }
+
+    /// Runs frames until the task has ended, and gives its result or throws its error.
+    template <class T>
+    T Await(const Task<T>& task, double patience = Patience)
+    {
+        Until([&] { return task.IsCompleted(); }, patience, "the task");
+        return task.Result();
+    }
+
+    /// The parameters of every analytics event of that name, over all starts, oldest first.
+    std::vector<AnalyticsParams> Analytics(std::string_view eventName) const;
+
+protected:
+    void RunFrame(double seconds) override;
+
+private:
+    Application& Running() const;
+
+    Files::TemporaryFolder m_Scratch;
+    std::unique_ptr<Application> m_Application;
+    int m_StartCount = 0;
+};
+
+} // namespace Testing
