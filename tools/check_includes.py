@@ -18,6 +18,7 @@ LAYERS = [
     "template",
     "game/utils",
     "game/kit",
+    "game/ui",
     "game/features",
     "game/editor",
     "game/startup",

@@ -1,3 +1,4 @@
+#include "game/startup/DebugConsoleInitCommand.h"
 #include "game/startup/PipelineCommands.h"
 #include "kestrel/platform/backgroundstate/BackgroundStateMonitorInitCommand.h"
 #include "kestrel/platform/reinitialization/ReinitializationInitCommand.h"
@@ -10,6 +11,7 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
 {
     executor.Add<Kestrel::Template::PreferencesWrapper::PreferencesWrapperInitializationCommand>();
     executor.Add<Kestrel::Template::CrashReporting::LoggerInitCommand>();
+    executor.Add<DebugConsoleInitCommand>();
     executor.Add<Kestrel::Platform::Reinitialization::ReinitializationInitCommand>();
     executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorInitCommand>();
 }

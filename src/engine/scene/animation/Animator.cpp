@@ -1,0 +1,380 @@
+#include "engine/scene/animation/Animator.h"
+
+#include <QQmlInfo>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+namespace Engine {
+
+REGISTER_QML_TYPE(Animator)
+
+namespace {
+
+/// More transitions than this in one go means that listeners keep triggering each other.
+constexpr int MaxTransitions = 100;
+
+QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+bool TermHolds(const QString& term, const QVariantMap& parameters, const Clip& clip)
+{
+    static const QRegularExpression syntax(R"(^\s*(!?)(\w+)\s*(?:(==|!=|<=|>=|<|>)\s*(-?[\d.]+)\s*)?$)");
+    const auto match = syntax.match(term);
+    if (!match.hasMatch()) {
+        qmlWarning(&clip) << "Can't read the condition " << term;
+        return false;
+    }
+
+    const double value = parameters.value(match.captured(2)).toDouble();
+    const QStringView comparison = match.capturedView(3);
+    if (comparison.isEmpty())
+        return (value != 0) == match.capturedView(1).isEmpty();
+    const double limit = match.capturedView(4).toDouble();
+    if (comparison == u"!=")
+        return value != limit;
+    return (comparison.contains('=') && value == limit) || (comparison.contains('<') && value < limit)
+        || (comparison.contains('>') && value > limit);
+}
+
+bool Holds(const QString& condition, const QVariantMap& parameters, const Clip& clip)
+{
+    return std::ranges::all_of(condition.split("&&", Qt::SkipEmptyParts),
+        [&](const QString& term) { return TermHolds(term, parameters, clip); });
+}
+
+template <class Function>
+void Guarded(Function function)
+{
+    try {
+        function();
+    } catch (...) {
+        LogUnhandled(std::current_exception());
+    }
+}
+
+void CallByName(QObject& receiver, const ClipEvent& event)
+{
+    const QByteArray name = event.Name.toUtf8();
+    if (receiver.metaObject()->indexOfMethod(name + "(QString)") >= 0)
+        QMetaObject::invokeMethod(&receiver, name, Q_ARG(QString, event.Value));
+    else if (receiver.metaObject()->indexOfMethod(name + "()") >= 0)
+        QMetaObject::invokeMethod(&receiver, name);
+}
+
+} // namespace
+
+void Animator::SetTrigger(std::string_view name)
+{
+    const QString trigger = ToQt(name);
+    const bool isKnown = std::ranges::any_of(m_Clips, [&](const Clip* clip) { return clip->Trigger() == trigger; });
+    if (trigger.isEmpty() || !isKnown)
+        return;
+    if (!m_Triggers.contains(trigger))
+        m_Triggers.append(trigger);
+    Settle();
+}
+
+void Animator::ResetTrigger(std::string_view name)
+{
+    m_Triggers.removeOne(ToQt(name));
+}
+
+float Animator::GetFloat(std::string_view name) const
+{
+    return m_Parameters.value(ToQt(name)).toFloat();
+}
+
+void Animator::SetParameter(std::string_view name, const QVariant& value)
+{
+    if (std::exchange(m_Parameters[ToQt(name)], value) == value)
+        return;
+    emit parametersChanged();
+    Settle();
+}
+
+Task<> Animator::Play(std::string_view state)
+{
+    Clip* clip = Find(state);
+    if (!clip)
+        return {};
+    m_Requests.push_back({clip, false});
+    Settle();
+    return Wait::While([self = Ref(this), state = std::string(state)] { return self && self->IsPlaying(state); });
+}
+
+void Animator::JumpToEnd(std::string_view state)
+{
+    if (Clip* clip = Find(state)) {
+        m_Requests.push_back({clip, true});
+        Settle();
+    }
+}
+
+bool Animator::IsPlaying(std::string_view state) const
+{
+    const Clip* clip = Find(state);
+    if (!clip || !IsActiveAndEnabled())
+        return false;
+    const auto layer = m_Layers.find(clip->m_Layer);
+    const bool isCurrent = layer != m_Layers.end() && layer->second.Current == clip && layer->second.IsPlaying;
+    return isCurrent || std::ranges::find(m_Requests, clip, &Request::State) != m_Requests.end();
+}
+
+std::string Animator::CurrentState(int layer) const
+{
+    const auto found = m_Layers.find(layer);
+    return found != m_Layers.end() && found->second.Current ? found->second.Current->Name() : std::string();
+}
+
+Clip* Animator::Find(std::string_view state) const
+{
+    const QString name = ToQt(state);
+    const auto found = std::ranges::find(m_Clips, name, &Clip::m_Name);
+    return name.isEmpty() || found == m_Clips.end() ? nullptr : *found;
+}
+
+void Animator::OnEnable()
+{
+    SetClipsPaused(false);
+    Settle();
+}
+
+void Animator::OnDisable()
+{
+    if (!IsEnabled())
+        return SetClipsPaused(true);
+
+    m_MustRestart = true;
+    m_Triggers.clear();
+    m_Requests.clear();
+    // In the middle of a step the clips are left alone; the restart stops them.
+    if (!m_IsBusy && !Object().IsDestroyed())
+        StopAll();
+}
+
+void Animator::SetClipsPaused(bool isPaused)
+{
+    for (const auto& [index, layer] : m_Layers) {
+        if (layer.IsPlaying) {
+            layer.Current->SetPaused(isPaused);
+            StartTicking();
+        }
+    }
+}
+
+void Animator::StartTicking()
+{
+    if (!std::exchange(m_IsTicking, true))
+        Runtime::Current().OnLateUpdate.Subscribe(this, &Animator::Tick);
+}
+
+void Animator::Tick()
+{
+    {
+        m_IsBusy = true;
+        const ScopeGuard idle([this] { m_IsBusy = false; });
+        for (auto& [index, layer] : m_Layers) {
+            if (layer.IsPlaying && IsRunning())
+                Advance(layer);
+        }
+    }
+    Settle();
+
+    if (!IsActiveAndEnabled()
+        || std::ranges::none_of(m_Layers, [](const auto& entry) { return entry.second.IsPlaying; })) {
+        Runtime::Current().OnLateUpdate.Unsubscribe(this);
+        m_IsTicking = false;
+    }
+}
+
+void Animator::Advance(Layer& layer)
+{
+    Announce(layer);
+    Clip& clip = *layer.Current;
+    for (ClipEvent* event : clip.Advance(Time::Delta() * 1000.0))
+        Raise(*event);
+    if (clip.HasEnded() && IsRunning())
+        Finish(layer);
+}
+
+void Animator::Settle()
+{
+    // Listeners may set triggers; those wait until the step that called them is over.
+    if (m_IsBusy)
+        return;
+    m_IsBusy = true;
+    const ScopeGuard idle([this] { m_IsBusy = false; });
+
+    for (int count = 0; IsActiveAndEnabled() && TakeOneTransition(); ++count) {
+        if (count == MaxTransitions) {
+            qmlWarning(this) << "The clips keep starting each other";
+            break;
+        }
+    }
+}
+
+void Animator::Restart()
+{
+    StopAll();
+    m_MustRestart = false;
+    for (Clip* clip : std::as_const(m_Clips)) {
+        // A condition that holds before any parameter is set describes the template as it is drawn.
+        clip->m_ConditionHeld = !clip->m_When.isEmpty() && Holds(clip->m_When, {}, *clip);
+        clip->m_IsDue = false;
+    }
+
+    // It is announced with its first frame: many objects are activated only to be hidden again at once.
+    if (Clip* initial = Find(m_Initial.toStdString()))
+        Begin(*initial);
+    else if (!m_Initial.isEmpty())
+        qmlWarning(this) << "There is no clip " << m_Initial;
+}
+
+void Animator::TestConditions()
+{
+    for (Clip* clip : std::as_const(m_Clips)) {
+        if (clip->m_When.isEmpty())
+            continue;
+        const bool holds = Holds(clip->m_When, m_Parameters, *clip);
+        const bool isNew = holds && !clip->m_ConditionHeld;
+        clip->m_ConditionHeld = holds;
+        clip->m_IsDue = holds && clip->m_Trigger.isEmpty() && (isNew || clip->m_IsDue);
+    }
+}
+
+bool Animator::TakeOneTransition()
+{
+    if (m_MustRestart) {
+        Restart();
+        return true;
+    }
+
+    TestConditions();
+    for (Clip* clip : std::as_const(m_Clips)) {
+        if (clip->m_IsDue && CanEnter(*clip)) {
+            Enter(*clip);
+            return true;
+        }
+    }
+    for (auto& [index, layer] : m_Layers) {
+        if (layer.IsPlaying && layer.Current->m_IsLooping && !layer.Current->IsAllowed()) {
+            Leave(layer);
+            Follow(layer);
+            return true;
+        }
+    }
+    for (const QString& trigger : QStringList(m_Triggers)) {
+        for (Clip* clip : std::as_const(m_Clips)) {
+            if (clip->Trigger() == trigger && (clip->m_Trigger.isEmpty() || clip->IsAllowed()) && CanEnter(*clip)) {
+                m_Triggers.removeOne(trigger);
+                Enter(*clip);
+                return true;
+            }
+        }
+    }
+
+    if (m_Requests.empty())
+        return false;
+    const Request request = m_Requests.front();
+    m_Requests.erase(m_Requests.begin());
+    Layer& layer = m_Layers[request.State->m_Layer];
+    if (!request.AtEnd || layer.Current != request.State || !layer.IsPlaying)
+        Enter(*request.State);
+    if (request.AtEnd) {
+        request.State->Stop(true);
+        Finish(layer);
+    }
+    return true;
+}
+
+bool Animator::CanEnter(const Clip& clip) const
+{
+    return clip.m_From.isEmpty() || clip.m_From.contains(ToQt(CurrentState(clip.m_Layer)));
+}
+
+void Animator::Enter(Clip& clip)
+{
+    Layer& layer = m_Layers[clip.m_Layer];
+    Leave(layer);
+    Begin(clip);
+    Announce(layer);
+}
+
+void Animator::Begin(Clip& clip)
+{
+    m_Layers[clip.m_Layer] = {.Current = &clip, .IsPlaying = true};
+    clip.m_IsDue = false;
+    clip.Start(Item());
+    StartTicking();
+}
+
+void Animator::Announce(Layer& layer)
+{
+    if (std::exchange(layer.IsAnnounced, true))
+        return;
+    Clip& clip = *layer.Current;
+    for (ClipBehaviour* behaviour : clip.Behaviours())
+        Guarded([&] { behaviour->OnStateEnter(*this, clip); });
+    emit clip.entered();
+    StateEntered.SafeInvoke(clip);
+}
+
+void Animator::Leave(Layer& layer)
+{
+    if (!layer.IsPlaying)
+        return;
+    Announce(layer);
+    layer.IsPlaying = false;
+    Clip& clip = *layer.Current;
+    clip.Stop(!clip.m_Blends);
+    for (ClipBehaviour* behaviour : clip.Behaviours())
+        Guarded([&] { behaviour->OnStateExit(*this, clip); });
+    emit clip.exited();
+    StateExited.SafeInvoke(clip);
+}
+
+void Animator::Finish(Layer& layer)
+{
+    if (layer.Current->m_IsLooping)
+        return layer.Current->Start(Item());
+    Leave(layer);
+    Follow(layer);
+}
+
+void Animator::Follow(Layer& layer)
+{
+    const Clip& last = *layer.Current;
+    if (Clip* next = Find(last.m_Next.toStdString()))
+        return Enter(*next);
+    if (!last.m_Next.isEmpty())
+        qmlWarning(&last) << "There is no clip " << last.m_Next;
+
+    // A loop that was only interrupted goes on.
+    for (Clip* clip : std::as_const(m_Clips)) {
+        if (clip->m_Layer == last.m_Layer && clip->m_IsLooping && clip->m_ConditionHeld && clip->m_Trigger.isEmpty())
+            clip->m_IsDue = true;
+    }
+}
+
+void Animator::StopAll()
+{
+    for (auto& [index, layer] : m_Layers) {
+        const Layer former = std::exchange(layer, {});
+        if (former.IsPlaying)
+            former.Current->Stop(true);
+    }
+}
+
+void Animator::Raise(ClipEvent& event)
+{
+    emit event.fired();
+    if (event.Name.isEmpty())
+        return;
+    ClipEventRaised.SafeInvoke(event.Name.toStdString(), event.Value.toStdString());
+    for (const Ref<Component>& receiver : Object().GetAll<Component>())
+        Guarded([&] { CallByName(*receiver, event); });
+}
+
+} // namespace Engine

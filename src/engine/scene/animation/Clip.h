@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/animation/Keyframes.h"
+
+#include <QQmlListProperty>
+
+namespace Engine {
+
+class Animator;
+class Clip;
+
+/// A moment of a clip. The animator raises it, and calls the `Q_INVOKABLE` of that name, with `value` if it takes a
+/// QString, on every component of its object. A clip that is cut short drops the events it has not reached.
+///
+///     ClipEvent { at: 200; onFired: sparks.play() }
+///     ClipEvent { name: "OnAnimationFinished"; value: "Spawn" }
+class ClipEvent : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString name MEMBER Name)
+    Q_PROPERTY(QString value MEMBER Value)
+    /// Milliseconds into the clip; by default its end.
+    Q_PROPERTY(double at MEMBER At)
+
+public:
+    QString Name;
+    QString Value;
+    double At = -1;
+
+signals:
+    void fired();
+};
+
+/// A component that is declared inside a Clip and hears of its start and end.
+class ClipBehaviour : public Component {
+    Q_OBJECT
+
+public:
+    virtual void OnStateEnter(Animator&, Clip&) {}
+    virtual void OnStateExit(Animator&, Clip&) {}
+};
+
+/// One state of an Animator. It is a Keyframes itself, and plays along with it whatever is declared inside: more
+/// Keyframes, QML animations, ClipEvents and ClipBehaviours. It lasts until all of them are over.
+class Clip : public Keyframes {
+    Q_OBJECT
+    Q_PROPERTY(QString name MEMBER m_Name)
+    /// The trigger that starts it; by default its name.
+    Q_PROPERTY(QString trigger MEMBER m_Trigger)
+    /// Starts it on becoming true: "Pressed", "!Pressed", "Stars >= 2 && !Skipped". With `trigger` it only has to hold.
+    Q_PROPERTY(QString when MEMBER m_When)
+    /// The states it can follow; by default all. A trigger stays set until one of them is reached.
+    Q_PROPERTY(QStringList from MEMBER m_From)
+    /// The state that follows when it ends.
+    Q_PROPERTY(QString next MEMBER m_Next)
+    /// Repeats until another clip takes over, or `when` no longer holds.
+    Q_PROPERTY(bool loop MEMBER m_IsLooping)
+    /// When another clip takes over, stay as it is rather than jump to its end.
+    Q_PROPERTY(bool blend MEMBER m_Blends)
+    /// Each layer plays one clip at a time.
+    Q_PROPERTY(int layer MEMBER m_Layer)
+    Q_PROPERTY(QQmlListProperty<QObject> content READ Content)
+    Q_CLASSINFO("DefaultProperty", "content")
+
+public:
+    std::string Name() const { return m_Name.toStdString(); }
+    bool IsName(std::string_view name) const { return Name() == name; }
+    int Layer() const { return m_Layer; }
+
+signals:
+    void entered();
+    void exited();
+
+private:
+    friend class Animator;
+
+    QQmlListProperty<QObject> Content() { return {this, &m_Content}; }
+
+    const QString& Trigger() const { return m_Trigger.isEmpty() ? m_Name : m_Trigger; }
+    bool IsAllowed() const { return m_When.isEmpty() || m_ConditionHeld; }
+    std::vector<ClipBehaviour*> Behaviours() const;
+
+    void Start(QObject* defaultTarget);
+    /// Gives the events that it passed.
+    std::vector<ClipEvent*> Advance(double milliseconds);
+    bool HasEnded() const { return m_HasEnded; }
+    void Stop(bool jumpToEnd);
+    void SetPaused(bool isPaused);
+    void ShowAll(double time);
+
+    QString m_Name;
+    QString m_Trigger;
+    QString m_When;
+    QStringList m_From;
+    QString m_Next;
+    bool m_IsLooping = false;
+    bool m_Blends = false;
+    int m_Layer = 0;
+    QList<QObject*> m_Content;
+
+    std::vector<Keyframes*> m_Keyframes;
+    std::vector<QObject*> m_Animations;
+    std::vector<ClipEvent*> m_ComingEvents;
+    double m_Time = 0;
+    double m_Length = 0;
+    bool m_HasEnded = false;
+    bool m_ConditionHeld = false;
+    bool m_IsDue = false;
+};
+
+} // namespace Engine

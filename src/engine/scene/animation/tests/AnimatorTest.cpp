@@ -1,0 +1,145 @@
+#include "engine/scene/animation/Animator.h"
+#include "support/SceneTest.h"
+
+#include <QQuickItem>
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class AnimatorTest : public SceneTest {
+protected:
+    /// The object starts inactive, so that its first state is heard too.
+    void Make(const std::string& animator)
+    {
+        m_Box = Show("Rectangle { id: box; visible: false; width: 100; height: 100; Animator { id: animator; "
+            + animator + " } }");
+        m_Animator = m_Box.Require<Animator>();
+        m_Animator->StateEntered.Subscribe(this, [this](Clip& clip) { m_Heard.push_back("+" + clip.Name()); });
+        m_Animator->StateExited.Subscribe(this, [this](Clip& clip) { m_Heard.push_back("-" + clip.Name()); });
+        m_Animator->ClipEventRaised.Subscribe(
+            this, [this](const std::string& name, const std::string&) { m_Heard.push_back(name); });
+        m_Box.SetActive(true);
+    }
+
+    SceneObject m_Box;
+    Ref<Animator> m_Animator;
+    std::vector<std::string> m_Heard;
+};
+
+TEST_F(AnimatorTest, PosesAtOnceAndHoldsATriggerUntilItsStateIsReached)
+{
+    Make(R"(initial: "Show"
+        Clip { name: "Show"; scale: [0, 1]; duration: 500; easing.type: Easing.Linear; next: "Idle" }
+        Clip { name: "Idle" }
+        Clip { name: "Gone"; trigger: "Hide"; from: ["Idle"]; opacity: 0; duration: 100 })");
+    EXPECT_EQ(m_Box->scale(), 0);
+    m_Animator->SetTrigger("Hide");
+    m_Animator->SetTrigger("NoSuchClip");
+    Advance(0.25);
+    EXPECT_NEAR(m_Box->scale(), 0.5, 0.001);
+    Advance(0.5);
+    EXPECT_EQ(m_Box->opacity(), 0);
+    EXPECT_THAT(m_Heard, ElementsAre("+Show", "-Show", "+Idle", "-Idle", "+Gone", "-Gone"));
+}
+
+TEST_F(AnimatorTest, AClipLastsAsLongAsItsAnimationsAndRaisesItsEventsInTime)
+{
+    Make(R"(Clip {
+            name: "Win"
+            Keyframes { scale: [1, 2]; duration: 100 }
+            Keyframes { scale: [2, 3]; delay: 100; duration: 100 }
+            Keyframes { property: "color"; values: ["red", "blue"] }
+            NumberAnimation { target: box; property: "x"; to: 200; duration: 1000 }
+            ClipEvent { name: "End" }
+            ClipEvent { name: "Middle"; at: 400 }
+        })");
+    const Task<> played = m_Animator->Play("Win");
+    EXPECT_EQ(m_Box->scale(), 1);
+    Advance(0.5);
+    EXPECT_THAT(m_Heard, ElementsAre("+Win", "Middle"));
+    EXPECT_NEAR(m_Box->x(), 100, 8);
+    Await(played, 0.7);
+    EXPECT_THAT(m_Heard, ElementsAre("+Win", "Middle", "End", "-Win"));
+    EXPECT_EQ(m_Box->x(), 200);
+    EXPECT_EQ(m_Box->scale(), 3);
+    EXPECT_EQ(m_Box->property("color"), QColor(Qt::blue));
+}
+
+TEST_F(AnimatorTest, AClipCutShortEndsInItsLastPoseWithoutItsEvents)
+{
+    Make(R"(Clip {
+            name: "Shake"; shiftX: [0, 50, 0]; duration: 1000
+            NumberAnimation { target: box; property: "y"; to: 80; duration: 1000 }
+            ClipEvent { name: "End" }
+        }
+        Clip { name: "Fade"; opacity: 0.2; duration: 1000; ClipEvent { name: "End" } })");
+    m_Animator->SetTrigger("Shake");
+    Advance(0.5);
+    EXPECT_NEAR(m_Box.WorldPosition().x(), 100, 0.1);
+    m_Animator->JumpToEnd("Fade");
+    EXPECT_EQ(m_Box.WorldPosition(), QPointF(50, 130));
+    EXPECT_EQ(m_Box->opacity(), 0.2);
+    EXPECT_THAT(m_Heard, ElementsAre("+Shake", "-Shake", "+Fade", "-Fade"));
+}
+
+TEST_F(AnimatorTest, ConditionsStartClipsAsTheyBecomeTrueAndLoopsLastWhileTheyHold)
+{
+    Make(R"(Clip { name: "Up"; when: "!Pressed"; scale: 1 }
+        Clip { name: "Down"; when: "Pressed"; scale: 2; duration: 1000 / (animator.parameters.Speed ?? 1) }
+        Clip { name: "Glow"; when: "Stars >= 2 && !Pressed"; layer: 1; loop: true; opacity: [1, 0, 1] }
+        Clip { name: "Jolt"; layer: 1; duration: 100 })");
+    m_Animator->SetInteger("Stars", 1);
+    Advance(0.1);
+    EXPECT_THAT(m_Heard, ElementsAre());
+
+    m_Animator->SetInteger("Stars", 2);
+    Advance(1.1);
+    m_Animator->SetTrigger("Jolt");
+    Advance(0.2);
+    m_Animator->SetFloat("Speed", 10);
+    m_Animator->SetBool("Pressed", true);
+    Advance(0.1);
+    EXPECT_EQ(m_Box->scale(), 2);
+    EXPECT_EQ(m_Box->opacity(), 1);
+    m_Animator->SetBool("Pressed", false);
+    EXPECT_THAT(
+        m_Heard, ElementsAre("+Glow", "-Glow", "+Jolt", "-Jolt", "+Glow", "+Down", "-Glow", "-Down", "+Up", "+Glow"));
+}
+
+TEST_F(AnimatorTest, SwitchingOffPausesButActivatingStartsOver)
+{
+    Make(R"(initial: "Slide"
+        Clip { name: "Slide"; x: [0, 100]; duration: 1000; easing.type: Easing.Linear }
+        Clip { name: "Mark"; layer: 1; y: 30; duration: 0 })");
+    Advance(0.25);
+    m_Animator->SetEnabled(false);
+    Advance(1);
+    m_Animator->SetEnabled(true);
+    Advance(0.25);
+    EXPECT_NEAR(m_Box->x(), 50, 0.01);
+
+    m_Box.SetActive(false);
+    m_Animator->SetTrigger("Mark");
+    EXPECT_EQ(m_Box->y(), 0);
+    m_Box.SetActive(true);
+    EXPECT_EQ(m_Box.Position(), QPointF(0, 30));
+}
+
+TEST_F(AnimatorTest, ListenersMayTriggerHideAndDestroy)
+{
+    Make(R"(Clip { name: "A"; duration: 100; ClipEvent { at: 50; onFired: animator.setTrigger("B") } }
+        Clip { name: "B"; duration: 100; onExited: box.visible = false })");
+    m_Animator->SetTrigger("A");
+    Advance(0.5);
+    EXPECT_THAT(m_Heard, ElementsAre("+A", "-A", "+B", "-B"));
+
+    m_Box.SetActive(true);
+    const Task<> played = m_Animator->Play("A");
+    m_Box.Destroy();
+    Await(played, 0.1);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,300 @@
+#include "engine/scene/effects/ParticleEffect.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Registration.h"
+#include "engine/scene/SceneObject.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QtMath>
+
+namespace Engine {
+
+REGISTER_QML_TYPE(ParticleEffect)
+REGISTER_QML_TYPE(Burst)
+REGISTER_QML_TYPE(Confetti)
+REGISTER_QML_TYPE(Trail)
+
+namespace {
+
+constexpr std::size_t MaxParticles = 200;
+constexpr int SpriteSize = 48;
+/// A longer step is a jump to a new place, which leaves no trail.
+constexpr double LongestTrailStep = 600;
+
+/// Effects have their own chance, so that they never change what the rules draw.
+struct EffectRandom {
+    Random Source{1};
+};
+
+double Between(float min, float max)
+{
+    return Static<EffectRandom>().Source.Range(min, max);
+}
+
+QPainterPath StarPath(int points, double innerRadius)
+{
+    QPolygonF corners;
+    for (int corner = 0; corner < 2 * points; ++corner) {
+        const double angle = corner * M_PI / points;
+        corners.append(QPointF(std::sin(angle), -std::cos(angle)) * (corner % 2 == 0 ? 0.88 : innerRadius));
+    }
+    QPainterPath path;
+    path.addPolygon(corners);
+    path.closeSubpath();
+    return path;
+}
+
+QImage DrawSprite(ParticleEffect::Shape shape, const QColor& color)
+{
+    QImage image(SpriteSize, SpriteSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setWindow(-1, -1, 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+
+    switch (shape) {
+    case ParticleEffect::Glow: {
+        QRadialGradient fade(0, 0, 1);
+        fade.setStops({{0.2, color}, {1, QColor(color.red(), color.green(), color.blue(), 0)}});
+        painter.setBrush(fade);
+        [[fallthrough]];
+    }
+    case ParticleEffect::Dot: painter.drawEllipse(QPointF(), 0.95, 0.95); break;
+    case ParticleEffect::Star:
+        painter.setPen(QPen(color, 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(StarPath(5, 0.44));
+        break;
+    case ParticleEffect::Sparkle:
+        painter.setPen(QPen(color, 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(StarPath(4, 0.26));
+        break;
+    case ParticleEffect::Paper: painter.drawRoundedRect(QRectF(-0.9, -0.55, 1.8, 1.1), 0.15, 0.15); break;
+    }
+    return image;
+}
+
+/// One particle on screen. Both renderers draw image nodes, and the software one repaints only around them.
+class SpriteNode : public QSGOpacityNode {
+public:
+    explicit SpriteNode(QQuickWindow& window) : m_Image(window.createImageNode())
+    {
+        m_Image->setRect(-0.5 * SpriteSize, -0.5 * SpriteSize, SpriteSize, SpriteSize);
+        m_Image->setSourceRect(0, 0, SpriteSize, SpriteSize);
+        m_Image->setFiltering(QSGTexture::Linear);
+        m_Transform->appendChildNode(m_Image);
+        appendChildNode(m_Transform);
+    }
+
+    void Show(QSGTexture& texture, const QTransform& transform, double opacity)
+    {
+        if (m_Image->texture() != &texture)
+            m_Image->setTexture(&texture);
+        m_Transform->setMatrix(transform);
+        setOpacity(opacity);
+    }
+
+private:
+    QSGTransformNode* m_Transform = new QSGTransformNode;
+    QSGImageNode* m_Image;
+};
+
+struct EffectNode : QSGNode {
+    std::vector<std::unique_ptr<QSGTexture>> Textures;
+};
+
+QTransform CanvasToItem(const SceneObject& item)
+{
+    const QPointF origin = item.FromWorld({});
+    const QPointF right = item.FromWorld({1, 0}) - origin;
+    const QPointF down = item.FromWorld({0, 1}) - origin;
+    return {right.x(), right.y(), down.x(), down.y(), origin.x(), origin.y()};
+}
+
+} // namespace
+
+ParticleEffect::ParticleEffect()
+{
+    setFlag(ItemHasContents);
+}
+
+void ParticleEffect::Play()
+{
+    if (!isVisible())
+        return;
+    // The first particles wait for the frame loop: whoever has just made the effect has yet to place it.
+    m_IsEmitting = true;
+    m_IsStarting = true;
+    if (!m_Ticker) {
+        m_Ticker = std::make_unique<Owner>();
+        Runtime::Current().OnFrameEnd.Subscribe(m_Ticker.get(), [this] { Tick(); });
+    }
+}
+
+void ParticleEffect::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (m_AutoPlay)
+        Play();
+}
+
+void ParticleEffect::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && isComponentComplete() && data.boolValue && m_AutoPlay)
+        Play();
+    else if (change == ItemVisibleHasChanged && !data.boolValue)
+        Rest();
+}
+
+void ParticleEffect::Tick()
+{
+    if (!window())
+        return Rest();
+
+    const double seconds = Time::Delta();
+    for (Particle& particle : m_Particles) {
+        particle.Velocity = particle.Velocity * std::exp(-m_Drag * seconds) + QPointF(0, m_Gravity * seconds);
+        particle.Position += particle.Velocity * seconds;
+        particle.Angle += particle.Spin * seconds;
+        particle.Age += seconds;
+    }
+    std::erase_if(m_Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+    if (m_IsEmitting)
+        Emit(seconds);
+    update();
+
+    if (!IsPlaying()) {
+        Rest();
+        emit finished();
+    }
+}
+
+void ParticleEffect::Emit(double seconds)
+{
+    const QPointF corner = SceneObject(this).ToWorld({});
+    if (std::exchange(m_IsStarting, false)) {
+        m_Elapsed = 0;
+        m_Owed = m_Count;
+        m_LastCorner = corner;
+    }
+
+    const QPointF last = std::exchange(m_LastCorner, corner);
+    const double moved = QLineF(last, corner).length();
+    const bool leavesTrail = m_Spacing > 0 && moved < LongestTrailStep;
+    m_Owed = std::min<double>(m_Owed + m_Rate * seconds + (leavesTrail ? moved / m_Spacing : 0), MaxParticles);
+    const int due = static_cast<int>(m_Owed);
+    m_Owed -= due;
+    for (int index = 0; index < due && m_Particles.size() < MaxParticles; ++index)
+        Spawn(leavesTrail ? corner + (last - corner) * index / due : corner);
+
+    m_Elapsed += seconds;
+    m_IsEmitting = (m_Rate > 0 || m_Spacing > 0) && (m_Duration < 0 || m_Elapsed * 1000 < m_Duration);
+}
+
+void ParticleEffect::Spawn(QPointF corner)
+{
+    const double heading = qDegreesToRadians(m_Direction + m_Spread * Between(-0.5f, 0.5f));
+    m_Particles.push_back({
+        .Position = corner + QPointF(width() * Between(0, 1), height() * Between(0, 1)),
+        .Velocity = QPointF(std::cos(heading), std::sin(heading)) * m_Speed * Between(0.35f, 1),
+        .Size = m_Size * Between(0.55f, 1),
+        .Angle = Between(0, 360),
+        .Spin = Between(-300, 300),
+        .Life = m_Life / 1000 * Between(0.7f, 1),
+        .Age = 0,
+        .ColorIndex = Static<EffectRandom>().Source.Next(),
+    });
+}
+
+void ParticleEffect::Rest()
+{
+    m_IsEmitting = false;
+    m_Particles.clear();
+    m_Ticker.reset();
+    update();
+}
+
+QTransform ParticleEffect::TransformOf(const Particle& particle) const
+{
+    const double scale = particle.Size / SpriteSize;
+    QTransform transform;
+    transform.translate(particle.Position.x(), particle.Position.y()).rotate(particle.Angle);
+    if (m_Shape == Paper) {
+        const double tumble = std::abs(std::cos(particle.Age * 7 + particle.Spin));
+        return transform.scale(scale, scale * (0.2 + 0.8 * tumble));
+    }
+    const double shrunk = scale * (1 - 0.8 * std::pow(particle.Age / particle.Life, 2));
+    return transform.scale(shrunk, shrunk);
+}
+
+QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    std::unique_ptr<EffectNode> root(static_cast<EffectNode*>(oldNode));
+    if (m_Particles.empty() || m_Colors.empty())
+        return nullptr;
+    if (!root) {
+        root = std::make_unique<EffectNode>();
+        for (const QVariant& color : std::as_const(m_Colors))
+            root->Textures.emplace_back(window()->createTextureFromImage(DrawSprite(m_Shape, color.value<QColor>())));
+    }
+
+    const QTransform toItem = CanvasToItem(this);
+    QSGNode* next = root->firstChild();
+    for (const Particle& particle : m_Particles) {
+        auto* sprite = next ? static_cast<SpriteNode*>(next) : new SpriteNode(*window());
+        const double opacity = std::min(1.0, 4 * (1 - particle.Age / particle.Life));
+        sprite->Show(
+            *root->Textures[particle.ColorIndex % root->Textures.size()], TransformOf(particle) * toItem, opacity);
+        if (!next)
+            root->appendChildNode(sprite);
+        next = sprite->nextSibling();
+    }
+    while (next)
+        delete std::exchange(next, next->nextSibling());
+    return root.release();
+}
+
+Burst::Burst()
+{
+    m_Shape = Star;
+    m_Colors = {QColor(0xffd95a), QColor(0xffffff), QColor(0xffa726)};
+    m_Count = 14;
+    m_Life = 650;
+    m_Size = 60;
+    m_Speed = 1100;
+    m_Gravity = 900;
+    m_Drag = 4;
+}
+
+Confetti::Confetti()
+{
+    m_Shape = Paper;
+    m_Colors = {QColor(0xffd95a), QColor(0xff7d70), QColor(0x5cc4ff), QColor(0x8be04e), QColor(0xc78bff)};
+    m_Rate = 40;
+    m_Duration = 2000;
+    m_Life = 3200;
+    m_Size = 44;
+    m_Speed = 700;
+    m_Direction = 90;
+    m_Spread = 100;
+    m_Gravity = 800;
+    m_Drag = 1.4;
+}
+
+Trail::Trail()
+{
+    m_Shape = Sparkle;
+    m_Colors = {QColor(0xffffff), QColor(0xffe98a)};
+    m_Spacing = 26;
+    m_Life = 450;
+    m_Size = 54;
+    m_Speed = 110;
+}
+
+} // namespace Engine

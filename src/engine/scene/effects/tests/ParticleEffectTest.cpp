@@ -1,0 +1,52 @@
+#include "engine/scene/effects/ParticleEffect.h"
+#include "engine/scene/tweens/Tweens.h"
+#include "support/SceneTest.h"
+
+#include <QQuickWindow>
+
+namespace Testing {
+namespace {
+
+class ParticleEffectTest : public SceneTest {
+protected:
+    /// Whether anything red is drawn in that part of the canvas.
+    static bool HasRed(const SceneObject& object, QRect area)
+    {
+        const QImage picture = object->window()->grabWindow().scaled(1080, 1920).copy(area);
+        for (int y = 0; y < picture.height(); y += 4) {
+            for (int x = 0; x < picture.width(); x += 4) {
+                if (picture.pixelColor(x, y) == Qt::red)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ParticleEffectTest, ABurstIsDrawnOnEachActivationAndThenRests)
+{
+    const SceneObject holder = Show("Item { x: 500; y: 500; visible: false; Burst { colors: ['red'] } }");
+    const auto burst = holder.GetInChildren<ParticleEffect>();
+    for (int round = 0; round < 2; ++round) {
+        holder.SetActive(true);
+        Advance(0.1);
+        EXPECT_TRUE(HasRed(holder, {400, 400, 200, 200}));
+        Advance(1);
+        EXPECT_FALSE(burst->IsPlaying());
+        EXPECT_FALSE(HasRed(holder, {0, 0, 1080, 1080}));
+        holder.SetActive(false);
+    }
+}
+
+TEST_F(ParticleEffectTest, ATrailStaysBehindWhatMoves)
+{
+    const SceneObject coin = Show("Item { x: 100; y: 500; Trail { colors: ['red']; shape: Trail.Dot; speed: 0 } }");
+    EXPECT_EQ(coin.GetInChildren<ParticleEffect>()->ParticleCount(), 0);
+    Await(Tweens::MoveX(coin, 900, 0.2f).AsTask());
+    EXPECT_TRUE(HasRed(coin, {200, 450, 200, 100}));
+    coin.Destroy();
+    StepFrames(2);
+}
+
+} // namespace
+} // namespace Testing
