@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kestrel/template/conditions/ConditionParsedModels.h"
+#include "kestrel/template/conditions/IConditionsService.h"
+
+namespace Kestrel::Template::Conditions {
+
+class ConditionsService final : public IConditionsService {
+public:
+    explicit ConditionsService(Logger logger) : m_Logger(std::move(logger)) {}
+
+    void RegisterVariableProvider(IConditionVariableProvider& variableProvider) override;
+    void UnregisterVariableProvider(IConditionVariableProvider& variableProvider) override;
+    void RegisterVariablesContainer(IConditionVariablesContainer& variablesContainer) override;
+    void UnregisterVariablesContainer(IConditionVariablesContainer& variablesContainer) override;
+    bool IsConditionMet(const std::string& conditionString) const override;
+    bool IsAnyConditionMet(const ConditionsList& conditionsList) const override;
+
+private:
+    bool Holds(const ConditionParsedSingleModel& condition) const;
+    bool Compare(const IConditionVariableProvider& variable, const ConditionParsedSingleModel& condition) const;
+
+    Logger m_Logger;
+    std::vector<IConditionVariableProvider*> m_Providers;
+    std::vector<IConditionVariablesContainer*> m_Containers;
+};
+
+} // namespace Kestrel::Template::Conditions
