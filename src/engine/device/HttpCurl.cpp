@@ -1,0 +1,168 @@
+#include "engine/core/Core.h"
+#include "engine/device/HttpTransferBase.h"
+
+#include <chrono>
+#include <curl/curl.h>
+
+namespace Engine::Detail {
+namespace {
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+/// Shared by all transfers, so that they reuse connections.
+struct ConnectionPool {
+    std::shared_ptr<CURLM> Multi{curl_multi_init(), Releaser<curl_multi_cleanup>()};
+};
+
+class CurlTransfer final : public HttpTransferBase {
+public:
+    using HttpTransferBase::HttpTransferBase;
+    ~CurlTransfer() override { Disconnect(); }
+
+private:
+    void Advance() override
+    {
+        if (!m_Easy && !Connect())
+            return;
+
+        int count = 0;
+        curl_multi_perform(m_Multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(m_Multi.get(), &count)) {
+            void* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            static_cast<CurlTransfer*>(transfer)->Conclude(message->data.result);
+        }
+    }
+
+    bool Idle() override
+    {
+        constexpr int Milliseconds = 50;
+        return curl_multi_poll(m_Multi.get(), nullptr, 0, Milliseconds, nullptr) == CURLM_OK;
+    }
+
+    /// A real server keeps real time, even while a test or tool steps the game's clocks.
+    double Now() const override
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    void Disconnect() override
+    {
+        if (m_Easy)
+            curl_multi_remove_handle(m_Multi.get(), m_Easy.get());
+        m_Easy.reset();
+    }
+
+    bool Connect()
+    {
+        if (!CollectHeaders()) {
+            Fail(HttpResult::ConnectionError, "A request header contains a line break");
+            return false;
+        }
+        m_Easy.reset(curl_easy_init());
+        if (m_Easy)
+            Configure();
+        if (!m_Easy || curl_multi_add_handle(m_Multi.get(), m_Easy.get()) != CURLM_OK)
+            Fail(HttpResult::ConnectionError, "Unable to start the request");
+        return !IsDone();
+    }
+
+    bool CollectHeaders()
+    {
+        for (const auto& [name, value] : m_Request.Headers) {
+            const auto line = name + ": " + value;
+            if (line.find_first_of("\r\n") != std::string::npos)
+                return false;
+            m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
+        }
+        return true;
+    }
+
+    void Configure()
+    {
+        const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(m_Easy.get(), option, value); };
+        set(CURLOPT_URL, Strings::Replace(m_Request.Url, " ", "%20").c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, m_Request.Url.starts_with("https:") ? "https" : "http,https");
+        // The caller's headers may carry a key, which a redirect would hand to another host.
+        set(CURLOPT_FOLLOWLOCATION, m_Request.Headers.empty() ? 1L : 0L);
+        set(CURLOPT_MAXREDIRS, 8L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L); // An abort must not wait for a name lookup.
+        set(CURLOPT_HTTPHEADER, m_Headers.get());
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &OnBody);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
+
+        if (m_Request.Method == HttpMethod::Head) {
+            set(CURLOPT_NOBODY, 1L);
+        } else if (m_Request.Method == HttpMethod::Post) {
+            set(CURLOPT_POSTFIELDS, m_Request.Body.data());
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Request.Body.size()));
+        }
+    }
+
+    void Conclude(CURLcode code)
+    {
+        long status = 0;
+        curl_easy_getinfo(m_Easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        m_Response.Status = static_cast<int>(status);
+
+        if (code == CURLE_OK)
+            Complete();
+        else if (code == CURLE_WRITE_ERROR)
+            FailToWrite();
+        else
+            Fail(HttpResult::ConnectionError, curl_easy_strerror(code));
+    }
+
+    static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self)
+    {
+        auto& transfer = *static_cast<CurlTransfer*>(self);
+        auto& headers = transfer.m_Response.Headers;
+        const std::string_view line(data, size);
+        if (line.starts_with("HTTP/"))
+            headers.clear(); // Those of a redirect.
+        else if (const auto colon = line.find(':'); colon != std::string_view::npos)
+            headers.emplace_back(Strings::Trim(line.substr(0, colon)), Strings::Trim(line.substr(colon + 1)));
+        transfer.NoteActivity();
+        return size;
+    }
+
+    static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self)
+    {
+        auto& transfer = *static_cast<CurlTransfer*>(self);
+        transfer.NoteActivity();
+        return transfer.ReceiveBody({data, size}) ? size : 0;
+    }
+
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
+    {
+        auto& transfer = *static_cast<CurlTransfer*>(self);
+        if (std::exchange(transfer.m_Sent, sent) != sent)
+            transfer.NoteActivity();
+        return 0;
+    }
+
+    std::shared_ptr<CURLM> m_Multi = Static<ConnectionPool>().Multi;
+    std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> m_Headers;
+    std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> m_Easy;
+    curl_off_t m_Sent = 0;
+};
+
+} // namespace
+
+std::unique_ptr<HttpTransferBase> MakeCurlTransfer(HttpRequest request)
+{
+    return std::make_unique<CurlTransfer>(std::move(request));
+}
+
+} // namespace Engine::Detail

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Core.h"
+
+#include <filesystem>
+
+/// The stand-in for the content server: the folder "content" under the hosted folder, in the server's own
+/// layout, as in "content/Production/Levels/v1/11.json".
+namespace Hosted::ContentServer {
+
+inline constexpr const char* Address = "https://content.wayfarer.invalid/";
+
+std::filesystem::path Folder();
+/// Answers at `Address` until the run ends.
+void Start();
+
+/// Serves the files of any folder, read-only.
+void ServeFolder(const std::string& address, const std::filesystem::path& folder);
+
+} // namespace Hosted::ContentServer
