@@ -1,0 +1,59 @@
+#include "engine/device/DataFolder.h"
+#include "engine/device/Digests.h"
+#include "engine/device/Files.h"
+#include "engine/device/JsonLinesRecorder.h"
+#include "support/RuleTest.h"
+
+namespace Testing {
+namespace {
+
+using FilesTest = RuleTest;
+
+TEST_F(FilesTest, ANameNeverLeavesItsFolder)
+{
+    EXPECT_EQ(Files::Inside("/data", "Levels/v1/../v2/7.json"), "/data/Levels/v2/7.json");
+    EXPECT_EQ(Files::Inside("/data", "..hidden"), "/data/..hidden");
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/../../x", "a/..", "/etc/passwd", {"..\0x", 4}})
+        EXPECT_THROW(Files::Inside("/data", name), ArgumentException) << name;
+}
+
+TEST_F(FilesTest, AWriteReplacesTheFileAndLeavesNothingBeside)
+{
+    const auto folder = DataFolder::Persistent() / "new";
+    Files::Write(folder / "file", "a long first text");
+    Files::Write(folder / "file", "");
+    EXPECT_EQ(Files::Read(folder / "file"), "");
+    EXPECT_EQ(Files::Read(folder), std::nullopt);
+    EXPECT_THROW(Files::Write(folder, "over a folder"), IOException);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(DataFolder::Persistent())), 2);
+}
+
+TEST_F(FilesTest, ARecorderKeepsTheLatestLinesWithinItsCap)
+{
+    const JsonLinesRecorder recorder("sample", 500);
+    for (int number = 0; number < 100; ++number)
+        recorder.Record(Json::Object({{"number", number}}));
+
+    const auto entries = recorder.ReadAll();
+    ASSERT_GT(entries.size(), 10u);
+    EXPECT_EQ(entries.front()["number"].AsInt(), 100 - std::ssize(entries));
+    EXPECT_EQ(entries.back().Dump(), R"({"time":"2026-01-05T10:00:00Z","number":99})");
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder::Hosted()))
+        EXPECT_LE(file.file_size(), 500u);
+}
+
+TEST(DigestsTest, DigestsAndBase64MatchThePublishedVectors)
+{
+    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    for (const auto& [bytes, text] : OrderedMap<std::string, std::string>{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* text : {"Zg", "Z=g=", "====", "Zm9!", "    "})
+        EXPECT_EQ(FromBase64(text), std::nullopt) << text;
+    EXPECT_THAT(NewGuid(), ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+} // namespace
+} // namespace Testing
