@@ -1,9 +1,14 @@
 #include "game/startup/DebugConsoleInitCommand.h"
 #include "game/startup/PipelineCommands.h"
+#include "kestrel/platform/apptime/AppTimeInitCommand.h"
 #include "kestrel/platform/backgroundstate/BackgroundStateMonitorInitCommand.h"
 #include "kestrel/platform/reinitialization/ReinitializationInitCommand.h"
+#include "kestrel/template/analytics/AnalyticsInitCommand.h"
 #include "kestrel/template/crashreporting/CrashReportingCommands.h"
+#include "kestrel/template/installidentification/InstallIdentificationInitCommand.h"
+#include "kestrel/template/installtime/InstallTimeCommands.h"
 #include "kestrel/template/preferenceswrapper/PreferencesWrapperInitializationCommand.h"
+#include "kestrel/template/userdata/UserInitCommand.h"
 
 namespace Game::Initialization {
 
@@ -12,8 +17,21 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::PreferencesWrapper::PreferencesWrapperInitializationCommand>();
     executor.Add<Kestrel::Template::CrashReporting::LoggerInitCommand>();
     executor.Add<DebugConsoleInitCommand>();
+    executor.Add<Kestrel::Template::InstallIdentification::InstallIdentificationInitCommand>();
     executor.Add<Kestrel::Platform::Reinitialization::ReinitializationInitCommand>();
+    executor.Add<Kestrel::Platform::AppTime::AppTimeInitCommand>();
+    executor.Add<Kestrel::Template::InstallTime::InstallTimeInitCommand>();
+    executor.Add<Kestrel::Template::UserData::UserInitCommand>();
+    executor.Add<Kestrel::Template::InstallTime::InstallTimeMigrationCommand>();
+    executor.Add<Kestrel::Template::Analytics::AnalyticsInitCommand>();
+    executor.Add<Kestrel::Template::CrashReporting::FirebaseCrashlyticsInitCommand>(true, "FirebaseServicesAsyncGroup");
     executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorInitCommand>();
+    executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorAnalyticsInitCommand>();
+    executor.Add<Kestrel::Platform::AppTime::AppTimeDebuggerInitCommand>();
+    executor.Add<PreTemplateFeaturesInitCommand>();
+    executor.Add<TemplateFeaturesInitCommand>();
+    executor.Add<FeaturesInitCommand>();
+    executor.Add<PostFeaturesInitCommand>();
 }
 
 } // namespace Game::Initialization

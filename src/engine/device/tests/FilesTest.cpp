@@ -1,6 +1,6 @@
+#include "engine/device/Files.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Digests.h"
-#include "engine/device/Files.h"
 #include "engine/device/JsonLinesRecorder.h"
 #include "support/RuleTest.h"
 
@@ -13,7 +13,8 @@ TEST_F(FilesTest, ANameNeverLeavesItsFolder)
 {
     EXPECT_EQ(Files::Inside("/data", "Levels/v1/../v2/7.json"), "/data/Levels/v2/7.json");
     EXPECT_EQ(Files::Inside("/data", "..hidden"), "/data/..hidden");
-    for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/../../x", "a/..", "/etc/passwd", {"..\0x", 4}})
+    for (const std::string& name :
+        std::vector<std::string>{"", ".", "..", "../x", "a/../../x", "a/..", "/etc/passwd", {"..\0x", 4}})
         EXPECT_THROW(Files::Inside("/data", name), ArgumentException) << name;
 }
 
@@ -46,13 +47,15 @@ TEST(DigestsTest, DigestsAndBase64MatchThePublishedVectors)
 {
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    for (const auto& [bytes, text] : OrderedMap<std::string, std::string>{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+    for (const auto& [bytes, text] :
+        OrderedMap<std::string, std::string>{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text), bytes);
     }
     for (const char* text : {"Zg", "Z=g=", "====", "Zm9!", "    "})
         EXPECT_EQ(FromBase64(text), std::nullopt) << text;
-    EXPECT_THAT(NewGuid(), ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(
+        NewGuid(), ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
+#include "engine/device/Preferences.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/device/PreferenceStore.h"
-#include "engine/device/Preferences.h"
 #include "support/RuleTest.h"
 
 #include <csignal>
@@ -175,7 +175,8 @@ TEST_F(PreferencesTest, AFullDiskStopsTheStartAndLeavesTheStoreAlone)
 TEST_F(PreferencesTest, AnUnwritableOrBusyDataFolderIsRefused)
 {
     Files::Write(m_Folder.Path() / "a file", "");
-    EXPECT_THAT([&] { OpenDevice({.DataDir = m_Folder.Path() / "a file"}); }, ThrowsMessage<DeviceError>(HasSubstr("can't save your progress")));
+    EXPECT_THAT([&] { OpenDevice({.DataDir = m_Folder.Path() / "a file"}); },
+        ThrowsMessage<DeviceError>(HasSubstr("can't save your progress")));
 
     Files::Write(m_Folder.Path() / "player/lock", "");
     const int otherProcess = open((m_Folder.Path() / "player/lock").c_str(), O_RDWR);

@@ -7,6 +7,7 @@ namespace Testing {
 namespace {
 
 using namespace Game::Initialization;
+using Game::InitializationCommand;
 
 // The place of every command, built or not.
 

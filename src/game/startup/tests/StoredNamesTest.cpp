@@ -48,7 +48,8 @@ TEST(StoredNamesTest, SavedModelsKeepTheirNames)
     ASSERT_TRUE(declared.contains("UserModel"));
     for (const auto& name : declared) {
         EXPECT_EQ(declared.count(name), 1u) << "Two models named " << name << " would share one key";
-        EXPECT_NE(std::ranges::find(pinned, name), pinned.end()) << "Add " << name << " to saved-models.txt; if it had another name, give it FormerlySavedAs";
+        EXPECT_NE(std::ranges::find(pinned, name), pinned.end())
+            << "Add " << name << " to saved-models.txt; if it had another name, give it FormerlySavedAs";
     }
 }
 

@@ -26,7 +26,8 @@ TEST(CollectionsUtilsTest, ChoicesTakeExactlyTheirDraws)
 
         const double first = twin.NextDouble() * 0.25;
         const double second = twin.NextDouble() * 0.75;
-        EXPECT_EQ(GetShuffledKeys(OrderedMap<int, float>{{1, 1}, {2, 3}}, random), first >= second ? (Ints{1, 2}) : (Ints{2, 1}));
+        EXPECT_EQ(GetShuffledKeys(OrderedMap<int, float>{{1, 1}, {2, 3}}, random),
+            first >= second ? (Ints{1, 2}) : (Ints{2, 1}));
         EXPECT_EQ(GetShuffledKeys(OrderedMap<int, float>{{2, 0}, {1, 0}}, random), (Ints{2, 1}));
         twin.Next();
         twin.Next();

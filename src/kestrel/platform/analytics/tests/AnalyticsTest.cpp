@@ -29,11 +29,16 @@ using AnalyticsTest = FeatureTest;
 
 TEST_F(AnalyticsTest, ValuesBecomeTextAndRecordsAreFlattened)
 {
-    m_Analytics.GetNewEvent("  plain ")->AddParameter("a", 1).AddParameter("b", Place::Board).AddParameter("a", false).Send();
+    m_Analytics.GetNewEvent("  plain ")
+        ->AddParameter("a", 1)
+        .AddParameter("b", Place::Board)
+        .AddParameter("a", false)
+        .Send();
     EXPECT_EQ(m_Analytics.Last("plain"), (AnalyticsParams{{"a", "False"}, {"b", "Board"}}));
 
     m_Analytics.Send(SampleAction());
-    EXPECT_EQ(m_Analytics.Last("sample"), (AnalyticsParams{{"place", "1"}, {"free", "True"}, {"share", "0.1"}, {"rewards", "{\n  \"Coins\": 5\n}"}}));
+    EXPECT_EQ(m_Analytics.Last("sample"),
+        (AnalyticsParams{{"place", "1"}, {"free", "True"}, {"share", "0.1"}, {"rewards", "{\n  \"Coins\": 5\n}"}}));
 
     m_Analytics.Send("map", Json::Object({{"a", nullptr}, {"", 5}, {"b", 7}}));
     EXPECT_EQ(m_Analytics.Last("map"), (AnalyticsParams{{"b", "7"}}));

@@ -17,7 +17,9 @@ class AppTimeTest : public RuleTest {
 protected:
     AppTimeTest()
     {
-        Http::Serve(Server, [this](const HttpRequest&) { return HttpResponse{.Headers = {{"date", DateTime::FromUnixSeconds(ServerTime()).ToString("R")}}}; });
+        Http::Serve(Server, [this](const HttpRequest&) {
+            return HttpResponse{.Headers = {{"date", DateTime::FromUnixSeconds(ServerTime()).ToString("R")}}};
+        });
     }
 
     double ServerTime() const { return m_Start + Hour + m_Clock.Real(); }
@@ -51,7 +53,8 @@ TEST_F(AppTimeTest, TheServersTimeOutlastsClockChangesAndOfflineStartsButNotAReb
 {
     Restart(Http::Fault::None);
     EXPECT_NEAR(m_Service->GetCurrentTime(), ServerTime(), 1);
-    EXPECT_EQ(m_Data->ToString(), Format(R"({{"ServerTime":{0},"UpTime":1000,"AppTimeType":0}})", static_cast<std::int64_t>(m_Start + Hour)));
+    EXPECT_EQ(m_Data->ToString(),
+        Format(R"({{"ServerTime":{0},"UpTime":1000,"AppTimeType":0}})", static_cast<std::int64_t>(m_Start + Hour)));
 
     SetDeviceClockInBackground(5);
     EXPECT_NEAR(m_Service->GetCurrentTime(), ServerTime(), 1);
@@ -111,10 +114,12 @@ TEST_F(AppTimeTest, LocalTimeFollowsTheDevice)
 TEST_F(AppTimeTest, AServerWithoutAProperDateIsPassedOver)
 {
     Hosted::TimeServer::Serve();
-    for (const char* date : {"", "2026-01-05T10:00:00Z", "Tue, 05 Jan 2026 10:00:00 GMT", "Mon, 31 Feb 2026 10:00:00 GMT", "Mon, 05 Jan 2026 10:00:00 CET"}) {
+    for (const char* date : {"", "2026-01-05T10:00:00Z", "Tue, 05 Jan 2026 10:00:00 GMT",
+             "Mon, 31 Feb 2026 10:00:00 GMT", "Mon, 05 Jan 2026 10:00:00 CET"}) {
         const std::string address = Format("https://odd{0}.invalid/", m_Log.Count("Can't parse date-time header"));
         Http::Serve(address, [date](const HttpRequest&) { return HttpResponse{.Headers = {{"date", date}}}; });
-        ServerTimeRequester requester({address, "https://silent.invalid/", std::string(Hosted::TimeServer::Address)}, Logger());
+        ServerTimeRequester requester(
+            {address, "https://silent.invalid/", std::string(Hosted::TimeServer::Address)}, Logger());
         const auto answer = Await(requester.RequestServerTime(5));
         EXPECT_NEAR(static_cast<double>(answer), DeviceTime(), 1.1);
     }

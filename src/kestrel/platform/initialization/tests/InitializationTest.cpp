@@ -69,7 +69,9 @@ TEST_F(InitializationTest, CommandsRunInTurnAndAFailureStopsOnlyItsOwn)
     Await(run);
 
     EXPECT_EQ(m_Executor.NormalizedProgress(), 1);
-    EXPECT_THAT(m_Executor.ToString(), ::testing::MatchesRegex("SlowBinder Completed in 1.235 sec\nBrokenFeature Failed in 0.500 sec\nAbandoned Failed .*\nGreeter Completed .*"));
+    EXPECT_THAT(m_Executor.ToString(),
+        ::testing::MatchesRegex("SlowBinder Completed in 1.235 sec\nBrokenFeature Failed in 0.500 sec\nAbandoned "
+                                "Failed .*\nGreeter Completed .*"));
     EXPECT_TRUE(m_Log.Contains("[Broken] ready"));
     EXPECT_EQ(m_Container.TryResolve<Logger>(), nullptr);
 }

@@ -25,10 +25,12 @@ protected:
     {
         auto& events = UserModelEvents::Current();
         events.ModelCreated.Subscribe(this, [this] { m_Heard.push_back("model"); });
-        events.StorageKeyCreated.Subscribe(this, [this](const auto& data) { m_Heard.push_back("created " + data.StorageKey); });
+        events.StorageKeyCreated.Subscribe(
+            this, [this](const auto& data) { m_Heard.push_back("created " + data.StorageKey); });
         events.StorageKeyLoaded.Subscribe(this, [this] { m_Heard.push_back("loaded"); });
         events.StorageKeyModified.Subscribe(this, [this] { m_Heard.push_back("modified"); });
-        events.StorageKeyMigrated.Subscribe(this, [this](const auto& data) { m_Heard.push_back("migrated " + data.PreviousStorageKey); });
+        events.StorageKeyMigrated.Subscribe(
+            this, [this](const auto& data) { m_Heard.push_back("migrated " + data.PreviousStorageKey); });
     }
 
     std::shared_ptr<Wallet> LoadAndListen()
@@ -80,7 +82,8 @@ TEST_F(SaveModelTest, DamagedTextGivesDefaultsCountsAsLoadedAndHidesFormerKeys)
 {
     m_Log.ExpectError("Failed to deserialize a Wallet. Error: '");
     Preferences::SetString("UserModel-Purse", R"({"Coins":9})");
-    for (const char* text : {"{\"Coins\":", "[]", "7", "\xff{0}", R"({"Coins":8,"Gifts":"many"})", R"({"Coins":99999999999})"}) {
+    for (const char* text :
+        {"{\"Coins\":", "[]", "7", "\xff{0}", R"({"Coins":8,"Gifts":"many"})", R"({"Coins":99999999999})"}) {
         Store<Wallet>(text);
         const auto wallet = Wallet::LoadModel();
         EXPECT_EQ(wallet->ToString(), R"({"Coins":5,"Gifts":[]})") << text;

@@ -42,7 +42,8 @@ TEST_F(CommonAnalyticsTest, ATrackedChangeIsReportedOnceAndAnEmptyOneWaitsForThe
     TrackChanges(*gems, "Level_reward", Json::Object({{"lvl", 3}})).SetAmount(5);
     gems->SetAmount(6);
     EXPECT_EQ(m_Analytics.Events("balance_changed"),
-        (std::vector<Params>{{{"model", "Gems"}, {"reason", "Level_reward"}, {"diff", R"({"m_Amount":{"new":5,"old":0}})"}, {"extraParams", "{\n  \"lvl\": 3\n}"}}}));
+        (std::vector<Params>{{{"model", "Gems"}, {"reason", "Level_reward"},
+            {"diff", R"({"m_Amount":{"new":5,"old":0}})"}, {"extraParams", "{\n  \"lvl\": 3\n}"}}}));
 
     m_Analytics.Clear();
     TrackChanges(*gems, "Nothing_reward").SetAmount(6);

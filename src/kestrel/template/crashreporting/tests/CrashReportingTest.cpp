@@ -17,7 +17,10 @@ protected:
         Start<LoggerInitCommand, FirebaseCrashlyticsInitCommand>();
     }
 
-    static std::vector<Json> Reports() { return JsonLinesRecorder(Hosted::CrashReporter::LocalCrashReporter::RecordName).ReadAll(); }
+    static std::vector<Json> Reports()
+    {
+        return JsonLinesRecorder(Hosted::CrashReporter::LocalCrashReporter::RecordName).ReadAll();
+    }
 };
 
 TEST_F(CrashReportingTest, AnErrorIsReportedWithTheLinesBeforeItAndTheCurrentUser)
@@ -48,8 +51,10 @@ TEST_F(CrashReportingTest, ReportsAreTitledByTheirCauseAndBundleErrorsShareOneMe
     std::vector<std::string> titles;
     for (const auto& report : Reports())
         titles.push_back(report["name"].AsString() + ": " + report["message"].AsString());
-    const std::string bundle = "Unable to load asset bundle! You can find more information about the error in the Logs.";
-    EXPECT_THAT(titles, ::testing::ElementsAre("IOException: no file", "EngineLogError: " + bundle, "IOException: " + bundle));
+    const std::string bundle =
+        "Unable to load asset bundle! You can find more information about the error in the Logs.";
+    EXPECT_THAT(
+        titles, ::testing::ElementsAre("IOException: no file", "EngineLogError: " + bundle, "IOException: " + bundle));
 }
 
 } // namespace

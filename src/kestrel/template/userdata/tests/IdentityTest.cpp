@@ -1,6 +1,6 @@
+#include "kestrel/platform/reinitialization/ReinitializationInitCommand.h"
 #include "kestrel/template/installidentification/IInstallIdentificationService.h"
 #include "kestrel/template/installidentification/InstallIdentificationInitCommand.h"
-#include "kestrel/platform/reinitialization/ReinitializationInitCommand.h"
 #include "kestrel/template/installtime/IInstallTimeService.h"
 #include "kestrel/template/installtime/InstallTimeCommands.h"
 #include "kestrel/template/installtime/InstallTimeServiceStorage.h"
@@ -22,7 +22,8 @@ protected:
     {
         m_Game.emplace();
         m_Game->Bind<Kestrel::Platform::AppTime::IAppTimeService>().FromReference(m_AppTime);
-        Start<InstallIdentificationInitCommand, ReinitializationInitCommand, InstallTimeInitCommand, UserInitCommand, InstallTimeMigrationCommand>(*m_Game);
+        Start<InstallIdentificationInitCommand, ReinitializationInitCommand, InstallTimeInitCommand, UserInitCommand,
+            InstallTimeMigrationCommand>(*m_Game);
     }
 
     UserModel& User() { return m_Game->Resolve<UserModel>(); }
@@ -42,7 +43,9 @@ TEST_F(IdentityTest, TheFirstStartMakesAnIdentityThatLaterOnesKeep)
     AppInfo::SetVersion("3.1.0");
     Restart();
     EXPECT_EQ(InstallId(), installId);
-    EXPECT_EQ(Stored<UserModel>(), R"({"CreatedAt":1767607200,"UserId":")" + userId + R"(","IsDev":false,"m_IsPayer":false,"m_InstallVersionCode":3000000})");
+    EXPECT_EQ(Stored<UserModel>(),
+        R"({"CreatedAt":1767607200,"UserId":")" + userId
+            + R"(","IsDev":false,"m_IsPayer":false,"m_InstallVersionCode":3000000})");
     EXPECT_EQ(Stored<InstallTimeServiceStorage>(), R"({"InstallTime":1767607200,"Migrated":true})");
 }
 
@@ -71,7 +74,8 @@ TEST_F(IdentityTest, ALoadedStateWithoutAUserGetsANewOne)
 
 TEST_F(IdentityTest, VersionsBecomeNumbers)
 {
-    const OrderedMap<std::string, std::int64_t> versions{{"2.10.0", 2010000}, {"1.2", 1002}, {" +7 ", 7}, {"1.2.3.x", 1002003}, {"2.x", -1}, {"1..2", -1}, {"", -1}};
+    const OrderedMap<std::string, std::int64_t> versions{
+        {"2.10.0", 2010000}, {"1.2", 1002}, {" +7 ", 7}, {"1.2.3.x", 1002003}, {"2.x", -1}, {"1..2", -1}, {"", -1}};
     for (const auto& [version, code] : versions)
         EXPECT_EQ(UserDataUtils::ConvertInstallVersion(version), code) << version;
 }
