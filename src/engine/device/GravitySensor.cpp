@@ -1,0 +1,34 @@
+#include "engine/device/GravitySensor.h"
+
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+GravitySensor& GravitySensor::Current()
+{
+    return Static<GravitySensor>();
+}
+
+GravitySensor::Reading GravitySensor::Gravity() const
+{
+    if (!m_IsPresent || !m_IsEnabled)
+        return {};
+
+    constexpr float restingPitch = std::numbers::pi_v<float> / 4;
+    constexpr float fullTilt = std::numbers::pi_v<float> / 6;
+    const float roll = m_Rightwards * fullTilt;
+    const float pitch = restingPitch - m_Upwards * fullTilt;
+    return {std::sin(roll), -std::cos(roll) * std::sin(pitch), -std::cos(roll) * std::cos(pitch)};
+}
+
+void GravitySensor::SetTilt(float rightwards, float upwards)
+{
+    m_Rightwards = std::clamp(rightwards, -1.0f, 1.0f);
+    m_Upwards = std::clamp(upwards, -1.0f, 1.0f);
+}
+
+} // namespace Engine

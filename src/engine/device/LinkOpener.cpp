@@ -1,0 +1,58 @@
+#include "engine/device/LinkOpener.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool IsLetter(char character)
+{
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+bool IsAlphanumericOr(std::string_view others, char character)
+{
+    return IsLetter(character) || (character >= '0' && character <= '9') || others.find(character) != others.npos;
+}
+
+bool HasScheme(std::string_view address)
+{
+    const std::size_t colon = address.find(':');
+    return colon != address.npos && IsLetter(address.front())
+        && std::ranges::all_of(address.substr(0, colon), std::bind_front(IsAlphanumericOr, "+-."));
+}
+
+} // namespace
+
+LinkOpener& LinkOpener::Current()
+{
+    return Static<LinkOpener>();
+}
+
+void LinkOpener::Open(std::string address)
+{
+    // The system's handler would take anything else for a file name or for one of its own options.
+    if (!HasScheme(address)) {
+        EngineLog::Warning("Can't open \"" + address + "\": it is not an address");
+        return;
+    }
+    m_LastOpened = address;
+    Opened.SafeInvoke(address);
+}
+
+std::string EscapeUrl(std::string_view text)
+{
+    std::string escaped;
+    for (const char character : text) {
+        if (IsAlphanumericOr("-_.~", character))
+            escaped += character;
+        else
+            escaped += Format("%{0:X2}", static_cast<unsigned char>(character));
+    }
+    return escaped;
+}
+
+} // namespace Engine

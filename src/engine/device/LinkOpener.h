@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Opens addresses outside the game. In a real window they go on to the system's handler; tests only read them back.
+class LinkOpener {
+public:
+    static LinkOpener& Current();
+
+    Event<const std::string&> Opened;
+
+    /// Text that does not begin with a scheme ("https:", "mailto:") is not an address, and only logs a warning.
+    void Open(std::string address);
+    const std::string& LastOpened() const { return m_LastOpened; }
+
+private:
+    std::string m_LastOpened;
+};
+
+/// Percent-encodes everything but letters, digits and "-_.~", so a space becomes "%20".
+std::string EscapeUrl(std::string_view text);
+
+} // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+
+namespace Engine {
+
+/// Stands in for a phone's vibrator: every pulse becomes a line of "haptics.jsonl" in the hosted folder.
+class Vibrator {
+public:
+    static constexpr int DefaultAmplitude = -1;
+    static constexpr int ClassicMilliseconds = 400;
+
+    static Vibrator& Current();
+
+    /// How the phone describes its system; the API level in it decides which calls it has.
+    std::string OperatingSystem = "Android OS 14 / API-34";
+    bool IsPresent = true;
+    /// While set, every call throws.
+    bool IsFailing = false;
+
+    /// With the call ("oneShot", "legacy" or "classic") and the length in milliseconds.
+    Event<const std::string&, int> Pulsed;
+
+    bool HasVibrator() const;
+    /// API level 26 and later.
+    void VibrateOneShot(int milliseconds, int amplitude);
+    void Vibrate(int milliseconds);
+    void VibrateClassic();
+
+private:
+    void ThrowIfFailing() const;
+    void Pulse(const std::string& call, int milliseconds, int amplitude);
+};
+
+} // namespace Engine
