@@ -42,6 +42,8 @@ struct ShowParams {
     std::string CustomLoader = "Loaders/Default Loader";
     ParamMap CustomParams = {};
 
+    RECORD(PopupLayer, Priority, ViewLoadType, InitLoadType, CustomLoader)
+
     /// On the given layer, with the default loader.
     static ShowParams On(std::string layer, ParamMap customParams = {})
     {

@@ -9,11 +9,14 @@ Item {
     readonly property alias button: behaviour
     property alias interactable: behaviour.interactable
     readonly property alias pressed: behaviour.pressed
+    // Ignores clicks for half a second after each.
+    property bool spamFree: false
 
     signal clicked
 
-    ButtonBehaviour {
+    ButtonSpamFree {
         id: behaviour
+        preventClickTime: root.spamFree ? 0.5 : 0
         onClicked: root.clicked()
     }
 

@@ -1,0 +1,94 @@
+#include "game/ui/ViewTimer.h"
+
+#include "engine/device/AppState.h"
+#include "support/FeatureTest.h"
+#include "support/SceneTest.h"
+
+namespace Testing {
+namespace {
+
+using Game::Wayfarer::UI::ViewTimer;
+
+class ViewTimerTest : public SceneTest {
+protected:
+    ViewTimerTest() { m_Container.Bind<Kestrel::Platform::AppTime::IAppTimeService>().To<TestAppTime>(); }
+
+    void Make(const std::string& settings = {})
+    {
+        m_Timer = Show("Label { id: label; ViewTimer { timerText: label; " + settings + " } }").Require<ViewTimer>();
+        m_Timer->Elapsed.Subscribe(this, [this] { ++m_ElapsedCount; });
+    }
+
+    std::string Text() const { return m_Timer->TimerText()->Text(); }
+
+    std::string TextFor(double seconds) const
+    {
+        m_Timer->SetTimer(TimeSpan::FromSeconds(seconds), false);
+        return Text();
+    }
+
+    Ref<ViewTimer> m_Timer;
+    int m_ElapsedCount = 0;
+};
+
+TEST_F(ViewTimerTest, ChoosesItsFormatByTheTimeLeft)
+{
+    Make();
+    EXPECT_EQ(TextFor(26 * 3600), "2 days");
+    EXPECT_EQ(TextFor(86400), "1 days");
+    EXPECT_EQ(TextFor(3725), "01:02:05");
+
+    Make("formatTimePoints: [{MinTime: 60, TimerFormatter: '{th}h {00:mm}m'}]");
+    EXPECT_EQ(TextFor(26 * 3600 + 300), "26h 05m");
+    EXPECT_EQ(TextFor(59), "00:00:59");
+}
+
+TEST_F(ViewTimerTest, TicksEverySecondAndElapsesOnce)
+{
+    Make();
+    m_Timer->SetTimer(TimeSpan::FromSeconds(3), true);
+    for (const char* text : {"00:00:03", "00:00:02", "00:00:01"}) {
+        EXPECT_EQ(Text(), text);
+        EXPECT_EQ(m_ElapsedCount, 0);
+        Advance(1);
+    }
+    Advance(3);
+    EXPECT_EQ(Text(), "00:00:00");
+    EXPECT_EQ(m_ElapsedCount, 1);
+
+    m_Timer->ResetTimer();
+    Advance(1);
+    m_Timer->StopTimer();
+    Advance(5);
+    EXPECT_EQ(Text(), "00:00:02");
+    EXPECT_EQ(m_ElapsedCount, 1);
+}
+
+TEST_F(ViewTimerTest, APastEndElapsesAtOnceAndAListenerMaySetTheNext)
+{
+    Make();
+    m_Timer->Elapsed.Subscribe(this, [this] { m_Timer->SetTimer(Time::UtcNow().AddSeconds(90), true); });
+    m_Timer->SetTimer(Time::UtcNow().AddSeconds(-5), true);
+    EXPECT_EQ(m_ElapsedCount, 1);
+    EXPECT_EQ(Text(), "00:01:30");
+}
+
+TEST_F(ViewTimerTest, CatchesUpAfterTheBackgroundAndStopsWithItsObject)
+{
+    Make();
+    m_Timer->SetTimer(TimeSpan::FromSeconds(100), true);
+    AppState::Current().SetFocused(false);
+    m_Clock.Advance(60);
+    AppState::Current().SetFocused(true);
+    EXPECT_EQ(m_Timer->TimeLeft(), TimeSpan::FromSeconds(40));
+    Advance(1);
+    EXPECT_EQ(Text(), "00:00:39");
+
+    m_Timer->Object().Destroy();
+    StepFrames();
+    Skip(100);
+    EXPECT_EQ(m_ElapsedCount, 0);
+}
+
+} // namespace
+} // namespace Testing
