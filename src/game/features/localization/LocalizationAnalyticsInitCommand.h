@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/features/localization/LocalizationAnalyticsService.h"
+#include "kestrel/platform/initialization/BaseFeatureInitCommand.h"
+
+namespace Features::Localization::Analytics {
+
+class LocalizationAnalyticsInitCommand : public BaseFeatureInitCommand {
+    void BindDependencies() override { Bind<LocalizationAnalyticsService>().ToSelf(); }
+
+    Task<> InitServices() override
+    {
+        Resolve<LocalizationAnalyticsService>().Init();
+        return {};
+    }
+};
+
+} // namespace Features::Localization::Analytics
