@@ -1,0 +1,67 @@
+import QtQuick
+import Wayfarer
+
+// The hand in play. Whatever belongs on the eighth slot is anchored to `eighthSlot`, as its child.
+HandTray {
+    id: root
+
+    readonly property alias hand: hand
+
+    objectName: "hand"
+
+    MahjongGameHand {
+        id: hand
+        animator: animator
+        setuper: root.setuper
+        dominoesHolder: tiles
+        destroyingDominoesHolder: vanishing
+        warningHolder: warnings
+        offset: root.gap
+        dominoSpeed: 18
+        dominoesSize: [Qt.size(root.tileSize, root.tileSize), Qt.size(root.tileSize + root.pitch, root.tileSize)]
+        cellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight } }
+        lastCellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight; tone: Theme.red } }
+        eightCellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight; tone: Theme.red } }
+        onTileCleared: centre => burst.createObject(bursts, { x: centre.x, y: centre.y })
+    }
+
+    Animator {
+        id: animator
+
+        Clip { name: "LightShake"; shiftY: [0, 4, 0]; duration: 140 }
+        Clip { name: "SimpleShake"; shiftY: [0, 7, -2, 0]; duration: 200 }
+        Clip { name: "HeavyShake"; shiftY: [0, 13, -5, 2, 0]; duration: 280 }
+        Clip { name: "Warn"; when: "Warning"; layer: 1; loop: true; blend: true; target: rim; opacity: [0, 0.9, 0]; duration: 1100 }
+        Clip { name: "Calm"; when: "!Warning"; layer: 1; target: rim; opacity: 0; duration: 200 }
+    }
+
+    Drawing {
+        id: rim
+        z: -1
+        anchors { fill: parent; margins: -10 }
+        opacity: 0
+        elements: box(0, 0, width, height - 6, 56, Theme.red.bottom, 0.45) + box(4, 4, width - 8, height - 14, 50, Theme.red.bottom)
+    }
+
+    Item {
+        anchors.fill: root.slots
+
+        Item { id: warnings }
+        Item { id: vanishing }
+        Item { id: tiles }
+        Item { id: bursts }
+    }
+
+    Component {
+        id: burst
+
+        Burst {
+            colors: [Theme.gold.top, Theme.white, Theme.highlight]
+            count: 9
+            size: 46
+            speed: 620
+            life: 560
+            onFinished: destroy()
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Wayfarer
+
+DominoFace {
+    id: root
+
+    MahjongGameDominoIconView { image: root.picture }
+}

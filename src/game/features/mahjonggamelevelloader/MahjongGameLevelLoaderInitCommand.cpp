@@ -1,0 +1,29 @@
+#include "game/features/mahjonggamelevelloader/MahjongGameLevelLoaderInitCommand.h"
+
+#include "game/features/mahjonggamelevelloader/MahjongGameLevelLoaderSystem.h"
+
+namespace Features::MahjongGameLevelLoader {
+namespace {
+
+class MahjongGameLevelLoaderConfigsUpdateParticipant final : public IMahjongGameLevelLoaderParticipant {
+public:
+    int Order() const override { return 10; }
+    std::string AssetPath() const override { return "Loaders/GameLoaderConfigsUpdate"; }
+};
+
+} // namespace
+
+void MahjongGameLevelLoaderInitCommand::BindDependencies()
+{
+    BindLogger<MahjongGameLevelLoaderSystem>("IMahjongGameLevelLoaderSystem");
+    Bind<IMahjongGameLevelLoaderSystem>().To<MahjongGameLevelLoaderSystem>();
+}
+
+Task<> MahjongGameLevelLoaderInitCommand::InitSystems()
+{
+    Resolve<IMahjongGameLevelLoaderSystem>().RegisterLoaderParticipant(
+        std::make_shared<MahjongGameLevelLoaderConfigsUpdateParticipant>());
+    return {};
+}
+
+} // namespace Features::MahjongGameLevelLoader

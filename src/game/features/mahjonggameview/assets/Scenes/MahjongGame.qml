@@ -1,0 +1,138 @@
+import QtQuick
+import Wayfarer
+
+// The board screen. A feature adds its control to one of the named places, and its controller to the list of
+// components, where `zone`, `handView.hand`, `flyContainer` and `boostersContainer` are at its service.
+Item {
+    id: root
+
+    // What an advertising banner takes from the bottom of the screen, at most 150.
+    property real bannerHeight: 0
+
+    objectName: "gameView"
+    anchors.fill: parent
+
+    MahjongGameViewNavigatedView { backgrounds: backgrounds; entrance: entrance; preparation: preparation }
+    MahjongGameBackgroundsView { id: backgrounds; backgroundHolder: background }
+    MahjongGameShowBoardAnimationsShowInOrder { id: entrance; zone: zone }
+    MahjongGameScenePreparationView { id: preparation; animator: gameInterface }
+    MahjongGameShowBoardSubLevel { animator: boardAnimator; zone: zone }
+    MahjongGameClickBlockerView { clickBlocker: blocker }
+
+    Animator {
+        id: gameInterface
+
+        Clip {
+            name: "Show"; when: "GameUI"; blend: true; duration: 450
+            Keyframes { target: topBar; shiftY: 0; opacity: 1; easing.type: Easing.OutCubic }
+            Keyframes { target: bottomBar; shiftY: 0; opacity: 1; easing.type: Easing.OutCubic }
+        }
+        Clip {
+            name: "Hide"; when: "!GameUI"; blend: true; duration: 300
+            Keyframes { target: topBar; shiftY: -400; opacity: 0; easing.type: Easing.InCubic }
+            Keyframes { target: bottomBar; shiftY: 700; opacity: 0; easing.type: Easing.InCubic }
+        }
+    }
+
+    Item { id: background; anchors.fill: parent }
+
+    Item {
+        id: safeArea
+        anchors.fill: parent
+
+        Item {
+            id: topBar
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1080
+            height: 290
+            opacity: 0
+
+            Row {
+                id: topLeft // the settings or exit button
+                x: Theme.margin; y: 30
+                spacing: 20
+            }
+            TitleLabel {
+                id: levelTitle
+                objectName: "levelTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 34; width: 380; height: 100
+                size: Theme.titleText
+                text: "Level 1"
+            }
+            Row {
+                id: topRight // the coins counter
+                anchors { right: parent.right; rightMargin: Theme.margin }
+                y: 40
+                spacing: 20
+            }
+            Column {
+                id: meters // the progress bar, then the gold bar: each about 520 x 56, centred
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 150
+                spacing: 14
+            }
+        }
+
+        Item {
+            anchors { top: topBar.bottom; bottom: bottomBar.top; left: parent.left; right: parent.right }
+
+            Item {
+                id: board
+                objectName: "board"
+                anchors { centerIn: parent; verticalCenterOffset: -12 }
+                width: 1040
+                height: 1050
+
+                MahjongGameZone {
+                    id: zone
+                    domino: "MahjongGame/Domino"
+                    hand: handView.hand
+                    boardHolder: cells
+                    dominoHolder: layers
+                    offsetSize: Qt.point(0, -8)
+                    maxCellSize: 88
+                }
+                Animator {
+                    id: boardAnimator
+                    Clip { name: "next"; shiftX: [root.width, 0]; duration: 520; easing.type: Easing.OutCubic }
+                }
+
+                Item { id: cells; anchors.fill: parent }
+                Item { id: layers; anchors.fill: parent }
+                Item { id: flyContainer; anchors.fill: parent }
+            }
+        }
+
+        Item {
+            id: bottomBar
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Math.max(root.bannerHeight, 70) }
+            width: 1080
+            height: 400
+            opacity: 0
+
+            Row {
+                id: boosterRow // undo, magnet and shuffle: each about 180 x 160
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                spacing: 44
+            }
+            Row {
+                id: bottomLeft // the ad chest: at most 170 wide
+                anchors { left: parent.left; leftMargin: 24; bottom: boosterRow.bottom }
+            }
+            HandView {
+                id: handView
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+    }
+
+    Item { id: boostersContainer; anchors.fill: parent }
+
+    Item {
+        id: blocker
+        objectName: "clickBlocker"
+        anchors.fill: parent
+        ClickBlocker {}
+    }
+}
