@@ -1,3 +1,4 @@
+#include "engine/console/DebugService.h"
 #include "engine/core/Resources.h"
 #include "engine/device/AppState.h"
 #include "engine/device/Preferences.h"
@@ -76,6 +77,25 @@ TEST_F(HarnessJourney, AScriptPlaysTheGameAcrossRestarts)
     EXPECT_TRUE(AppState::Current().IsPaused());
 }
 
+TEST_F(HarnessJourney, ConsoleOptionsAreNamedWithTheirBlanks)
+{
+    struct Cheats : IOptionContainer {
+        void Describe(DebugOptions& options) override
+        {
+            options.Category("Cheats");
+            options.Action("Add", [this] { Name += "!"; });
+            options.Text("Add name", [this] { return Name; }, [this](const std::string& name) { Name = name; });
+        }
+        std::string Name;
+    };
+    Start();
+    Services().Bind<IDebugService>().To<DebugService>();
+    Resolve<IDebugService>().AddOptionContainer(std::make_shared<Cheats>());
+
+    EXPECT_EQ(Script("option Add name Ann Lee\noption Cheats/Add\noption \"Add name\""), "Ann Lee!\n");
+    EXPECT_THROW(Script("option Remove name Ann"), KeyNotFoundException);
+}
+
 TEST_F(HarnessJourney, ACommandThatFailsSaysWhy)
 {
     Start();
@@ -87,6 +107,7 @@ TEST_F(HarnessJourney, ACommandThatFailsSaysWhy)
         {"wait soon", "not a number"},
         {"wait -1", "no span of time"},
         {"tree please", "Too many"},
+        {"online maybe", "on or off"},
         {"pref absent", "no preference"},
         {"shot /proc/nowhere.png", "Can't write"},
     };

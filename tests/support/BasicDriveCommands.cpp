@@ -59,6 +59,14 @@ void Resize(GameDriver& game, DriveArguments& arguments)
     game.Resize(width, height);
 }
 
+void SetOnline(GameDriver& game, DriveArguments& arguments)
+{
+    const std::string state = arguments.Word();
+    if (state != "on" && state != "off")
+        throw DriveException("It is either on or off");
+    game.SetOnline(state == "on");
+}
+
 void PrintPreference(GameDriver&, DriveArguments& arguments)
 {
     if (arguments.IsEmpty())
@@ -88,6 +96,7 @@ DRIVE_COMMAND("tap", "NAME | X Y", "taps it once it can be reached, or taps a pl
 DRIVE_COMMAND("drag", "X Y X Y", "drags from one place to another", Drag)
 DRIVE_COMMAND("key", "KEY", "presses a key, such as F1 or Ctrl+Z", PressKey)
 DRIVE_COMMAND("resize", "WIDTH HEIGHT", "resizes the window, in pixels", Resize)
+DRIVE_COMMAND("online", "on | off", "switches the connection", SetOnline)
 DRIVE_COMMAND("pref", "[KEY]", "prints a preference, or lists the keys", PrintPreference)
 DRIVE_COMMAND("events", "NAME", "prints the analytics events of that name", PrintEvents)
 DRIVE_COMMAND("kill", "", "ends the game as a crash would, and starts it again", KillAndStart)

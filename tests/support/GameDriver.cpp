@@ -1,9 +1,12 @@
 #include "support/GameDriver.h"
 
+#include "engine/console/IDebugService.h"
 #include "engine/core/Random.h"
+#include "engine/device/Network.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/RecordingAnalyticsListener.h"
 
 namespace Testing {
@@ -52,6 +55,8 @@ void GameDriver::Launch()
     Clock.RealSeconds = 0;
     m_Application = std::make_unique<Application>(Clock, Options);
     Random::Shared() = Random(Seed + m_StartCount++ * 7919);
+    if (const auto isOnline = std::exchange(m_OnlineAtLaunch, {}))
+        Network::SetOnline(*isOnline);
 }
 
 void GameDriver::Quit()
@@ -95,6 +100,27 @@ void GameDriver::Background()
 void GameDriver::Foreground()
 {
     Running().EnterForeground();
+    Frames();
+}
+
+void GameDriver::SetOnline(bool isOnline)
+{
+    if (IsRunning())
+        Network::SetOnline(isOnline);
+    else
+        m_OnlineAtLaunch = isOnline;
+}
+
+void GameDriver::Config(const std::string& key, std::string_view json)
+{
+    const DeviceOptions& device = Options.Device;
+    const fs::path hosted = device.HostedDir.empty() ? device.DataDir / "hosted" : device.HostedDir;
+    Hosted::RemoteConfig::RemoteConfigServer::Publish(hosted, key, Json::Parse(json));
+}
+
+void GameDriver::Option(std::string_view name, const std::string& value)
+{
+    Resolve<IDebugService>().Options().Find(name).Apply(value);
     Frames();
 }
 

@@ -36,6 +36,12 @@ public:
     void Skip(double seconds);
     void Background();
     void Foreground();
+    /// Running or not; it lasts over restarts.
+    void SetOnline(bool isOnline);
+    /// Publishes a value of the hosted configuration, running or not. The game gets it with its next fetch.
+    void Config(const std::string& key, std::string_view json);
+    /// Runs or sets an option of the debug console, by "Name" or "Category/Name".
+    void Option(std::string_view name, const std::string& value = {});
 
     Container& Services() const;
     template <class T>
@@ -63,6 +69,7 @@ private:
 
     Files::TemporaryFolder m_Scratch;
     std::unique_ptr<Application> m_Application;
+    std::optional<bool> m_OnlineAtLaunch;
     int m_StartCount = 0;
 };
 
