@@ -3,11 +3,11 @@
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/device/PreferenceStore.h"
+#include "support/FullDisk.h"
 #include "support/RuleTest.h"
 
 #include <csignal>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace Testing {
@@ -16,27 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
-
-/// While it lives, no file takes a single byte more.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Limit);
-        const rlimit none{0, m_Limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Limit);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    rlimit m_Limit{};
-    sighandler_t m_Handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class PreferencesTest : public RuleTest {
 protected:

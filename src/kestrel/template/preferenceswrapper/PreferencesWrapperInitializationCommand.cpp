@@ -2,6 +2,7 @@
 
 #include "engine/device/Preferences.h"
 #include "kestrel/template/preferenceswrapper/IPreferencesWrapper.h"
+#include "kestrel/template/preferenceswrapper/StorageNotices.h"
 
 namespace Kestrel::Template::PreferencesWrapper {
 
@@ -31,6 +32,7 @@ public:
 Task<> PreferencesWrapperInitializationCommand::ExecuteInternal()
 {
     Bind<IPreferencesWrapper>().To<PreferencesWrapper>();
+    Create<StorageNotices>();
     return {};
 }
 

@@ -1,0 +1,23 @@
+import QtQuick
+import Wayfarer
+
+Item {
+    ReinitializationViewProgressProxy { slider: bar.fill; progressText: bar.label; progressTextFormat: "{0}%" }
+
+    Picture { anchors.fill: parent; fit: Picture.Cover; source: "MahjongGameBackgrounds/Pictures/Meadow" }
+
+    Column {
+        anchors.centerIn: parent
+        width: 860
+        spacing: Theme.spacing
+
+        Item {
+            width: parent.width; height: 420
+            Rays { anchors.centerIn: parent; size: 620 }
+            Plate { anchors.centerIn: parent; width: 300; height: 300; corner: 150; tone: Theme.blue }
+            Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -10; name: "Cloud"; size: 190 }
+        }
+        TitleLabel { width: parent.width; size: Theme.titleText; text: Texts.reinitializationTitle }
+        ProgressBar { id: bar; objectName: "reinitializationProgress"; width: parent.width; height: 84 }
+    }
+}
