@@ -1,5 +1,6 @@
 #include "engine/scene/Application.h"
 
+#include "engine/core/Resources.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/AppState.h"
 #include "engine/scene/Scenes.h"
@@ -7,8 +8,11 @@
 #include "engine/scene/Stage.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 
 #include <csignal>
@@ -34,10 +38,22 @@ void ListenForTermination()
     }
 }
 
+QIcon WindowIcon()
+{
+    QPixmap picture(256, 256);
+    picture.fill(Qt::transparent);
+    if (const auto svg = Resources::ReadText("AppIcon.svg")) {
+        QPainter painter(&picture);
+        QSvgRenderer(QByteArray::fromStdString(*svg)).render(&painter);
+    }
+    return picture;
+}
+
 void Show(QQuickWindow& window)
 {
     const int height = std::clamp(window.screen()->availableSize().height() * 88 / 100, 480, 1280);
     window.setTitle(QString::fromUtf8(AppInfo::ProductName));
+    window.setIcon(WindowIcon());
     window.setMinimumSize({270, 360});
     window.resize(qRound(static_cast<float>(height) * Screen::DesignWidth / Screen::DesignHeight), height);
     window.show();

@@ -7,6 +7,7 @@
 
 #include <QLineF>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 
@@ -158,7 +159,11 @@ SceneObject::SceneObject(QQuickItem* item) : m_Node(item ? Node::Of(*item) : nul
 SceneObject SceneObject::Create(std::string_view name, const SceneObject& parent)
 {
     QQuickItem& holder = Stage::Current().HolderFor(parent);
-    const SceneObject object = new QQuickItem(&holder);
+    // Made as QML makes its own, or the bindings of its children would run on while it is deleted.
+    auto* item = new Detail::Registered<QQuickItem>;
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    Attach(*item, holder);
+    const SceneObject object = item;
     object.SetName(name);
     return object;
 }

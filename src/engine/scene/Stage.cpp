@@ -47,6 +47,12 @@ protected:
             if (auto& mouse = static_cast<QMouseEvent&>(*event); IsLeftButton(mouse))
                 return DeliverMouse(mouse);
             break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Refused, a touch comes back as mouse events, so there is one path for both.
+            event->ignore();
+            return false;
         case QEvent::KeyPress:
             if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat())
                 Input::Current().KeyPressed.SafeInvoke(key.key(), key.modifiers().toInt());

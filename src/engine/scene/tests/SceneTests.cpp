@@ -4,6 +4,8 @@
 #include "support/SceneTest.h"
 
 #include <QImage>
+#include <QQuickWindow>
+#include <QtTest/qtesttouch.h>
 
 namespace Testing {
 namespace {
@@ -83,6 +85,17 @@ TEST_F(SceneLayerTest, DestructionWaitsForTheEndOfTheFrameAndEndsFlowsAndHandles
     EXPECT_THROW(marked->Mark(), InvalidOperationException);
     EXPECT_THROW(root.SetActive(true), InvalidOperationException);
     EXPECT_NO_THROW(root.Destroy());
+}
+
+TEST_F(SceneLayerTest, BindingsStayQuietWhileTheirObjectsAreDestroyed)
+{
+    const char* follower = "Item { width: parent.width; Item { height: parent.parent.height } }";
+    for (const SceneObject& parent : {SceneObject::Create("plain"), Show("Item {}")}) {
+        Show(follower, Show(follower, parent));
+        parent.Destroy();
+        Frames();
+    }
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
 }
 
 TEST_F(SceneLayerTest, ComponentsThatQmlMakesAndRemovesItselfLiveToo)
@@ -302,6 +315,12 @@ TEST_F(SceneLayerTest, APressGoesDownOutAndUpOnTheObjectThatTookIt)
     TapAt({600, 100});
     EXPECT_THAT(m_Diary.Take(), IsEmpty());
     EXPECT_THAT(pressesHit, ElementsAre(true, true, false));
+
+    QPointingDevice* screen = QTest::createTouchDevice();
+    screen->setParent(qApp);
+    QTest::touchEvent(&Stage::Current().Window(), screen).press(0, {50, 50});
+    QTest::touchEvent(&Stage::Current().Window(), screen).release(0, {50, 50});
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p up", "p click"));
 }
 
 TEST_F(SceneLayerTest, OnlyWhatIsOnTopIsClicked)
