@@ -1,3 +1,4 @@
+#include "game/features/audiostate/AudioStateInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/startup/Pipelines.h"
 
@@ -6,6 +7,7 @@ namespace Game::Initialization {
 void AddFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     // The game's features; the tools of development builds come last.
+    executor.Add<Features::AudioState::AudioStateInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
 }
 

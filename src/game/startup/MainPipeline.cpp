@@ -1,5 +1,6 @@
 #include "game/startup/DebugConsoleInitCommand.h"
 #include "game/startup/PipelineCommands.h"
+#include "game/startup/PlatformCommands.h"
 #include "kestrel/platform/apptime/AppTimeInitCommand.h"
 #include "kestrel/platform/backgroundstate/BackgroundStateMonitorInitCommand.h"
 #include "kestrel/platform/reinitialization/ReinitializationInitCommand.h"
@@ -15,19 +16,27 @@ namespace Game::Initialization {
 void AddMainPipeline(InitializationCommandExecutor& executor)
 {
     executor.Add<Kestrel::Template::PreferencesWrapper::PreferencesWrapperInitializationCommand>();
+    executor.Add<ApplicationsSettingsInitCommand>();
     executor.Add<Kestrel::Template::CrashReporting::LoggerInitCommand>();
     executor.Add<DebugConsoleInitCommand>();
+    executor.Add<SignalsInitCommand>();
+    executor.Add<TweeningInitCommand>();
     executor.Add<Kestrel::Template::InstallIdentification::InstallIdentificationInitCommand>();
+    executor.Add<NavigatorInitCommand>();
+    executor.Add<PopupManagerInitCommand>();
     executor.Add<Kestrel::Platform::Reinitialization::ReinitializationInitCommand>();
     executor.Add<Kestrel::Platform::AppTime::AppTimeInitCommand>();
     executor.Add<Kestrel::Template::InstallTime::InstallTimeInitCommand>();
     executor.Add<Kestrel::Template::UserData::UserInitCommand>();
     executor.Add<Kestrel::Template::InstallTime::InstallTimeMigrationCommand>();
+    executor.Add<NativePopupInitCommand>();
+    executor.Add<FirebaseAppInitCommand>();
     executor.Add<Kestrel::Template::Analytics::AnalyticsInitCommand>();
     executor.Add<Kestrel::Template::CrashReporting::FirebaseCrashlyticsInitCommand>(true, "FirebaseServicesAsyncGroup");
     executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorInitCommand>();
     executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorAnalyticsInitCommand>();
     executor.Add<Kestrel::Platform::AppTime::AppTimeDebuggerInitCommand>();
+    executor.Add<SpotSystemInitCommand>();
     executor.Add<PreTemplateFeaturesInitCommand>();
     executor.Add<TemplateFeaturesInitCommand>();
     executor.Add<FeaturesInitCommand>();

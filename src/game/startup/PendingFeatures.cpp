@@ -1,8 +1,20 @@
 #include "game/features/boostereightcell/EmptyBoosterEightCellService.h"
 #include "game/features/boostermagnet/EmptyBoosterMagnetSystem.h"
+#include "game/features/leagues/ILeaguesService.h"
+#include "game/features/lives/ILivesService.h"
 #include "game/startup/Pipelines.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 
 namespace Game::Initialization {
+
+namespace LiveOps = Kestrel::Template::Features::LiveOps;
+
+void AddPendingScreens(Kestrel::Platform::Navigator::INavigator& navigator)
+{
+    navigator.AddConfig({.Name = "GameView", .SceneName = "Pending"});
+    navigator.AddConfig({.Name = "GameLobby", .SceneName = "Pending"});
+}
 
 void BindPendingFeatures(Container& container)
 {
@@ -12,6 +24,10 @@ void BindPendingFeatures(Container& container)
         .To<Features::BoosterEightCell::EmptyBoosterEightCellService>();
     container.Bind<Features::BoosterMagnet::IBoosterMagnetSystem>()
         .To<Features::BoosterMagnet::EmptyBoosterMagnetSystem>();
+    container.Bind<Features::Lives::ILivesService>().To<Features::Lives::EmptyLivesService>();
+    container.Bind<Features::Leagues::ILeaguesService>().To<Features::Leagues::EmptyLeaguesService>();
+    container.Bind<LiveOps::Activation::ILiveOpsActivationService>()
+        .To<LiveOps::Activation::EmptyLiveOpsActivationService>();
 }
 
 } // namespace Game::Initialization

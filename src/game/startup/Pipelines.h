@@ -6,6 +6,10 @@ namespace Kestrel::Platform::Analytics {
 class IAnalyticsManager;
 }
 
+namespace Kestrel::Platform::Navigator {
+class INavigator;
+}
+
 /// The order of start-up. A command may use only what earlier ones bound, so a new one goes to its place in the
 /// order that tests/PipelinesTest.cpp lists. Keep one `Add` a line.
 namespace Game::Initialization {
@@ -26,6 +30,8 @@ void AddPostFeaturesPipeline(InitializationCommandExecutor& executor);
 
 /// Binds an empty object for each contract whose feature is not in a pipeline.
 void BindPendingFeatures(Container& container);
+/// Adds an empty screen for each one that start-up may lead to. A feature's own configuration replaces it.
+void AddPendingScreens(Kestrel::Platform::Navigator::INavigator& navigator);
 
 /// Sends a pipeline's total and per-command times as `eventName`, and logs its executor's report.
 void TrackInitTime(Kestrel::Platform::Analytics::IAnalyticsManager& analytics, const Logger& logger,

@@ -97,6 +97,9 @@ Tween TweenNumber(const Owner* owner, double from, double to, float seconds, std
 /// The tweens that need no scene. Those of scene objects are in Tweens.h.
 namespace Tweens {
 
+/// Gives the tweens their place in the frame now. Without it they take one when the first is started.
+void Init();
+
 /// Hands `set` the values from `from` to `to`; whole numbers are rounded. Dies with the owner.
 template <class From, class To, class Set>
 Tween Value(const Owner* owner, From from, To to, float seconds, Set set)

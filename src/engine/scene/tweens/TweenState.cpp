@@ -221,3 +221,8 @@ void TweenState::Rewind()
 }
 
 } // namespace Engine::Detail
+
+void Engine::Tweens::Init()
+{
+    Static<Detail::TweenRunner>();
+}

@@ -1,6 +1,7 @@
 #include "game/startup/launch/Launch.h"
 
 #include "engine/core/Core.h"
+#include "engine/desktop/Desktop.h"
 #include "engine/device/AppInfo.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/CommandLine.h"
@@ -49,6 +50,7 @@ void Play(CommandLine& commandLine, bool isDevelopment)
     SystemClock clock;
     Application application(clock, options);
     EngineLog::Information(Format("Wayfarer {0}, {1} renderer", AppInfo::Version(), host.RendererName()));
+    Desktop desktop;
     application.Run();
 }
 

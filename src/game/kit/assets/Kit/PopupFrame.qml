@@ -3,7 +3,7 @@ import Wayfarer
 
 // The usual popup: a dimmer, and a panel with a title and a close button. Its children are
 // stacked and centred, and the panel grows with them.
-Item {
+PopupBase {
     id: root
 
     default property alias content: stack.data
@@ -11,14 +11,17 @@ Item {
     readonly property alias titleLabel: titlePlate.label
     property alias tone: titlePlate.tone
     property bool closable: true
-    readonly property alias closeButton: close
+    // Off for a view that decides for itself what its close button does.
+    property bool autoClose: true
+    readonly property alias closeButton: cross
     readonly property alias dim: dimmer
     readonly property alias panel: board
     property real panelWidth: 930
     property alias spacing: stack.spacing
     readonly property alias contentWidth: stack.width
 
-    anchors.fill: parent
+    backdrop: dimmer
+    body: board
 
     Dimmer { id: dimmer }
 
@@ -49,10 +52,11 @@ Item {
         }
 
         CloseButton {
-            id: close
+            id: cross
             x: parent.width - width + 24
             y: -34
             visible: root.closable
+            onClicked: if (root.autoClose) root.close()
         }
     }
 }

@@ -11,6 +11,8 @@ Item {
     readonly property alias pressed: behaviour.pressed
     // Ignores clicks for half a second after each.
     property bool spamFree: false
+    // The sound event of a click; empty for none.
+    property string sound: "Click"
 
     signal clicked
 
@@ -19,6 +21,8 @@ Item {
         preventClickTime: root.spamFree ? 0.5 : 0
         onClicked: root.clicked()
     }
+
+    SoundSystemUIButton { eventName: root.sound }
 
     Item {
         id: body

@@ -8,6 +8,8 @@ Item {
     readonly property alias toggle: behaviour
     property alias isOn: behaviour.isOn
     property alias interactable: behaviour.interactable
+    // The sound event of a click; empty for none.
+    property string sound: "Toggle"
 
     signal clicked
 
@@ -18,6 +20,8 @@ Item {
         id: behaviour
         onClicked: root.clicked()
     }
+
+    SoundSystemUIButton { eventName: root.sound }
 
     Drawing {
         anchors.fill: parent

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Engine {
+
+class Speaker;
+
+/// Joins the game's devices to the real desktop for as long as it lives: the speaker, the clipboard, the link
+/// handler, and the pointer that tilts the gravity sensor. Tests and tools run without one and touch none of these.
+class Desktop : public QObject, public Owner {
+public:
+    Desktop();
+    ~Desktop() override;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::unique_ptr<Speaker> m_Speaker;
+};
+
+} // namespace Engine

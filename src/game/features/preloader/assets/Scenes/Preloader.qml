@@ -1,0 +1,53 @@
+import QtQuick
+import Wayfarer
+import "../Preloader"
+
+Item {
+    anchors.fill: parent
+
+    // Lies beneath the overlay, for when the first screen fails and the navigator comes back here.
+    Rectangle { anchors.fill: parent; color: Theme.sky }
+
+    Item {
+        objectName: "Initialization"
+
+        InitializationScript { progressBar: progress; initializationNavigation: navigation }
+        GameInitializationNavigation { id: navigation }
+    }
+
+    // Outlives this scene, and lifts when the first screen is up. Only system dialogs lie above it.
+    Item {
+        id: overlay
+        objectName: "PreloaderOverlay"
+        anchors.fill: parent
+        z: 950
+
+        PreloaderScenePreparationView { loaderAnimation: animator; animationTime: 0.4 }
+        ClickBlocker {}
+
+        Animator {
+            id: animator
+            Clip { name: "Transition"; target: overlay; opacity: 0; duration: 400; easing.type: Easing.InOutQuad }
+        }
+
+        TitleScreen { anchors.fill: parent }
+
+        ProgressBar {
+            id: bar
+            objectName: "loadingBar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 130
+            width: 760
+            height: 76
+            tone: Theme.gold
+
+            ScrollbarInitializationProgress {
+                id: progress
+                fill: bar.fill
+                label: bar.label
+                awaitProgressFulfilment: true
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Wayfarer
+
+// The root of a popup of any shape: what the popup manager needs, and the way in and out. `backdrop` fades and `body`
+// springs; left unset, the whole popup fades. PopupFrame is the usual one.
+Item {
+    id: root
+
+    property Item backdrop: root
+    property Item body: nothing
+    property string showSound: "PopupOpen"
+    property string hideSound: "PopupClose"
+
+    function close() {
+        closer.ClosePopup()
+    }
+
+    anchors.fill: parent
+
+    PopupView {}
+    PopupComponent { id: closer }
+    Item { id: nothing }
+
+    Animator {
+        initial: "ShowState"
+
+        Clip {
+            name: "ShowState"
+            blend: true
+            target: root.body
+            scale: [0.7, 1]
+            duration: 300
+            easing.type: Easing.OutBack
+
+            Keyframes { target: root.body; opacity: [0, 1]; duration: 110 }
+            Keyframes { target: root.backdrop; opacity: [0, 1]; duration: 200 }
+            PopupAnimatorStateListener {}
+            SoundSystemAnimatorComponent { eventName: root.showSound }
+        }
+
+        Clip {
+            name: "HideState"
+            trigger: "Hide"
+            target: root.body
+            scale: 0.8
+            opacity: 0
+            duration: 160
+            easing.type: Easing.InQuad
+
+            Keyframes { target: root.backdrop; opacity: 0 }
+            PopupAnimatorStateListener {}
+            SoundSystemAnimatorComponent { eventName: root.hideSound }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#include "game/startup/views/InitializationNavigation.h"
+
+#include "game/features/leagues/ILeaguesService.h"
+#include "game/features/lives/ILivesService.h"
+#include "game/features/lobby/LobbyConstants.h"
+#include "game/features/mahjonggameview/MahjongGameViewConstants.h"
+#include "game/startup/TestLobbyInitCommand.h"
+#include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
+
+namespace Game::Initialization {
+
+using Kestrel::Platform::Navigator::INavigator;
+
+REGISTER_QML_TYPE(GameInitializationNavigation)
+REGISTER_QML_TYPE(TestLobbyInitializationNavigation)
+
+void GameInitializationNavigation::Navigate(INavigator& navigator)
+{
+    using namespace Features::Lobby;
+    emit beforeNavigation();
+
+    Container& services = Object().GetContainer();
+    auto& lives = services.Resolve<Features::Lives::ILivesService>();
+    const bool canPlay = lives.LivesCount() != 0 || lives.InfinityLivesSecondsLeft() != 0;
+    if (services.Resolve<Features::Leagues::ILeaguesService>().Available() || !canPlay) {
+        navigator.Navigate(LobbyConstants::Navigation::Name,
+            {{LobbyConstants::EnterToLobbyReasonParam, EnterToLobbyReason::Preloader}});
+        return;
+    }
+
+    // The lobby, which would do this, is skipped.
+    services.Resolve<Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService>().Activate();
+    navigator.Navigate(Features::MahjongGameView::MahjongGameViewConstants::NavigationName);
+}
+
+void TestLobbyInitializationNavigation::Navigate(INavigator& navigator)
+{
+    navigator.Navigate(TestLobbyInitCommand::ScreenName);
+}
+
+} // namespace Game::Initialization

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/startup/views/InitializationNavigation.h"
+#include "game/startup/views/InitializationProgress.h"
+#include "kestrel/platform/initialization/InitializationCommandExecutor.h"
+
+namespace Game::Initialization {
+
+/// Starts the game from the first scene: runs the main pipeline behind the progress bar, then opens the first screen.
+class InitializationScript : public Component {
+    Q_OBJECT
+    FIELD(Ref<BaseInitializationProgress>, progressBar, m_ProgressBar)
+    FIELD(Ref<BaseInitializationNavigation>, initializationNavigation, m_InitializationNavigation)
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    Task<> StartGame();
+
+    Logger m_Logger = LoggerCreator::ForChannel("Initialization");
+    std::unique_ptr<Kestrel::Platform::Initialization::InitializationCommandExecutor> m_Executor;
+};
+
+} // namespace Game::Initialization

@@ -1,0 +1,14 @@
+#include "kestrel/platform/popupmanager/views/PopupAnimatorStateListener.h"
+
+namespace Kestrel::Platform::PopupManager {
+
+REGISTER_QML_TYPE(PopupAnimatorStateListener)
+
+void PopupAnimatorStateListener::OnStateExit(Animator& animator, Clip& state)
+{
+    const AnimatorEventListenerData data{m_Endpoint, state.Name()};
+    for (const auto& listener : animator.Object().GetAll<IAnimatorEventListener>())
+        listener->OnStateExit(data);
+}
+
+} // namespace Kestrel::Platform::PopupManager
