@@ -149,8 +149,8 @@ void Animator::OnDisable()
     m_MustRestart = true;
     m_Triggers.clear();
     m_Requests.clear();
-    // In the middle of a step the clips are left alone; the restart stops them.
-    if (!m_IsBusy && !Object().IsDestroyed())
+    // In the middle of a step, or on the way out of the scene, the clips are left alone; a restart stops them.
+    if (!m_IsBusy && !Object().IsDestroyed() && Item()->window())
         StopAll();
 }
 

@@ -188,6 +188,9 @@ void TweenState::ShowLoop(long long loop, double timeInLoop)
             for (std::size_t i = 0; i < m_Steps.size() && IsActive(); ++i)
                 m_Steps[i].Child->Seek(time - m_Steps[i].At);
         };
+        // An endless sequence does not replay all that it missed during a long frame.
+        if (Loops == Tween::Forever)
+            m_Loop = std::max(m_Loop, loop - 1);
         while (m_Loop < loop && IsActive()) {
             seekSteps(Duration);
             const auto next = m_Loop + 1;

@@ -67,6 +67,32 @@ TEST_F(AnimatorTest, AClipLastsAsLongAsItsAnimationsAndRaisesItsEventsInTime)
     EXPECT_EQ(m_Box->property("color"), QColor(Qt::blue));
 }
 
+TEST_F(AnimatorTest, KeysTakeTheirOwnTimesAndSwitchesJump)
+{
+    Make(R"(Clip {
+        name: "Blink"; duration: 1000; x: [0, 80, 100]; times: [0, 0.2, 1]
+        Keyframes { property: "clip"; values: [false, true, false] }
+    })");
+    m_Animator->SetTrigger("Blink");
+    Advance(0.2);
+    EXPECT_NEAR(m_Box->x(), 80, 0.01);
+    EXPECT_FALSE(m_Box->clip());
+    Advance(0.4);
+    EXPECT_TRUE(m_Box->clip());
+}
+
+TEST_F(AnimatorTest, SurvivesBeingUnloadedByQmlInMidClip)
+{
+    const SceneObject loader = Show(R"(Loader { sourceComponent: Rectangle {
+        id: card
+        Item { Animator { initial: "Tint"; Clip { name: "Tint"; target: card; property: "color"; values: "red"; shiftX: 9 } } }
+    } })");
+    Advance(0.1);
+    loader->setProperty("active", false);
+    Advance(0.5);
+    EXPECT_THAT(loader.Children(), ElementsAre());
+}
+
 TEST_F(AnimatorTest, AClipCutShortEndsInItsLastPoseWithoutItsEvents)
 {
     Make(R"(Clip {
