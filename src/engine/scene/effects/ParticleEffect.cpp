@@ -104,7 +104,8 @@ private:
     QSGImageNode* m_Image;
 };
 
-struct EffectNode : QSGNode {
+/// Under a plain node, the software renderer would draw new sprites without the transforms above it.
+struct EffectNode : QSGTransformNode {
     std::vector<std::unique_ptr<QSGTexture>> Textures;
 };
 
@@ -244,13 +245,12 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             root->Textures.emplace_back(window()->createTextureFromImage(DrawSprite(m_Shape, color.value<QColor>())));
     }
 
-    const QTransform toItem = CanvasToItem(this);
+    root->setMatrix(CanvasToItem(this));
     QSGNode* next = root->firstChild();
     for (const Particle& particle : m_Particles) {
         auto* sprite = next ? static_cast<SpriteNode*>(next) : new SpriteNode(*window());
         const double opacity = std::min(1.0, 4 * (1 - particle.Age / particle.Life));
-        sprite->Show(
-            *root->Textures[particle.ColorIndex % root->Textures.size()], TransformOf(particle) * toItem, opacity);
+        sprite->Show(*root->Textures[particle.ColorIndex % root->Textures.size()], TransformOf(particle), opacity);
         if (!next)
             root->appendChildNode(sprite);
         next = sprite->nextSibling();

@@ -15,7 +15,7 @@ namespace Engine {
 ///
 ///     Burst { anchors.centerIn: parent; colors: [Theme.gold.top, Theme.white] }
 ///     Confetti { width: parent.width }
-///     Trail { anchors.centerIn: coin }
+///     Trail { anchors.centerIn: parent; z: -1 }     // inside what moves, and drawn behind it
 class ParticleEffect : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool autoPlay MEMBER m_AutoPlay)

@@ -38,6 +38,15 @@ TEST_F(ParticleEffectTest, ABurstIsDrawnOnEachActivationAndThenRests)
     }
 }
 
+TEST_F(ParticleEffectTest, ParticlesThatJoinLaterAreDrawnInTheSamePlace)
+{
+    const SceneObject fountain = Show("ParticleEffect { x: 200; y: 200; colors: ['red']; rate: 120; speed: 0 }");
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames();
+        EXPECT_FALSE(HasRed(fountain, {300, 300, 400, 400}));
+    }
+}
+
 TEST_F(ParticleEffectTest, ATrailStaysBehindWhatMoves)
 {
     const SceneObject coin = Show("Item { x: 100; y: 500; Trail { colors: ['red']; shape: Trail.Dot; speed: 0 } }");
