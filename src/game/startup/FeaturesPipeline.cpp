@@ -1,4 +1,6 @@
 #include "game/features/audiostate/AudioStateInitCommand.h"
+#include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
+#include "game/features/localization/LocalizationAnalyticsInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/startup/Pipelines.h"
 
@@ -8,6 +10,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     // The game's features; the tools of development builds come last.
     executor.Add<Features::AudioState::AudioStateInitCommand>();
+    executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
+    executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
 }
 

@@ -5,10 +5,15 @@
 #include "kestrel/platform/backgroundstate/BackgroundStateMonitorInitCommand.h"
 #include "kestrel/platform/reinitialization/ReinitializationInitCommand.h"
 #include "kestrel/template/analytics/AnalyticsInitCommand.h"
+#include "kestrel/template/buildnumber/BuildNumberInitCommand.h"
 #include "kestrel/template/crashreporting/CrashReportingCommands.h"
+#include "kestrel/template/devicelocale/DeviceLocaleServiceInitCommand.h"
+#include "kestrel/template/firebasesourceupdater/FirebaseSourceUpdaterInitCommand.h"
 #include "kestrel/template/installidentification/InstallIdentificationInitCommand.h"
 #include "kestrel/template/installtime/InstallTimeCommands.h"
+#include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/preferenceswrapper/PreferencesWrapperInitializationCommand.h"
+#include "kestrel/template/sessions/SessionInitCommands.h"
 #include "kestrel/template/userdata/UserInitCommand.h"
 
 namespace Game::Initialization {
@@ -18,6 +23,7 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::PreferencesWrapper::PreferencesWrapperInitializationCommand>();
     executor.Add<ApplicationsSettingsInitCommand>();
     executor.Add<Kestrel::Template::CrashReporting::LoggerInitCommand>();
+    executor.Add<Kestrel::Template::BuildNumber::BuildNumberInitCommand>();
     executor.Add<DebugConsoleInitCommand>();
     executor.Add<SignalsInitCommand>();
     executor.Add<TweeningInitCommand>();
@@ -30,11 +36,16 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::UserData::UserInitCommand>();
     executor.Add<Kestrel::Template::InstallTime::InstallTimeMigrationCommand>();
     executor.Add<NativePopupInitCommand>();
+    executor.Add<Kestrel::Template::Features::DeviceLocale::DeviceLocaleServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::Localization::LocalizationInitCommand>();
+    executor.Add<Kestrel::Template::Configs::FirebaseSourceUpdaterInitCommand>();
     executor.Add<FirebaseAppInitCommand>();
     executor.Add<Kestrel::Template::Analytics::AnalyticsInitCommand>();
     executor.Add<Kestrel::Template::CrashReporting::FirebaseCrashlyticsInitCommand>(true, "FirebaseServicesAsyncGroup");
     executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorInitCommand>();
     executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorAnalyticsInitCommand>();
+    executor.Add<Kestrel::Template::Sessions::SessionCounterServiceInitCommand>();
+    executor.Add<Kestrel::Template::Sessions::AnalyticsSessionNumberPreprocessorInitCommand>();
     executor.Add<Kestrel::Platform::AppTime::AppTimeDebuggerInitCommand>();
     executor.Add<SpotSystemInitCommand>();
     executor.Add<PreTemplateFeaturesInitCommand>();

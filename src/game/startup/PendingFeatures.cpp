@@ -3,8 +3,15 @@
 #include "game/features/leagues/ILeaguesService.h"
 #include "game/features/lives/ILivesService.h"
 #include "game/startup/Pipelines.h"
+#include "kestrel/platform/advertising/IAdvertisingManagerCallbacks.h"
 #include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/template/adjust/IAdjustCampaignAttributionTrackerService.h"
+#include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
+#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
+#include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
+#include "kestrel/template/permanentnoads/IPermanentNoAdsUserAnalytics.h"
+#include "kestrel/template/useranalytics/IUserAnalyticsService.h"
 
 namespace Game::Initialization {
 
@@ -28,6 +35,20 @@ void BindPendingFeatures(Container& container)
     container.Bind<Features::Leagues::ILeaguesService>().To<Features::Leagues::EmptyLeaguesService>();
     container.Bind<LiveOps::Activation::ILiveOpsActivationService>()
         .To<LiveOps::Activation::EmptyLiveOpsActivationService>();
+    container.Bind<Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks>()
+        .To<Kestrel::Platform::Advertising::EmptyAdvertisingManagerCallbacks>();
+    container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()
+        .To<Kestrel::Template::Features::Adjust::EmptyAdjustCampaignAttributionTrackerService>();
+    container.Bind<Kestrel::Template::Features::CampaignAttribution::ICampaignAttributionService>()
+        .To<Kestrel::Template::Features::CampaignAttribution::EmptyCampaignAttributionService>();
+    container.Bind<Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem>()
+        .To<Kestrel::Template::Features::LiveOps::AutomaticDisplay::EmptyLiveOpsAutomaticDisplaySystem>();
+    container.Bind<Kestrel::Template::Features::Payments::UserAnalytics::IPaymentUserAnalyticsService>()
+        .To<Kestrel::Template::Features::Payments::UserAnalytics::EmptyPaymentUserAnalyticsService>();
+    container.Bind<Kestrel::Template::Features::PermanentNoAds::IPermanentNoAdsUserAnalytics>()
+        .To<Kestrel::Template::Features::PermanentNoAds::EmptyPermanentNoAdsUserAnalytics>();
+    container.Bind<Kestrel::Template::Features::UserAnalytics::IUserAnalyticsService>()
+        .To<Kestrel::Template::Features::UserAnalytics::EmptyUserAnalyticsService>();
 }
 
 } // namespace Game::Initialization

@@ -1,8 +1,14 @@
 #include "game/startup/Pipelines.h"
+#include "kestrel/template/applicationupdater/ApplicationUpdaterInitCommand.h"
+#include "kestrel/template/conditions/ConditionsInitCommands.h"
+#include "kestrel/template/configs/ConfigServiceInitCommand.h"
+#include "kestrel/template/configversions/ConfigVersionsAnalyticsInitCommand.h"
 #include "kestrel/template/devicefeedback/DeviceFeedbackInitCommand.h"
 #include "kestrel/template/downloading/DownloadingServiceInitCommand.h"
 #include "kestrel/template/filestorage/FileStorageInitCommand.h"
 #include "kestrel/template/internetconnection/InternetConnectionServiceInitCommand.h"
+#include "kestrel/template/localization/LocalizationInitCommands.h"
+#include "kestrel/template/sessions/SessionInitCommands.h"
 #include "kestrel/template/soundsystem/SoundSystemInitCommand.h"
 #include "kestrel/template/support/SupportSystemInitCommand.h"
 #include "kestrel/template/vibration/VibrationCommands.h"
@@ -12,12 +18,20 @@ namespace Game::Initialization {
 void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
+    executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::FileStorage::FileStorageInitCommand>();
+    executor.Add<Kestrel::Template::Configs::ConfigVersionsAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::SoundSystem::SoundSystemInitCommand>();
     executor.Add<Kestrel::Template::DeviceFeedback::DeviceFeedbackInitCommand>();
+    executor.Add<Kestrel::Template::Conditions::ConditionsServiceInitCommand>();
+    executor.Add<Kestrel::Template::Conditions::ConditionsBaseProvidersInitCommand>();
     executor.Add<Kestrel::Template::Features::Support::SupportSystemInitCommand>();
+    executor.Add<Kestrel::Template::Sessions::AdvertisingSessionInteractionInitCommand>();
     executor.Add<Kestrel::Template::Features::Downloading::DownloadingServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::Vibration::VibrationInitCommand>();
+    executor.Add<Kestrel::Template::Features::Localization::LocalizationOverrideProcessorInitCommand>();
+    executor.Add<Kestrel::Template::ApplicationUpdater::ApplicationUpdaterInitCommand>();
+    executor.AddDebugBuildCommand<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();
     executor.AddDebugBuildCommand<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
 }
 

@@ -1,0 +1,108 @@
+#include "engine/core/Resources.h"
+#include "engine/device/Files.h"
+#include "kestrel/platform/localization/AssetsLoader.h"
+#include "kestrel/platform/localization/LocalizationConfigAssetChecker.h"
+#include "kestrel/platform/localization/ModuleTexts.h"
+#include "kestrel/platform/localization/StringParamsUtility.h"
+#include "kestrel/platform/localization/views/Texts.h"
+#include "support/RuleTest.h"
+
+#include <QRegularExpression>
+
+#include <set>
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Kestrel::Platform::Localization;
+
+/// The compiler was given this file's path either in full or from the build folder.
+fs::path SourceFolder()
+{
+    return fs::canonical((Resources::Root().parent_path() / __FILE__).parent_path() / "../../../..");
+}
+
+/// The literal names in `Texts.name`, `localizationId: "name"`, `Texts::Get("name"` and the like.
+std::vector<std::string> NamesUsedIn(const fs::path& file)
+{
+    static const QRegularExpression comment(R"(^\s*//.*$)", QRegularExpression::MultilineOption);
+    static const QRegularExpression inTemplate(
+        R"re((?|\bTexts\.(?!format\b)(\w+)|[lL]ocalizationId:\s*"([^"]+)"(?!\s*\+)))re");
+    static const QRegularExpression inCode(
+        R"re(\b(?:Texts::Get|GetText|GetTextTemplate|SetNewLocalizationId)\(\s*"([^"]+)"(?!\s*\+))re");
+
+    std::vector<std::string> names;
+    const QString source = QString::fromStdString(Files::Read(file).value()).remove(comment);
+    for (const auto& match : (file.extension() == ".qml" ? inTemplate : inCode).globalMatch(source))
+        names.push_back(match.captured(1).toStdString());
+    return names;
+}
+
+/// Checks the texts that the game ships.
+class GameTextsTest : public RuleTest {
+protected:
+    static void Collect(const LocalizationConfigAsset& asset, std::set<std::string>& names)
+    {
+        for (const auto& object : asset.Localizations.value())
+            names.insert({object->Key, object->Id});
+    }
+
+    std::shared_ptr<AssetsLoader> m_Loader = MakeShared<AssetsLoader>(Logger());
+    LocalizationConfigAsset m_Texts =
+        Await(m_Loader->LoadDefaultLocalization(LocalizationConstants::DefaultLocalizationConfigAssetPath));
+};
+
+TEST_F(GameTextsTest, EveryTextIsCompleteInEveryLanguage)
+{
+    const auto languages =
+        Await(m_Loader->LoadAvailableLanguage(LocalizationConstants::AvailableLanguageConfigAssetPath));
+    LocalizationConfigAssetChecker(Logger()).ValidateLocalizationConfigAsset(m_Texts, languages);
+
+    std::set<std::string> names;
+    for (const LocalizationObject& text : ModuleTexts::All()) {
+        EXPECT_TRUE(names.insert(text.Key).second) << "Two modules have a text named " << text.Key;
+        EXPECT_EQ(Texts::staticMetaObject.indexOfProperty(text.Key.c_str()), -1) << text.Key << " is taken in QML";
+        EXPECT_NE(text.Key, "format");
+
+        std::set<std::size_t> argumentCounts;
+        for (const SystemLanguage language : languages.AvailableLanguages) {
+            const LocalizationRecord* record = text.Find(language);
+            ASSERT_TRUE(record && !record->Text.empty()) << text.Key << " has no " << EnumName(language);
+            argumentCounts.insert(StringParamsUtility::CountPlaceholders(record->Text));
+        }
+        EXPECT_EQ(argumentCounts.size(), 1u) << "The languages of " << text.Key << " differ in their placeholders";
+    }
+}
+
+TEST_F(GameTextsTest, EveryTextThatTemplatesAndCodeNameExists)
+{
+    std::set<std::string> known;
+    Collect(m_Texts, known);
+    for (const std::string& path : Resources::List("Localization")) {
+        if (path.ends_with(".json"))
+            Collect(Deserialize<LocalizationConfigAsset>(Resources::ReadText(path).value()), known);
+    }
+
+    int uses = 0;
+    for (fs::recursive_directory_iterator entry(SourceFolder()), end; entry != end; ++entry) {
+        const fs::path& path = entry->path();
+        if (path.filename() == "tests")
+            entry.disable_recursion_pending();
+        if (path.extension() != ".qml" && path.extension() != ".cpp" && path.extension() != ".h")
+            continue;
+        for (const std::string& name : NamesUsedIn(path)) {
+            EXPECT_TRUE(known.contains(name)) << path << " uses the text " << name << ", which no texts/*.json has";
+            ++uses;
+        }
+    }
+    EXPECT_GT(uses, 0);
+}
+
+TEST_F(GameTextsTest, DerivedIdsNeverChange)
+{
+    EXPECT_EQ(ModuleTexts::DeriveId("abc"), "90015098-3cd2-4fb0-d696-3f7d28e17f72");
+}
+
+} // namespace
+} // namespace Testing

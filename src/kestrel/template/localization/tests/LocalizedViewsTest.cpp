@@ -1,0 +1,122 @@
+#include "engine/core/Resources.h"
+#include "engine/scene/pictures/Picture.h"
+#include "kestrel/platform/localization/LocalizationService.h"
+#include "kestrel/platform/localization/views/LocalizationTextView.h"
+#include "kestrel/platform/localization/views/Texts.h"
+#include "kestrel/template/localization/LocalizationInitCommands.h"
+#include "kestrel/template/userdata/UserModel.h"
+#include "support/SceneTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kestrel::Platform::Localization;
+using namespace Kestrel::Template::UserData;
+using enum SystemLanguage;
+
+constexpr auto DebuggingAsset = "Localization/Debugging/LocalizationDebuggingAsset";
+
+class LocalizedViewsTest : public SceneTest {
+protected:
+    LocalizedViewsTest()
+    {
+        Resources::Override("Texts/Test.json", R"({
+            "testHello": {"English": "Hello", "German": "Hallo"},
+            "testFound": {"English": "{0} of {1}", "German": "{0} von {1}"}})");
+        m_Container.Bind<IUserModelData>().FromInstance(UserModel::LoadModel());
+    }
+
+    ILocalizationService& StartService()
+    {
+        auto& command = m_Container.Create<Kestrel::Template::Features::Localization::LocalizationInitCommand>();
+        command.SetContainer(m_Container);
+        Await(command.ExecuteAsync());
+        return m_Container.Resolve<ILocalizationService>();
+    }
+};
+
+TEST_F(LocalizedViewsTest, BindingsFollowTheLanguageAndOverrides)
+{
+    Show(R"(Column {
+        Label { objectName: "plain"; text: Texts.testHello }
+        Label { objectName: "filled"; text: Texts.format(Texts.testFound, 0, 2.5) }
+    })");
+    EXPECT_EQ(TextOf("plain"), "Hello") << "before the service";
+
+    auto& service = StartService();
+    service.SetCurrentLanguage(German);
+    EXPECT_EQ(TextOf("plain"), "Hallo");
+    EXPECT_EQ(TextOf("filled"), "0 von 2.5");
+    EXPECT_EQ(Texts::Get("testFound", 1, 2), "1 von 2");
+
+    const LocalizationOverrideRemoteConfig overrides{{{service.GetId("testHello"), "German", "Servus"}}};
+    service.AddNewLocalizationOverrideProcessor(
+        std::make_shared<LocalizationRemoteConfigOverrideProcessor>(overrides, 1));
+    EXPECT_EQ(TextOf("plain"), "Servus");
+}
+
+TEST_F(LocalizedViewsTest, ATextViewRedrawsWhenToldToAndWithTheLanguage)
+{
+    auto& service = StartService();
+    const auto view = Show(R"(Label { objectName: "label"; LocalizationTextView { localizationId: "testFound" } })")
+                          .Get<LocalizationTextView>();
+
+    view->SetArgs(3);
+    view->AddArgs(std::vector{10});
+    EXPECT_EQ(TextOf("label"), "{0} of {1}");
+    view->UpdateView();
+    EXPECT_EQ(TextOf("label"), "3 of 10");
+    service.SetCurrentLanguage(German);
+    EXPECT_EQ(TextOf("label"), "3 von 10");
+
+    view->SetNewLocalizationId("debuggingList");
+    view->UpdateView();
+    EXPECT_EQ(TextOf("label"), "debuggingList");
+    Await(service.LoadLocalizationAsset(DebuggingAsset));
+    EXPECT_EQ(TextOf("label"), "3 von 10 gefunden");
+}
+
+TEST_F(LocalizedViewsTest, APictureIsHeldUntilItsLastViewOrItsLanguageGoes)
+{
+    auto& service = StartService();
+    Await(service.LoadLocalizationAsset(DebuggingAsset));
+    const auto uses = [&](SystemLanguage language) {
+        return m_Container.Resolve<LocalizationDataProvider>().SpriteUses(service.GetId("debuggingFlag"), language);
+    };
+    constexpr auto flag = R"(Picture { LocalizationImageView { localizationId: "debuggingFlag" } })";
+    const SceneObject first = Show(flag);
+    const SceneObject second = Show(flag);
+    EXPECT_EQ(uses(English), 2);
+
+    service.SetCurrentLanguage(German);
+    Frames(2);
+    EXPECT_EQ(first.Get<Picture>()->Source(), "Localization/Flags/German");
+    EXPECT_EQ(uses(English), std::nullopt);
+
+    first.Destroy();
+    Frames();
+    EXPECT_EQ(uses(German), 1);
+    second.Destroy();
+    Frames();
+    EXPECT_EQ(uses(German), std::nullopt);
+}
+
+TEST_F(LocalizedViewsTest, APreloaderTextIsHiddenUntilTheServiceIsReady)
+{
+    Show(R"(Label {
+        objectName: "label"; width: 300
+        LocalizationTextView { localizationId: "testHello" }
+        PreloaderLocalizationViewComponentInitializer {}
+    })");
+    Wait(1);
+    EXPECT_FALSE(Sees("label"));
+
+    auto& service = StartService();
+    Until("Hello", 0.15);
+    Frames();
+    service.SetCurrentLanguage(German);
+    EXPECT_EQ(TextOf("label"), "Hallo");
+}
+
+} // namespace
+} // namespace Testing
