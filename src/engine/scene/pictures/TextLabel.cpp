@@ -130,6 +130,8 @@ QSizeF TextLabel::BreakLines(int fontSize, qreal lineWidth)
     // A long word is broken only when shrinking can do no more.
     QTextOption option;
     option.setUseDesignMetrics(true);
+    if (m_HorizontalAlignment == Qt::AlignJustify)
+        option.setAlignment(Qt::AlignJustify);
     option.setWrapMode(fontSize > m_MinimumSize ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_Layout->setTextOption(option);
 
@@ -167,7 +169,10 @@ void TextLabel::Align()
     const auto share = [](int alignment, int start, int end) {
         return alignment == start ? 0 : alignment == end ? 1 : 0.5;
     };
-    const qreal across = share(m_HorizontalAlignment, Qt::AlignLeft, Qt::AlignRight);
+    const bool isJustified = m_HorizontalAlignment == Qt::AlignJustify;
+    if (isJustified)
+        m_TextArea.setWidth(width());
+    const qreal across = isJustified ? 0 : share(m_HorizontalAlignment, Qt::AlignLeft, Qt::AlignRight);
     const qreal down = share(m_VerticalAlignment, Qt::AlignTop, Qt::AlignBottom);
 
     m_TextArea.moveTo((width() - m_TextArea.width()) * across, (height() - m_TextArea.height()) * down);

@@ -20,6 +20,13 @@ Rectangle {
             EnableDebugConsoleTriggerComponent { id: trigger }
         }
 
+        TextButton {
+            width: 760
+            text: "Vibration"
+
+            NavigatorButton { navigationPath: "VibrationDebugging" }
+        }
+
         TextField { id: address; objectName: "address"; width: 760; placeholder: "https://…" }
 
         TextButton {

@@ -28,14 +28,15 @@ Rectangle {
 
     Glow {
         anchors.centerIn: logo
-        size: 1100
-        opacity: 0.55
+        size: 1200
+        color: Theme.white
+        opacity: 0.6
     }
 
-    Cloud { x: root.width * 0.04; y: root.skyHeight * 0.1; width: 300 }
-    Cloud { x: root.width * 0.96 - width; y: root.skyHeight * 0.17; width: 230; drift: -30 }
-    Cloud { x: root.width * 0.5 - 560; y: root.skyHeight * 0.8; width: 260; drift: 60 }
-    Cloud { x: root.width * 0.5 + 250; y: root.skyHeight * 0.76; width: 330; drift: -50 }
+    Cloud { x: root.width * 0.04; y: root.skyHeight * 0.06; width: 300 }
+    Cloud { x: root.width * 0.98 - width; y: root.skyHeight * 0.11; width: 230; drift: -30 }
+    Cloud { x: root.width * 0.5 - 580; y: root.skyHeight * 0.76; width: 260; drift: 60 }
+    Cloud { x: root.width * 0.5 + 410; y: root.skyHeight * 0.76; width: 220; drift: -50 }
 
     Picture {
         id: countryside
@@ -47,8 +48,8 @@ Rectangle {
     }
 
     Picture {
-        x: root.width * 0.5 - 90
-        y: root.skyHeight - 130
+        x: root.width * 0.5 + 40
+        y: root.skyHeight - 170
         width: 130
         height: 188
         source: "Preloader/Balloon"
@@ -88,7 +89,7 @@ Rectangle {
             width: parent.width
             height: 260
             text: "Wayfarer"
-            size: 205
+            size: 190
             tone: Theme.wood
             color: Theme.highlight
         }

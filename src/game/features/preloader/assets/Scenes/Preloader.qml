@@ -5,8 +5,22 @@ import "../Preloader"
 Item {
     anchors.fill: parent
 
-    // Lies beneath the overlay, for when the first screen fails and the navigator comes back here.
-    Rectangle { anchors.fill: parent; color: Theme.sky }
+    // Beneath the overlay: only seen when the first screen fails and the navigator comes back here.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.sky
+
+        TitleLabel {
+            objectName: "startFailed"
+            anchors.centerIn: parent
+            width: 940
+            size: Theme.largeText
+            wrap: true
+
+            LocalizationTextView { localizationId: "preloaderFailed" }
+            PreloaderLocalizationViewComponentInitializer {}
+        }
+    }
 
     Item {
         objectName: "Initialization"
@@ -31,6 +45,18 @@ Item {
         }
 
         TitleScreen { anchors.fill: parent }
+
+        TitleLabel {
+            anchors.horizontalCenter: bar.horizontalCenter
+            anchors.bottom: bar.top
+            anchors.bottomMargin: 14
+            width: 900
+            size: Theme.bodyText
+            tone: Theme.wood
+
+            LocalizationTextView { localizationId: "preloaderLoading" }
+            PreloaderLocalizationViewComponentInitializer {}
+        }
 
         ProgressBar {
             id: bar

@@ -6,6 +6,16 @@ Rectangle {
     color: Theme.sky
 
     VibrationDebuggingView { id: view }
+    NavigatorPreviousNameHolder { id: previous }
+
+    IconButton {
+        objectName: "back"
+        x: Theme.margin
+        y: Theme.margin
+        icon: "Back"
+
+        NavigatorGoToPreviousButton { previousNameHolder: previous }
+    }
 
     Stack {
         anchors.centerIn: parent
