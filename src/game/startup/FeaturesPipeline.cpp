@@ -1,7 +1,15 @@
 #include "game/features/audiostate/AudioStateInitCommand.h"
 #include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
+#include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
+#include "game/features/levels/LevelsInitCommand.h"
 #include "game/features/localization/LocalizationAnalyticsInitCommand.h"
+#include "game/features/mahjonggame/MahjongGameInitCommand.h"
+#include "game/features/mahjonggame/unlockicons/MahjongGameGraphicsFactoryUnlockIconsInitCommand.h"
+#include "game/features/mahjonggamegraphicsfactoryiconsoverrides/MahjongGameGraphicsFactoryIconsOverridesInitCommand.h"
+#include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
+#include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
+#include "game/features/userprogress/UserProgressCommands.h"
 #include "game/startup/Pipelines.h"
 
 namespace Game::Initialization {
@@ -10,9 +18,19 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     // The game's features; the tools of development builds come last.
     executor.Add<Features::AudioState::AudioStateInitCommand>();
+    executor.Add<Features::MahjongGameVibration::MahjongGameVibrationInitCommand>();
+    executor.Add<Features::GameVisualRoutines::GameVisualRoutinesServiceInitCommand>();
+    executor.Add<Features::UserProgress::UserProgressInitCommand>();
+    executor.Add<Features::MahjongGame::MahjongGameInitCommand>();
+    executor.Add<Features::MahjongMapGenerator::MahjongMapGeneratorInitCommand>();
+    executor.Add<Features::Levels::LevelsInitCommand>();
+    executor.Add<Features::MahjongGameGraphicsFactoryUnlockIcons::MahjongGameGraphicsFactoryUnlockIconsInitCommand>();
+    executor
+        .Add<Features::MahjongGameGraphicsFactoryIconsOverrides::MahjongGameGraphicsFactoryIconsOverridesInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
+    executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
 }
 
 } // namespace Game::Initialization

@@ -8,6 +8,7 @@
 #include "kestrel/template/filestorage/FileStorageInitCommand.h"
 #include "kestrel/template/internetconnection/InternetConnectionServiceInitCommand.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
+#include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
 #include "kestrel/template/soundsystem/SoundSystemInitCommand.h"
 #include "kestrel/template/support/SupportSystemInitCommand.h"
@@ -18,6 +19,7 @@ namespace Game::Initialization {
 void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::FileStorage::FileStorageInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigVersionsAnalyticsInitCommand>();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/features/levels/ILevelDownloadService.h"
+#include "game/features/levels/ILevelLoadService.h"
+#include "game/features/levels/ILevelsRemoteConfigService.h"
+#include "game/features/levels/LevelsConstants.h"
+
+namespace Features::Levels {
+
+class LevelLoadService final : public ILevelLoadService, public Owner {
+public:
+    LevelLoadService(ILevelDownloadService& downloads, ILevelsRemoteConfigService& remoteConfig);
+
+    Task<std::optional<MahjongMapGenerator::MahjongMapGeneratorRules>> LoadMapSettingRules(
+        std::string mapName, std::string mapSettingsName) override;
+    Task<std::optional<MahjongMapGenerator::MahjongMapGeneratorGoldPlatesRule>> LoadGoldPlatesRule(
+        std::string mapName, std::string mapSettingsName) override;
+    Task<std::optional<MahjongGame::MahjongDominoMap>> LoadMap(std::string mapName) override;
+    Task<std::optional<LevelsLevelConfig>> LoadMapConfig(int level) override;
+    int ClampLevel(int level) const override;
+
+private:
+    template <class T>
+    Task<std::optional<T>> Load(LevelFile file, std::function<Task<bool>()> download);
+
+    ILevelDownloadService& m_Downloads;
+    ILevelsRemoteConfigService& m_RemoteConfig;
+};
+
+} // namespace Features::Levels

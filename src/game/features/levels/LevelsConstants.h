@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Core.h"
+
+#include <filesystem>
+
+namespace Features::Levels {
+
+/// The three places where a level file can be. Versions and names come from remote configuration and downloaded
+/// files, so a path that tries to leave its folder is refused: such a file is nowhere.
+class LevelFile {
+public:
+    explicit LevelFile(std::string builtInPath) : m_BuiltInPath(std::move(builtInPath)) {}
+
+    /// An asset key, without extension.
+    const std::string& BuiltInPath() const { return m_BuiltInPath; }
+    /// Relative to the content server.
+    std::string RemotePath() const { return m_BuiltInPath + ".json"; }
+    /// None for a refused path.
+    std::optional<std::filesystem::path> PersistentPath() const;
+
+    /// The built-in text, on a later frame.
+    Task<std::optional<std::string>> ReadBuiltIn() const;
+
+private:
+    bool IsRefused() const;
+
+    std::string m_BuiltInPath;
+};
+
+namespace LevelsConstants {
+
+inline constexpr const char* LevelsVersionRemoteConfigKey = "LevelsVersion";
+inline constexpr const char* LevelsMapsOverrideSettingsConfigKey = "MapsOverrideSettingsConfig";
+inline constexpr const char* LevelsVersionRemoteConfigPlatformAndroid = "Android";
+inline constexpr const char* LevelsVersionRemoteConfigPlatformIos = "iOS";
+
+LevelFile GetLevelConfigFile(int level, std::string_view levelsVersion);
+LevelFile GetLevelMapFile(std::string_view name, std::string_view mapsVersion);
+LevelFile GetMapConfigFile(std::string_view name, std::string_view settingsName, std::string_view mapsVersion);
+LevelFile GetMapGoldConfigFile(std::string_view name, std::string_view settingsName, std::string_view mapsVersion);
+
+inline std::string GetLevelVersionConfigPath()
+{
+    return "Levels/LevelsVersion";
+}
+
+} // namespace LevelsConstants
+
+/// A built-in file as a record; none when it is not built in. Fails when it is damaged.
+template <class T>
+Task<std::optional<T>> LoadJsonFromResource(LevelFile file)
+{
+    const auto text = co_await file.ReadBuiltIn();
+    co_return text ? Deserialize<std::optional<T>>(*text) : std::nullopt;
+}
+
+} // namespace Features::Levels

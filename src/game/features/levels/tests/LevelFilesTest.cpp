@@ -1,0 +1,223 @@
+#include "engine/core/Resources.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
+#include "engine/device/Network.h"
+#include "game/features/levels/ILevelDownloadService.h"
+#include "game/features/levels/ILevelLoadService.h"
+#include "game/features/levels/LevelsDebugOptions.h"
+#include "game/features/levels/LevelsUserModel.h"
+#include "hosted/contentserver/ContentServer.h"
+#include "support/LevelsTest.h"
+
+namespace Features::Levels {
+namespace {
+
+using testing::ElementsAre;
+
+class LevelFilesTest : public Testing::LevelsTest {
+protected:
+    ILevelDownloadService& Downloads() { return m_Container.Resolve<ILevelDownloadService>(); }
+    ILevelLoadService& Loader() { return m_Container.Resolve<ILevelLoadService>(); }
+
+    static void Publish(const std::string& path, const std::string& text)
+    {
+        Files::Write(Hosted::ContentServer::Folder() / "Production" / path, text);
+    }
+
+    /// Puts a copy of all the built-in levels and maps on the server, as version "v2".
+    static void PublishSecondVersion()
+    {
+        for (const auto* folder : {"Levels/v1", "Maps/v1"}) {
+            for (const auto& path : Resources::List(folder))
+                Publish(Strings::Replace(path, "/v1/", "/v2/"), *Resources::ReadText(path));
+        }
+    }
+
+    void UseVersions(const std::string& levels, const std::string& maps)
+    {
+        m_Config.Patch("LevelsVersion", Serialize(MapsAndLevelsData{{{"Android", levels}}, {{"Android", maps}}}));
+    }
+
+    std::string Versions() { return Downloads().GetConfigVersion() + " " + Downloads().GetMapsVersion(); }
+
+    static std::optional<std::string> StoredLevel(int level)
+    {
+        return Files::Read(DataFolder::Persistent() / Format("Levels/v1/{0}.json", level));
+    }
+};
+
+TEST_F(LevelFilesTest, ALevelFromTheServerPlaysAgainOffline)
+{
+    PublishSecondVersion();
+    UseVersions("v2", "v2");
+    StartLevels(4);
+    PlayLevel();
+    Advance(2);
+
+    Network::SetOnline(false);
+    PlayLevel();
+    WinLevel();
+    EXPECT_EQ(Progress().GetLevel(), 5);
+
+    m_Log.ExpectError("Max retries reached");
+    EXPECT_THROW(PlayLevel(), IOException) << "the next level's maps were never fetched";
+}
+
+TEST_F(LevelFilesTest, BuiltInFilesComeFirstThenStoredOnesThenTheServer)
+{
+    m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 1000, "ChunkSize": 0})");
+    StartLevels();
+    for (const int level : {1, 901})
+        Files::Write(DataFolder::Persistent() / Format("Levels/v1/{0}.json", level), R"({"Level": -1})");
+    for (const int level : {1, 901, 902})
+        Publish(Format("Levels/v1/{0}.json", level), R"({"Level": -2})");
+    Publish("Maps/v1/m/GoldConfigs/s.json", R"({"3": 1, "-1": 2})");
+
+    EXPECT_EQ(Await(Loader().LoadMapConfig(1))->Level, 1);
+    EXPECT_EQ(Await(Loader().LoadMapConfig(901))->Level, -1);
+    EXPECT_EQ(Await(Loader().LoadMapConfig(902))->Level, -2);
+    EXPECT_THAT(
+        Await(Loader().LoadGoldPlatesRule("m", "s"))->LayerCount, ElementsAre(std::pair(3, 1), std::pair(-1, 2)));
+    m_Log.ExpectError("NotFound404");
+    EXPECT_FALSE(Await(Loader().LoadMapConfig(903)));
+}
+
+TEST_F(LevelFilesTest, ANameThatLeavesItsFolderIsAMissingFile)
+{
+    UseVersions("../../outside", "v1");
+    m_Config.Patch("LevelsVersion", R"({"Force": true})");
+    Files::Write(DataFolder::Persistent().parent_path() / "outside/1.json", "{}");
+    StartLevels();
+
+    EXPECT_FALSE(Await(Loader().LoadMapConfig(1)));
+    EXPECT_FALSE(Await(Loader().LoadMapSettingRules("..", "../../../../outside/1")));
+    EXPECT_FALSE(Await(Downloads().DownloadMap("../../..")));
+    EXPECT_FALSE(m_Log.Contains("Starting download"));
+}
+
+TEST_F(LevelFilesTest, TheNextLevelsAreStoredAheadButNeverTheLast)
+{
+    m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 905, "ChunkSize": 3, "Force": true})");
+    for (int level = 900; level <= 905; ++level)
+        Publish(Format("Levels/v1/{0}.json", level), "\"server\"");
+    Resources::Override("Levels/v1/900.json", "\"built-in\"");
+    Resources::Override("Levels/v1/901.json", "\"built-in\"");
+    Files::Write(DataFolder::Persistent() / "Levels/v1/901.json", "\"stored\"");
+
+    StartLevels(900);
+    EXPECT_EQ(StoredLevel(900), "\"built-in\"");
+    EXPECT_EQ(StoredLevel(901), "\"stored\"");
+    EXPECT_EQ(StoredLevel(902), "\"server\"");
+    EXPECT_FALSE(StoredLevel(903));
+
+    Progress().ChangeLevel("test", 904);
+    Reinitialize();
+    Advance(2);
+    EXPECT_TRUE(StoredLevel(904));
+    EXPECT_FALSE(StoredLevel(905));
+}
+
+TEST_F(LevelFilesTest, AStartedLevelKeepsItsVersionsUntilItIsWonOrAnUpdateIsForced)
+{
+    PublishSecondVersion();
+    StartLevels();
+    PlayLevel();
+
+    UseVersions("v2", "v2");
+    Await(Downloads().UpdateMissions());
+    EXPECT_EQ(Versions(), "v1 v1");
+    WinLevel();
+    EXPECT_EQ(Versions(), "v2 v2");
+
+    PlayLevel();
+    UseVersions("v1", "v2");
+    Await(Downloads().UpdateMissions());
+    EXPECT_EQ(Versions(), "v2 v2");
+    m_Config.Patch("LevelsVersion", R"({"ForceUpdateLastMapsLevelsDataIndex": 1})");
+    EXPECT_EQ(Versions(), "v1 v2");
+}
+
+TEST_F(LevelFilesTest, AForcedUpdateIsRecordedAtStartUp)
+{
+    Store<LevelsUserModel>(R"({"m_LastStartedLevel":1,"m_LastMapVersion":"old","m_LastConfigVersion":"old"})");
+    m_Config.Patch("LevelsVersion", R"({"ForceUpdateLastMapsLevelsDataIndex": 2})");
+    StartLevels();
+
+    EXPECT_EQ(Stored<LevelsUserModel>(),
+        R"({"m_LastStartedLevelForceUpdateDataIndex":2,"m_LastStartedLevel":1,"m_LastMapVersion":"v1","m_LastConfigVersion":"v1"})");
+}
+
+TEST_F(LevelFilesTest, OnlyAnotherVersionAnnouncesACurveChange)
+{
+    StartLevels();
+    int changes = 0;
+    m_Container.Resolve<ILevelConfigUpdateService>().OnCurveChanged.Subscribe(this, [&] { ++changes; });
+
+    m_Config.Update();
+    EXPECT_EQ(changes, 0);
+    UseVersions("v1", "v2");
+    m_Config.Update();
+    m_Config.Update();
+    EXPECT_EQ(changes, 1);
+
+    const auto& remote = m_Container.Resolve<ILevelsRemoteConfigService>();
+    EXPECT_EQ(remote.GetConfig()->GetAllUniqMapAndLevelsData().size(), 2u);
+}
+
+TEST_F(LevelFilesTest, TheEndOfTheCurveRepeats)
+{
+    StartLevels();
+    m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 100, "RepeatLast": 20})");
+    for (const auto& [level, playedAs] : {std::pair(100, 100), {101, 81}, {140, 100}, {141, 81}})
+        EXPECT_EQ(Levels().ClampLevel(level), playedAs);
+
+    m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 3, "RepeatLast": 0})");
+    EXPECT_EQ(Await(Loader().LoadMapConfig(150))->Level, 3);
+}
+
+TEST_F(LevelFilesTest, TheConsoleNamesTheLevelsThatAreNotBuiltIn)
+{
+    m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 5, "ChunkSize": 0})");
+    StartLevels();
+    const auto second = Await(Loader().LoadMapConfig(2))->LevelConfig->SubLevels.at(0);
+    Resources::Override(Format("Maps/v1/{0}/Configs/{1}.json", second.MapName, second.MapSettingsName), std::nullopt);
+    Resources::Override("Levels/v1/3.json", std::nullopt);
+    Resources::Override("Levels/v1/5.json", std::nullopt);
+    DebugOptions options;
+    m_Container.Create<LevelsDebugOptions>().Describe(options);
+    const auto check = [&](const std::string& curve) {
+        options.Find("Curve name").Apply(curve);
+        options.Find("Is Exists?").Apply();
+        Advance(1);
+    };
+
+    check("other");
+    EXPECT_TRUE(m_Log.Contains("Curve [other] levels exists - FALSE; maps found - FALSE"));
+    EXPECT_FALSE(m_Log.Contains("Start full check"));
+
+    m_Log.ExpectError("[Check Curve] Level 2 is not exists in v1 with maps v1");
+    m_Log.ExpectError("[Check Curve] Config of level 3 is not exists in v1 with map v1");
+    check("v1");
+    EXPECT_TRUE(m_Log.Contains("[Check Curve] Full check of v1 Completed"));
+}
+
+/// Every attempt of every shipped level, through the real loader, generator and rules.
+TEST_F(LevelFilesTest, EveryShippedBoardCanBeWon)
+{
+    StartLevels();
+    const int total = m_Container.Resolve<ILevelsRemoteConfigService>().RequireConfig().TotalLevelsCount;
+    for (int level = 1; level <= total; ++level) {
+        const auto attempts = Await(Loader().LoadMapConfig(level))->LevelConfig->SubLevels.at(0).Attempts.size();
+        for (int attempt = 0; std::cmp_less(attempt, attempts); ++attempt) {
+            SCOPED_TRACE(Format("level {0}, attempt {1}", level, attempt));
+            Progress().ChangeLevel("test", level);
+            Progress().ChangeAttempt("test", attempt - 1);
+            PlayLevel();
+            ASSERT_NO_THROW(WinLevel());
+            EXPECT_TRUE(Board().MahjongHand().DominoesHand().empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace Features::Levels
