@@ -2,6 +2,7 @@
 #include "engine/device/Files.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "support/RuleTest.h"
+#include "support/SourceFolder.h"
 
 #include <set>
 
@@ -10,17 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The compiler was given this file's path either in full or from the build folder.
-fs::path TestsFolder()
-{
-    return (Resources::Root().parent_path() / __FILE__).parent_path();
-}
-
 /// Every `Name` of a `public BaseSaveModel<Name>` in the game's sources.
 std::multiset<std::string> DeclaredModels()
 {
     std::multiset<std::string> names;
-    for (fs::recursive_directory_iterator entry(TestsFolder() / "../../.."), end; entry != end; ++entry) {
+    for (fs::recursive_directory_iterator entry(SourceFolder()), end; entry != end; ++entry) {
         if (entry->path().filename() == "tests" || entry->path().filename() == "benchmarks")
             entry.disable_recursion_pending();
         if (entry->path().extension() != ".h" && entry->path().extension() != ".cpp")
@@ -43,7 +38,8 @@ TEST(StoredNamesTest, SavedModelsKeepTheirNames)
     using Kestrel::Platform::SerializableUserModel::UserModelSaveDataKeyUtils::GetSaveKey;
     EXPECT_EQ(GetSaveKey<Kestrel::Template::UserData::UserModel>(), "UserModel-UserModel");
 
-    const auto pinned = Strings::Split(Files::Read(TestsFolder() / "saved-models.txt").value(), "\n");
+    const auto pinned =
+        Strings::Split(Files::Read(SourceFolder() / "game/startup/tests/saved-models.txt").value(), "\n");
     const auto declared = DeclaredModels();
     ASSERT_TRUE(declared.contains("UserModel"));
     for (const auto& name : declared) {

@@ -6,6 +6,7 @@
 #include "kestrel/platform/localization/StringParamsUtility.h"
 #include "kestrel/platform/localization/views/Texts.h"
 #include "support/RuleTest.h"
+#include "support/SourceFolder.h"
 
 #include <QRegularExpression>
 
@@ -16,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Kestrel::Platform::Localization;
-
-/// The compiler was given this file's path either in full or from the build folder.
-fs::path SourceFolder()
-{
-    return fs::canonical((Resources::Root().parent_path() / __FILE__).parent_path() / "../../../..");
-}
 
 /// The literal names in `Texts.name`, `localizationId: "name"`, `Texts::Get("name"` and the like.
 std::vector<std::string> NamesUsedIn(const fs::path& file)
