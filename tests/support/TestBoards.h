@@ -2,7 +2,8 @@
 
 #include "game/features/mahjonggame/MahjongDominoMap.h"
 
-/// Small boards for tests. They all use the default grid, on which positions 3 to 16 are shown.
+/// Small boards for tests. They all use the default grid, on which positions 3 to 16 are shown. On the screen,
+/// a level's ids must follow each other without gaps, or some tiles get no face of their own.
 namespace Testing {
 
 using Features::MahjongGame::DominoList;

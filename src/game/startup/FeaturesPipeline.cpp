@@ -5,8 +5,12 @@
 #include "game/features/localization/LocalizationAnalyticsInitCommand.h"
 #include "game/features/mahjonggame/MahjongGameInitCommand.h"
 #include "game/features/mahjonggame/unlockicons/MahjongGameGraphicsFactoryUnlockIconsInitCommand.h"
+#include "game/features/mahjonggamebackgrounds/MahjongGameBackgroundsInitCommand.h"
+#include "game/features/mahjonggamebackgroundsoverrides/MahjongGameBackgroundsOverridesInitCommand.h"
 #include "game/features/mahjonggamegraphicsfactoryiconsoverrides/MahjongGameGraphicsFactoryIconsOverridesInitCommand.h"
+#include "game/features/mahjonggamelevelloader/MahjongGameLevelLoaderInitCommand.h"
 #include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
+#include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/features/userprogress/UserProgressCommands.h"
@@ -23,10 +27,14 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::UserProgress::UserProgressInitCommand>();
     executor.Add<Features::MahjongGame::MahjongGameInitCommand>();
     executor.Add<Features::MahjongMapGenerator::MahjongMapGeneratorInitCommand>();
+    executor.Add<Features::MahjongGameView::MahjongGameViewInitCommand>();
+    executor.Add<Features::MahjongGameLevelLoader::MahjongGameLevelLoaderInitCommand>();
     executor.Add<Features::Levels::LevelsInitCommand>();
     executor.Add<Features::MahjongGameGraphicsFactoryUnlockIcons::MahjongGameGraphicsFactoryUnlockIconsInitCommand>();
     executor
         .Add<Features::MahjongGameGraphicsFactoryIconsOverrides::MahjongGameGraphicsFactoryIconsOverridesInitCommand>();
+    executor.Add<Features::MahjongGameBackgrounds::MahjongGameBackgroundsInitCommand>();
+    executor.Add<Features::MahjongGameBackgroundsOverrides::MahjongGameBackgroundsOverridesInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();

@@ -118,7 +118,7 @@ void MahjongGameZone::CreateCells(Vector2Int size, QPointF origin, qreal cellSiz
     const CellRange rows = CellRange::OfAxis(size.y);
     for (int y = rows.First; y <= rows.Last; ++y) {
         for (int x = columns.First; x <= columns.Last; ++x) {
-            const SceneObject cell = SceneObject::Create("cell", m_BoardHolder);
+            const SceneObject cell = SceneObject::Create({}, m_BoardHolder);
             cell.SetPosition(origin + QPointF(x, y) * (cellSize + m_Spacing));
             cell.SetSize({cellSize, cellSize});
             m_Cells[{x, y}] = cell;

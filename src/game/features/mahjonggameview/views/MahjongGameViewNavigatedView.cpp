@@ -1,5 +1,6 @@
 #include "game/features/mahjonggameview/views/MahjongGameViewNavigatedView.h"
 
+#include "game/features/lobby/LobbyConstants.h"
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 
 namespace Features::MahjongGameView {
@@ -8,7 +9,6 @@ namespace {
 using namespace MahjongGameViewConstants;
 
 constexpr float HideAfterWinSeconds = 1;
-constexpr char LobbyNavigationName[] = "GameLobby";
 
 } // namespace
 
@@ -108,7 +108,8 @@ Task<> MahjongGameViewNavigatedView::OnCreateNewGameSignal()
         co_await CreateLevel({});
     } catch (const std::exception&) {
         // After a win the screen has no buttons left, so staying here would strand the player.
-        m_Navigator->Navigate(LobbyNavigationName);
+        m_Navigator->Navigate(Lobby::LobbyConstants::Navigation::Name,
+            {{Lobby::LobbyConstants::EnterToLobbyReasonParam, Lobby::EnterToLobbyReason::Preloader}});
         throw;
     }
 }

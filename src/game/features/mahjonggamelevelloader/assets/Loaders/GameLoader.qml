@@ -9,5 +9,5 @@ Item {
     MahjongGameLevelLoaderSystemObject { circle: spinner; hideTime: 0.6 }
     ClickBlocker {}
 
-    Spinner { id: spinner; z: 1; anchors.centerIn: parent; visible: false }
+    Spinner { id: spinner; objectName: "spinner"; z: 1; anchors.centerIn: parent; visible: false }
 }

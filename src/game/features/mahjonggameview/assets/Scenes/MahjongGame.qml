@@ -24,6 +24,7 @@ Item {
 
         Clip {
             name: "Show"; when: "GameUI"; blend: true; duration: 450
+            onEntered: levelTitle.refresh()
             Keyframes { target: topBar; shiftY: 0; opacity: 1; easing.type: Easing.OutCubic }
             Keyframes { target: bottomBar; shiftY: 0; opacity: 1; easing.type: Easing.OutCubic }
         }
@@ -52,13 +53,12 @@ Item {
                 x: Theme.margin; y: 30
                 spacing: 20
             }
-            TitleLabel {
+            LevelTitle {
                 id: levelTitle
                 objectName: "levelTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 34; width: 380; height: 100
                 size: Theme.titleText
-                text: "Level 1"
             }
             Row {
                 id: topRight // the coins counter

@@ -1,0 +1,295 @@
+#include "engine/console/IDebugService.h"
+#include "engine/device/Vibrator.h"
+#include "game/features/mahjonggameswaptile/SwapTilesAnimationData.h"
+#include "game/features/mahjonggameview/IMahjongGameViewSystem.h"
+#include "game/features/mahjonggameview/views/EntranceAnimations.h"
+#include "game/features/userprogress/IUserProgressService.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+
+#include <QQuickItem>
+
+namespace Testing {
+namespace {
+
+using namespace Features::MahjongGame;
+using namespace Features::MahjongGameView;
+using Features::UserProgress::IUserProgressService;
+
+std::string LettersOf(const DominoButtonList& buttons)
+{
+    DominoList tiles;
+    for (const DominoButtonRef& button : buttons)
+        tiles.push_back(button->Model());
+    return Letters(tiles);
+}
+
+class BoardJourney : public Journey {
+protected:
+    /// Far enough in that no first-level tutorial takes the taps.
+    void Play(const std::vector<MahjongDominoMap>& maps)
+    {
+        if (!IsRunning())
+            StartAtLevel(*this, 2);
+        PlayMaps(*this, maps);
+    }
+
+    void TapFirst(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            TapTile(*this, BoardTiles(*this).front());
+    }
+
+    /// What the player sees in the hand once it is still, from left to right.
+    std::string SettledHand()
+    {
+        UntilHandSettled(*this);
+        Wait(0.6);
+        DominoButtonList shown = Find("hand").GetAllInChildren<MahjongGameDominoButton>();
+        std::ranges::sort(shown, {}, [](const DominoButtonRef& button) { return button->Object()->x(); });
+        for (const DominoButtonRef& button : shown)
+            EXPECT_EQ(button->Object().WorldPosition(), HandView()->GetWorldTargetPositionOfButton(button));
+        return LettersOf(shown);
+    }
+
+    static DominoButtonRef ButtonOf(const DominoPtr& tile) { return BoardView()->FindButton(tile); }
+    static bool IsDimmed(const DominoPtr& tile) { return ButtonOf(tile)->Icon()->Image()->Color() != Qt::white; }
+    IMahjongGameSystem& System() { return Resolve<IMahjongGameSystem>(); }
+};
+
+TEST_F(BoardJourney, AFreshInstallOpensLevelOneWhichCanBeWon)
+{
+    Start();
+    UntilBoardReady(*this);
+    EXPECT_EQ(TextOf("levelTitle"), "Level 1");
+
+    WinLevel(*this);
+    EXPECT_EQ(Resolve<IUserProgressService>().GetLevel(), 2);
+    Wait(0.8);
+    EXPECT_LT(Find("hand").WorldPosition().y(), 1920);
+    Until([this] { return Find("hand").WorldPosition().y() > 1920; }, 1);
+}
+
+TEST_F(BoardJourney, ACoveredTileDoesNothingUntilItIsFreed)
+{
+    Play({MapOf({Tile(0, 5, 5), Tile(1, 6, 6, 1), Tile(2, 11, 5)})});
+    const DominoList tiles = BoardTiles(*this);
+    int pulses = 0;
+    Vibrator::Current().Pulsed.Subscribe(this, [&] { ++pulses; });
+    Wait(0.5);
+    EXPECT_TRUE(IsDimmed(tiles[0]));
+
+    TapTile(*this, tiles[0]);
+    EXPECT_EQ(HandTiles(*this).size() + pulses, 0u);
+
+    TapTile(*this, tiles[1]);
+    EXPECT_FALSE(IsDimmed(tiles[0]));
+    TapTile(*this, tiles[0]);
+    EXPECT_EQ(SettledHand(), "BA");
+    EXPECT_EQ(pulses, 2);
+}
+
+TEST_F(BoardJourney, APressAnswersAtOnceAndCanBeTakenBack)
+{
+    Play({FlatMap("ABC")});
+    const DominoButtonRef button = ButtonOf(BoardTiles(*this).front());
+    const SceneObject face = button->Icon()->Object();
+
+    Press(button->Object().WorldPosition());
+    Frames();
+    EXPECT_LT(face->scale(), 1);
+    MoveTo({5, 5});
+    Release({5, 5});
+    EXPECT_EQ(SettledHand(), "");
+    EXPECT_DOUBLE_EQ(face->scale(), 1);
+
+    System().PauseHand(true, 1);
+    TapAt(button->Object().WorldPosition());
+    EXPECT_EQ(SettledHand(), "");
+}
+
+TEST_F(BoardJourney, EqualTilesGatherAndTheThirdClearsThemAfterLanding)
+{
+    Play({FlatMap("ABAAC")});
+    TapFirst(3);
+    EXPECT_EQ(SettledHand(), "AAB");
+
+    System().SetIsGameHandFirePaused(true);
+    TapFirst(1);
+    Wait(2);
+    EXPECT_EQ(LettersOf(HandView()->DominoesInHand()), "AAAB");
+    EXPECT_TRUE(System().HandAnimationsInProgress());
+
+    System().SetIsGameHandFirePaused(false);
+    EXPECT_EQ(SettledHand(), "B");
+}
+
+TEST_F(BoardJourney, QuickTapsAreNeitherLostNorDoubled)
+{
+    const std::string letters = "ABABCABDDCEDCFEG";
+    for (const int framesBetween : {0, 3, 17}) {
+        Play({FlatMap(letters)});
+        Wait(0.5);
+        int taken = 0;
+        Subscription counting = Resolve<IMahjongService>().OnAfterClick.Subscribe(this, [&] { ++taken; });
+
+        for (int i = 0; i < 15; ++i) {
+            const QPointF place = ButtonOf(BoardTiles(*this).front())->Object().WorldPosition();
+            for (int bounce = 0; bounce < 2; ++bounce) {
+                Press(place);
+                Release(place);
+            }
+            Frames(framesBetween);
+        }
+        EXPECT_EQ(taken, 15);
+        EXPECT_EQ(SettledHand(), "EEF") << framesBetween;
+        counting.Cancel();
+    }
+}
+
+TEST_F(BoardJourney, ANearlyFullHandWarnsAndAFullOneOverflows)
+{
+    Play({FlatMap("AABCDAEFGHI")});
+    TapFirst(4);
+    SettledHand();
+    EXPECT_EQ(FindAll("handWarning").size(), 0u);
+    TapFirst(1);
+    SettledHand();
+    EXPECT_EQ(FindAll("handWarning").size(), 2u);
+    TapFirst(1);
+    EXPECT_EQ(SettledHand(), "BCD");
+    EXPECT_EQ(FindAll("handWarning").size(), 0u);
+
+    FillHand(*this);
+    EXPECT_EQ(SettledHand(), "BCDEFGH");
+}
+
+TEST_F(BoardJourney, AnEmptyBoardStartsTheNextWithAFreshHandAndTheLastWins)
+{
+    Play({FlatMap("AAAB"), FlatMap("CCC")});
+    WinBoard(*this);
+    EXPECT_TRUE(BoardView()->Object().Require<Animator>()->IsPlaying("next"));
+    EXPECT_EQ(LettersOf(BoardView()->DominoButtons()), "CCC");
+    EXPECT_EQ(SettledHand(), "");
+    EXPECT_EQ(Resolve<IUserProgressService>().GetLevel(), 2);
+
+    WinBoard(*this);
+    EXPECT_EQ(Resolve<IUserProgressService>().GetLevel(), 3);
+}
+
+TEST_F(BoardJourney, AHeldBoardIsReplacedOnceByTheLatestMap)
+{
+    Play({FlatMap("AAA")});
+    const auto isHeld = std::make_shared<bool>(true);
+    BoardView()->AddMapLoadAwaiter([isHeld] { return *isHeld; });
+    Resolve<IMahjongService>().StartGame(FlatMap("AA"));
+    Resolve<IMahjongService>().StartGame(MapOf({Tile(0, 3, 5), Tile(0, 6, 4)}));
+    Wait(0.5);
+    EXPECT_EQ(FindAll("tile").size(), 3u);
+
+    *isHeld = false;
+    Frames(3);
+    EXPECT_EQ(FindAll("tile").size(), 2u);
+    EXPECT_EQ(ButtonOf(TileAt(*this, 3, 5))->Object().SiblingIndex(), 1) << "the lower row is drawn later";
+    EXPECT_EQ(BoardView()->BoardHolder().Children().size(), 14u * 14u);
+}
+
+TEST_F(BoardJourney, ANewGameInMidFlightOrMidEntranceLeavesAPlayableBoard)
+{
+    Play({FlatMap("ABCDEFG")});
+    int prepared = 0;
+    Resolve<IMahjongGameViewSystem>().LevelPrepared.Subscribe(this, [&] { ++prepared; });
+    TapFirst(6);
+    System().RequestNewGameViewCreation();
+    Until([this] { return System().PreventClicks(); });
+    Wait(0.2);
+    EXPECT_TRUE(Sees("clickBlocker"));
+    System().RequestNewGameViewCreation();
+
+    Wait(3);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(SettledHand(), "");
+    EXPECT_FALSE(Sees("clickBlocker") || Sees("handWarning"));
+    EXPECT_EQ(FindAll("tile").size(), BoardTiles(*this).size());
+    WinBoard(*this);
+}
+
+TEST_F(BoardJourney, LeavingInMidFlightOrMidEntranceBlocksNothingOnTheNextScreen)
+{
+    Play({FlatMap("AAAB")});
+    System().SetIsGameHandFirePaused(true);
+    TapFirst(3);
+    Play({FlatMap("AAA")});
+    System().SetIsGameHandFirePaused(false);
+    EXPECT_FALSE(System().HandAnimationsInProgress());
+
+    System().RequestNewGameViewCreation();
+    Until([this] { return System().PreventClicks(); });
+    BoardView()
+        ->Object()
+        .GetInParents<Kestrel::Platform::Navigator::INavigatedView>()
+        .As<Component>()
+        ->Object()
+        .Destroy();
+    Frames(2);
+    EXPECT_FALSE(System().PreventClicks());
+}
+
+TEST_F(BoardJourney, TheFiveEntrancesHaveTheirOrdersAndTakeUnderASecond)
+{
+    // A B C     and F on top of them
+    // D E
+    Play({MapOf({Tile(5, 4, 4, 1), Tile(0, 3, 3), Tile(1, 5, 3), Tile(2, 7, 3), Tile(3, 3, 5), Tile(4, 5, 5)})});
+    const DominoButtonList buttons = BoardView()->DominoButtons();
+    const auto streams = [&](const AnimationFieldViewTwo& entrance) {
+        const auto [first, second] = entrance.Sort(buttons);
+        return LettersOf(first) + " " + LettersOf(second);
+    };
+    EXPECT_EQ(LettersOf(AnimationFieldViewOne().Sort(buttons)), "EDCBAF");
+    EXPECT_EQ(LettersOf(AnimationFieldViewThree().Sort(buttons)), "CEBDAF");
+    EXPECT_EQ(streams(AnimationFieldViewTwo()), "AB EDCF");
+    EXPECT_EQ(streams(AnimationFieldViewFour()), "EBCF DA");
+    EXPECT_EQ(streams(AnimationFieldViewFive()), "CE DABF");
+
+    Play({HeapMap(120, 7)});
+    const auto secondsOf = [this](IAnimationMahjongView&& entrance) {
+        const SceneObject last = BoardView()->DominoButtons().back()->Object();
+        const QPointF place = last.Position();
+        const double start = Time::Now();
+        Await(entrance.ShowAnimation(BoardView()->DominoButtons()));
+        EXPECT_EQ(last.Position(), place);
+        return Time::Now() - start;
+    };
+    EXPECT_NEAR(secondsOf(AnimationFieldViewOne()), 0.9, 0.05);
+    EXPECT_NEAR(secondsOf(AnimationFieldViewTwo()), 0.8, 0.05);
+}
+
+TEST_F(BoardJourney, TilesCanSwapPlacesAndBeDestroyedOnTheBoard)
+{
+    Play({FlatMap("ABC")});
+    const DominoList tiles = BoardTiles(*this);
+    const DominoButtonRef button = ButtonOf(tiles[0]);
+
+    const Features::MahjongGameSwapTile::SwapTilesAnimationData swap{.FlyPosition = {500, 400}};
+    HandView()->PlayDominoAnimation(button, "Swap", {{"SwapAnimationParams", swap}});
+    EXPECT_EQ(FindAll("tile").size(), 4u) << "with its ghost";
+    UntilHandSettled(*this);
+    EXPECT_EQ(button->Object().WorldPosition(), QPointF(500, 400));
+
+    Await(BoardView()->DestroyDomino(tiles[1]));
+    Wait(0.5);
+    EXPECT_EQ(LettersOf(BoardView()->DominoButtons()), "AC");
+    EXPECT_EQ(FindAll("tile").size(), 2u);
+}
+
+TEST_F(BoardJourney, TheConsoleSkipsTheMap)
+{
+    Play({FlatMap("ABAB")});
+    TapFirst(1);
+    Resolve<IDebugService>().Options().Find("Skip Current Map").Apply();
+    EXPECT_EQ(Resolve<IUserProgressService>().GetLevel(), 3);
+}
+
+} // namespace
+} // namespace Testing

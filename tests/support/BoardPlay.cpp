@@ -1,0 +1,245 @@
+#include "support/BoardPlay.h"
+
+#include "engine/device/Preferences.h"
+#include "engine/scene/Pointer.h"
+#include "engine/scene/Stage.h"
+#include "game/features/levels/ILevelsService.h"
+#include "game/features/mahjonggameview/MahjongGameViewConstants.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "support/BoardSolver.h"
+
+#include <QQuickItem>
+
+namespace Testing {
+namespace {
+
+using namespace Features::MahjongGame;
+
+/// Remembers that an event was raised.
+class Watch : public Owner {
+public:
+    explicit Watch(auto& event)
+    {
+        event.Subscribe(this, [this] { m_HasHappened = true; });
+    }
+
+    bool HasHappened() const { return m_HasHappened; }
+
+private:
+    bool m_HasHappened = false;
+};
+
+template <class View>
+Ref<View> FindView()
+{
+    return SceneObject(&Stage::Current().Canvas()).GetInChildren<View>(Inactive::Skip);
+}
+
+template <class View>
+Ref<View> RequireView()
+{
+    if (const auto view = FindView<View>())
+        return view;
+    throw DriveException("The board screen is not shown");
+}
+
+bool IsBoardReady(GameDriver& game)
+{
+    const auto zone = FindView<MahjongGameZone>();
+    if (!zone)
+        return false;
+    const auto& rules = game.Resolve<IMahjongService>();
+    const auto& system = game.Resolve<IMahjongGameSystem>();
+    if (rules.Dominoes().empty() || rules.IsBusy() || system.PreventClicks() || system.IsGameHandPaused())
+        return false;
+
+    const auto isShown = [&](const DominoPtr& tile) {
+        const DominoButtonRef button = zone->FindButton(tile);
+        return button && button->IsClickable() && button->Object().IsActive();
+    };
+    const bool isSlidingIn = zone->Object().Get<Animator>() && zone->Object().Get<Animator>()->IsPlaying("next");
+    return !isSlidingIn && std::ranges::all_of(rules.Dominoes(), isShown);
+}
+
+std::optional<QPointF> VisibleSpotOf(const SceneObject& object)
+{
+    QQuickItem& canvas = Stage::Current().Canvas();
+    const QRectF area = object.WorldRect();
+    for (const qreal down : {0.25, 0.75, 0.98}) {
+        for (const qreal across : {0.25, 0.75}) {
+            const QPointF spot = area.topLeft() + QPointF(area.width() * across, area.height() * down);
+            if (HitTest(canvas, canvas.mapToScene(spot)) == object.Item())
+                return spot;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Picks a tile no sooner than a player could: while the hand on the screen has room for it.
+void Pick(GameDriver& game, const DominoPtr& tile)
+{
+    const auto hand = HandView();
+    const MahjongHand& held = game.Resolve<IMahjongService>().MahjongHand();
+    game.Until(
+        [&] { return std::ssize(hand->DominoesInHand()) < held.Size; }, StageDriver::Patience, "room in the hand");
+
+    TapTile(game, tile);
+    if (!tile->Collected)
+        throw DriveException(Format("The tile at {0} on layer {1} was not taken", tile->Position, tile->LayerId));
+}
+
+std::string Describe(const MahjongDomino& tile)
+{
+    return Format("{0}:{1}", tile.Type, tile.Id);
+}
+
+} // namespace
+
+void StartAtLevel(GameDriver& game, int level)
+{
+    // The store is open only while the game runs, and the level is read during start-up.
+    game.Launch();
+    Preferences::SetString("UserModel-UserProgressUserModel", Json::Object({{"Level", level}}).Dump());
+    Preferences::Save();
+    game.Restart();
+}
+
+void PlayMaps(GameDriver& game, const std::vector<MahjongDominoMap>& maps)
+{
+    using namespace Features::MahjongGameView;
+
+    if (!game.IsRunning())
+        game.Start();
+
+    Features::Levels::LevelServiceLoadMapsResult level;
+    for (const MahjongDominoMap& map : maps)
+        level.Levels.push_back({.Map = map});
+
+    const Watch started(game.Resolve<Features::Levels::ILevelsService>().OnLevelStarted);
+    game.Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate(MahjongGameViewConstants::NavigationName,
+        {{MahjongGameViewConstants::EnterToGameCustomLoadMapsResultParam, level}});
+    game.Until([&] { return started.HasHappened(); }, StageDriver::Patience, "the level's start");
+    UntilBoardReady(game);
+}
+
+void UntilBoardReady(GameDriver& game)
+{
+    game.Until([&] { return IsBoardReady(game); }, StageDriver::Patience, "a board that takes taps");
+}
+
+void UntilHandSettled(GameDriver& game)
+{
+    const auto& system = game.Resolve<IMahjongGameSystem>();
+    game.Until([&] { return !system.HandAnimationsInProgress(); }, StageDriver::Patience, "the hand to settle");
+}
+
+Ref<MahjongGameZone> BoardView()
+{
+    return RequireView<MahjongGameZone>();
+}
+
+Ref<MahjongGameHand> HandView()
+{
+    return RequireView<MahjongGameHand>();
+}
+
+DominoList BoardTiles(GameDriver& game)
+{
+    return game.Resolve<IMahjongService>().Dominoes();
+}
+
+DominoList HandTiles(GameDriver& game)
+{
+    return game.Resolve<IMahjongService>().MahjongHand().DominoesHand();
+}
+
+DominoList FreeTiles(GameDriver& game)
+{
+    DominoList tiles = BoardTiles(game);
+    std::erase_if(tiles, [](const DominoPtr& tile) { return !tile->Unlocked || tile->BoxTileExtension; });
+    return tiles;
+}
+
+DominoPtr TileAt(GameDriver& game, int x, int y, int layer)
+{
+    for (const DominoPtr& tile : BoardTiles(game)) {
+        if (tile->Position == Vector2Int{x, y} && tile->LayerId == layer)
+            return tile;
+    }
+    throw DriveException(Format("No tile lies at ({0}, {1}) on layer {2}", x, y, layer));
+}
+
+void TapTile(GameDriver& game, DominoPtr tile)
+{
+    UntilBoardReady(game);
+    const DominoButtonRef button = BoardView()->FindButton(tile);
+    if (!button)
+        throw DriveException("That tile is not on the board");
+
+    if (tile->Unlocked)
+        game.Tap(button->Object());
+    else if (const auto spot = VisibleSpotOf(button->Object()))
+        game.TapAt(*spot);
+    else
+        throw DriveException("Nothing of that tile shows");
+}
+
+void WinBoard(GameDriver& game)
+{
+    auto& rules = game.Resolve<IMahjongService>();
+    const Watch completed(rules.OnMapCompleted);
+    while (!completed.HasHappened()) {
+        UntilBoardReady(game);
+        const BoardPlan plan = SolveBoard(rules);
+        if (plan.Picks.empty())
+            throw DriveException("Found no way to win:\n" + DescribeBoard(game));
+
+        DominoList expected = rules.Dominoes();
+        for (const DominoPtr& tile : plan.Picks) {
+            Pick(game, tile);
+            std::erase(expected, tile);
+            if (rules.Dominoes() != expected)
+                break;
+        }
+    }
+}
+
+void WinLevel(GameDriver& game)
+{
+    const Watch won(game.Resolve<Features::Levels::ILevelsService>().OnWinLevel);
+    while (!won.HasHappened())
+        WinBoard(game);
+}
+
+void FillHand(GameDriver& game)
+{
+    auto& rules = game.Resolve<IMahjongService>();
+    const Watch overflow(rules.OnHandOverflow);
+    while (!overflow.HasHappened()) {
+        UntilBoardReady(game);
+        const auto groups = rules.MahjongHand().DominoesByTypeId();
+        const auto held = [&](const DominoPtr& tile) { return std::ssize(groups.GetOr(tile->Key())); };
+
+        DominoList choices = FreeTiles(game);
+        std::erase_if(choices, [&](const DominoPtr& tile) { return !rules.MahjongHand().CanCollect(*tile); });
+        if (choices.empty())
+            throw DriveException("No tile fits into the hand");
+        // A match can't always be avoided; the hand then fills later, or on the next board.
+        Pick(game, *std::ranges::min_element(choices, {}, held));
+    }
+}
+
+std::string DescribeBoard(GameDriver& game)
+{
+    std::string text;
+    for (const DominoPtr& tile : BoardTiles(game)) {
+        text += Format("{0} {1} {2} {3} {4}\n", tile->Position.x, tile->Position.y, tile->LayerId, Describe(*tile),
+            tile->Unlocked ? "free" : "covered");
+    }
+    text += "hand:";
+    for (const DominoPtr& tile : HandTiles(game))
+        text += " " + Describe(*tile);
+    return text;
+}
+
+} // namespace Testing
