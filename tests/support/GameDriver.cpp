@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/RecordingAnalyticsListener.h"
+#include "kestrel/template/configs/IConfigService.h"
 
 namespace Testing {
 
@@ -116,6 +117,10 @@ void GameDriver::Config(const std::string& key, std::string_view json)
     const DeviceOptions& device = Options.Device;
     const fs::path hosted = device.HostedDir.empty() ? device.DataDir / "hosted" : device.HostedDir;
     Hosted::RemoteConfig::RemoteConfigServer::Publish(hosted, key, Json::Parse(json));
+
+    // Left to itself the game would not fetch again so soon, even after a restart.
+    if (auto* config = IsRunning() ? Services().TryResolve<Kestrel::Template::Configs::IConfigService>() : nullptr)
+        Await(config->FetchData(true, true));
 }
 
 void GameDriver::Option(std::string_view name, const std::string& value)

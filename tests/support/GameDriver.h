@@ -38,7 +38,8 @@ public:
     void Foreground();
     /// Running or not; it lasts over restarts.
     void SetOnline(bool isOnline);
-    /// Publishes a value of the hosted configuration, running or not. The game gets it with its next fetch.
+    /// Publishes a value of the hosted configuration, which a running game fetches and applies at once.
+    /// A stopped game gets it as it starts, unless its last fetch was less than a minute ago.
     void Config(const std::string& key, std::string_view json);
     /// Runs or sets an option of the debug console, by "Name" or "Category/Name".
     void Option(std::string_view name, const std::string& value = {});

@@ -2,7 +2,7 @@
 
 namespace Testing {
 
-DRIVE_COMMAND("config", "KEY JSON", "publishes a hosted setting; restart for the game to fetch it",
+DRIVE_COMMAND("config", "KEY JSON", "publishes a hosted setting and has the game apply it",
     [](GameDriver& game, DriveArguments& arguments) {
         const std::string key = arguments.Word();
         game.Config(key, arguments.Rest());

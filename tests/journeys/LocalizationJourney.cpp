@@ -1,0 +1,84 @@
+#include "engine/core/Resources.h"
+#include "engine/scene/pictures/Picture.h"
+#include "game/features/localization/LocalizationViewConstants.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "support/Journey.h"
+#include "support/TestLocale.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kestrel::Platform::PopupManager;
+using Features::Localization::LocalizationViewConstants::ParentPopupName;
+
+class LocalizationJourney : public Journey {
+protected:
+    /// Through a settings popup that has nothing but the language button.
+    void OpenLanguageList()
+    {
+        Resources::Override(std::string(ParentPopupName) + ".qml", R"(import QtQuick; import Wayfarer
+            PopupFrame {
+                LocalizationPopupOpenerView { id: opener }
+                TextButton { objectName: "language"; text: Texts.languageListTitle; onClicked: opener.OpenPopup() }
+            })");
+        Resolve<IPopupManager>().ShowPopup(ParentPopupName, ShowParams::Silent(PopupLayers::System));
+        Tap("language");
+        Until("languageEnglish");
+    }
+};
+
+TEST_F(LocalizationJourney, GermanChangesOpenScreensAtOnceAndSurvivesARestart)
+{
+    Start();
+    OpenLanguageList();
+    Tap("English");
+    EXPECT_TRUE(Sees("selectedEnglish")) << "the chosen language cannot be switched off";
+    EXPECT_TRUE(Analytics("language_changed").empty());
+
+    Tap("Deutsch");
+    EXPECT_TRUE(Sees("selectedGerman"));
+    EXPECT_FALSE(Sees("selectedEnglish"));
+    EXPECT_EQ(TextOf("language"), "Sprache");
+    Tap("close");
+    UntilGone("languageGerman");
+
+    Restart();
+    OpenLanguageList();
+    EXPECT_EQ(TextOf("language"), "Sprache");
+    EXPECT_TRUE(Sees("selectedGerman"));
+
+    const auto changes = Analytics("language_changed");
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0].at("language_old"), "English");
+    EXPECT_EQ(changes[0].at("language_new"), "German");
+    const auto starts = Analytics("language_started");
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_EQ(starts[1].at("language"), "German");
+}
+
+TEST_F(LocalizationJourney, AGermanDeviceStartsInGermanWithItsRemoteOverrides)
+{
+    const ScopedLocale german("de_CH.UTF-8");
+    Config("LocalizationOverride", R"({"OverrideRecords": [{"Id": "languageListTitle", "SystemLanguage": "German", "Text": "Sprachwahl"}]})");
+    Start();
+    OpenLanguageList();
+    EXPECT_EQ(TextOf("language"), "Sprachwahl");
+}
+
+TEST_F(LocalizationJourney, TheDebuggingScreenShowsEveryKindOfView)
+{
+    Options.Device.IsDevelopment = true;
+    Start();
+    Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate("LocalizationDebugging");
+    Until("Found 3 of 10");
+
+    Tap("unfold");
+    Tap("optionGerman");
+    Frames(2);
+    EXPECT_EQ(TextOf("mixedArguments"), "Level 7: Robin brauchte 1.5 Minuten");
+    EXPECT_EQ(Find("flag").Get<Picture>()->Source(), "Localization/Flags/German");
+}
+
+} // namespace
+} // namespace Testing
