@@ -22,7 +22,7 @@ protected:
                 LocalizationPopupOpenerView { id: opener }
                 TextButton { objectName: "language"; text: Texts.languageListTitle; onClicked: opener.OpenPopup() }
             })");
-        Resolve<IPopupManager>().ShowPopup(ParentPopupName, ShowParams::Silent(PopupLayers::System));
+        Resolve<IPopupManager>().ShowPopup(ParentPopupName, ShowParams::Silent(PopupLayers::Game));
         Tap("language");
         Until("languageEnglish");
     }

@@ -42,6 +42,9 @@ TEST_F(RemoteConfigJourney, AnEditedValueArrivesWithARefreshAndStaysUntilAnUpdat
     Until([&] { return m_Log.Contains("ConfigService_TestString after separate apply = edited"); });
     EXPECT_TRUE(m_Log.Contains("ConfigService_TestString = built-in default"));
 
+    Option("Print Config Versions");
+    EXPECT_TRUE(m_Log.Contains(R"([IConfigVersionsAnalytics] Versions: {"1":1})"));
+
     SetOnline(false);
     Skip(3600);
     Restart();

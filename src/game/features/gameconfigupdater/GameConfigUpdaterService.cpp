@@ -15,8 +15,14 @@ GameConfigUpdaterService::GameConfigUpdaterService(Logger logger, IConfigService
 
 GameConfigUpdaterRemoteConfig GameConfigUpdaterService::RemoteConfig() const
 {
-    return m_ConfigService.GetDataAndConvert<GameConfigUpdaterRemoteConfig>(GameConfigUpdaterConstants::RemoteConfigKey)
-        .value_or(GameConfigUpdaterRemoteConfig());
+    using Config = GameConfigUpdaterRemoteConfig;
+    try {
+        return m_ConfigService.GetDataAndConvert<Config>(GameConfigUpdaterConstants::RemoteConfigKey).value_or(Config());
+    } catch (const JsonException& error) {
+        // Every level start comes through here, and so would the refresh that brings the mended record.
+        m_Logger.Error(error, "Can't read the {0} record, using the defaults", GameConfigUpdaterConstants::RemoteConfigKey);
+        return {};
+    }
 }
 
 void GameConfigUpdaterService::Init()

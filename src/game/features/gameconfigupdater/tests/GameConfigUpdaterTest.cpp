@@ -73,6 +73,13 @@ TEST_F(GameConfigUpdaterTest, AsksUntilThereIsDataAndWaitsOnlyBrieflyForTheApply
     EXPECT_NEAR(Time::Now(), 2, 0.1);
 }
 
+TEST_F(GameConfigUpdaterTest, AMalformedRecordDoesNotEndTheRefreshes)
+{
+    m_Config.Set("GameConfigUpdater", "{");
+    m_Log.ExpectError("Can't read the GameConfigUpdater record");
+    EXPECT_TRUE(m_Service.NeedRequestNewData());
+}
+
 TEST_F(GameConfigUpdaterTest, DoesNothingWhenDisabled)
 {
     m_Config.Patch("GameConfigUpdater", R"({"Disabled": true})");

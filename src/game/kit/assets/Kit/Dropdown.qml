@@ -24,8 +24,15 @@ Item {
         onClicked: root.isOpen = !root.isOpen
     }
 
+    Inset {
+        anchors.fill: list
+        anchors.margins: -16
+        visible: root.isOpen
+    }
+
     Column {
-        y: root.height + 8
+        id: list
+        y: root.height + 24
         visible: root.isOpen
         spacing: 8
 

@@ -16,7 +16,7 @@ Item {
     Panel {
         anchors.centerIn: parent
         width: 930
-        height: 1100
+        height: 780
 
         Stack {
             x: 60

@@ -12,6 +12,7 @@ Item {
     implicitHeight: 170
 
     ToggleBehaviour { id: behaviour }
+    SoundSystemUIButton { eventName: "Toggle" }
     LocalizationItem { language: root.language; toggle: behaviour; additionalToggleViews: [check] }
 
     Card {
