@@ -60,7 +60,8 @@ TEST_F(LocalizationJourney, GermanChangesOpenScreensAtOnceAndSurvivesARestart)
 TEST_F(LocalizationJourney, AGermanDeviceStartsInGermanWithItsRemoteOverrides)
 {
     const ScopedLocale german("de_CH.UTF-8");
-    Config("LocalizationOverride", R"({"OverrideRecords": [{"Id": "languageListTitle", "SystemLanguage": "German", "Text": "Sprachwahl"}]})");
+    Config("LocalizationOverride",
+        R"({"OverrideRecords": [{"Id": "languageListTitle", "SystemLanguage": "German", "Text": "Sprachwahl"}]})");
     Start();
     OpenLanguageList();
     EXPECT_EQ(TextOf("language"), "Sprachwahl");

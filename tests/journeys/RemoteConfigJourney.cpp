@@ -25,7 +25,8 @@ protected:
 
     void StartOutdated()
     {
-        Config("ApplicationUpdater", R"({"RecommendedToUpdateVersions": ["Any"], "AutoOpenSettings": {"Places": ["UpdateTest"]}})");
+        Config("ApplicationUpdater",
+            R"({"RecommendedToUpdateVersions": ["Any"], "AutoOpenSettings": {"Places": ["UpdateTest"]}})");
         Start();
     }
 };
@@ -88,11 +89,12 @@ TEST_F(RemoteConfigJourney, ConditionsKnowANewPlayer)
     const auto& install = Resolve<Kestrel::Template::InstallIdentification::IInstallIdentificationService>();
     const auto& conditions = Resolve<Kestrel::Template::Conditions::IConditionsService>();
 
-    const std::pair<const char*, FormatArgument> variables[] = {
-        {"user_id", user.UserId()}, {"client_install_id", install.GetInstallId()}, {"user_created_at", user.CreatedAt()},
-        {"install_created_at", user.CreatedAt()}, {"is_prod", true}, {"build_id", "1"}, {"app_version", AppInfo::Version()},
-        {"day_lt", 0}, {"day_in", 0}, {"days_since_prev_login", 0}, {"ltv_iap_usd_approx", "0.0"}, {"total_purchase_count", 0},
-        {"avg_5_purch_usd_approx", "0.0"}, {"days_since_last_purchase", -1}, {"is_no_ads_forever", false}};
+    const std::pair<const char*, FormatArgument> variables[] = {{"user_id", user.UserId()},
+        {"client_install_id", install.GetInstallId()}, {"user_created_at", user.CreatedAt()},
+        {"install_created_at", user.CreatedAt()}, {"is_prod", true}, {"build_id", "1"},
+        {"app_version", AppInfo::Version()}, {"day_lt", 0}, {"day_in", 0}, {"days_since_prev_login", 0},
+        {"ltv_iap_usd_approx", "0.0"}, {"total_purchase_count", 0}, {"avg_5_purch_usd_approx", "0.0"},
+        {"days_since_last_purchase", -1}, {"is_no_ads_forever", false}};
     for (const auto& [name, value] : variables)
         EXPECT_TRUE(conditions.IsConditionMet(Format("[{0};=;{1}]", name, value))) << name;
 

@@ -17,10 +17,12 @@ GameConfigUpdaterRemoteConfig GameConfigUpdaterService::RemoteConfig() const
 {
     using Config = GameConfigUpdaterRemoteConfig;
     try {
-        return m_ConfigService.GetDataAndConvert<Config>(GameConfigUpdaterConstants::RemoteConfigKey).value_or(Config());
+        return m_ConfigService.GetDataAndConvert<Config>(GameConfigUpdaterConstants::RemoteConfigKey)
+            .value_or(Config());
     } catch (const JsonException& error) {
         // Every level start comes through here, and so would the refresh that brings the mended record.
-        m_Logger.Error(error, "Can't read the {0} record, using the defaults", GameConfigUpdaterConstants::RemoteConfigKey);
+        m_Logger.Error(
+            error, "Can't read the {0} record, using the defaults", GameConfigUpdaterConstants::RemoteConfigKey);
         return {};
     }
 }

@@ -20,6 +20,13 @@ public:
     std::string GetRegion() const override;
 };
 
+/// For a platform that has no locale values.
+class EmptyDeviceLocaleServiceDataProvider final : public IDeviceLocaleServiceDataProvider {
+public:
+    std::string GetAllMetrics() const override { return {}; }
+    std::string GetRegion() const override { return {}; }
+};
+
 class DeviceLocaleService final : public IDeviceLocaleService {
 public:
     DeviceLocaleService(Logger logger, IDeviceLocaleServiceDataProvider& dataProvider)

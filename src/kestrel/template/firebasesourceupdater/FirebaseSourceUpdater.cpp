@@ -1,6 +1,7 @@
 #include "kestrel/template/firebasesourceupdater/FirebaseSourceUpdater.h"
 
 #include "engine/device/AppInfo.h"
+#include "engine/device/DataFolder.h"
 
 namespace Kestrel::Template::Configs {
 
@@ -13,6 +14,12 @@ bool FirebaseSourceDataAndroidRemover::RemoveFirebaseData()
         m_Logger.Warning("Exception during data deletion = {0}", error);
         return false;
     }
+}
+
+bool FirebaseSourceDataIosRemover::RemoveFirebaseData()
+{
+    return std::filesystem::remove_all(DataFolder::Persistent() / "../Library/Application Support/Google/RemoteConfig")
+        > 0;
 }
 
 FirebaseSourceUpdater::FirebaseSourceUpdater(Logger logger, FirebaseSourceUpdateSettingsAsset settings,

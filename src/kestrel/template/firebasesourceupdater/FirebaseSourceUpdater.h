@@ -43,6 +43,17 @@ private:
     Hosted::RemoteConfig::IRemoteConfig& m_RemoteConfig;
 };
 
+/// For a platform whose library has no reset: deletes its folder beside the persistent data directory.
+class FirebaseSourceDataIosRemover final : public IFirebaseSourceDataRemover {
+public:
+    bool RemoveFirebaseData() override;
+};
+
+class FirebaseSourceDataEmptyRemover final : public IFirebaseSourceDataRemover {
+public:
+    bool RemoveFirebaseData() override { return false; }
+};
+
 /// Throws the stored remote values away at the first launch of a new version, which then starts from its own defaults.
 class FirebaseSourceUpdater {
 public:

@@ -5,7 +5,7 @@ import Wayfarer
 Item {
     id: root
 
-    property string language
+    property string language: "English"
     property string ownName
 
     objectName: "language" + language
@@ -36,7 +36,7 @@ Item {
                 width: 135
                 height: 90
                 radius: 16
-                source: root.language ? "Localization/Flags/" + root.language : ""
+                source: "Localization/Flags/" + root.language
             }
 
             Label {
