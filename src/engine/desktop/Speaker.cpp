@@ -6,48 +6,16 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QThread>
-
-#include <cstring>
+#include <QTimer>
 
 namespace Engine {
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr qint64 BufferMicroseconds = 50'000;
-
-/// The mixer as an endless stream of samples.
-class MixerStream : public QIODevice {
-public:
-    MixerStream(AudioMixer& mixer, const std::atomic<bool>& isPaused) : m_Mixer(mixer), m_IsPaused(isPaused)
-    {
-        // Buffered reading would mix far ahead, and every effect would come late.
-        open(ReadOnly | Unbuffered);
-    }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return SampleRate * sizeof(StereoSample); }
-
-private:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        m_Samples.assign(static_cast<std::size_t>(maxSize) / sizeof(StereoSample), {});
-        if (m_Samples.empty())
-            return 0;
-        if (!m_IsPaused)
-            m_Mixer.Mix(m_Samples, SampleRate);
-
-        const auto bytes = std::as_bytes(std::span(m_Samples));
-        std::memcpy(data, bytes.data(), bytes.size());
-        return std::ssize(bytes);
-    }
-
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-    AudioMixer& m_Mixer;
-    const std::atomic<bool>& m_IsPaused;
-    std::vector<StereoSample> m_Samples;
-};
+constexpr qint64 BufferMicroseconds = 70'000;
+constexpr int FeedMilliseconds = 8;
 
 class OutputThread : public QThread {
 public:
@@ -64,17 +32,37 @@ private:
         format.setChannelConfig(QAudioFormat::ChannelConfigStereo);
         format.setSampleFormat(QAudioFormat::Float);
 
-        MixerStream stream(m_Mixer, m_IsPaused);
         QAudioSink sink(m_Device, format);
         sink.setBufferSize(format.bytesForDuration(BufferMicroseconds));
-        sink.start(&stream);
+
+        // Samples are pushed: left to pull, Qt asks for whole periods only, and a buffer this short never starts.
+        const QPointer<QIODevice> output = sink.start();
+        QTimer feeding;
+        feeding.setTimerType(Qt::PreciseTimer);
+        feeding.callOnTimeout([&] {
+            if (output)
+                Feed(*output, format.framesForBytes(static_cast<qint32>(sink.bytesFree())));
+        });
+        feeding.start(FeedMilliseconds);
         exec();
         sink.stop();
+    }
+
+    void Feed(QIODevice& output, int frameCount)
+    {
+        if (frameCount <= 0)
+            return;
+        m_Samples.assign(frameCount, {});
+        if (!m_IsPaused)
+            m_Mixer.Mix(m_Samples, SampleRate);
+        output.write(
+            reinterpret_cast<const char*>(m_Samples.data()), static_cast<qint64>(frameCount * sizeof(StereoSample)));
     }
 
     QAudioDevice m_Device;
     AudioMixer& m_Mixer;
     const std::atomic<bool>& m_IsPaused;
+    std::vector<StereoSample> m_Samples;
 };
 
 } // namespace
