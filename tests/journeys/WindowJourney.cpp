@@ -174,6 +174,25 @@ TEST(WindowJourney, OpenGlTakesClicksAndKeepsItsLayoutWhenResized)
     ExpectVisitToSucceed(Renderer::OpenGl, QSGRendererInterface::OpenGL);
 }
 
+TEST(WindowJourney, TheGameStartsKeepsItsFolderToItselfAndEndsCleanly)
+{
+    const VirtualDisplay display;
+    const Files::TemporaryFolder folder;
+    const QStringList arguments{"--data-dir", QString::fromStdString(folder.Path())};
+    Program game("wayfarer", arguments, display.Name());
+    ASSERT_TRUE(game.Prints("Initialize Complete")) << game.Output();
+
+    Program second("wayfarer-drive", arguments);
+    EXPECT_EQ(second.ExitCode(), 1) << second.Output();
+
+    game.Terminate();
+    EXPECT_EQ(game.ExitCode(), 0) << game.Output();
+
+    Program script("wayfarer-drive", arguments + QStringList{"--strict"});
+    EXPECT_EQ(script.ExitCode("wait 1\ntap nothing\ntree\n"), 1);
+    EXPECT_THAT(script.Output(), HasSubstr("Line 2, tap nothing: Can't tap"));
+}
+
 TEST(WindowJourney, TheProgramsAnswerOrExplainThemselves)
 {
     const VirtualDisplay display;
