@@ -79,13 +79,12 @@ TEST_F(ApplicationFlowJourney, TheBoardComesFirstEvenWithoutTheBackendAndWaitsFo
     EXPECT_EQ(m_FirstScreen.Name, "GameView");
 
     auto& signalBus = Resolve<SignalBus>();
-    if (!signalBus.IsSignalDeclared<LevelPreLoading>())
-        signalBus.DeclareSignal<LevelPreLoading>();
     bool isHeld = false;
     signalBus.Subscribe<LevelPreLoading>(this, [&](const LevelPreLoading& signal) { isHeld = signal.IsWait; });
     Until([&] { return isHeld; });
     EXPECT_TRUE(Sees("PreloaderOverlay"));
     Until([&] { return !isHeld; });
+    EXPECT_THAT(AudioMixer::Current().PlayingClips(), testing::Contains("GameMusic"));
     EXPECT_FALSE(Sees("PreloaderOverlay"));
 }
 
@@ -114,6 +113,7 @@ TEST_F(ApplicationFlowJourney, AFirstScreenThatFailsDoesNotStartTheGameTwice)
 
     EXPECT_EQ(Resolve<INavigator>().CurrentState()->Name(), "Preloader");
     EXPECT_EQ(m_Log.Count("Initialize Start"), 1);
+    EXPECT_TRUE(Sees("startFailed"));
     EXPECT_FALSE(Sees("PreloaderOverlay") || Sees("NavigatorLoader"));
 }
 

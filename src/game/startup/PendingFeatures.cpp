@@ -19,7 +19,6 @@ namespace LiveOps = Kestrel::Template::Features::LiveOps;
 
 void AddPendingScreens(Kestrel::Platform::Navigator::INavigator& navigator)
 {
-    navigator.AddConfig({.Name = "GameView", .SceneName = "Pending"});
     navigator.AddConfig({.Name = "GameLobby", .SceneName = "Pending"});
 }
 
