@@ -7,6 +7,7 @@ namespace Kestrel::Template::Features::InternetConnection {
 class InternetConnectionServiceInitCommand final : public BaseFeatureInitCommand {
     void BindDependencies() override;
     Task<> InitServices() override;
+    void InitDebug(IDebugService& debug) override;
 };
 
 } // namespace Kestrel::Template::Features::InternetConnection
