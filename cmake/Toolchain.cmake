@@ -16,6 +16,7 @@ if(WAYFARER_CHECK)
     add_link_options(${sanitizers})
     add_compile_options(-Werror)
     set(WAYFARER_OPTIMIZE -O1)
+    set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 else()
     list(APPEND WAYFARER_FLAGS -O2 -ffunction-sections -fdata-sections)
     add_link_options(-Wl,--gc-sections)
@@ -34,7 +35,7 @@ add_compile_options(${WAYFARER_FLAGS} -Wall -Wextra -Wno-missing-field-initializ
     -Wno-missing-designated-field-initializers -Wnon-virtual-dtor)
 # The standard library's own stable_sort trips this warning.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+add_link_options(-fuse-ld=mold -Wl,--as-needed,--thread-count=2)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # With paths made relative, one cache serves every clone and worktree.
@@ -42,16 +43,16 @@ set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_
     CCACHE_MAXSIZE=20G CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 
-# Builds <name>.pch from a header of cmake/pch/. CMake's own support writes the checkout's path into the result, which would defeat
-# the cache; read from standard input, the header holds nothing but the system's files. For the same reason the
-# cache is given a checksum of the preprocessed text and the flags instead of the binary's.
+# Builds <name>.pch from a header of cmake/pch/. The result holds the checkout's path, so with CMake's own support no
+# other checkout would hit the cache; here the cache is given a checksum of the preprocessed text and the flags instead.
 function(wayfarer_precompile name header)
     set(header ${PROJECT_SOURCE_DIR}/cmake/pch/${header})
-    set(compile ${CMAKE_CXX_COMPILER} ${WAYFARER_FLAGS} ${ARGN} -x c++-header -)
+    set(compile ${CMAKE_CXX_COMPILER} ${WAYFARER_FLAGS} ${ARGN} -I${PROJECT_SOURCE_DIR}/src
+        -ffile-prefix-map=${PROJECT_SOURCE_DIR}=../.. -x c++-header ${header})
     add_custom_command(OUTPUT ${name}.pch
-        COMMAND ${compile} -E -MD -MF ${name}.pch.d -MT ${name}.pch < ${header} | sha256sum > ${name}.pch.sum
+        COMMAND ${compile} -E -P -dD -MD -MF ${name}.pch.d -MT ${name}.pch | sha256sum > ${name}.pch.sum
         COMMAND echo ${WAYFARER_FLAGS} >> ${name}.pch.sum
-        COMMAND ${compile} -fpch-instantiate-templates -o ${name}.pch < ${header}
+        COMMAND ${compile} -fpch-instantiate-templates -o ${name}.pch
         DEPENDS ${header}
         DEPFILE ${name}.pch.d
         COMMENT "Precompiling ${name}")

@@ -1,38 +1,4 @@
-#include <algorithm>
-#include <any>
-#include <array>
-#include <charconv>
-#include <chrono>
-#include <cmath>
-#include <compare>
-#include <concepts>
-#include <coroutine>
-#include <cstdint>
-#include <cstring>
-#include <deque>
-#include <exception>
-#include <filesystem>
-#include <functional>
-#include <limits>
-#include <list>
-#include <map>
-#include <memory>
-#include <numeric>
-#include <optional>
-#include <queue>
-#include <ranges>
-#include <set>
-#include <span>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <tuple>
-#include <type_traits>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
-#include <variant>
-#include <vector>
+#include "Standard.h"
 
 #include <QColor>
 #include <QEasingCurve>
@@ -44,3 +10,5 @@
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqml.h>
+
+#include "engine/scene/Component.h"

@@ -33,3 +33,7 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/core/Container.h"
+#include "engine/core/Core.h"
+#include "engine/core/ParamMap.h"

@@ -1,7 +1,13 @@
 #include "game/features/audiostate/AudioStateInitCommand.h"
+#include "game/features/coinscountervisual/CoinsCounterVisualInitCommand.h"
+#include "game/features/currencycoins/CurrencyCoinsInitCommand.h"
+#include "game/features/defaultcurrencycontainer/DefaultCurrencyContainerInitCommand.h"
 #include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
+#include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
+#include "game/features/levelrewards/LevelRewardsInitCommand.h"
 #include "game/features/levels/LevelsInitCommand.h"
+#include "game/features/lives/LivesInitCommand.h"
 #include "game/features/localization/LocalizationAnalyticsInitCommand.h"
 #include "game/features/mahjonggame/MahjongGameInitCommand.h"
 #include "game/features/mahjonggame/unlockicons/MahjongGameGraphicsFactoryUnlockIconsInitCommand.h"
@@ -13,7 +19,9 @@
 #include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
+#include "game/features/rewardanimations/RewardAnimationInitCommand.h"
 #include "game/features/userprogress/UserProgressCommands.h"
+#include "game/features/winstreak/WinStreakInitCommand.h"
 #include "game/startup/Pipelines.h"
 
 namespace Game::Initialization {
@@ -21,10 +29,13 @@ namespace Game::Initialization {
 void AddFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     // The game's features; the tools of development builds come last.
+    executor.Add<Features::RewardAnimations::RewardAnimationInitCommand>();
     executor.Add<Features::AudioState::AudioStateInitCommand>();
     executor.Add<Features::MahjongGameVibration::MahjongGameVibrationInitCommand>();
     executor.Add<Features::GameVisualRoutines::GameVisualRoutinesServiceInitCommand>();
     executor.Add<Features::UserProgress::UserProgressInitCommand>();
+    executor.Add<Features::DefaultCurrencyContainer::DefaultCurrencyContainerInitCommand>();
+    executor.Add<Features::CurrencyCoins::CurrencyCoinsInitCommand>();
     executor.Add<Features::MahjongGame::MahjongGameInitCommand>();
     executor.Add<Features::MahjongMapGenerator::MahjongMapGeneratorInitCommand>();
     executor.Add<Features::MahjongGameView::MahjongGameViewInitCommand>();
@@ -35,7 +46,12 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
         .Add<Features::MahjongGameGraphicsFactoryIconsOverrides::MahjongGameGraphicsFactoryIconsOverridesInitCommand>();
     executor.Add<Features::MahjongGameBackgrounds::MahjongGameBackgroundsInitCommand>();
     executor.Add<Features::MahjongGameBackgroundsOverrides::MahjongGameBackgroundsOverridesInitCommand>();
+    executor.Add<Features::Lives::LivesInitCommand>();
+    executor.Add<Features::WinStreak::WinStreakInitCommand>();
+    executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
+    executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
+    executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();

@@ -1,9 +1,10 @@
 #include "game/features/boostereightcell/EmptyBoosterEightCellService.h"
 #include "game/features/boostermagnet/EmptyBoosterMagnetSystem.h"
 #include "game/features/leagues/ILeaguesService.h"
-#include "game/features/lives/ILivesService.h"
+#include "game/features/shoppopup/EmptyShopPopupSystem.h"
 #include "game/startup/Pipelines.h"
 #include "kestrel/platform/advertising/IAdvertisingManagerCallbacks.h"
+#include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/adjust/IAdjustCampaignAttributionTrackerService.h"
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
@@ -30,7 +31,9 @@ void BindPendingFeatures(Container& container)
         .To<Features::BoosterEightCell::EmptyBoosterEightCellService>();
     container.Bind<Features::BoosterMagnet::IBoosterMagnetSystem>()
         .To<Features::BoosterMagnet::EmptyBoosterMagnetSystem>();
-    container.Bind<Features::Lives::ILivesService>().To<Features::Lives::EmptyLivesService>();
+    container.Bind<Features::ShopPopup::IShopPopupSystem>().To<Features::ShopPopup::EmptyShopPopupSystem>();
+    container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
+        .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
     container.Bind<Features::Leagues::ILeaguesService>().To<Features::Leagues::EmptyLeaguesService>();
     container.Bind<LiveOps::Activation::ILiveOpsActivationService>()
         .To<LiveOps::Activation::EmptyLiveOpsActivationService>();

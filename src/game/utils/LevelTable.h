@@ -15,4 +15,12 @@ constexpr int FoldLevel(int level, int lastLevel, int repeatLast)
     return static_cast<int>(level - (excess + step - 1) / step * step);
 }
 
+/// The last row, in list order, that applies from `value` or earlier; null when none does.
+template <class Rows, class Row>
+const Row* LastRowFrom(const Rows& rows, int Row::* from, int value)
+{
+    const auto found = std::find_if(rows.rbegin(), rows.rend(), [&](const Row& row) { return row.*from <= value; });
+    return found == rows.rend() ? nullptr : &*found;
+}
+
 } // namespace Game::Utils

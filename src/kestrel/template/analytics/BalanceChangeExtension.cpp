@@ -5,17 +5,6 @@
 namespace Kestrel::Template::Analytics {
 namespace {
 
-struct BalanceChangeAnalyticsAction {
-    static constexpr std::string_view EventName = "balance_changed";
-
-    std::string Model;
-    std::string Reason;
-    std::string Diff;
-    Json ExtraParams;
-
-    RECORD(As("model", Model), As("reason", Reason), As("diff", Diff), As("extraParams", ExtraParams))
-};
-
 struct ActiveTracker {
     BalanceChangeTracker* Tracker = nullptr;
 };

@@ -8,6 +8,17 @@ class IAnalyticsManager;
 
 namespace Kestrel::Template::Analytics {
 
+struct BalanceChangeAnalyticsAction {
+    static constexpr std::string_view EventName = "balance_changed";
+
+    std::string Model;
+    std::string Reason;
+    std::string Diff;
+    Json ExtraParams;
+
+    RECORD(As("model", Model), As("reason", Reason), As("diff", Diff), As("extraParams", ExtraParams))
+};
+
 /// Sends "balance_changed". The analytics start-up makes the one that `TrackChanges` uses.
 class BalanceChangeTracker : public Owner {
 public:

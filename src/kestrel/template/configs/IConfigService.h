@@ -34,6 +34,20 @@ public:
         return Deserialize<std::optional<T>>(*text);
     }
 
+    /// The same for a reader that must go on: an absent value gives the fallback, and so does a damaged one, which is
+    /// logged.
+    template <class T>
+    T GetDataOrDefault(const std::string& key, T fallback = {}) const
+    {
+        try {
+            if (auto value = GetDataAndConvert<T>(key))
+                return *std::move(value);
+        } catch (const JsonException& error) {
+            LoggerCreator::ForChannel("ConfigService").Error("Can't read \"{0}\": {1}", key, error);
+        }
+        return fallback;
+    }
+
     virtual Task<> FetchData(bool force, bool andApply) = 0;
     virtual bool HasFetchedDataToApply() const = 0;
     virtual Task<> ApplyFetchedData() = 0;

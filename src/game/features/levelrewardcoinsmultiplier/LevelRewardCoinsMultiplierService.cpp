@@ -1,0 +1,35 @@
+#include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierService.h"
+
+#include "game/features/currencycoins/CurrencyCoinsConstants.h"
+#include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierConstants.h"
+#include "game/features/levelrewards/LevelRewardsConstants.h"
+
+namespace Features::LevelRewardCoinsMultiplier {
+
+using CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName;
+
+void LevelRewardCoinsMultiplierService::Init()
+{
+    m_Rewards.AddRewardCollector(LevelRewardCoinsMultiplierConstants::CurrencyName, *this);
+    m_Rewards.OnRewardsCollected.Subscribe(this, &LevelRewardCoinsMultiplierService::OnRewardsCollected);
+    m_Board.OnMapLoaded.Subscribe(this, [this] { m_TotalCoins = 0; });
+}
+
+void LevelRewardCoinsMultiplierService::OnRewardsCollected(
+    const std::string& reason, const RewardsCollectionResult& result, const Json&)
+{
+    if (reason != LevelRewards::LevelRewardsConstants::LevelRewardsReason && reason != "GoldDominoesChest_reward")
+        return;
+    if (const auto coins = result.CollectedRewards.Find(CurrencyCoinsName))
+        m_TotalCoins += coins->Amount;
+}
+
+void LevelRewardCoinsMultiplierService::Collect(
+    const std::string&, const RewardCollectableInfo& info, const Json& extraParams)
+{
+    if (const auto paid = std::exchange(m_TotalCoins, 0))
+        m_Rewards.Collect(LevelRewardCoinsMultiplierConstants::RewardReason,
+            {{CurrencyCoinsName, info.Reward->Amount * paid - paid}}, extraParams);
+}
+
+} // namespace Features::LevelRewardCoinsMultiplier

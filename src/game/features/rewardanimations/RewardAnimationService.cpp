@@ -1,0 +1,33 @@
+#include "game/features/rewardanimations/RewardAnimationService.h"
+
+namespace Features::RewardAnimations {
+
+void RewardAnimationService::Init()
+{
+    m_Rewards.AddRewardPreProcessor(this, [this](const std::string&, const Reward& reward) {
+        if (m_HasAnimation)
+            m_CurrentAnimationRewardsAmount[reward.Type] += reward.Amount;
+    });
+    m_Reinitialization.AddParticipant(*this);
+}
+
+std::int64_t RewardAnimationService::GetAmountDifference(const std::string& type, std::int64_t amount) const
+{
+    const auto noted = m_CurrentAnimationRewardsAmount.GetOr(type, DefaultValue);
+    return noted == DefaultValue ? DefaultValue : amount - noted;
+}
+
+void RewardAnimationService::ResetAmountsAndAnimation()
+{
+    m_HasAnimation = false;
+    m_CurrentAnimationRewardsAmount.clear();
+    OnAmountsReset.SafeInvoke();
+}
+
+Task<> RewardAnimationService::Reinitialize(ReinitializationProgress)
+{
+    m_HasAnimation = false;
+    return {};
+}
+
+} // namespace Features::RewardAnimations

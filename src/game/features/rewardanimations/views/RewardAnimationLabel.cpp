@@ -1,0 +1,73 @@
+#include "game/features/rewardanimations/views/RewardAnimationLabel.h"
+
+#include "game/features/rewardanimations/RewardAnimationConstants.h"
+
+namespace Features::RewardAnimations {
+namespace {
+
+using RewardAnimationSignals::CountAnimation;
+
+constexpr float CountSeconds = 1;
+
+} // namespace
+
+REGISTER_QML_TYPE(RewardAnimationLabel)
+
+void RewardAnimationLabel::Construct(IRewardAnimationService& animations, SignalBus& signalBus)
+{
+    m_Animations = &animations;
+    m_SignalBus = &signalBus;
+}
+
+void RewardAnimationLabel::SetValue(std::string type, std::int64_t amount, std::string format)
+{
+    m_Type = std::move(type);
+    m_ToAmount = amount;
+    m_Format = std::move(format);
+
+    const auto landed = m_Animations->GetAmountDifference(m_Type, amount);
+    Show(landed >= 0 && landed < amount ? landed : amount);
+}
+
+void RewardAnimationLabel::OnCreate()
+{
+    m_Animations->OnAmountsReset.Subscribe(this, &RewardAnimationLabel::ShowTargetUnlessCounting);
+}
+
+void RewardAnimationLabel::OnEnable()
+{
+    m_SignalBus->Subscribe<CountAnimation>(this, [this](const CountAnimation& signal) { Count(signal.Delay); });
+}
+
+void RewardAnimationLabel::OnDisable()
+{
+    m_SignalBus->Unsubscribe<CountAnimation>(this);
+}
+
+Task<> RewardAnimationLabel::Count(float delay)
+{
+    m_Tween.Kill();
+    co_await Wait::Seconds(delay);
+
+    const auto from = m_Animations->GetAmountDifference(m_Type, m_ToAmount);
+    if (from >= 0) {
+        m_Tween.Kill();
+        m_Tween = Tweens::Value(this, from, m_ToAmount, CountSeconds, [this](std::int64_t amount) { Show(amount); });
+        co_await m_Tween;
+    }
+    // The balance may have changed again meanwhile.
+    ShowTargetUnlessCounting();
+}
+
+void RewardAnimationLabel::ShowTargetUnlessCounting()
+{
+    if (!m_Type.empty() && !m_Tween.IsActive())
+        Show(m_ToAmount);
+}
+
+void RewardAnimationLabel::Show(std::int64_t amount)
+{
+    m_Text->SetText(ToText(amount, m_Format));
+}
+
+} // namespace Features::RewardAnimations

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionPopupParticipant.h"
+#include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupAdditionalRewardsParticipant.h"
+#include "game/features/winstreak/IWinStreakService.h"
+
+namespace Features::WinStreak {
+
+/// Shows the streak in the popups at a level's end.
+class WinStreakSystem final
+    : public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+      public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipant,
+      public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipantWithMultipliers {
+public:
+    explicit WinStreakSystem(IWinStreakService& streak) : m_Streak(streak) {}
+
+    MahjongGameInterruptionViewData GetMahjongGameInterruptionViewData() override;
+    std::string GetViewAssetName(MahjongGameWinPopupAdditionalRewardsTypes type) override;
+    OrderedMap<std::string, float> GetMultiplier() override;
+
+private:
+    IWinStreakService& m_Streak;
+};
+
+} // namespace Features::WinStreak
