@@ -8,11 +8,19 @@ enum class EnterToLobbyReason { Preloader, AfterVictory, AfterDefeat, AfterPaper
 namespace LobbyConstants {
 
 inline constexpr char EnterToLobbyReasonParam[] = "EnterReason";
+inline constexpr char InitialAnimationVisualRoutine[] = "LobbyInitAnimation";
+inline constexpr char ReinitializationSceneDestination[] = "Reinitialization";
 
 namespace Navigation {
 inline constexpr char Name[] = "GameLobby";
 inline constexpr char SceneName[] = "Scenes/Lobby";
 } // namespace Navigation
+
+namespace Sounds {
+inline constexpr char LobbySoundsAsset[] = "Sounds/BuiltInSoundsAsset";
+inline constexpr char LobbyEnterEvent[] = "LobbyEnter";
+inline constexpr char LobbyLeaveEvent[] = "LobbyLeave";
+} // namespace Sounds
 
 } // namespace LobbyConstants
 } // namespace Features::Lobby
