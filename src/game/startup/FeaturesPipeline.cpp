@@ -20,6 +20,7 @@
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/features/rewardanimations/RewardAnimationInitCommand.h"
+#include "game/features/textwithicons/TextWithIconsSystemInitCommand.h"
 #include "game/features/userprogress/UserProgressCommands.h"
 #include "game/features/winstreak/WinStreakInitCommand.h"
 #include "game/startup/Pipelines.h"
@@ -44,6 +45,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameGraphicsFactoryUnlockIcons::MahjongGameGraphicsFactoryUnlockIconsInitCommand>();
     executor
         .Add<Features::MahjongGameGraphicsFactoryIconsOverrides::MahjongGameGraphicsFactoryIconsOverridesInitCommand>();
+    executor.Add<Features::TextWithIcons::TextWithIconsSystemInitCommand>();
     executor.Add<Features::MahjongGameBackgrounds::MahjongGameBackgroundsInitCommand>();
     executor.Add<Features::MahjongGameBackgroundsOverrides::MahjongGameBackgroundsOverridesInitCommand>();
     executor.Add<Features::Lives::LivesInitCommand>();
