@@ -65,6 +65,9 @@ Item {
                 anchors { right: parent.right; rightMargin: Theme.margin }
                 y: 40
                 spacing: 20
+
+                CoinsCounterToggleView { enabledGroup: [coins] }
+                CoinsCounter { id: coins; width: 300 }
             }
             Column {
                 id: meters // the progress bar, then the gold bar: each about 520 x 56, centred
@@ -128,6 +131,8 @@ Item {
     }
 
     Item { id: boostersContainer; anchors.fill: parent }
+
+    RewardFlightLayer {}
 
     Item {
         id: blocker
