@@ -1,4 +1,5 @@
 #include "engine/console/IDebugService.h"
+#include "engine/core/Resources.h"
 #include "engine/device/Vibrator.h"
 #include "game/features/mahjonggameswaptile/SwapTilesAnimationData.h"
 #include "game/features/mahjonggameview/IMahjongGameViewSystem.h"
@@ -234,6 +235,35 @@ TEST_F(BoardJourney, LeavingInMidFlightOrMidEntranceBlocksNothingOnTheNextScreen
         .Destroy();
     Frames(2);
     EXPECT_FALSE(System().PreventClicks());
+}
+
+TEST_F(BoardJourney, AnErrorInTheEntranceLeavesThePlayerAPlayableBoard)
+{
+    Play({FlatMap("AAA")});
+    // A tile without a layer can't work out where to fall from.
+    BoardView()->OnAllDominoesSpawned.Subscribe(
+        this, [](const DominoButtonList& buttons) { buttons.front()->Object().SetParent({}); });
+    m_Log.ExpectError("scene object");
+    System().RequestNewGameViewCreation();
+
+    Until([this] { return System().PreventClicks() || BoardTiles(*this).size() > 3; });
+    UntilBoardReady(*this);
+    TapTile(*this, FreeTiles(*this).front());
+    EXPECT_EQ(HandTiles(*this).size(), 1u);
+}
+
+TEST_F(BoardJourney, ANextLevelThatIsDamagedLeadsToTheLobby)
+{
+    Play({FlatMap("AAA")});
+    auto& navigator = Resolve<Kestrel::Platform::Navigator::INavigator>();
+    navigator.AddConfig({.Name = "GameLobby", .SceneName = "Scenes/Test Lobby"});
+    Resources::Override("Levels/v1/3.json", "{");
+    WinLevel(*this);
+
+    m_Log.ExpectError("Exception");
+    System().RequestNewGameViewCreation();
+    UntilGone("gameView");
+    EXPECT_EQ(navigator.CurrentState()->Name(), "GameLobby");
 }
 
 TEST_F(BoardJourney, TheFiveEntrancesHaveTheirOrdersAndTakeUnderASecond)

@@ -42,7 +42,10 @@ void BoardFrameWithEveryTileMoving(benchmark::State& state)
     for (const DominoButtonRef& button : BoardView()->DominoButtons())
         Tweens::Move(button, button->Object().Position() + QPointF(20, 120), 0.5f)
             .SetLoops(Tween::Forever, LoopType::Yoyo);
-    Stage::Current().Grab();
+    const QImage still = Stage::Current().Grab().copy();
+    game.Frames(5);
+    if (Stage::Current().Grab() == still)
+        state.SkipWithError("Nothing moved on the screen");
 
     for (auto _ : state) {
         game.Frames();

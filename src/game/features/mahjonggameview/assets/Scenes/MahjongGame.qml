@@ -25,8 +25,8 @@ Item {
         Clip {
             name: "Show"; when: "GameUI"; blend: true; duration: 450
             onEntered: levelTitle.refresh()
-            Keyframes { target: topBar; shiftY: 0; opacity: 1; easing.type: Easing.OutCubic }
-            Keyframes { target: bottomBar; shiftY: 0; opacity: 1; easing.type: Easing.OutCubic }
+            Keyframes { target: topBar; shiftY: [-400, 0]; opacity: [0, 1]; easing.type: Easing.OutCubic }
+            Keyframes { target: bottomBar; shiftY: [700, 0]; opacity: [0, 1]; easing.type: Easing.OutCubic }
         }
         Clip {
             name: "Hide"; when: "!GameUI"; blend: true; duration: 300

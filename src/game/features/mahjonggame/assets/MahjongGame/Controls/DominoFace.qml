@@ -34,6 +34,6 @@ Item {
         Clip { name: "Collect"; scale: [0.96, 1.16, 1]; times: [0, 0.35, 1]; duration: 260 }
         Clip { name: "Swap"; scale: [1, 1.2, 1]; rotation: [0, 14, 0]; duration: 300 }
         Clip { name: "Ghost"; opacity: [0.6, 0]; scale: [1, 0.8]; duration: 300 }
-        Clip { name: "Win"; scale: [1, 1.22, 0]; shiftY: [0, -26, -44]; times: [0, 0.36, 1]; duration: 290 }
+        Clip { name: "Win"; scale: [1, 1.18, 0]; shiftY: [0, -56, -120]; times: [0, 0.36, 1]; duration: 290 }
     }
 }

@@ -22,7 +22,7 @@ HandTray {
         cellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight } }
         lastCellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight; tone: Theme.red } }
         eightCellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight; tone: Theme.red } }
-        onTileCleared: centre => burst.createObject(bursts, { x: centre.x, y: centre.y })
+        onTileCleared: centre => burst.createObject(bursts, { x: centre.x, y: centre.y - 30 })
     }
 
     Animator {
@@ -47,8 +47,8 @@ HandTray {
         anchors.fill: root.slots
 
         Item { id: warnings }
-        Item { id: vanishing }
         Item { id: tiles }
+        Item { id: vanishing }
         Item { id: bursts }
     }
 
@@ -57,10 +57,11 @@ HandTray {
 
         Burst {
             colors: [Theme.gold.top, Theme.white, Theme.highlight]
-            count: 9
-            size: 46
-            speed: 620
-            life: 560
+            count: 10
+            size: 68
+            speed: 1000
+            spread: 200
+            life: 620
             onFinished: destroy()
         }
     }
