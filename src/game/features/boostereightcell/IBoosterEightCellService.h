@@ -1,15 +1,23 @@
 #pragma once
 
-#include "engine/core/Core.h"
+#include "game/features/boosterscomponents/IBoosterService.h"
+#include "game/features/mahjonggame/MahjongDomino.h"
 
 namespace Features::BoosterEightCell {
 
-class IBoosterEightCellService {
+/// While the player owns one, the hand has an eighth slot. One is spent when a tile fills that slot, and given back
+/// when the hand overflows with it.
+class IBoosterEightCellService : public BoostersComponents::IBoosterService {
 public:
-    virtual ~IBoosterEightCellService() = default;
+    Event<> OnEightCellUsed;
+    /// With the new count.
+    Event<int> OnEightCellChanged;
+    /// Between these two the picked tile's weight is read.
+    Event<MahjongGame::DominoPtr> OnBeforeCheckUsageEightCellWithNewTile;
+    Event<MahjongGame::DominoPtr> OnAfterCheckUsageEightCellWithNewTile;
 
-    /// The player's level is high enough for the eighth slot.
-    virtual bool Available() const = 0;
+    virtual int EightCellCount() const = 0;
+    virtual void AddBooster(const std::string& reason, std::int64_t amount, const Json& extraParams = {}) = 0;
 };
 
 } // namespace Features::BoosterEightCell
