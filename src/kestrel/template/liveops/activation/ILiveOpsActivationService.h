@@ -28,10 +28,4 @@ public:
     virtual void Activate() = 0;
 };
 
-class EmptyLiveOpsActivationService : public ILiveOpsActivationService {
-public:
-    void AddListener(ILiveOpsActivationServiceListener&) override {}
-    void Activate() override {}
-};
-
 } // namespace Kestrel::Template::Features::LiveOps::Activation
