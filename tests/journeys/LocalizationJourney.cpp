@@ -14,15 +14,9 @@ using Features::Localization::LocalizationViewConstants::ParentPopupName;
 
 class LocalizationJourney : public Journey {
 protected:
-    /// Through a settings popup that has nothing but the language button.
     void OpenLanguageList()
     {
-        Resources::Override(std::string(ParentPopupName) + ".qml", R"(import QtQuick; import Wayfarer
-            PopupFrame {
-                LocalizationPopupOpenerView { id: opener }
-                TextButton { objectName: "language"; text: Texts.languageListTitle; onClicked: opener.OpenPopup() }
-            })");
-        Resolve<IPopupManager>().ShowPopup(ParentPopupName, ShowParams::Silent(PopupLayers::Game));
+        Tap("settings");
         Tap("language");
         Until("languageEnglish");
     }

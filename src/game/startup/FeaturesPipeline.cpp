@@ -2,12 +2,16 @@
 #include "game/features/coinscountervisual/CoinsCounterVisualInitCommand.h"
 #include "game/features/currencycoins/CurrencyCoinsInitCommand.h"
 #include "game/features/defaultcurrencycontainer/DefaultCurrencyContainerInitCommand.h"
+#include "game/features/gameconditions/GameConditionsInitializationCommand.h"
 #include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
+#include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
+#include "game/features/gameliveops/GameLiveOpsInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
 #include "game/features/levelrewards/LevelRewardsInitCommand.h"
 #include "game/features/levels/LevelsInitCommand.h"
 #include "game/features/lives/LivesInitCommand.h"
+#include "game/features/lobby/LobbyInitCommand.h"
 #include "game/features/localization/LocalizationAnalyticsInitCommand.h"
 #include "game/features/mahjonggame/MahjongGameInitCommand.h"
 #include "game/features/mahjonggame/unlockicons/MahjongGameGraphicsFactoryUnlockIconsInitCommand.h"
@@ -34,7 +38,9 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::AudioState::AudioStateInitCommand>();
     executor.Add<Features::MahjongGameVibration::MahjongGameVibrationInitCommand>();
     executor.Add<Features::GameVisualRoutines::GameVisualRoutinesServiceInitCommand>();
+    executor.Add<Features::Lobby::LobbyInitCommand>();
     executor.Add<Features::UserProgress::UserProgressInitCommand>();
+    executor.Add<Features::GameConditions::GameConditionsInitializationCommand>();
     executor.Add<Features::DefaultCurrencyContainer::DefaultCurrencyContainerInitCommand>();
     executor.Add<Features::CurrencyCoins::CurrencyCoinsInitCommand>();
     executor.Add<Features::MahjongGame::MahjongGameInitCommand>();
@@ -51,8 +57,10 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Lives::LivesInitCommand>();
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
+    executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
+    executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
     executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();

@@ -1,27 +1,20 @@
 #include "game/features/boostereightcell/EmptyBoosterEightCellService.h"
 #include "game/features/boostermagnet/EmptyBoosterMagnetSystem.h"
 #include "game/features/leagues/ILeaguesService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/shoppopup/EmptyShopPopupSystem.h"
 #include "game/startup/Pipelines.h"
 #include "kestrel/platform/advertising/IAdvertisingManagerCallbacks.h"
 #include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
-#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/adjust/IAdjustCampaignAttributionTrackerService.h"
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
-#include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
-#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
+#include "kestrel/template/deleteuser/IDeleteUserSystem.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "kestrel/template/permanentnoads/IPermanentNoAdsUserAnalytics.h"
 #include "kestrel/template/useranalytics/IUserAnalyticsService.h"
+#include "kestrel/template/userstate/IUserStateSystem.h"
 
 namespace Game::Initialization {
-
-namespace LiveOps = Kestrel::Template::Features::LiveOps;
-
-void AddPendingScreens(Kestrel::Platform::Navigator::INavigator& navigator)
-{
-    navigator.AddConfig({.Name = "GameLobby", .SceneName = "Pending"});
-}
 
 void BindPendingFeatures(Container& container)
 {
@@ -35,16 +28,18 @@ void BindPendingFeatures(Container& container)
     container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
         .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
     container.Bind<Features::Leagues::ILeaguesService>().To<Features::Leagues::EmptyLeaguesService>();
-    container.Bind<LiveOps::Activation::ILiveOpsActivationService>()
-        .To<LiveOps::Activation::EmptyLiveOpsActivationService>();
     container.Bind<Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks>()
         .To<Kestrel::Platform::Advertising::EmptyAdvertisingManagerCallbacks>();
     container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()
         .To<Kestrel::Template::Features::Adjust::EmptyAdjustCampaignAttributionTrackerService>();
     container.Bind<Kestrel::Template::Features::CampaignAttribution::ICampaignAttributionService>()
         .To<Kestrel::Template::Features::CampaignAttribution::EmptyCampaignAttributionService>();
-    container.Bind<Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem>()
-        .To<Kestrel::Template::Features::LiveOps::AutomaticDisplay::EmptyLiveOpsAutomaticDisplaySystem>();
+    container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionSystem>()
+        .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionSystem>();
+    container.Bind<Kestrel::Template::Features::DeleteUser::IDeleteUserSystem>()
+        .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
+    container.Bind<Kestrel::Template::UserState::IUserStateSystem>()
+        .To<Kestrel::Template::UserState::EmptyUserStateSystem>();
     container.Bind<Kestrel::Template::Features::Payments::UserAnalytics::IPaymentUserAnalyticsService>()
         .To<Kestrel::Template::Features::Payments::UserAnalytics::EmptyPaymentUserAnalyticsService>();
     container.Bind<Kestrel::Template::Features::PermanentNoAds::IPermanentNoAdsUserAnalytics>()

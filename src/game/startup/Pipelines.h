@@ -30,8 +30,6 @@ void AddPostFeaturesPipeline(InitializationCommandExecutor& executor);
 
 /// Binds an empty object for each contract whose feature is not in a pipeline.
 void BindPendingFeatures(Container& container);
-/// Adds an empty screen for each one that start-up may lead to. A feature's own configuration replaces it.
-void AddPendingScreens(Kestrel::Platform::Navigator::INavigator& navigator);
 
 /// Sends a pipeline's total and per-command times as `eventName`, and logs its executor's report.
 void TrackInitTime(Kestrel::Platform::Analytics::IAnalyticsManager& analytics, const Logger& logger,

@@ -44,7 +44,6 @@ Task<> TweeningInitCommand::ExecuteInternal()
 Task<> NavigatorInitCommand::ExecuteInternal()
 {
     Bind<INavigator>().To<NavigatorSystem>(NavigationConfig{.Name = "Preloader", .SceneName = "Preloader"});
-    AddPendingScreens(Resolve<INavigator>());
     return {};
 }
 

@@ -1,10 +1,12 @@
 #include "game/startup/Pipelines.h"
+#include "kestrel/template/liveops/LiveOpsInitCommands.h"
 
 namespace Game::Initialization {
 
 void AddPostFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     // Commands that depend on every feature.
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsResourcesDeleteCommand>();
 }
 
 } // namespace Game::Initialization

@@ -7,6 +7,7 @@
 #include "kestrel/template/downloading/DownloadingServiceInitCommand.h"
 #include "kestrel/template/filestorage/FileStorageInitCommand.h"
 #include "kestrel/template/internetconnection/InternetConnectionServiceInitCommand.h"
+#include "kestrel/template/liveops/LiveOpsInitCommands.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
@@ -31,6 +32,16 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Sessions::AdvertisingSessionInteractionInitCommand>();
     executor.Add<Kestrel::Template::Features::Downloading::DownloadingServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::Vibration::VibrationInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsConditionalProductsServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsDefinedVariablesServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsTriggersServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsConfigsAutoUpdateServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsResourcesInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsTimerServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsActivationServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsAutomaticDisplayInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsViewsSystemInitCommand>();
+    executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsToolsInitCommand>();
     executor.Add<Kestrel::Template::Features::Localization::LocalizationOverrideProcessorInitCommand>();
     executor.Add<Kestrel::Template::ApplicationUpdater::ApplicationUpdaterInitCommand>();
     executor.AddDebugBuildCommand<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();

@@ -5,10 +5,12 @@
 
 namespace Features::MahjongGameVibration {
 
-/// The settings' switch. It mutes: the toggle is on while vibration is off.
+/// The settings' switch.
 class VibrationToggleView : public Component {
     Q_OBJECT
     FIELD(Ref<Toggle>, toggle, m_Toggle)
+    /// The toggle is on while vibration is off.
+    OPTIONAL_FIELD(bool, reversed, m_Reversed, true)
 
 public:
     void Construct(IMahjongGameVibrationService& service) { m_Service = &service; }

@@ -52,6 +52,8 @@ Item {
                 id: topLeft // the settings or exit button
                 x: Theme.margin; y: 30
                 spacing: 20
+
+                SettingsButton {}
             }
             LevelTitle {
                 id: levelTitle

@@ -1,0 +1,33 @@
+#include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
+
+#include "game/features/gameeventsmanager/GameEventsManagerConstants.h"
+#include "game/features/gameeventsmanager/GameEventsManagerService.h"
+#include "game/features/gameeventsmanager/GameEventsManagerSystem.h"
+
+namespace Features::GameEventsManager {
+
+void GameEventsManagerInitCommand::BindDependencies()
+{
+    BindLogger<GameEventsManagerConfigs>(GameEventsManagerConstants::LoggerChannelName);
+    Bind<GameEventsManagerConfigs>().ToSelf();
+    BindUserModel<GameEventsManagerService, GameEventsManagerUserModel>();
+    Bind<GameEventsManagerTimersProvider>().ToSelf();
+    Bind<IGameEventsManagerService>().To<GameEventsManagerService>();
+    BindUserModel<GameEventsManagerSystem, GameEventsManagerSystemUserModel>();
+    Bind<IGameEventsManagerSystem>().To<GameEventsManagerSystem>();
+}
+
+Task<> GameEventsManagerInitCommand::InitServices()
+{
+    Resolve<GameEventsManagerConfigs>().Init();
+    Resolve<IGameEventsManagerService>().Init();
+    return {};
+}
+
+Task<> GameEventsManagerInitCommand::InitSystems()
+{
+    Resolve<IGameEventsManagerSystem>().Init();
+    return {};
+}
+
+} // namespace Features::GameEventsManager

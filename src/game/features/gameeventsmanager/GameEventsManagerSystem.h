@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/features/gameeventsmanager/GameEventsManagerConfigs.h"
+#include "game/features/gameeventsmanager/GameEventsManagerUserModel.h"
+#include "game/features/gameeventsmanager/IGameEventsManagerService.h"
+#include "kestrel/template/liveops/viewssystem/ILiveOpsViewsSystem.h"
+
+namespace Features::GameEventsManager {
+
+class GameEventsManagerSystem final : public IGameEventsManagerSystem, public Owner {
+public:
+    using IViewsSystem = Kestrel::Template::Features::LiveOps::Views::ILiveOpsViewsSystem;
+
+    GameEventsManagerSystem(GameEventsManagerSystemUserModel& model, IGameEventsManagerService& service,
+        GameEventsManagerConfigs& configs, IViewsSystem& views)
+        : m_Model(model), m_Service(service), m_Configs(configs), m_Views(views)
+    {
+    }
+
+    void Init() override;
+    bool IsCanBeShownInWinPopup(const std::string& eventId) override;
+
+private:
+    void OnAvailabilityUpdated(const std::string& eventId, bool isAvailable);
+
+    GameEventsManagerSystemUserModel& m_Model;
+    IGameEventsManagerService& m_Service;
+    GameEventsManagerConfigs& m_Configs;
+    IViewsSystem& m_Views;
+};
+
+} // namespace Features::GameEventsManager

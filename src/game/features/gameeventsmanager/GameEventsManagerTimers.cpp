@@ -1,0 +1,46 @@
+#include "game/features/gameeventsmanager/GameEventsManagerTimers.h"
+
+namespace Features::GameEventsManager {
+
+void GameEventsManagerTimer::Launch(DateTime endTime)
+{
+    m_EndTime = endTime;
+    WaitForEnd(m_Cancellation.Restart());
+}
+
+Task<> GameEventsManagerTimer::WaitForEnd(CancellationToken token)
+{
+    while (GetTimeSpanToEnd() > TimeSpan()) {
+        co_await Wait::Seconds(0.5);
+        token.ThrowIfCancellationRequested();
+    }
+    OnTimeEnded.SafeInvoke();
+}
+
+void GameEventsManagerTimersProvider::Init(GameEventsManagerUserModel& userModel)
+{
+    m_UserModel = &userModel;
+    m_CycleTimer.OnTimeEnded.Subscribe(this, [this] {
+        OnCycleEnded.SafeInvoke();
+        LaunchCycle();
+    });
+}
+
+void GameEventsManagerTimersProvider::LaunchCycle()
+{
+    m_CycleTimer.Launch(GetCurrentCycleStartTime().AddDays(1));
+    m_UserModel->SetLastCycleStartDateTime(GetCurrentCycleStartTime());
+}
+
+DateTime GameEventsManagerTimersProvider::GetCurrentCycleStartTime() const
+{
+    // With a shift outside the day, a cycle could be over before it is launched.
+    constexpr int Day = 24 * 60 * 60;
+    const int shift = (m_Configs.Settings().ResetTimeShift % Day + Day) % Day;
+
+    const DateTime now = Time::LocalNow();
+    const DateTime today = now.Date().AddSeconds(shift);
+    return now < today ? today.AddDays(-1) : today;
+}
+
+} // namespace Features::GameEventsManager

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/features/userprogress/IUserProgressService.h"
+#include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
+
+namespace Features::GameLiveOps {
+
+/// Lets live operations start as soon as the player reaches the level at which they open.
+class GameLiveOpsService final : public Owner {
+public:
+    using IActivationService = Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService;
+
+    GameLiveOpsService(IActivationService& activation, UserProgress::IUserProgressService& progress)
+        : m_Activation(activation), m_Progress(progress)
+    {
+    }
+
+    void Init()
+    {
+        m_Progress.OnLevelChanged.Subscribe(this, [this] { m_Activation.Activate(); });
+    }
+
+private:
+    IActivationService& m_Activation;
+    UserProgress::IUserProgressService& m_Progress;
+};
+
+} // namespace Features::GameLiveOps

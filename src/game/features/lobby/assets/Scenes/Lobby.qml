@@ -1,0 +1,156 @@
+import QtQuick
+import Wayfarer
+
+// The screen between levels. A feature adds its control to one of the named places, its icon through the slots
+// "LobbyLeft" and "Lobby", and its way out to `lobbyLeaveProcessors`.
+Item {
+    id: root
+
+    objectName: "lobby"
+    anchors.fill: parent
+
+    LobbyNavigatedView { lobbyLeaveProcessors: [toGame] }
+    LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0.4; animationHiddenSpeed: 100 }
+
+    Item {
+        id: content
+        width: root.width
+        height: root.height
+
+        Spot { spotName: "ContentSpotPoint" }
+        Animator {
+            id: animator
+
+            Clip {
+                name: "Hide"; when: "IsHidden"; blend: true; duration: 300 / (animator.parameters.IsHiddenSpeed ?? 1)
+                Keyframes { target: topBar; shiftY: -300; easing.type: Easing.InCubic }
+                Keyframes { target: leftIcons; shiftX: -300; easing.type: Easing.InCubic }
+                Keyframes { target: rightIcons; shiftX: 300; easing.type: Easing.InCubic }
+                Keyframes { target: bottomBar; shiftY: 600; easing.type: Easing.InCubic }
+            }
+            Clip {
+                name: "Show"; when: "!IsHidden"; from: ["Hide"]; blend: true; duration: 500
+                Keyframes { target: topBar; shiftY: 0; easing.type: Easing.OutBack }
+                Keyframes { target: leftIcons; shiftX: 0; easing.type: Easing.OutBack }
+                Keyframes { target: rightIcons; shiftX: 0; easing.type: Easing.OutBack }
+                Keyframes { target: bottomBar; shiftY: 0; easing.type: Easing.OutBack }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.blue.bottom }
+                GradientStop { position: 1 - 1600 / content.height; color: Theme.sky }
+                GradientStop { position: 1 - 1000 / content.height; color: Theme.panel }
+            }
+        }
+
+        Flickable {
+            id: pages
+
+            readonly property real pageStep: (contentWidth - width) / 2
+
+            objectName: "pages"
+            anchors.fill: parent
+            contentWidth: Math.max(valley.width, width)
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            onPageStepChanged: contentX = pageStep * dots.current
+            Component.onCompleted: contentX = pageStep
+
+            LobbyValley {
+                id: valley
+                y: pages.height - height
+                transformOrigin: Item.BottomLeft
+                scale: pages.contentWidth / width
+            }
+            Item { id: farm }
+            Item { id: home; x: pages.pageStep }
+            Item { id: lake; x: 2 * pages.pageStep }
+        }
+
+        Item {
+            id: safeArea
+            anchors.fill: parent
+
+            ScrollRectFocus {
+                id: paging
+                scrollRect: pages
+                targetObjects: [farm, home, lake]
+                scrollBarAnimator: pageAnimator
+                minSwipeDistance: 80
+                maxSwipeDuration: 0.6
+                pageSwitchVelocityThreshold: 500
+            }
+
+            LobbyIconColumn { id: leftIcons; objectName: "lobbyLeft"; x: 22; y: 190; graphics: "LobbyLeft" }
+            LobbyIconColumn { id: rightIcons; objectName: "lobbyRight"; x: parent.width - width - 22; y: 190; graphics: "Lobby" }
+
+            Item {
+                id: topBar
+                width: parent.width
+                height: 170
+
+                Spot { spotName: "TopPanelSpot" }
+
+                Row {
+                    id: topLeft // the profile's button, about 112 wide, goes first
+                    x: Theme.margin
+                    y: 40
+                    spacing: 28
+
+                    LivesCounter {}
+                    CoinsCounter {}
+                }
+                SettingsButton { x: parent.width - width - Theme.margin; y: 30 }
+            }
+
+            Item {
+                id: bottomBar
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 1080
+                height: 340
+
+                Item { id: bottomLeft; x: 28; y: 20; width: 200; height: 200 } // the picture collection
+                Item { id: bottomRight; x: parent.width - width - 28; y: 20; width: 200; height: 200 } // the league
+                LobbyLevelButton { anchors.horizontalCenter: parent.horizontalCenter; y: 24 }
+
+                PageDots {
+                    id: dots
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 256
+                    visible: pages.pageStep > 0
+                    current: pageAnimator.parameters.Page ?? 1
+
+                    Animator { id: pageAnimator }
+                }
+            }
+        }
+
+        Item {
+            anchors.centerIn: parent
+            Spot { spotName: "default" }
+        }
+        RewardFlightLayer {}
+    }
+
+    Item {
+        id: nextScreen
+        x: root.width
+        width: root.width
+        height: root.height
+
+        LobbyLeaveToGameProcessor {
+            id: toGame
+            backgroundHolder: nextScreen
+            canvas: root
+            lobbyContent: content
+            lobbyViewAnimator: animator
+            animationTime: 0.4
+            animationHiddenSpeed: 1.5
+        }
+        ClickBlocker {}
+    }
+}
