@@ -1,16 +1,10 @@
-#include "engine/core/Resources.h"
 #include "engine/scene/pictures/Picture.h"
-#include "game/features/localization/LocalizationViewConstants.h"
 #include "kestrel/platform/navigator/INavigator.h"
-#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "support/Journey.h"
 #include "support/TestLocale.h"
 
 namespace Testing {
 namespace {
-
-using namespace Kestrel::Platform::PopupManager;
-using Features::Localization::LocalizationViewConstants::ParentPopupName;
 
 class LocalizationJourney : public Journey {
 protected:

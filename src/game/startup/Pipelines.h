@@ -6,10 +6,6 @@ namespace Kestrel::Platform::Analytics {
 class IAnalyticsManager;
 }
 
-namespace Kestrel::Platform::Navigator {
-class INavigator;
-}
-
 /// The order of start-up. A command may use only what earlier ones bound, so a new one goes to its place in the
 /// order that tests/PipelinesTest.cpp lists. Keep one `Add` a line.
 namespace Game::Initialization {
