@@ -12,7 +12,8 @@ namespace Testing {
 /// Starts or restarts the game as a player to whom the lobby is open, whatever the level. It stays open over restarts.
 void StartInLobby(GameDriver& game, std::optional<int> level = {});
 /// From whatever screen is shown, the lobby included. A level in play is interrupted, with all that this costs.
-void GoToLobby(GameDriver& game, Features::Lobby::EnterToLobbyReason reason = Features::Lobby::EnterToLobbyReason::AfterVictory);
+void GoToLobby(
+    GameDriver& game, Features::Lobby::EnterToLobbyReason reason = Features::Lobby::EnterToLobbyReason::AfterVictory);
 void UntilLobbyReady(GameDriver& game);
 
 } // namespace Testing

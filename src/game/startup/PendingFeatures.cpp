@@ -3,6 +3,7 @@
 #include "game/features/leagues/ILeaguesService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/shoppopup/EmptyShopPopupSystem.h"
+#include "game/features/shoppurchasepopup/EmptyShopPurchasePopupSystem.h"
 #include "game/startup/Pipelines.h"
 #include "kestrel/platform/advertising/IAdvertisingManagerCallbacks.h"
 #include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
@@ -34,6 +35,8 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::Adjust::EmptyAdjustCampaignAttributionTrackerService>();
     container.Bind<Kestrel::Template::Features::CampaignAttribution::ICampaignAttributionService>()
         .To<Kestrel::Template::Features::CampaignAttribution::EmptyCampaignAttributionService>();
+    container.Bind<Features::ShopPurchasePopup::IShopPurchasePopupSystem>()
+        .To<Features::ShopPurchasePopup::EmptyShopPurchasePopupSystem>();
     container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionSystem>()
         .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionSystem>();
     container.Bind<Kestrel::Template::Features::DeleteUser::IDeleteUserSystem>()

@@ -17,8 +17,8 @@ GameEventsManagerSettingsSetRemoteConfig GameEventsManagerConfigs::Settings() co
 
 void GameEventsManagerConfigs::ChooseSettings()
 {
-    const auto record =
-        m_Config.GetDataOrDefault<std::optional<GameEventsManagerRemoteConfig>>(GameEventsManagerConstants::RemoteConfig);
+    const auto record = m_Config.GetDataOrDefault<std::optional<GameEventsManagerRemoteConfig>>(
+        GameEventsManagerConstants::RemoteConfig);
     m_HasRecord = record.has_value();
     if (!record || !record->SettingsSets)
         return m_Logger.Error("No Remote configs \"SettingsSets\" for GameEventsManager!");

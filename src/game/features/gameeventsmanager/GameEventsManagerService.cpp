@@ -155,7 +155,8 @@ void GameEventsManagerService::ForgiveLastEvents()
 {
     const auto settings = m_Configs.Settings();
     bool hasForgiven = false;
-    for (const std::string& eventId : settings.EventsQueue | std::views::reverse | std::views::take(settings.LastEventsLoopCount)) {
+    for (const std::string& eventId :
+        settings.EventsQueue | std::views::reverse | std::views::take(settings.LastEventsLoopCount)) {
         const IGameEventsManagerParticipant* participant = Find(m_Registered, eventId);
         if (participant && !participant->IsAvailable()) {
             m_Model.EventsDisinterestedCounts.erase(eventId);

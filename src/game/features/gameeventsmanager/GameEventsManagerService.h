@@ -16,9 +16,14 @@ class GameEventsManagerService final : public IGameEventsManagerService,
                                        public Owner {
 public:
     GameEventsManagerService(GameEventsManagerUserModel& model, GameEventsManagerConfigs& configs,
-        GameEventsManagerTimersProvider& timers, LiveOps::Tools::ILiveOpsServiceTools& liveOps, Levels::ILevelsService& levels,
-        Kestrel::Platform::Reinitialization::IReinitializationService& reinitialization)
-        : m_Model(model), m_Configs(configs), m_Timers(timers), m_LiveOps(liveOps), m_Levels(levels), m_Reinitialization(reinitialization)
+        GameEventsManagerTimersProvider& timers, LiveOps::Tools::ILiveOpsServiceTools& liveOps,
+        Levels::ILevelsService& levels, Kestrel::Platform::Reinitialization::IReinitializationService& reinitialization)
+        : m_Model(model),
+          m_Configs(configs),
+          m_Timers(timers),
+          m_LiveOps(liveOps),
+          m_Levels(levels),
+          m_Reinitialization(reinitialization)
     {
     }
 

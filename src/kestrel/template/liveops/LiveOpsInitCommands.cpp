@@ -28,120 +28,121 @@ using namespace Views;
 
 void LiveOpsConditionalProductsServiceInitCommand::BindDependencies()
 {
-Bind<ILiveOpsConditionalProductsService>().To<LiveOpsConditionalProductsService>();
+    Bind<ILiveOpsConditionalProductsService>().To<LiveOpsConditionalProductsService>();
 }
 
 void LiveOpsDefinedVariablesServiceInitCommand::BindDependencies()
 {
-BindUserModel<LiveOpsDefinedVariablesContainer, LiveOpsDefinedVariablesStorage>();
-BindLogger<LiveOpsDefinedVariablesContainer>("LiveOpsVariables");
-Bind<ILiveOpsDefinedVariablesContainer, LiveOpsDefinedVariablesContainer>().To<LiveOpsDefinedVariablesContainer>();
-BindLogger<LiveOpsDefinedVariablesService>("LiveOpsVariablesService");
-Bind<ILiveOpsDefinedVariablesService>().To<LiveOpsDefinedVariablesService>();
+    BindUserModel<LiveOpsDefinedVariablesContainer, LiveOpsDefinedVariablesStorage>();
+    BindLogger<LiveOpsDefinedVariablesContainer>("LiveOpsVariables");
+    Bind<ILiveOpsDefinedVariablesContainer, LiveOpsDefinedVariablesContainer>().To<LiveOpsDefinedVariablesContainer>();
+    BindLogger<LiveOpsDefinedVariablesService>("LiveOpsVariablesService");
+    Bind<ILiveOpsDefinedVariablesService>().To<LiveOpsDefinedVariablesService>();
 }
 
 Task<> LiveOpsDefinedVariablesServiceInitCommand::InitServices()
 {
-Resolve<Conditions::IConditionsService>().RegisterVariablesContainer(Resolve<LiveOpsDefinedVariablesContainer>());
-return {};
+    Resolve<Conditions::IConditionsService>().RegisterVariablesContainer(Resolve<LiveOpsDefinedVariablesContainer>());
+    return {};
 }
 
 void LiveOpsTriggersServiceInitCommand::BindDependencies()
 {
-BindUserModel<LiveOpsTriggersService, LiveOpsTriggersStorage>();
-BindLogger<LiveOpsTriggersService>("LiveOpsTriggers");
-Bind<ILiveOpsTriggersService, LiveOpsTriggersService>().To<LiveOpsTriggersService>();
+    BindUserModel<LiveOpsTriggersService, LiveOpsTriggersStorage>();
+    BindLogger<LiveOpsTriggersService>("LiveOpsTriggers");
+    Bind<ILiveOpsTriggersService, LiveOpsTriggersService>().To<LiveOpsTriggersService>();
 }
 
 Task<> LiveOpsTriggersServiceInitCommand::InitServices()
 {
-Resolve<Conditions::IConditionsService>().RegisterVariablesContainer(Resolve<LiveOpsTriggersService>());
-return {};
+    Resolve<Conditions::IConditionsService>().RegisterVariablesContainer(Resolve<LiveOpsTriggersService>());
+    return {};
 }
 
 void LiveOpsConfigsAutoUpdateServiceInitCommand::BindDependencies()
 {
-BindLogger<LiveOpsConfigsAutoUpdateService>("LiveOpsConfigsAutoUpdate");
-Bind<ILiveOpsConfigsAutoUpdateService>().To<LiveOpsConfigsAutoUpdateService>();
+    BindLogger<LiveOpsConfigsAutoUpdateService>("LiveOpsConfigsAutoUpdate");
+    Bind<ILiveOpsConfigsAutoUpdateService>().To<LiveOpsConfigsAutoUpdateService>();
 }
 
 Task<> LiveOpsConfigsAutoUpdateServiceInitCommand::InitServices()
 {
-Resolve<ILiveOpsConfigsAutoUpdateService>().Init();
-return {};
+    Resolve<ILiveOpsConfigsAutoUpdateService>().Init();
+    return {};
 }
 
 void LiveOpsResourcesInitCommand::BindDependencies()
 {
-BindLogger<LiveOpsResourcesService>("LiveOpsResources");
-BindUserModel<LiveOpsResourcesService, LiveOpsResourcesServiceStorage>();
-Bind<ILiveOpsResourcesService>().To<LiveOpsResourcesService>();
+    BindLogger<LiveOpsResourcesService>("LiveOpsResources");
+    BindUserModel<LiveOpsResourcesService, LiveOpsResourcesServiceStorage>();
+    Bind<ILiveOpsResourcesService>().To<LiveOpsResourcesService>();
 }
 
 Task<> LiveOpsResourcesInitCommand::InitServices()
 {
-Resolve<ILiveOpsResourcesService>().Init();
-return {};
+    Resolve<ILiveOpsResourcesService>().Init();
+    return {};
 }
 
 void LiveOpsTimerServiceInitCommand::BindDependencies()
 {
-Bind<ILiveOpsTimerService, Timer::Debugging::ILiveOpsTimerServiceDebugger>().To<LiveOpsTimerService>();
+    Bind<ILiveOpsTimerService, Timer::Debugging::ILiveOpsTimerServiceDebugger>().To<LiveOpsTimerService>();
 }
 
 Task<> LiveOpsTimerServiceInitCommand::InitServices()
 {
-Resolve<ILiveOpsTimerService>().Init();
-return {};
+    Resolve<ILiveOpsTimerService>().Init();
+    return {};
 }
 
 void LiveOpsActivationServiceInitCommand::BindDependencies()
 {
-BindLogger<LiveOpsActivationService>("LiveOpsActivationService");
-Bind<ILiveOpsActivationService>().To<LiveOpsActivationService>();
+    BindLogger<LiveOpsActivationService>("LiveOpsActivationService");
+    Bind<ILiveOpsActivationService>().To<LiveOpsActivationService>();
 }
 
 void LiveOpsAutomaticDisplayInitCommand::BindDependencies()
 {
-BindUserModel<LiveOpsAutomaticDisplayService, LiveOpsAutomaticDisplayServiceStorage>();
-Bind<ILiveOpsAutomaticDisplayService>().To<LiveOpsAutomaticDisplayService>();
-BindLogger<LiveOpsAutomaticDisplaySystem>("LiveOpsAutomaticDisplaySystem");
-Bind<ILiveOpsAutomaticDisplaySystem>().To<LiveOpsAutomaticDisplaySystem>();
+    BindUserModel<LiveOpsAutomaticDisplayService, LiveOpsAutomaticDisplayServiceStorage>();
+    Bind<ILiveOpsAutomaticDisplayService>().To<LiveOpsAutomaticDisplayService>();
+    BindLogger<LiveOpsAutomaticDisplaySystem>("LiveOpsAutomaticDisplaySystem");
+    Bind<ILiveOpsAutomaticDisplaySystem>().To<LiveOpsAutomaticDisplaySystem>();
 }
 
 Task<> LiveOpsAutomaticDisplayInitCommand::InitServices()
 {
-Resolve<ILiveOpsAutomaticDisplayService>().Init();
-return {};
+    Resolve<ILiveOpsAutomaticDisplayService>().Init();
+    return {};
 }
 
 Task<> LiveOpsAutomaticDisplayInitCommand::InitSystems()
 {
-Resolve<ILiveOpsAutomaticDisplaySystem>().RegisterGeneralCondition(Create<LiveOpsAutomaticDisplayTutorialGeneralCondition>());
-return {};
+    Resolve<ILiveOpsAutomaticDisplaySystem>().RegisterGeneralCondition(
+        Create<LiveOpsAutomaticDisplayTutorialGeneralCondition>());
+    return {};
 }
 
 void LiveOpsViewsSystemInitCommand::BindDependencies()
 {
-Bind<ILiveOpsViewsSystem>().To<LiveOpsViewsSystem>();
+    Bind<ILiveOpsViewsSystem>().To<LiveOpsViewsSystem>();
 }
 
 Task<> LiveOpsViewsSystemInitCommand::InitSystems()
 {
-Resolve<ILiveOpsViewsSystem>().Init();
-return {};
+    Resolve<ILiveOpsViewsSystem>().Init();
+    return {};
 }
 
 void LiveOpsToolsInitCommand::BindDependencies()
 {
-Bind<ILiveOpsServiceTools>().To<LiveOpsServiceTools>();
-Bind<ILiveOpsSystemTools>().To<LiveOpsSystemTools>();
+    Bind<ILiveOpsServiceTools>().To<LiveOpsServiceTools>();
+    Bind<ILiveOpsSystemTools>().To<LiveOpsSystemTools>();
 }
 
 Task<> LiveOpsResourcesDeleteCommand::InitServices()
 {
-Resolve<ILiveOpsResourcesService>().DeleteOldResources();
-return {};
+    Resolve<ILiveOpsResourcesService>().DeleteOldResources();
+    return {};
 }
 
 } // namespace Kestrel::Template::Features::LiveOps

@@ -19,7 +19,8 @@ class LobbyLeaveToGameProcessor : public BaseLobbyLeaveProcessor {
     FIELD(float, animationHiddenSpeed, m_AnimationHiddenSpeed)
 
 public:
-    void Construct(MahjongGameBackgrounds::IMahjongGameBackgroundsSystem& backgrounds, UserProgress::IUserProgressService& progress);
+    void Construct(MahjongGameBackgrounds::IMahjongGameBackgroundsSystem& backgrounds,
+        UserProgress::IUserProgressService& progress);
 
     Task<> ProcessLeave(std::string leaveDestination) override;
 

@@ -26,9 +26,9 @@ std::string DisplayPlaceOf(EnterToLobbyReason reason)
 
 REGISTER_QML_TYPE(LobbyNavigatedView)
 
-void LobbyNavigatedView::Construct(ILobbyService& lobby, INavigator& navigator, IPopupManager& popups, ISoundSystem& sounds,
-    IActivationService& activation, IAutomaticDisplaySystem& automaticDisplay, Lives::ILivesService& lives,
-    IUserStateSystem& userState, ICollectionSystem& collection)
+void LobbyNavigatedView::Construct(ILobbyService& lobby, INavigator& navigator, IPopupManager& popups,
+    ISoundSystem& sounds, IActivationService& activation, IAutomaticDisplaySystem& automaticDisplay,
+    Lives::ILivesService& lives, IUserStateSystem& userState, ICollectionSystem& collection)
 {
     m_Lobby = &lobby;
     m_Navigator = &navigator;

@@ -23,7 +23,8 @@ public:
     using IPopupManager = Kestrel::Platform::PopupManager::IPopupManager;
     using ISoundSystem = Kestrel::Platform::SoundSystem::ISoundSystem;
     using IActivationService = Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService;
-    using IAutomaticDisplaySystem = Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
+    using IAutomaticDisplaySystem =
+        Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
     using IUserStateSystem = Kestrel::Template::UserState::IUserStateSystem;
     using ICollectionSystem = PaperCutApplicationCollection::IPaperCutApplicationCollectionSystem;
 

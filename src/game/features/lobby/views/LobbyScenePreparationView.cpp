@@ -9,7 +9,8 @@ using namespace Kestrel::Platform::Navigator;
 
 REGISTER_QML_TYPE(LobbyScenePreparationView)
 
-void LobbyScenePreparationView::Construct(INavigator& navigator, GameVisualRoutines::IGameVisualRoutinesService& routines)
+void LobbyScenePreparationView::Construct(
+    INavigator& navigator, GameVisualRoutines::IGameVisualRoutinesService& routines)
 {
     m_Navigator = &navigator;
     m_Routines = &routines;
@@ -17,11 +18,12 @@ void LobbyScenePreparationView::Construct(INavigator& navigator, GameVisualRouti
 
 void LobbyScenePreparationView::OnStart()
 {
-    m_Navigator->OnNavigationProgressUpdated.Subscribe(this, [this](const INavigateState& state, NavigateProgress progress) {
-        const auto reason = state.Params().Find<EnterToLobbyReason>(LobbyConstants::EnterToLobbyReasonParam);
-        if (progress == NavigateProgress::NavigationLoaderCompleted && reason == EnterToLobbyReason::Preloader)
-            PlayOpening();
-    });
+    m_Navigator->OnNavigationProgressUpdated.Subscribe(
+        this, [this](const INavigateState& state, NavigateProgress progress) {
+            const auto reason = state.Params().Find<EnterToLobbyReason>(LobbyConstants::EnterToLobbyReasonParam);
+            if (progress == NavigateProgress::NavigationLoaderCompleted && reason == EnterToLobbyReason::Preloader)
+                PlayOpening();
+        });
 }
 
 Task<> LobbyScenePreparationView::PlayOpening()

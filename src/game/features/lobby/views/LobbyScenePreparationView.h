@@ -14,7 +14,8 @@ class LobbyScenePreparationView : public Component {
     FIELD(float, animationHiddenSpeed, m_AnimationHiddenSpeed)
 
 public:
-    void Construct(Kestrel::Platform::Navigator::INavigator& navigator, GameVisualRoutines::IGameVisualRoutinesService& routines);
+    void Construct(
+        Kestrel::Platform::Navigator::INavigator& navigator, GameVisualRoutines::IGameVisualRoutinesService& routines);
 
 private:
     void OnStart() override;

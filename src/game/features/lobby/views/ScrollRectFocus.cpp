@@ -28,7 +28,8 @@ void ScrollRectFocus::FocusOnObject(int index)
 
     QMetaObject::invokeMethod(m_ScrollRect, "cancelFlick");
     m_Snap.Kill();
-    m_Snap = Tweens::Property(m_ScrollRect, "contentX", m_TargetObjects[index]->x(), m_SmoothTime).SetEase(Ease::OutQuad);
+    m_Snap =
+        Tweens::Property(m_ScrollRect, "contentX", m_TargetObjects[index]->x(), m_SmoothTime).SetEase(Ease::OutQuad);
     m_ScrollBarAnimator->SetInteger("Page", index);
 }
 

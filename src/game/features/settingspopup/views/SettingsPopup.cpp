@@ -21,8 +21,9 @@ void OpenPage(const std::string& path)
 
 REGISTER_QML_TYPE(SettingsPopup)
 
-void SettingsPopup::Construct(IPopupManager& popups, INavigator& navigator, IUserModelData& user, IDeleteUserSystem& deleteUser,
-    ISupportSystem& support, Leagues::ILeaguesService& leagues, IInternetConnectionService& connection, IUserStateSystem& userState)
+void SettingsPopup::Construct(IPopupManager& popups, INavigator& navigator, IUserModelData& user,
+    IDeleteUserSystem& deleteUser, ISupportSystem& support, Leagues::ILeaguesService& leagues,
+    IInternetConnectionService& connection, IUserStateSystem& userState)
 {
     m_Popups = &popups;
     m_Navigator = &navigator;
@@ -37,7 +38,8 @@ void SettingsPopup::Construct(IPopupManager& popups, INavigator& navigator, IUse
 Task<> SettingsPopup::InitAsync(ParamMap)
 {
     m_UserIdLabel->SetText(m_User->UserId());
-    const bool isOnBoard = m_Navigator->CurrentState()->Name() == MahjongGameView::MahjongGameViewConstants::NavigationName;
+    const bool isOnBoard =
+        m_Navigator->CurrentState()->Name() == MahjongGameView::MahjongGameViewConstants::NavigationName;
     m_MainMenuButton.SetActive(isOnBoard && m_Leagues->Available());
     UpdateShareButtons();
     return {};

@@ -54,7 +54,8 @@ bool LiveOpsAutomaticDisplayService::IsCanShowLiveOps(const std::string& liveOps
     return m_Time.GetCurrentTimestamp() >= GetNextAutoDisplayTime(liveOpsId, graphics);
 }
 
-std::int64_t LiveOpsAutomaticDisplayService::GetNextAutoDisplayTime(const std::string& liveOpsId, const std::string& graphics) const
+std::int64_t LiveOpsAutomaticDisplayService::GetNextAutoDisplayTime(
+    const std::string& liveOpsId, const std::string& graphics) const
 {
     return m_Storage.GetNextAutoDisplayTime(liveOpsId, graphics);
 }

@@ -11,7 +11,8 @@ public:
     static constexpr std::size_t MaxRecords = 150;
     static constexpr std::size_t ClearRecords = 70;
 
-    void SetNextAutoDisplayTime(const std::string& featureId, const std::string& graphics, std::int64_t nextDisplayTimestamp);
+    void SetNextAutoDisplayTime(
+        const std::string& featureId, const std::string& graphics, std::int64_t nextDisplayTimestamp);
     std::int64_t GetNextAutoDisplayTime(const std::string& featureId, const std::string& graphics) const;
     /// Drops the oldest records once there are too many. False when there are not.
     bool ClearOldRecords();
@@ -32,7 +33,8 @@ private:
 
 class LiveOpsAutomaticDisplayService final : public ILiveOpsAutomaticDisplayService {
 public:
-    LiveOpsAutomaticDisplayService(Platform::AppTime::IAppTimeService& time, LiveOpsAutomaticDisplayServiceStorage& storage)
+    LiveOpsAutomaticDisplayService(
+        Platform::AppTime::IAppTimeService& time, LiveOpsAutomaticDisplayServiceStorage& storage)
         : m_Time(time), m_Storage(storage)
     {
     }
@@ -40,7 +42,8 @@ public:
     void Init() override;
     bool IsCanShowLiveOps(const std::string& liveOpsId, const std::string& graphics) const override;
     std::int64_t GetNextAutoDisplayTime(const std::string& liveOpsId, const std::string& graphics) const override;
-    void RecordLiveOpsShowed(const std::string& liveOpsId, const std::string& graphics, std::int64_t displayCooldown) override;
+    void RecordLiveOpsShowed(
+        const std::string& liveOpsId, const std::string& graphics, std::int64_t displayCooldown) override;
 
 private:
     Platform::AppTime::IAppTimeService& m_Time;

@@ -66,12 +66,14 @@ void LiveOpsAutomaticDisplaySystem::RegisterParticipantsProvider(ILiveOpsAutomat
     AddOnce(m_Providers, provider);
 }
 
-void LiveOpsAutomaticDisplaySystem::UnregisterParticipantsProvider(ILiveOpsAutomaticDisplayParticipantsProvider& provider)
+void LiveOpsAutomaticDisplaySystem::UnregisterParticipantsProvider(
+    ILiveOpsAutomaticDisplayParticipantsProvider& provider)
 {
     std::erase(m_Providers, &provider);
 }
 
-Task<std::optional<LiveOpsAutomaticDisplayResults>> LiveOpsAutomaticDisplaySystem::AutomaticDisplay(std::string displayPlace)
+Task<std::optional<LiveOpsAutomaticDisplayResults>> LiveOpsAutomaticDisplaySystem::AutomaticDisplay(
+    std::string displayPlace)
 {
     LiveOpsAutomaticDisplayResults results;
     if (!std::ranges::all_of(m_Conditions, &ILiveOpsAutomaticDisplayGeneralCondition::IsAutomaticDisplayAvailable))
@@ -136,7 +138,8 @@ std::vector<LiveOpsAutomaticDisplaySystem::Candidate> LiveOpsAutomaticDisplaySys
     return candidates;
 }
 
-Task<std::optional<LiveOpsAutomaticDisplayResult>> LiveOpsAutomaticDisplaySystem::Display(Candidate candidate, std::string place)
+Task<std::optional<LiveOpsAutomaticDisplayResult>> LiveOpsAutomaticDisplaySystem::Display(
+    Candidate candidate, std::string place)
 {
     const ParticipantPtr participant = candidate.Participant.lock();
     if (!participant)
@@ -150,7 +153,8 @@ Task<std::optional<LiveOpsAutomaticDisplayResult>> LiveOpsAutomaticDisplaySystem
         m_Logger.Error("Exception during automatic display of {0}: {1}", liveOpsId, error.what());
     }
     if (result && result->Displayed)
-        m_Service.RecordLiveOpsShowed(liveOpsId, candidate.Graphics, participant->GetDisplayCooldown(candidate.Graphics));
+        m_Service.RecordLiveOpsShowed(
+            liveOpsId, candidate.Graphics, participant->GetDisplayCooldown(candidate.Graphics));
     co_return result;
 }
 

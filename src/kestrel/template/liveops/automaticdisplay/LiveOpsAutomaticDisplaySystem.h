@@ -33,7 +33,8 @@ private:
     };
 
     std::vector<ParticipantPtr> AskProviders(const std::string& place) const;
-    std::vector<Candidate> CollectCandidates(const std::string& place, const std::vector<ParticipantPtr>& provided) const;
+    std::vector<Candidate> CollectCandidates(
+        const std::string& place, const std::vector<ParticipantPtr>& provided) const;
     Task<std::optional<LiveOpsAutomaticDisplayResult>> Display(Candidate candidate, std::string place);
 
     Logger m_Logger;

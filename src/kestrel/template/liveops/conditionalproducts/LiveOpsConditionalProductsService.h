@@ -9,7 +9,8 @@ class LiveOpsConditionalProductsService final : public ILiveOpsConditionalProduc
 public:
     explicit LiveOpsConditionalProductsService(Conditions::IConditionsService& conditions) : m_Conditions(conditions) {}
 
-    std::optional<std::string> FindMatchedProductPlace(const LiveOpsConditionalProductsList& productsList) const override
+    std::optional<std::string> FindMatchedProductPlace(
+        const LiveOpsConditionalProductsList& productsList) const override
     {
         for (const LiveOpsConditionalProducts& alternative : productsList) {
             if (m_Conditions.IsAnyConditionMet(alternative.Conditions))

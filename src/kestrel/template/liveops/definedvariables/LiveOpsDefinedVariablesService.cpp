@@ -57,12 +57,14 @@ OrderedMap<std::string, std::int64_t> LiveOpsDefinedVariablesService::Parse(
     for (const std::string& command : commands) {
         const auto parts = Strings::Split(command, CommandDelimiter);
         if (parts.size() != 2) {
-            m_Logger.Error("UpdateVariables: Invalid count of update parts in {0} update string: {1}", liveOpsId, command);
+            m_Logger.Error(
+                "UpdateVariables: Invalid count of update parts in {0} update string: {1}", liveOpsId, command);
             return {};
         }
         const std::string& name = parts[0];
         if (!IsVariableName(name)) {
-            m_Logger.Error("UpdateVariables: Invalid variable name in {0} update string: {1}. Variable name have to start with *",
+            m_Logger.Error(
+                "UpdateVariables: Invalid variable name in {0} update string: {1}. Variable name have to start with *",
                 liveOpsId, name);
             return {};
         }

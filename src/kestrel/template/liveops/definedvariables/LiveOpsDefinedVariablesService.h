@@ -42,11 +42,13 @@ public:
     {
     }
 
-    void UpdateVariables(const std::string& liveOpsId, const std::vector<std::string>& updateVariablesCommands) override;
+    void UpdateVariables(
+        const std::string& liveOpsId, const std::vector<std::string>& updateVariablesCommands) override;
 
 private:
     /// The amount to add to each variable; empty when a command is malformed.
-    OrderedMap<std::string, std::int64_t> Parse(const std::string& liveOpsId, const std::vector<std::string>& commands) const;
+    OrderedMap<std::string, std::int64_t> Parse(
+        const std::string& liveOpsId, const std::vector<std::string>& commands) const;
 
     Logger m_Logger;
     ILiveOpsDefinedVariablesContainer& m_Variables;

@@ -80,7 +80,8 @@ bool LiveOpsResourcesService::IsResourcesDownloaded(const std::string& liveOpsId
         m_Logger.Error("IsResourcesDownloaded: the resources are not known for given id = {0}", liveOpsId);
         return true;
     }
-    return std::ranges::all_of(pack->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloaded, key); });
+    return std::ranges::all_of(
+        pack->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloaded, key); });
 }
 
 bool LiveOpsResourcesService::IsResourceDownloading(const std::string& liveOpsId) const
@@ -90,7 +91,8 @@ bool LiveOpsResourcesService::IsResourceDownloading(const std::string& liveOpsId
         m_Logger.Error("IsResourceDownloading: resources are not known for id = {0}", liveOpsId);
         return false;
     }
-    return std::ranges::any_of(pack->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloading, key); });
+    return std::ranges::any_of(
+        pack->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloading, key); });
 }
 
 Task<std::int64_t> LiveOpsResourcesService::GetDownloadPercent(std::string liveOpsId)
@@ -118,7 +120,8 @@ Task<std::int64_t> LiveOpsResourcesService::GetDownloadPercent(std::string liveO
 
 bool LiveOpsResourcesService::IsAnythingDownloading() const
 {
-    return std::ranges::any_of(m_Downloads, [](const auto& entry) { return *entry.second == DownloadState::Downloading; });
+    return std::ranges::any_of(
+        m_Downloads, [](const auto& entry) { return *entry.second == DownloadState::Downloading; });
 }
 
 void LiveOpsResourcesService::DeleteOldResources()
@@ -141,7 +144,8 @@ void LiveOpsResourcesService::DeleteUnlisted(const ResourceKeys& keys)
 {
     Downloading::DownloadingServiceSchemes schemes;
     for (const std::string& key : keys) {
-        const auto listsKey = [&key](const auto& entry) { return std::ranges::count(AllKeysOf(entry.second), key) > 0; };
+        const auto listsKey = [&key](
+                                  const auto& entry) { return std::ranges::count(AllKeysOf(entry.second), key) > 0; };
         if (std::ranges::any_of(m_Storage.Packs, listsKey))
             continue;
         m_Downloads.erase(key);

@@ -5,7 +5,9 @@
 
 namespace Kestrel::Template::Features::LiveOps::Timer {
 
-class LiveOpsTimerService final : public ILiveOpsTimerService, public Debugging::ILiveOpsTimerServiceDebugger, public Owner {
+class LiveOpsTimerService final : public ILiveOpsTimerService,
+                                  public Debugging::ILiveOpsTimerServiceDebugger,
+                                  public Owner {
 public:
     static constexpr float TimerTickTime = 0.5f;
 

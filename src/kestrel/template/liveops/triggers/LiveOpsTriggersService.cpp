@@ -37,7 +37,8 @@ void LiveOpsTriggersStorage::Trigger::FromJson(const Json& json)
     }
 }
 
-void LiveOpsTriggersService::RegisterTrigger(const std::string& name, ConditionVariableTypes type, bool storeBetweenSessions)
+void LiveOpsTriggersService::RegisterTrigger(
+    const std::string& name, ConditionVariableTypes type, bool storeBetweenSessions)
 {
     m_Triggers[{name, type}] = DefaultOf(type);
     if (!storeBetweenSessions)

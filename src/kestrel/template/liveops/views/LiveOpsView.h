@@ -19,7 +19,8 @@ protected:
 
 /// The root component of an icon:
 ///
-///     LobbyIcon { id: root; LiveOpsSimpleView {}  LiveOpsMainPopupOpenButton { button: root }  LiveOpsViewTimer { text: root.label } }
+///     LobbyIcon { id: root; LiveOpsSimpleView {}  LiveOpsMainPopupOpenButton { button: root }  LiveOpsViewTimer {
+///     text: root.label } }
 class LiveOpsSimpleView : public LiveOpsAbstractView {
     Q_OBJECT
 
@@ -31,11 +32,13 @@ namespace LiveOpsInstantiationHelper {
 
 using ViewFinder = Ref<LiveOpsSimpleView> (*)(const SceneObject&);
 
-Task<Ref<ILiveOpsView>> InstantiateView(ViewFinder find, std::string graphics, SceneObject parent, LiveOpsViewDataItems items);
+Task<Ref<ILiveOpsView>> InstantiateView(
+    ViewFinder find, std::string graphics, SceneObject parent, LiveOpsViewDataItems items);
 
 /// Makes the template at the asset key `graphics` and initialises the T on its root. Empty when it has none.
 template <std::derived_from<LiveOpsSimpleView> T = LiveOpsSimpleView>
-Task<Ref<ILiveOpsView>> InstantiateView(std::string graphics, SceneObject parent, LiveOpsViewDataItems optionalItems = {})
+Task<Ref<ILiveOpsView>> InstantiateView(
+    std::string graphics, SceneObject parent, LiveOpsViewDataItems optionalItems = {})
 {
     const ViewFinder find = [](const SceneObject& object) -> Ref<LiveOpsSimpleView> { return object.Get<T>(); };
     return InstantiateView(find, std::move(graphics), std::move(parent), std::move(optionalItems));

@@ -58,7 +58,10 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             onPageStepChanged: contentX = pageStep * dots.current
-            Component.onCompleted: contentX = pageStep
+            Component.onCompleted: {
+                pageAnimator.setParameter("Page", 1);
+                contentX = pageStep;
+            }
 
             LobbyValley {
                 id: valley
@@ -76,7 +79,6 @@ Item {
             anchors.fill: parent
 
             ScrollRectFocus {
-                id: paging
                 scrollRect: pages
                 targetObjects: [farm, home, lake]
                 scrollBarAnimator: pageAnimator
@@ -117,14 +119,16 @@ Item {
                 Item { id: bottomRight; x: parent.width - width - 28; y: 20; width: 200; height: 200 } // the league
                 LobbyLevelButton { anchors.horizontalCenter: parent.horizontalCenter; y: 24 }
 
-                PageDots {
-                    id: dots
+                Pill {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 256
+                    y: 248
+                    width: 196
+                    height: 52
                     visible: pages.pageStep > 0
-                    current: pageAnimator.parameters.Page ?? 1
+                    fill: Theme.panel
 
                     Animator { id: pageAnimator }
+                    PageDots { id: dots; anchors.centerIn: parent; current: pageAnimator.parameters.Page ?? 0 }
                 }
             }
         }

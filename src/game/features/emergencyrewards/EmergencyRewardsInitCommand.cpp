@@ -1,0 +1,27 @@
+#include "game/features/emergencyrewards/EmergencyRewardsInitCommand.h"
+
+#include "game/features/emergencyrewards/EmergencyRewardsService.h"
+#include "game/features/emergencyrewards/EmergencyRewardsSystem.h"
+
+namespace Features::EmergencyRewards {
+
+void EmergencyRewardsInitCommand::BindDependencies()
+{
+    BindUserModel<EmergencyRewardsService, EmergencyRewardsUserModel>();
+    Bind<IEmergencyRewardsService>().To<EmergencyRewardsService>();
+    Bind<EmergencyRewardsSystem>().ToSelf();
+}
+
+Task<> EmergencyRewardsInitCommand::InitServices()
+{
+    Resolve<IEmergencyRewardsService>().Init();
+    return {};
+}
+
+Task<> EmergencyRewardsInitCommand::InitSystems()
+{
+    Resolve<EmergencyRewardsSystem>().Init();
+    return {};
+}
+
+} // namespace Features::EmergencyRewards
