@@ -36,7 +36,7 @@ void ScrollRectFocus::FocusOnObject(int index)
 void ScrollRectFocus::StartSwipe(const PointerEvent& pointer)
 {
     // A press on a popup or a control above the pages is not meant for them.
-    if (pointer.Target && !m_ScrollRect->isAncestorOf(pointer.Target))
+    if (pointer.Target && pointer.Target != m_ScrollRect && !m_ScrollRect->isAncestorOf(pointer.Target))
         return;
     m_Swipe = Swipe{pointer.X, Time::Now(), ClosestPage()};
     m_Snap.Kill();
