@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every `Name` of a `public BaseSaveModel<Name>` in the game's sources.
+/// Every `Name` of a `public …SaveModel<Name>` in the game's sources.
 std::multiset<std::string> DeclaredModels()
 {
     std::multiset<std::string> names;
@@ -21,14 +21,15 @@ std::multiset<std::string> DeclaredModels()
         if (entry->path().extension() != ".h" && entry->path().extension() != ".cpp")
             continue;
         const std::string source = Files::Read(entry->path()).value();
-        if (!Strings::Contains(source, "BaseSaveModel<"))
+        if (!Strings::Contains(source, "SaveModel<"))
             continue;
         for (const auto& line : Strings::Split(source, "\n")) {
-            const auto parts = Strings::Split(line, "BaseSaveModel<");
+            const auto parts = Strings::Split(line, "SaveModel<");
             if (parts.size() == 2 && !Strings::Contains(parts[0], "//") && Strings::Contains(parts[0], " : "))
                 names.insert(parts[1].substr(0, parts[1].find('>')));
         }
     }
+    names.erase("Model"); // The parameter of a base for several models.
     return names;
 }
 
