@@ -1,3 +1,4 @@
+#include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
 #include "game/features/coinscountervisual/CoinsCounterVisualInitCommand.h"
 #include "game/features/currencycoins/CurrencyCoinsInitCommand.h"
@@ -23,6 +24,7 @@
 #include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
 #include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
+#include "game/features/parallaxeffect/ParallaxEffectInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/features/rewardanimations/RewardAnimationInitCommand.h"
 #include "game/features/textwithicons/TextWithIconsSystemInitCommand.h"
@@ -59,6 +61,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
+    executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
+    executor.Add<Features::Advertising::AdvertisingInitCommand>();
     executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();
     executor.Add<Features::EmergencyRewards::EmergencyRewardsInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();

@@ -5,7 +5,8 @@
 #include "game/features/shoppopup/EmptyShopPopupSystem.h"
 #include "game/features/shoppurchasepopup/EmptyShopPurchasePopupSystem.h"
 #include "game/startup/Pipelines.h"
-#include "kestrel/platform/advertising/IAdvertisingManagerCallbacks.h"
+#include "hosted/analytics/IHostedAnalytics.h"
+#include "kestrel/template/deeplinking/IDeepLinkService.h"
 #include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
 #include "kestrel/template/adjust/IAdjustCampaignAttributionTrackerService.h"
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
@@ -31,6 +32,11 @@ void BindPendingFeatures(Container& container)
     container.Bind<Features::Leagues::ILeaguesService>().To<Features::Leagues::EmptyLeaguesService>();
     container.Bind<Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks>()
         .To<Kestrel::Platform::Advertising::EmptyAdvertisingManagerCallbacks>();
+    container.Bind<LiveOps::Activation::ILiveOpsActivationService>()
+        .To<LiveOps::Activation::EmptyLiveOpsActivationService>();
+    container.Bind<Hosted::Analytics::IHostedAnalytics>().To<Hosted::Analytics::EmptyHostedAnalytics>();
+    container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
+        .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();
     container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()
         .To<Kestrel::Template::Features::Adjust::EmptyAdjustCampaignAttributionTrackerService>();
     container.Bind<Kestrel::Template::Features::CampaignAttribution::ICampaignAttributionService>()

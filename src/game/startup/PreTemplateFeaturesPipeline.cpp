@@ -1,3 +1,4 @@
+#include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/startup/Pipelines.h"
 
 namespace Game::Initialization {
@@ -5,6 +6,7 @@ namespace Game::Initialization {
 void AddPreTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     // Commands that the framework's features depend on.
+    executor.Add<Features::Advertising::AdvertisingPreInitCommand>();
 }
 
 } // namespace Game::Initialization

@@ -1,15 +1,19 @@
 #include "game/startup/Pipelines.h"
+#include "kestrel/template/advertising/AdvertisingServiceInitCommand.h"
+#include "kestrel/template/advertising/debugging/AdvertisingServiceDebuggingInitCommand.h"
 #include "kestrel/template/applicationupdater/ApplicationUpdaterInitCommand.h"
 #include "kestrel/template/conditions/ConditionsInitCommands.h"
 #include "kestrel/template/configs/ConfigServiceInitCommand.h"
 #include "kestrel/template/configversions/ConfigVersionsAnalyticsInitCommand.h"
 #include "kestrel/template/devicefeedback/DeviceFeedbackInitCommand.h"
+#include "kestrel/template/devuser/DevUserInitCommand.h"
 #include "kestrel/template/downloading/DownloadingServiceInitCommand.h"
 #include "kestrel/template/filestorage/FileStorageInitCommand.h"
 #include "kestrel/template/internetconnection/InternetConnectionServiceInitCommand.h"
 #include "kestrel/template/liveops/LiveOpsInitCommands.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
+#include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
 #include "kestrel/template/soundsystem/SoundSystemInitCommand.h"
 #include "kestrel/template/support/SupportSystemInitCommand.h"
@@ -19,6 +23,8 @@ namespace Game::Initialization {
 
 void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
 {
+    executor.Add<Kestrel::Template::UI::SafeZone::SafeZoneServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::DevUser::DevUserInitCommand>();
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
@@ -28,6 +34,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::DeviceFeedback::DeviceFeedbackInitCommand>();
     executor.Add<Kestrel::Template::Conditions::ConditionsServiceInitCommand>();
     executor.Add<Kestrel::Template::Conditions::ConditionsBaseProvidersInitCommand>();
+    executor.Add<Kestrel::Template::Advertising::AdvertisingServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::Support::SupportSystemInitCommand>();
     executor.Add<Kestrel::Template::Sessions::AdvertisingSessionInteractionInitCommand>();
     executor.Add<Kestrel::Template::Features::Downloading::DownloadingServiceInitCommand>();
@@ -44,6 +51,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsToolsInitCommand>();
     executor.Add<Kestrel::Template::Features::Localization::LocalizationOverrideProcessorInitCommand>();
     executor.Add<Kestrel::Template::ApplicationUpdater::ApplicationUpdaterInitCommand>();
+    executor.AddDebugBuildCommand<Kestrel::Template::Advertising::AdvertisingServiceDebuggingInitCommand>();
     executor.AddDebugBuildCommand<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();
     executor.AddDebugBuildCommand<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
 }

@@ -46,6 +46,7 @@ public:
     void SetInteractive(bool interactive);
     void SetNoAdsPopupParent(std::string parentName);
     Task<> ShowPlace();
+    bool IsShowingPlace() const { return m_ShowsUnderWay > 0; }
 
 private:
     void OnCreate() override;
@@ -67,6 +68,7 @@ private:
     std::string m_TimerTemplate;
     Ref<Button> m_Button;
     std::string m_DefaultTimerText;
+    int m_ShowsUnderWay = 0;
 };
 
 } // namespace Kestrel::Template::Advertising

@@ -6,9 +6,6 @@ import Wayfarer
 Item {
     id: root
 
-    // What an advertising banner takes from the bottom of the screen, at most 150.
-    property real bannerHeight: 0
-
     objectName: "gameView"
     anchors.fill: parent
 
@@ -40,6 +37,8 @@ Item {
     Item {
         id: safeArea
         anchors.fill: parent
+
+        SafeZone {}
 
         Item {
             id: topBar
@@ -111,7 +110,7 @@ Item {
 
         Item {
             id: bottomBar
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Math.max(root.bannerHeight, 70) }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: safeArea.height < 1920 ? 50 : 70 }
             width: 1080
             height: 400
             opacity: 0

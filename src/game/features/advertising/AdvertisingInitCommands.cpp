@@ -1,0 +1,64 @@
+#include "game/features/advertising/AdvertisingInitCommands.h"
+
+#include "engine/console/IDebugService.h"
+#include "game/features/advertising/AdvertisingAppResumeObserver.h"
+#include "game/features/advertising/AdvertisingSystem.h"
+#include "game/features/advertising/GameAdvertisingPlacement.h"
+#include "kestrel/template/safezone/ISafeZoneService.h"
+
+namespace Features::Advertising {
+
+using namespace Kestrel::Platform::PopupManager;
+using Kestrel::Template::Advertising::IAdvertisingService;
+
+namespace {
+
+class AdvertisingDebugView final : public IOptionContainer {
+public:
+    AdvertisingDebugView(IPopupManager& popupManager, IAdvertisingService& service) : m_PopupManager(popupManager), m_Service(service) {}
+
+    void Describe(DebugOptions& options) override
+    {
+        options.Category("Ads");
+        options.Action("Ads: Banner+Popup", [this] { ShowBannerAndPopup(); }).Sort(1);
+    }
+
+private:
+    void ShowBannerAndPopup()
+    {
+        m_Service.ShowBanner();
+        m_PopupManager.ShowPopup("Features/Settings/SettingsPopupView", ShowParams::Silent(PopupLayers::Game));
+    }
+
+    IPopupManager& m_PopupManager;
+    IAdvertisingService& m_Service;
+};
+
+} // namespace
+
+void AdvertisingPreInitCommand::BindDependencies()
+{
+    Bind<Kestrel::Template::Advertising::IAdvertisingPlacementFactory>().To<AdvertisingPlacementFactory>();
+}
+
+void AdvertisingInitCommand::BindDependencies()
+{
+    Bind<IAdvertisingSystem>().To<AdvertisingSystem>();
+}
+
+Task<> AdvertisingInitCommand::InitSystems()
+{
+    // The banner can come up before the first screen exists, and the safe zone must hear of that.
+    GetContainer().TryResolve<Kestrel::Template::UI::SafeZone::ISafeZoneService>();
+
+    Resolve<IAdvertisingSystem>().Init();
+    Create<AdvertisingAppResumeObserver>().Init();
+    return {};
+}
+
+void AdvertisingInitCommand::InitDebug(IDebugService& debug)
+{
+    debug.AddOptionContainer(Instantiate<AdvertisingDebugView>());
+}
+
+} // namespace Features::Advertising

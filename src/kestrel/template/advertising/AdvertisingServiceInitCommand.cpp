@@ -1,0 +1,86 @@
+#include "kestrel/template/advertising/AdvertisingServiceInitCommand.h"
+
+#include "hosted/admediation/views/AdPresenter.h"
+#include "kestrel/platform/advertising/AdvertisingManager.h"
+#include "kestrel/platform/advertising/AsyncAdvertisingManager.h"
+#include "kestrel/platform/applovinmaxadapter/ApplovinMaxAdsAdapter.h"
+#include "kestrel/template/advertising/AdvertisingAnalytics.h"
+#include "kestrel/template/advertising/AdvertisingService.h"
+#include "kestrel/template/advertising/AdvertisingServiceConfigAutoUpdater.h"
+
+namespace Kestrel::Template::Advertising {
+
+using namespace Hosted::AdMediation;
+using Platform::ApplovinMaxAdapter::ApplovinMaxAdsAdapter;
+
+namespace {
+
+constexpr int RepeatsPerLoad = 1;
+constexpr BackOff RepeatDelays{.DelayMilliseconds = 1000, .MaxDelayMilliseconds = 16000};
+
+} // namespace
+
+void AdvertisingServiceInitCommand::BindDependencies()
+{
+    Bind<IAdMediation, LocalAdMediation>().To<LocalAdMediation>();
+    BindManagers();
+    BindService();
+}
+
+void AdvertisingServiceInitCommand::BindManagers()
+{
+    BindLogger<ApplovinMaxAdsAdapter>("AdvertisingAdapter");
+    BindLogger<AdvertisingRequestsRepeater>("AdvertisingRepeater");
+    BindLogger<AdvertisingManager>("AdvertisingManager");
+    BindLogger<AsyncAdvertisingManager>("AdvertisingAsyncManager");
+
+    IAdvertisingAdapter& adapter = Create<ApplovinMaxAdsAdapter>();
+    auto& manager = Create<AdvertisingManager>(adapter, Create<AdvertisingRequestsRepeater>(RepeatsPerLoad, RepeatDelays));
+    Bind<IAdvertisingManagerCallbacks>().FromReference(manager);
+
+    // The delay lets a placement book the callbacks of its display before that display ends.
+    constexpr bool oneFrameDelay = true;
+    auto& asyncManager = Create<AsyncAdvertisingManager>(static_cast<IAdvertisingManager&>(manager), oneFrameDelay);
+    Bind<IAsyncAdvertisingManager>().FromReference(asyncManager);
+}
+
+void AdvertisingServiceInitCommand::BindService()
+{
+    BindUserModel<AdvertisingTimeoutsContainer, AdvertisingTimeoutData>();
+    BindUserModel<AdvertisingDailyViewsContainer, AdvertisingDailyViewsData>();
+    BindUserModel<AdvertisingSessionViewsContainer, AdvertisingSessionViewsData>();
+    BindLogger<AdvertisingFailedLoadsRepeater>("FailedLoadsRepeater");
+    const AdvertisingTools tools{Create<AdvertisingTimeoutsContainer>(), Create<AdvertisingDailyViewsContainer>(), Create<AdvertisingFailedLoadsRepeater>(RepeatDelays), Create<AdvertisingSessionViewsContainer>()};
+
+    if (!GetContainer().HasBinding<IAdvertisingPlacementFactory>())
+        Bind<IAdvertisingPlacementFactory>().To<AdvertisingPlacementFactory>();
+    Bind<AdvertisingServiceConfigParser>().ToSelf().WhenInjectedInto<AdvertisingService>();
+
+    BindLogger<AdvertisingAnalytics>("AdvertisingAnalyticsLogger");
+    Bind<IAdvertisingAnalytics>().To<AdvertisingAnalytics>().WhenInjectedInto<AdvertisingService>();
+    Bind<IAdvertisingAnalytics>().To<FirebaseAdvertisingAnalytics>().WhenInjectedInto<AdvertisingService>();
+
+    BindLogger<AdvertisingService>("AdvertisingService");
+    Bind<IAdvertisingService, IAdvertisingServiceDebugger>().To<AdvertisingService>(tools);
+    BindLogger<AdvertisingServiceConfigAutoUpdater>("AdvertisingConfigAutoUpdater");
+}
+
+Task<> AdvertisingServiceInitCommand::InitServices()
+{
+    auto& service = Resolve<IAdvertisingService>();
+    try {
+        co_await service.Init(ReadAdvertisingConfig(Resolve<Configs::IConfigService>()));
+    } catch (const std::exception& error) {
+        LoggerCreator::ForChannel("AdvertisingService").Error(error, "There are no ads in this run");
+        co_return;
+    }
+    Create<AdvertisingServiceConfigAutoUpdater>().Init();
+}
+
+void AdvertisingServiceInitCommand::InitNavigation(INavigator&)
+{
+    // Only a game with screens has anywhere to show the ads.
+    Create<AdPresenter>();
+}
+
+} // namespace Kestrel::Template::Advertising
