@@ -1,0 +1,189 @@
+#include "engine/console/IDebugService.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SignalBus.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "game/features/rewardanimations/IRewardAnimationService.h"
+#include "game/features/rewardanimations/RewardAnimationConstants.h"
+#include "game/features/advertising/IAdvertisingSystem.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/template/advertising/views/AdvertisingButton.h"
+#include "support/AdPlay.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+
+#include <QRectF>
+
+namespace Testing {
+namespace {
+
+using namespace Kestrel::Platform::PopupManager;
+using Features::Advertising::IAdvertisingSystem;
+using Kestrel::Template::Advertising::IAdvertisingService;
+using testing::StartsWith;
+
+class AdvertisingJourney : public Journey {
+protected:
+    std::int64_t Coins() { return Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(); }
+
+    void OpenTestScreen()
+    {
+        Option("Ads: Test scene");
+        Until("shop_free_coins");
+    }
+
+    bool ReturningShowsAnAd()
+    {
+        Background();
+        Foreground();
+        Wait(0.2);
+        return SeesAd(*this);
+    }
+};
+
+TEST_F(AdvertisingJourney, AWatchedAdPaysOnceAndItsButtonCountsDownOverARestart)
+{
+    const auto button = "shop_free_coins > showPlace";
+    const auto timer = "shop_free_coins > adTimer";
+    const auto viewsLeft = "shop_free_coins > adViewsLeft";
+    Options.Device.IsDevelopment = true;
+    Start();
+    const auto coins = Coins();
+    OpenTestScreen();
+    EXPECT_EQ(TextOf(viewsLeft), "5");
+
+    Tap(button);
+    CloseAdEarly(*this);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(TextOf(timer), testing::AnyOf("02:00", "01:59"));
+    Tap("resetLimits");
+
+    Tap(button);
+    Tap("adLearnMore");
+    WatchAd(*this);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(TextOf("total"), "100");
+    EXPECT_EQ(Analytics("ad_clicked").size(), 1);
+    Tap("resetTotal");
+    EXPECT_EQ(TextOf("total"), "0");
+    Tap("deleteTotal");
+    UntilGone("total");
+
+    Kill();
+    Skip(100);
+    Start();
+    OpenTestScreen();
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(TextOf(viewsLeft), "4");
+    EXPECT_THAT(TextOf(timer), StartsWith("00:1"));
+    UntilGone(timer);
+
+    Option("Ads fail to show", "true");
+    Tap(button);
+    Until("No ad right now");
+    UntilGone("noAdsPopup");
+    EXPECT_EQ(Analytics("ad_load_completed").back().at("ad_request_trigger"), "display_failed");
+    EXPECT_EQ(TextOf(viewsLeft), "4");
+
+    Option("Expire loaded ads");
+    SetOnline(false);
+    Until("shop_free_coins > adOffline");
+    Tap("shop_free_coins > inspectPlace");
+    EXPECT_EQ(Analytics("ad_not_prepared").size(), 1);
+
+    Tap("mediationDebugger");
+    Tap("closeAdSheet");
+    Tap("back");
+    UntilGone("testAds");
+}
+
+TEST_F(AdvertisingJourney, ForcedAdsBeginAtLevelTwentyAndKeepOutOfTheWay)
+{
+    Options.Device.IsDevelopment = true;
+    StartAtLevel(*this, 19);
+    Skip(601);
+    EXPECT_FALSE(ReturningShowsAnAd());
+    EXPECT_FALSE(SeesBanner(*this));
+
+    Quit();
+    StartAtLevel(*this, 20);
+    const QRectF banner = Until("sampleBanner").WorldRect();
+    Wait(1);
+    EXPECT_GE(Find("levelTitle").WorldRect().top(), banner.bottom());
+
+    const auto hidesTheBanner = [this](const std::function<void()>& cover, const std::function<void()>& uncover) {
+        cover();
+        UntilGone("sampleBanner", 1);
+        Wait(0.5);
+        EXPECT_FALSE(SeesBanner(*this));
+        uncover();
+        Until("sampleBanner", 2);
+    };
+    auto& system = Resolve<IAdvertisingSystem>();
+    auto& console = Resolve<IDebugService>();
+    hidesTheBanner([&] { Resolve<IPopupManager>().ShowPopup("Lives/MainPopup", ShowParams::Silent("Game")); }, [&] { Tap("close"); });
+    hidesTheBanner([&] { system.BlockBannerForReason("Test"); }, [&] { system.UnblockBannerForReason("Test"); });
+    Wait(0.1);
+    hidesTheBanner([&] { console.SetPanelVisible(true); }, [&] { console.SetPanelVisible(false); });
+
+    Tap("sampleBanner");
+    Tap("closeAdSheet");
+    EXPECT_EQ(Analytics("ad_collapsed").size(), 1);
+
+    EXPECT_FALSE(ReturningShowsAnAd()) << "Too soon after the launch";
+    Skip(601);
+    EXPECT_TRUE(ReturningShowsAnAd());
+    WatchAd(*this);
+    Skip(290);
+    EXPECT_FALSE(ReturningShowsAnAd());
+    Skip(11);
+
+    Resolve<IAdvertisingService>().ShowPlace("get_booster");
+    ReturningShowsAnAd();
+    WatchAd(*this);
+    EXPECT_THAT(Analytics("ad_display_failed"), testing::IsEmpty()) << "A return during an ad asks for no other";
+
+    Config("AdsConfig", R"({"AdUnits": [{"Key": "i", "AndroidAdUnit": "other"}], "Placements": [{"PlaceId": "round_compl_before_defeat", "AdUnitsKeys": ["i"]}]})");
+    UntilAdReady(*this, "round_compl_before_defeat");
+    EXPECT_FALSE(SeesBanner(*this));
+    EXPECT_FALSE(ReturningShowsAnAd());
+    system.GameWillBeInterrupted();
+    CloseAdEarly(*this);
+}
+
+TEST_F(AdvertisingJourney, RewardsFlyFromAnAdButtonAndAreNeverHeldBackInVain)
+{
+    using namespace Features::RewardAnimations;
+    Start();
+    Resources::Override("Offer.qml", R"(import QtQuick; import Wayfarer
+        AdPlaceButton { id: root; objectName: "offer"; y: 600; RewardAnimationAdsComponent { advertisingButton: root } })");
+    const SceneObject offer = Instantiate("Offer", Scenes::CreateCanvas("Offers", 990));
+    const auto button = offer.Require<Kestrel::Template::Advertising::AdvertisingButton>();
+    const auto& animations = Resolve<IRewardAnimationService>();
+    RewardsList flown;
+    Resolve<SignalBus>().Subscribe<RewardAnimationSignals::FlyAnimation>(this, [&](const auto& signal) { flown = signal.Rewards; });
+
+    button->SetPlaceId("ads_panel_daily_progr");
+    UntilAdReady(*this, "ads_panel_daily_progr");
+    Tap("offer");
+    EXPECT_TRUE(animations.HasAnimation());
+    WatchAd(*this);
+    EXPECT_EQ(Serialize(flown), R"([{"Type":"Coins","Amount":25}])");
+
+    button->SetInteractive(true);
+    Tap("offer");
+    EXPECT_FALSE(animations.HasAnimation()) << "The place is on timeout";
+
+    const auto coins = Coins();
+    button->SetPlaceId("shop_free_coins");
+    UntilAdReady(*this, "shop_free_coins");
+    Tap("offer");
+    offer.Destroy();
+    WatchAd(*this);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_FALSE(animations.HasAnimation());
+}
+
+} // namespace
+} // namespace Testing
