@@ -3,10 +3,10 @@
 #include "engine/core/SignalBus.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
-#include "game/features/rewardanimations/IRewardAnimationService.h"
-#include "game/features/rewardanimations/RewardAnimationConstants.h"
 #include "game/features/advertising/IAdvertisingSystem.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/rewardanimations/IRewardAnimationService.h"
+#include "game/features/rewardanimations/RewardAnimationConstants.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/advertising/views/AdvertisingButton.h"
 #include "support/AdPlay.h"
@@ -46,45 +46,45 @@ TEST_F(AdvertisingJourney, AWatchedAdPaysOnceAndItsButtonCountsDownOverARestart)
 {
     const auto button = "shop_free_coins > showPlace";
     const auto timer = "shop_free_coins > adTimer";
-    const auto viewsLeft = "shop_free_coins > adViewsLeft";
+    const auto hasViewsLeft = [this](int count) { return Sees(Format("shop_free_coins > adViewsLeft > {0}", count)); };
     Options.Device.IsDevelopment = true;
     Start();
     const auto coins = Coins();
     OpenTestScreen();
-    EXPECT_EQ(TextOf(viewsLeft), "5");
+    EXPECT_TRUE(hasViewsLeft(5));
 
     Tap(button);
     CloseAdEarly(*this);
-    EXPECT_EQ(Coins(), coins);
     EXPECT_THAT(TextOf(timer), testing::AnyOf("02:00", "01:59"));
-    Tap("resetLimits");
+
+    Kill();
+    Skip(105);
+    Start();
+    OpenTestScreen();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(hasViewsLeft(4));
+    EXPECT_THAT(TextOf(timer), StartsWith("00:1"));
+    UntilGone(timer);
 
     Tap(button);
     Tap("adLearnMore");
     WatchAd(*this);
     EXPECT_EQ(Coins(), coins + 100);
-    EXPECT_EQ(TextOf("total"), "100");
+    EXPECT_TRUE(hasViewsLeft(3));
     EXPECT_EQ(Analytics("ad_clicked").size(), 1);
+    EXPECT_EQ(TextOf("total"), "100");
     Tap("resetTotal");
     EXPECT_EQ(TextOf("total"), "0");
     Tap("deleteTotal");
     UntilGone("total");
 
-    Kill();
-    Skip(100);
-    Start();
-    OpenTestScreen();
-    EXPECT_EQ(Coins(), coins + 100);
-    EXPECT_EQ(TextOf(viewsLeft), "4");
-    EXPECT_THAT(TextOf(timer), StartsWith("00:1"));
-    UntilGone(timer);
-
+    Tap("resetLimits");
     Option("Ads fail to show", "true");
     Tap(button);
     Until("No ad right now");
     UntilGone("noAdsPopup");
     EXPECT_EQ(Analytics("ad_load_completed").back().at("ad_request_trigger"), "display_failed");
-    EXPECT_EQ(TextOf(viewsLeft), "4");
+    EXPECT_TRUE(hasViewsLeft(5));
 
     Option("Expire loaded ads");
     SetOnline(false);
@@ -122,7 +122,8 @@ TEST_F(AdvertisingJourney, ForcedAdsBeginAtLevelTwentyAndKeepOutOfTheWay)
     };
     auto& system = Resolve<IAdvertisingSystem>();
     auto& console = Resolve<IDebugService>();
-    hidesTheBanner([&] { Resolve<IPopupManager>().ShowPopup("Lives/MainPopup", ShowParams::Silent("Game")); }, [&] { Tap("close"); });
+    hidesTheBanner([&] { Resolve<IPopupManager>().ShowPopup("Lives/MainPopup", ShowParams::Silent("Game")); },
+        [&] { Tap("close"); });
     hidesTheBanner([&] { system.BlockBannerForReason("Test"); }, [&] { system.UnblockBannerForReason("Test"); });
     Wait(0.1);
     hidesTheBanner([&] { console.SetPanelVisible(true); }, [&] { console.SetPanelVisible(false); });
@@ -144,7 +145,8 @@ TEST_F(AdvertisingJourney, ForcedAdsBeginAtLevelTwentyAndKeepOutOfTheWay)
     WatchAd(*this);
     EXPECT_THAT(Analytics("ad_display_failed"), testing::IsEmpty()) << "A return during an ad asks for no other";
 
-    Config("AdsConfig", R"({"AdUnits": [{"Key": "i", "AndroidAdUnit": "other"}], "Placements": [{"PlaceId": "round_compl_before_defeat", "AdUnitsKeys": ["i"]}]})");
+    Config("AdsConfig",
+        R"({"AdUnits": [{"Key": "i", "AndroidAdUnit": "other"}], "Placements": [{"PlaceId": "round_compl_before_defeat", "AdUnitsKeys": ["i"]}]})");
     UntilAdReady(*this, "round_compl_before_defeat");
     EXPECT_FALSE(SeesBanner(*this));
     EXPECT_FALSE(ReturningShowsAnAd());
@@ -162,7 +164,8 @@ TEST_F(AdvertisingJourney, RewardsFlyFromAnAdButtonAndAreNeverHeldBackInVain)
     const auto button = offer.Require<Kestrel::Template::Advertising::AdvertisingButton>();
     const auto& animations = Resolve<IRewardAnimationService>();
     RewardsList flown;
-    Resolve<SignalBus>().Subscribe<RewardAnimationSignals::FlyAnimation>(this, [&](const auto& signal) { flown = signal.Rewards; });
+    Resolve<SignalBus>().Subscribe<RewardAnimationSignals::FlyAnimation>(
+        this, [&](const auto& signal) { flown = signal.Rewards; });
 
     button->SetPlaceId("ads_panel_daily_progr");
     UntilAdReady(*this, "ads_panel_daily_progr");

@@ -49,6 +49,7 @@ Hosted::AdMediation::LocalAdMediation& AdMediation(const GameDriver& game)
     return game.Resolve<Hosted::AdMediation::LocalAdMediation>();
 }
 
-DRIVE_COMMAND("watchad", "", "watches the advertisement to its end", [](GameDriver& game, DriveArguments&) { WatchAd(game); })
+DRIVE_COMMAND(
+    "watchad", "", "watches the advertisement to its end", [](GameDriver& game, DriveArguments&) { WatchAd(game); })
 
 } // namespace Testing

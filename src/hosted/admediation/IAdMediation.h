@@ -5,7 +5,17 @@
 namespace Hosted::AdMediation {
 
 enum class AdFormat { Interstitial, Rewarded, Banner };
-enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 enum class NetworkLoadState { AdLoadNotAttempted, AdLoaded, FailedToLoad };
 
 /// What one ad network answered.
@@ -93,7 +103,8 @@ public:
 
     /// Loads the banner, which stays hidden until it is shown.
     virtual void CreateBanner(const std::string& unitId, BannerPosition position) = 0;
-    virtual void SetBannerExtraParameter(const std::string& unitId, const std::string& key, const std::string& value) = 0;
+    virtual void SetBannerExtraParameter(
+        const std::string& unitId, const std::string& key, const std::string& value) = 0;
     virtual void SetBannerBackgroundColor(const std::string& unitId, std::uint32_t rgba) = 0;
     virtual void ShowBanner(const std::string& unitId) = 0;
     virtual void HideBanner(const std::string& unitId) = 0;

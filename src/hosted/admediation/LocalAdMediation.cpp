@@ -12,12 +12,9 @@ enum ErrorCode { NoFill = 1, Offline, NotReady, AlreadyShowing, DisplayRefused }
 double RevenueOf(AdFormat format)
 {
     switch (format) {
-    case AdFormat::Interstitial:
-        return 0.008;
-    case AdFormat::Rewarded:
-        return 0.015;
-    case AdFormat::Banner:
-        return 0.0004;
+    case AdFormat::Interstitial: return 0.008;
+    case AdFormat::Rewarded: return 0.015;
+    case AdFormat::Banner: return 0.0004;
     }
     return 0;
 }
@@ -39,7 +36,8 @@ std::string LocalAdMediation::Report() const
         lines.push_back(Format("{0}: {1}, ready", unitId, format));
     for (const auto& [unitId, banner] : m_Banners) {
         const auto state = banner.IsLoaded ? (banner.IsShown ? "shown" : "hidden") : "not loaded";
-        lines.push_back(Format("{0}: {1}, {2}, #{3:X8}, {4}", unitId, banner.Position, state, banner.Background, Serialize(banner.Extras)));
+        lines.push_back(Format("{0}: {1}, {2}, #{3:X8}, {4}", unitId, banner.Position, state, banner.Background,
+            Serialize(banner.Extras)));
     }
     lines.push_back(Format("Simulated revenue: {0:F4} USD", m_Revenue));
     return Strings::Join("\n", lines);
@@ -106,7 +104,8 @@ void LocalAdMediation::CreateBanner(const std::string& unitId, BannerPosition po
     Fetch(AdFormat::Banner, unitId);
 }
 
-void LocalAdMediation::SetBannerExtraParameter(const std::string& unitId, const std::string& key, const std::string& value)
+void LocalAdMediation::SetBannerExtraParameter(
+    const std::string& unitId, const std::string& key, const std::string& value)
 {
     if (Banner* banner = m_Banners.TryGet(unitId))
         banner->Extras[key] = value;
@@ -267,7 +266,10 @@ AdInfo LocalAdMediation::InfoOf(AdFormat format, const std::string& unitId) cons
 Waterfall LocalAdMediation::WaterfallOf(NetworkLoadState state, const std::string& error) const
 {
     const auto latency = static_cast<std::int64_t>(LoadSeconds * 1000);
-    return {.Name = "Local", .TestName = "Control", .Responses = {{state, NetworkName, latency, error}}, .LatencyMillis = latency};
+    return {.Name = "Local",
+        .TestName = "Control",
+        .Responses = {{state, NetworkName, latency, error}},
+        .LatencyMillis = latency};
 }
 
 } // namespace Hosted::AdMediation

@@ -4,9 +4,14 @@ namespace Features::Advertising {
 
 using namespace Kestrel::Platform::Advertising;
 
-AdvertisingAppResumeObserver::AdvertisingAppResumeObserver(IAdvertisingSystem& advertisingSystem, Kestrel::Platform::BackgroundState::IApplicationBackgroundStateMonitor& backgroundStateMonitor,
-    Kestrel::Platform::Payments::IPaymentService* paymentService, IAdvertisingManagerCallbacks& advertisingManagerCallbacks)
-    : m_AdvertisingSystem(advertisingSystem), m_BackgroundStateMonitor(backgroundStateMonitor), m_PaymentService(paymentService), m_AdvertisingManagerCallbacks(advertisingManagerCallbacks)
+AdvertisingAppResumeObserver::AdvertisingAppResumeObserver(IAdvertisingSystem& advertisingSystem,
+    Kestrel::Platform::BackgroundState::IApplicationBackgroundStateMonitor& backgroundStateMonitor,
+    Kestrel::Platform::Payments::IPaymentService* paymentService,
+    IAdvertisingManagerCallbacks& advertisingManagerCallbacks)
+    : m_AdvertisingSystem(advertisingSystem),
+      m_BackgroundStateMonitor(backgroundStateMonitor),
+      m_PaymentService(paymentService),
+      m_AdvertisingManagerCallbacks(advertisingManagerCallbacks)
 {
 }
 

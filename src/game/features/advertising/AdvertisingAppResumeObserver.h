@@ -10,8 +10,10 @@ namespace Features::Advertising {
 /// Reports returns from the background, except those from a purchase or a full-screen ad.
 class AdvertisingAppResumeObserver final : public Owner {
 public:
-    AdvertisingAppResumeObserver(IAdvertisingSystem& advertisingSystem, Kestrel::Platform::BackgroundState::IApplicationBackgroundStateMonitor& backgroundStateMonitor,
-        Kestrel::Platform::Payments::IPaymentService* paymentService, Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks& advertisingManagerCallbacks);
+    AdvertisingAppResumeObserver(IAdvertisingSystem& advertisingSystem,
+        Kestrel::Platform::BackgroundState::IApplicationBackgroundStateMonitor& backgroundStateMonitor,
+        Kestrel::Platform::Payments::IPaymentService* paymentService,
+        Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks& advertisingManagerCallbacks);
 
     void Init();
 

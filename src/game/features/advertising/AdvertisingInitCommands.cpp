@@ -15,7 +15,10 @@ namespace {
 
 class AdvertisingDebugView final : public IOptionContainer {
 public:
-    AdvertisingDebugView(IPopupManager& popupManager, IAdvertisingService& service) : m_PopupManager(popupManager), m_Service(service) {}
+    AdvertisingDebugView(IPopupManager& popupManager, IAdvertisingService& service)
+        : m_PopupManager(popupManager), m_Service(service)
+    {
+    }
 
     void Describe(DebugOptions& options) override
     {

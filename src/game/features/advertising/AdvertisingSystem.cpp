@@ -7,7 +7,8 @@ namespace Features::Advertising {
 using namespace AdvertisingConstants;
 using namespace Kestrel::Platform::PopupManager;
 
-AdvertisingSystem::AdvertisingSystem(IPopupManager& popupManager, Kestrel::Template::Advertising::IAdvertisingService& advertisingService)
+AdvertisingSystem::AdvertisingSystem(
+    IPopupManager& popupManager, Kestrel::Template::Advertising::IAdvertisingService& advertisingService)
     : m_PopupManager(popupManager), m_AdvertisingService(advertisingService)
 {
 }
@@ -80,7 +81,8 @@ Task<> AdvertisingSystem::ShowBannerWhenPossible()
         co_return;
     {
         ScopeGuard ended([this] { m_IsWaitingForBanner = false; });
-        co_await Wait::Until([this] { return m_IsBannerWanted && m_AdvertisingService.IsPlaceCanBeDisplayed(AdsPlaceBanner); });
+        co_await Wait::Until(
+            [this] { return m_IsBannerWanted && m_AdvertisingService.IsPlaceCanBeDisplayed(AdsPlaceBanner); });
     }
     co_await m_AdvertisingService.ShowBanner();
 }

@@ -10,7 +10,8 @@ namespace Features::Advertising {
 
 class AdvertisingSystem final : public Owner, public IAdvertisingSystem {
 public:
-    AdvertisingSystem(Kestrel::Platform::PopupManager::IPopupManager& popupManager, Kestrel::Template::Advertising::IAdvertisingService& advertisingService);
+    AdvertisingSystem(Kestrel::Platform::PopupManager::IPopupManager& popupManager,
+        Kestrel::Template::Advertising::IAdvertisingService& advertisingService);
 
     void Init() override;
     void ProcessAppResume() override;

@@ -15,11 +15,16 @@ struct GameAdvertisingPlacementCustomData {
 /// A place that is kept from players below a level.
 class GameAdvertisingPlacement final : public Kestrel::Template::Advertising::AdvertisingPlacement {
 public:
-    GameAdvertisingPlacement(const Kestrel::Template::Advertising::AdvertisingConfigPlacement& config, const Kestrel::Template::Advertising::AdvertisingUnitsStorage& unitsStorage,
-        const Kestrel::Template::Advertising::AdvertisingSystemPlacementsSettings& systemPlacementsSettings, Kestrel::Template::Conditions::IConditionsService& conditionsService,
-        Kestrel::Platform::SessionCounter::ISessionCounterService& sessionCounterService, Lazy<UserProgress::IUserProgressService> userProgressService)
-        : AdvertisingPlacement(config, unitsStorage, systemPlacementsSettings, conditionsService, sessionCounterService),
-          m_CustomData(Engine::FromJson<GameAdvertisingPlacementCustomData>(config.CustomData)), m_UserProgressService(userProgressService)
+    GameAdvertisingPlacement(const Kestrel::Template::Advertising::AdvertisingConfigPlacement& config,
+        const Kestrel::Template::Advertising::AdvertisingUnitsStorage& unitsStorage,
+        const Kestrel::Template::Advertising::AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
+        Kestrel::Template::Conditions::IConditionsService& conditionsService,
+        Kestrel::Platform::SessionCounter::ISessionCounterService& sessionCounterService,
+        Lazy<UserProgress::IUserProgressService> userProgressService)
+        : AdvertisingPlacement(
+              config, unitsStorage, systemPlacementsSettings, conditionsService, sessionCounterService),
+          m_CustomData(Engine::FromJson<GameAdvertisingPlacementCustomData>(config.CustomData)),
+          m_UserProgressService(userProgressService)
     {
     }
 
@@ -37,6 +42,7 @@ private:
     Lazy<UserProgress::IUserProgressService> m_UserProgressService;
 };
 
-using AdvertisingPlacementFactory = Kestrel::Template::Advertising::AdvertisingPlacementGenericFactory<GameAdvertisingPlacement>;
+using AdvertisingPlacementFactory =
+    Kestrel::Template::Advertising::AdvertisingPlacementGenericFactory<GameAdvertisingPlacement>;
 
 } // namespace Features::Advertising

@@ -17,7 +17,8 @@ AdvertisingType KnownTypeOf(const AdvertisingUnitModel& unit)
 
 } // namespace
 
-AdvertisingManager::AdvertisingManager(IAdvertisingAdapter& adapter, AdvertisingRequestsRepeater& requestsRepeater, Logger logger)
+AdvertisingManager::AdvertisingManager(
+    IAdvertisingAdapter& adapter, AdvertisingRequestsRepeater& requestsRepeater, Logger logger)
     : m_Adapter(adapter), m_RequestsRepeater(requestsRepeater), m_Logger(std::move(logger))
 {
 }
@@ -43,10 +44,8 @@ void AdvertisingManager::LoadUnit(const AdvertisingUnitModel& unit, const std::s
         if (!unit.Parameters)
             throw ArgumentNullException("Parameters");
         return m_Adapter.LoadBanner(id, unit.Parameters->Position);
-    case Interstitial:
-        return m_RequestsRepeater.CreateRequest(id, [this, id] { m_Adapter.LoadInterstitial(id); });
-    case RewardedVideo:
-        return m_RequestsRepeater.CreateRequest(id, [this, id] { m_Adapter.LoadRewardedVideo(id); });
+    case Interstitial: return m_RequestsRepeater.CreateRequest(id, [this, id] { m_Adapter.LoadInterstitial(id); });
+    case RewardedVideo: return m_RequestsRepeater.CreateRequest(id, [this, id] { m_Adapter.LoadRewardedVideo(id); });
     }
 }
 
@@ -104,7 +103,8 @@ float AdvertisingManager::GetScreenDensity()
     return MayCall("GetScreenDensity") ? m_Adapter.GetScreenDensity() : 0;
 }
 
-std::optional<AdvertisingCallbacksModelsCache> AdvertisingManager::GetCallbackModelsCache(const std::string& adUnit) const
+std::optional<AdvertisingCallbacksModelsCache> AdvertisingManager::GetCallbackModelsCache(
+    const std::string& adUnit) const
 {
     if (!MayCall("GetCallbackModelsCache"))
         return std::nullopt;
@@ -174,7 +174,8 @@ void AdvertisingManager::SubscribeToAdapter()
     });
 }
 
-void AdvertisingManager::HandleLoads(AdvertisingType type, CallbackWithIdAndData& loaded, CallbackWithIdAndError& failed)
+void AdvertisingManager::HandleLoads(
+    AdvertisingType type, CallbackWithIdAndData& loaded, CallbackWithIdAndError& failed)
 {
     // Banners never have a request with the repeater, so their failures are reported at once.
     loaded.Subscribe(this, [this, type](const auto& id, const auto& info) {

@@ -11,7 +11,10 @@
 namespace Kestrel::Platform::Advertising {
 
 /// Keeps each unit's load state, repeats failed loads, and turns the adapter's events into one uniform set.
-class AdvertisingManager final : public Owner, public IAdvertisingManager, public IAdvertisingManagerCallbacks, public IAdvertisingManagerDebugger {
+class AdvertisingManager final : public Owner,
+                                 public IAdvertisingManager,
+                                 public IAdvertisingManagerCallbacks,
+                                 public IAdvertisingManagerDebugger {
 public:
     AdvertisingManager(IAdvertisingAdapter& adapter, AdvertisingRequestsRepeater& requestsRepeater, Logger logger);
 
@@ -34,7 +37,8 @@ private:
     bool CheckLoaded(const AdvertisingUnitModel& unit);
 
     void SubscribeToAdapter();
-    void HandleLoads(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndData& loaded, AdvertisingAdapterDelegates::CallbackWithIdAndError& failed);
+    void HandleLoads(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndData& loaded,
+        AdvertisingAdapterDelegates::CallbackWithIdAndError& failed);
     void HandleDisplayFailure(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndErrorAndData& source);
     void HandleRevenue(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndData& source);
     void Relay(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndData& source, UnitEvent<>& target);

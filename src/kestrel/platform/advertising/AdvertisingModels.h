@@ -5,7 +5,17 @@
 
 namespace Kestrel::Platform::Advertising {
 
-enum class AdvertisingBannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdvertisingBannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 struct BannerAdvertisingUnitParameters {
     AdvertisingBannerPosition Position = AdvertisingBannerPosition::TopCenter;

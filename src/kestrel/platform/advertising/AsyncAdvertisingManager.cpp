@@ -27,7 +27,9 @@ Task<T> AsyncAdvertisingManager::AwaitFor(std::string key, std::function<void()>
 {
     T result{};
     if (const auto previous = m_WaitObjects->GetAwaiter<T>(key); previous && previous->IsWaiting()) {
-        m_Logger.Information(std::is_same_v<T, Untyped> ? "AwaitFor: previous awaiter is re-used for key: {0}" : "AwaitFor<T>: previous awaiter is reused for key: {0}", key);
+        m_Logger.Information(std::is_same_v<T, Untyped> ? "AwaitFor: previous awaiter is re-used for key: {0}"
+                                                        : "AwaitFor<T>: previous awaiter is reused for key: {0}",
+            key);
         // The typed wait would reset the result, and with it a reward that has already been earned.
         co_await previous->WaitObject::Wait();
         result = previous->Result();
@@ -55,8 +57,12 @@ void AsyncAdvertisingManager::Finish(const std::string& key, T result)
         awaiter->Finish(result);
 }
 
-AsyncAdvertisingManager::AsyncAdvertisingManager(IAdvertisingManager& originalManager, IAdvertisingManagerCallbacks& originalCallbacks, bool oneFrameDelay, Logger logger)
-    : m_Manager(originalManager), m_Callbacks(originalCallbacks), m_OneFrameDelay(oneFrameDelay), m_Logger(std::move(logger)),
+AsyncAdvertisingManager::AsyncAdvertisingManager(IAdvertisingManager& originalManager,
+    IAdvertisingManagerCallbacks& originalCallbacks, bool oneFrameDelay, Logger logger)
+    : m_Manager(originalManager),
+      m_Callbacks(originalCallbacks),
+      m_OneFrameDelay(oneFrameDelay),
+      m_Logger(std::move(logger)),
       m_WaitObjects(std::make_unique<Utils::AsyncAdvertisingManagerWaitObjects>(m_Logger))
 {
     m_Callbacks.ManagerInitialized.Subscribe(this, [this] { Finish(WaitKeys::Init, Untyped()); });
@@ -66,7 +72,8 @@ AsyncAdvertisingManager::AsyncAdvertisingManager(IAdvertisingManager& originalMa
         if (type == AdvertisingType::Banner)
             Finish(ShowKey(id), Shown);
     });
-    m_Callbacks.AdUnitDisplayFailed.Subscribe(this, [this](const auto& id, auto, auto) { Finish(ShowKey(id), NotShown); });
+    m_Callbacks.AdUnitDisplayFailed.Subscribe(
+        this, [this](const auto& id, auto, auto) { Finish(ShowKey(id), NotShown); });
     m_Callbacks.AdUnitHidden.Subscribe(this, &AsyncAdvertisingManager::OnUnitHidden);
     m_Callbacks.AdUnitReceiveReward.Subscribe(this, &AsyncAdvertisingManager::OnUnitReceiveReward);
 }
@@ -89,12 +96,14 @@ bool AsyncAdvertisingManager::IsUnitLoaded(const AdvertisingUnitModel& unit)
     return m_Manager.IsUnitLoaded(unit);
 }
 
-Task<AsyncAdvertisingShowResult> AsyncAdvertisingManager::ShowUnit(const AdvertisingUnitModel& unit, const std::string& displayTrigger)
+Task<AsyncAdvertisingShowResult> AsyncAdvertisingManager::ShowUnit(
+    const AdvertisingUnitModel& unit, const std::string& displayTrigger)
 {
     if (!IsUnitLoaded(unit))
         return TaskFromResult(NotShown);
     m_Logger.Information("ShowUnit: unit = {0}, trigger = {1}", unit.UnitId, displayTrigger);
-    return AwaitFor<AsyncAdvertisingShowResult>(ShowKey(unit.UnitId), [this, unit, displayTrigger] { StartShow(unit, displayTrigger); });
+    return AwaitFor<AsyncAdvertisingShowResult>(
+        ShowKey(unit.UnitId), [this, unit, displayTrigger] { StartShow(unit, displayTrigger); });
 }
 
 void AsyncAdvertisingManager::HideUnit(const AdvertisingUnitModel& unit)

@@ -8,7 +8,8 @@ namespace Kestrel::Platform::Advertising {
 class AsyncAdvertisingManager final : public Owner, public IAsyncAdvertisingManager {
 public:
     /// With `oneFrameDelay` a caller goes on only a frame after its answer is known.
-    AsyncAdvertisingManager(IAdvertisingManager& originalManager, IAdvertisingManagerCallbacks& originalCallbacks, bool oneFrameDelay, Logger logger);
+    AsyncAdvertisingManager(IAdvertisingManager& originalManager, IAdvertisingManagerCallbacks& originalCallbacks,
+        bool oneFrameDelay, Logger logger);
 
     IAdvertisingManager& OriginalManager() const override { return m_Manager; }
     IAdvertisingManagerCallbacks& OriginalCallbacks() const override { return m_Callbacks; }
@@ -16,7 +17,8 @@ public:
     Task<> Init(AdvertisingManagerConfig config) override;
     Task<bool> LoadUnit(const AdvertisingUnitModel& unit, const std::string& loadTrigger) override;
     bool IsUnitLoaded(const AdvertisingUnitModel& unit) override;
-    Task<AsyncAdvertisingShowResult> ShowUnit(const AdvertisingUnitModel& unit, const std::string& displayTrigger) override;
+    Task<AsyncAdvertisingShowResult> ShowUnit(
+        const AdvertisingUnitModel& unit, const std::string& displayTrigger) override;
     void HideUnit(const AdvertisingUnitModel& unit) override;
     void DestroyUnit(const AdvertisingUnitModel& unit) override;
 

@@ -45,7 +45,8 @@ public:
     /// A second load or show of a unit joins the one that is under way.
     virtual Task<bool> LoadUnit(const AdvertisingUnitModel& unit, const std::string& loadTrigger) = 0;
     virtual bool IsUnitLoaded(const AdvertisingUnitModel& unit) = 0;
-    virtual Task<AsyncAdvertisingShowResult> ShowUnit(const AdvertisingUnitModel& unit, const std::string& displayTrigger) = 0;
+    virtual Task<AsyncAdvertisingShowResult> ShowUnit(
+        const AdvertisingUnitModel& unit, const std::string& displayTrigger) = 0;
     virtual void HideUnit(const AdvertisingUnitModel& unit) = 0;
     virtual void DestroyUnit(const AdvertisingUnitModel& unit) = 0;
 };

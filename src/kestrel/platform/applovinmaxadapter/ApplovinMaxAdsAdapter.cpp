@@ -29,7 +29,9 @@ auto ToModel(const AdReward& reward)
 
 } // namespace
 
-ApplovinMaxAdsAdapter::ApplovinMaxAdsAdapter(IAdMediation& sdk, Logger logger) : m_Sdk(sdk), m_Logger(std::move(logger)) {}
+ApplovinMaxAdsAdapter::ApplovinMaxAdsAdapter(IAdMediation& sdk, Logger logger) : m_Sdk(sdk), m_Logger(std::move(logger))
+{
+}
 
 void ApplovinMaxAdsAdapter::Init(const AdvertisingAdapterConfig& config)
 {

@@ -15,7 +15,9 @@ struct AdvertisingSettingsAdMobAddition : Advertising::AdvertisingSettingsBaseAd
 };
 
 /// Passes the manager's requests to the mediation service and its reports back. It keeps no state.
-class ApplovinMaxAdsAdapter final : public Owner, public Advertising::IAdvertisingAdapter, public Advertising::IAdvertisingAdapterDebugger {
+class ApplovinMaxAdsAdapter final : public Owner,
+                                    public Advertising::IAdvertisingAdapter,
+                                    public Advertising::IAdvertisingAdapterDebugger {
 public:
     ApplovinMaxAdsAdapter(Hosted::AdMediation::IAdMediation& sdk, Logger logger);
 

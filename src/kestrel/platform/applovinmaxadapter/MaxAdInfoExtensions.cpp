@@ -51,13 +51,15 @@ std::string GetWaterfallInfoString(const Waterfall& waterfall)
     for (const NetworkResponse& response : waterfall.Responses)
         responses.push_back(GetNetworkResponseInfoString(response));
     // Reports are parsed as they are, without a closing bracket.
-    return Format("[MediatedNetworkInfo: name = {0}, testName = {1}, networkResponse = {2}", waterfall.Name, waterfall.TestName, Strings::Join(",", responses));
+    return Format("[MediatedNetworkInfo: name = {0}, testName = {1}, networkResponse = {2}", waterfall.Name,
+        waterfall.TestName, Strings::Join(",", responses));
 }
 
 std::string GetNetworkResponseInfoString(const NetworkResponse& response)
 {
     const std::string error = response.State == NetworkLoadState::FailedToLoad ? ", error = " + response.Error : "";
-    return Format("[NetworkResponseInfo: adLoadState = {0}, mediatedNetwork = {1}, latency = {2}{3}]", response.State, response.Network, response.LatencyMillis, error);
+    return Format("[NetworkResponseInfo: adLoadState = {0}, mediatedNetwork = {1}, latency = {2}{3}]", response.State,
+        response.Network, response.LatencyMillis, error);
 }
 
 } // namespace MaxAdInfoExtensions

@@ -20,7 +20,8 @@ struct UnitNotLoaded {
     std::string RequestTrigger = {};
     std::int64_t TimeSinceRequest = -1;
 
-    RECORD(As("requestId", RequestId), As("type", UnitType), As("weight", UnitWeight), As("requestTrigger", RequestTrigger), As("secondsSinceRequest", TimeSinceRequest))
+    RECORD(As("requestId", RequestId), As("type", UnitType), As("weight", UnitWeight),
+        As("requestTrigger", RequestTrigger), As("secondsSinceRequest", TimeSinceRequest))
 };
 
 struct PlacementNotLoaded {
@@ -38,8 +39,10 @@ AnalyticsParams ToAnalyticsDictionary(const std::optional<AdvertisingCallbackInf
 {
     if (!info)
         return {};
-    AnalyticsParams params{{"ad_NetworkName", info->NetworkName}, {"ad_CreativeIdentifier", info->CreativeIdentifier}, {"ad_Revenue", ToText(info->Revenue)},
-        {"ad_RevenuePrecision", info->RevenuePrecision}, {"ad_DspName", info->DspName}, {std::string("ad_") + Params::LatencyInfo, ToText(info->WaterfallLatencyMillis)}};
+    AnalyticsParams params{{"ad_NetworkName", info->NetworkName}, {"ad_CreativeIdentifier", info->CreativeIdentifier},
+        {"ad_Revenue", ToText(info->Revenue)}, {"ad_RevenuePrecision", info->RevenuePrecision},
+        {"ad_DspName", info->DspName},
+        {std::string("ad_") + Params::LatencyInfo, ToText(info->WaterfallLatencyMillis)}};
     if (waterfall == Waterfall::Include)
         params["ad_WaterfallInfo"] = info->WaterfallInfo;
     return params;
@@ -49,8 +52,10 @@ AnalyticsParams ToAnalyticsDictionary(const std::optional<AdvertisingCallbackErr
 {
     if (!error)
         return {};
-    AnalyticsParams params{{"adEr_Message", error->Message}, {"adEr_MediatedNetworkErrorCode", ToText(error->MediatedNetworkErrorCode)},
-        {"adEr_MediatedNetworkErrorMessage", error->MediatedNetworkErrorMessage}, {std::string("adEr_") + Params::LatencyError, ToText(error->WaterfallLatencyMillis)}};
+    AnalyticsParams params{{"adEr_Message", error->Message},
+        {"adEr_MediatedNetworkErrorCode", ToText(error->MediatedNetworkErrorCode)},
+        {"adEr_MediatedNetworkErrorMessage", error->MediatedNetworkErrorMessage},
+        {std::string("adEr_") + Params::LatencyError, ToText(error->WaterfallLatencyMillis)}};
     if (waterfall == Waterfall::Include)
         params["adEr_WaterfallInfo"] = error->WaterfallInfo;
     return params;
@@ -93,19 +98,26 @@ struct AdvertisingAnalytics::Report {
     Report& Error(Waterfall waterfall = Waterfall::Omit) { return Add(ToAnalyticsDictionary(Models.Error, waterfall)); }
 };
 
-AdvertisingAnalytics::AdvertisingAnalytics(Logger logger, Platform::Analytics::IAnalyticsManager& analytics, Platform::AppTime::IAppTimeService& timeService,
-    IAsyncAdvertisingManager& asyncManager, Features::InternetConnection::IInternetConnectionService& internetConnectionService)
-    : m_Logger(std::move(logger)), m_Analytics(analytics), m_TimeService(timeService), m_Manager(asyncManager), m_InternetConnectionService(internetConnectionService)
+AdvertisingAnalytics::AdvertisingAnalytics(Logger logger, Platform::Analytics::IAnalyticsManager& analytics,
+    Platform::AppTime::IAppTimeService& timeService, IAsyncAdvertisingManager& asyncManager,
+    Features::InternetConnection::IInternetConnectionService& internetConnectionService)
+    : m_Logger(std::move(logger)),
+      m_Analytics(analytics),
+      m_TimeService(timeService),
+      m_Manager(asyncManager),
+      m_InternetConnectionService(internetConnectionService)
 {
 }
 
 template <class... Details, class Handler>
-void AdvertisingAnalytics::Follow(Event<std::string, AdvertisingType, Details...>& callback, std::string_view name, Handler handler)
+void AdvertisingAnalytics::Follow(
+    Event<std::string, AdvertisingType, Details...>& callback, std::string_view name, Handler handler)
 {
-    callback.Subscribe(this, [this, name, handler](const std::string& id, AdvertisingType type, const Details&... details) {
-        if (auto report = BeginReport(id, type, name))
-            handler(*report, details...);
-    });
+    callback.Subscribe(
+        this, [this, name, handler](const std::string& id, AdvertisingType type, const Details&... details) {
+            if (auto report = BeginReport(id, type, name))
+                handler(*report, details...);
+        });
 }
 
 void AdvertisingAnalytics::Init(IAdvertisingService& service)
@@ -116,25 +128,34 @@ void AdvertisingAnalytics::Init(IAdvertisingService& service)
     on.AdUnitLoadRequested.Subscribe(this, &AdvertisingAnalytics::OnUnitLoadRequested);
     Follow(on.AdUnitLoadFail, "OnUnitLoadFail", [this](Report& report, auto) { OnUnitLoadFail(report); });
     Follow(on.AdUnitLoaded, "OnUnitLoaded", [this](Report& report) { OnUnitLoaded(report); });
-    Follow(on.AdUnitDisplayRequested, "OnUnitDisplayRequested", [this](Report& report, const std::string& trigger) { OnUnitDisplayRequested(report, trigger); });
-    Follow(on.AdUnitDisplayed, "OnUnitDisplayed", [this](Report& report) { Send(Events::DisplayStarted, report.Display().Info()); });
-    Follow(on.AdUnitDisplayFailed, "OnUnitDisplayFailed", [this](Report& report, auto) { OnUnitDisplayFailed(report); });
-    Follow(on.AdUnitReceiveReward, "OnUnitReceiveReward", [this](Report& report) { Send(Events::Rewarded, report.Display().DisplayTime().Info()); });
-    Follow(on.AdUnitClicked, "OnUnitClicked", [this](Report& report) { Send(Events::Clicked, report.Display().Info()); });
+    Follow(on.AdUnitDisplayRequested, "OnUnitDisplayRequested",
+        [this](Report& report, const std::string& trigger) { OnUnitDisplayRequested(report, trigger); });
+    Follow(on.AdUnitDisplayed, "OnUnitDisplayed",
+        [this](Report& report) { Send(Events::DisplayStarted, report.Display().Info()); });
+    Follow(
+        on.AdUnitDisplayFailed, "OnUnitDisplayFailed", [this](Report& report, auto) { OnUnitDisplayFailed(report); });
+    Follow(on.AdUnitReceiveReward, "OnUnitReceiveReward",
+        [this](Report& report) { Send(Events::Rewarded, report.Display().DisplayTime().Info()); });
+    Follow(
+        on.AdUnitClicked, "OnUnitClicked", [this](Report& report) { Send(Events::Clicked, report.Display().Info()); });
     Follow(on.AdUnitHidden, "OnUnitHidden", [this](Report& report) { OnUnitHidden(report); });
-    Follow(on.AdUnitRevenuePaidMainThreaded, "OnUnitRevenuePaidMainThreaded", [this](Report& report, double) { Log(Events::RevenuePaid, report.Display()); });
+    Follow(on.AdUnitRevenuePaidMainThreaded, "OnUnitRevenuePaidMainThreaded",
+        [this](Report& report, double) { Log(Events::RevenuePaid, report.Display()); });
     on.AdUnitHideRequested.Subscribe(this, [this](const std::string& id, AdvertisingType type) {
         if (type != AdvertisingType::Banner)
             return;
         if (auto report = BeginReport(id, type, "OnUnitHideRequested"))
             Send(Events::Hidden, report->Display().Info());
     });
-    Follow(on.BannerExpanded, "OnBannerExpanded", [this](Report& report) { OnBannerResized(report, Events::BannerExpanded, "OnBannerExpanded"); });
-    Follow(on.BannerCollapsed, "OnBannerCollapsed", [this](Report& report) { OnBannerResized(report, Events::BannerCollapsed, "OnBannerCollapsed"); });
+    Follow(on.BannerExpanded, "OnBannerExpanded",
+        [this](Report& report) { OnBannerResized(report, Events::BannerExpanded, "OnBannerExpanded"); });
+    Follow(on.BannerCollapsed, "OnBannerCollapsed",
+        [this](Report& report) { OnBannerResized(report, Events::BannerCollapsed, "OnBannerCollapsed"); });
     service.PlaceInspected.Subscribe(this, &AdvertisingAnalytics::OnPlaceInspected);
 }
 
-std::optional<AdvertisingAnalytics::Report> AdvertisingAnalytics::BeginReport(const std::string& id, AdvertisingType type, std::string_view callbackName)
+std::optional<AdvertisingAnalytics::Report> AdvertisingAnalytics::BeginReport(
+    const std::string& id, AdvertisingType type, std::string_view callbackName)
 {
     const auto found = m_InfoPerAdUnit.find(id);
     if (found == m_InfoPerAdUnit.end()) {
@@ -143,13 +164,17 @@ std::optional<AdvertisingAnalytics::Report> AdvertisingAnalytics::BeginReport(co
     }
 
     const auto models = m_Manager.OriginalManager().GetCallbackModelsCache(id);
-    Report report{type, found->second, models.value_or(AdvertisingCallbacksModelsCache()), m_TimeService.GetCurrentTimestamp()};
+    Report report{
+        type, found->second, models.value_or(AdvertisingCallbacksModelsCache()), m_TimeService.GetCurrentTimestamp()};
     return report.Add(Params::Type, type).Add(Params::AdUnit, id);
 }
 
-void AdvertisingAnalytics::OnUnitLoadRequested(const std::string& id, AdvertisingType type, const std::string& loadTrigger)
+void AdvertisingAnalytics::OnUnitLoadRequested(
+    const std::string& id, AdvertisingType type, const std::string& loadTrigger)
 {
-    m_InfoPerAdUnit[id] = {.RequestId = m_NextRequestId++, .LoadTrigger = loadTrigger, .LoadRequestedTime = m_TimeService.GetCurrentTimestamp()};
+    m_InfoPerAdUnit[id] = {.RequestId = m_NextRequestId++,
+        .LoadTrigger = loadTrigger,
+        .LoadRequestedTime = m_TimeService.GetCurrentTimestamp()};
     Send(Events::LoadRequest, BeginReport(id, type, "OnUnitLoadRequested")->Request());
 }
 
@@ -204,12 +229,15 @@ void AdvertisingAnalytics::OnBannerResized(Report& report, std::string_view even
 
 void AdvertisingAnalytics::OnPlaceInspected(const AdvertisingPlacementInspection& inspection)
 {
-    if (!inspection.PlaceUnits || std::ranges::any_of(*inspection.PlaceUnits, &AdvertisingPlacementInspection::UnitInspection::Loaded))
+    if (!inspection.PlaceUnits
+        || std::ranges::any_of(*inspection.PlaceUnits, &AdvertisingPlacementInspection::UnitInspection::Loaded))
         return;
 
-    PlacementNotLoaded action{inspection.PlaceName, static_cast<int>(Network::Reachability()), m_InternetConnectionService.GooglePingTime()};
+    PlacementNotLoaded action{
+        inspection.PlaceName, static_cast<int>(Network::Reachability()), m_InternetConnectionService.GooglePingTime()};
     for (const auto& inspected : *inspection.PlaceUnits) {
-        UnitNotLoaded unit{.UnitType = EnumName(inspected.UnitType), .UnitWeight = static_cast<int>(inspected.UnitWeight * 100)};
+        UnitNotLoaded unit{
+            .UnitType = EnumName(inspected.UnitType), .UnitWeight = static_cast<int>(inspected.UnitWeight * 100)};
         if (const auto found = m_InfoPerAdUnit.find(inspected.UnitId); found != m_InfoPerAdUnit.end()) {
             unit.RequestId = found->second.RequestId;
             unit.RequestTrigger = found->second.LoadTrigger;
@@ -227,13 +255,15 @@ void AdvertisingAnalytics::Send(std::string_view eventName, const Report& report
 
 void AdvertisingAnalytics::Log(std::string_view eventName, const Report& report) const
 {
-    m_Logger.Information("Event: {0} \n Data: {1} \n UnitInfo: {2}", eventName, Serialize(report.Values), Serialize(ToAnalyticsDictionary(report.Models.Info, Waterfall::Omit)));
+    m_Logger.Information("Event: {0} \n Data: {1} \n UnitInfo: {2}", eventName, Serialize(report.Values),
+        Serialize(ToAnalyticsDictionary(report.Models.Info, Waterfall::Omit)));
 }
 
 void FirebaseAdvertisingAnalytics::Init(IAdvertisingService&)
 {
     MarkSubscribed(m_Subscribed);
-    m_Manager.OriginalCallbacks().AdUnitRevenuePaidMainThreaded.Subscribe(this, &FirebaseAdvertisingAnalytics::OnRevenuePaid);
+    m_Manager.OriginalCallbacks().AdUnitRevenuePaidMainThreaded.Subscribe(
+        this, &FirebaseAdvertisingAnalytics::OnRevenuePaid);
 }
 
 void FirebaseAdvertisingAnalytics::OnRevenuePaid(const std::string& id, AdvertisingType, double revenue)
@@ -243,7 +273,8 @@ void FirebaseAdvertisingAnalytics::OnRevenuePaid(const std::string& id, Advertis
         return;
     const AdvertisingCallbackInfoModel& info = *models->Info;
     m_HostedAnalytics.LogEvent("ad_impression",
-        {{"ad_platform", "AppLovin"}, {"ad_source", info.NetworkName}, {"ad_unit_name", info.AdUnitIdentifier}, {"ad_format", info.AdFormat}, {"value", revenue}, {"currency", "USD"}});
+        {{"ad_platform", "AppLovin"}, {"ad_source", info.NetworkName}, {"ad_unit_name", info.AdUnitIdentifier},
+            {"ad_format", info.AdFormat}, {"value", revenue}, {"currency", "USD"}});
 }
 
 } // namespace Kestrel::Template::Advertising

@@ -15,8 +15,9 @@ namespace Kestrel::Template::Advertising {
 /// Follows each unit from its load request to its closing, with one event a step.
 class AdvertisingAnalytics final : public Owner, public IAdvertisingAnalytics {
 public:
-    AdvertisingAnalytics(Logger logger, Platform::Analytics::IAnalyticsManager& analytics, Platform::AppTime::IAppTimeService& timeService,
-        Platform::Advertising::IAsyncAdvertisingManager& asyncManager, Features::InternetConnection::IInternetConnectionService& internetConnectionService);
+    AdvertisingAnalytics(Logger logger, Platform::Analytics::IAnalyticsManager& analytics,
+        Platform::AppTime::IAppTimeService& timeService, Platform::Advertising::IAsyncAdvertisingManager& asyncManager,
+        Features::InternetConnection::IInternetConnectionService& internetConnectionService);
 
     void Init(IAdvertisingService& service) override;
 
@@ -61,7 +62,11 @@ private:
 /// Reports each paid impression straight to the hosted analytics, in the form that it expects for ad revenue.
 class FirebaseAdvertisingAnalytics final : public Owner, public IAdvertisingAnalytics {
 public:
-    FirebaseAdvertisingAnalytics(Platform::Advertising::IAsyncAdvertisingManager& manager, Hosted::Analytics::IHostedAnalytics& hostedAnalytics) : m_Manager(manager), m_HostedAnalytics(hostedAnalytics) {}
+    FirebaseAdvertisingAnalytics(
+        Platform::Advertising::IAsyncAdvertisingManager& manager, Hosted::Analytics::IHostedAnalytics& hostedAnalytics)
+        : m_Manager(manager), m_HostedAnalytics(hostedAnalytics)
+    {
+    }
 
     void Init(IAdvertisingService&) override;
 

@@ -24,7 +24,8 @@ struct AdvertisingConfigPlacement {
     /// For the game's own placement class.
     Json CustomData;
 
-    RECORD(PlaceId, IsSystemPlace, IsActive, MainUnitWeight, AdUnitsKeys, ViewTimeout, DailyViewLimit, DisplayConditions, Rewards, CustomData)
+    RECORD(PlaceId, IsSystemPlace, IsActive, MainUnitWeight, AdUnitsKeys, ViewTimeout, DailyViewLimit,
+        DisplayConditions, Rewards, CustomData)
 };
 
 struct AdvertisingConfigAdUnit {
@@ -57,7 +58,8 @@ struct AdvertisingSystemPlacementsSettings {
     bool GlobalTimeoutIncludesAllPlaces = false;
     Conditions::ConditionsList DisplayConditions;
 
-    RECORD(LaunchDisplayTimeoutsPerSession, LaunchDisplayBannerTimeoutsPerSession, TimeoutBetweenPlacements, GlobalTimeoutIncludesAllPlaces, DisplayConditions)
+    RECORD(LaunchDisplayTimeoutsPerSession, LaunchDisplayBannerTimeoutsPerSession, TimeoutBetweenPlacements,
+        GlobalTimeoutIncludesAllPlaces, DisplayConditions)
 };
 
 /// The remote value "AdsConfig". The built-in settings complete it.

@@ -34,7 +34,10 @@ std::int64_t SaturatedDifference(std::int64_t first, std::int64_t second);
 
 class AdvertisingTimeoutsContainer {
 public:
-    AdvertisingTimeoutsContainer(AdvertisingTimeoutData& data, Platform::AppTime::IAppTimeService& appTime) : m_Data(data), m_AppTime(appTime) {}
+    AdvertisingTimeoutsContainer(AdvertisingTimeoutData& data, Platform::AppTime::IAppTimeService& appTime)
+        : m_Data(data), m_AppTime(appTime)
+    {
+    }
 
     /// The largest value for a name that was never recorded; negative when the clock went back.
     std::int64_t PassedTimeForPlace(const std::string& placeName) const;
@@ -48,7 +51,10 @@ private:
 
 class AdvertisingDailyViewsContainer {
 public:
-    AdvertisingDailyViewsContainer(AdvertisingDailyViewsData& data, Platform::AppTime::IAppTimeService& appTime) : m_Data(data), m_AppTime(appTime) {}
+    AdvertisingDailyViewsContainer(AdvertisingDailyViewsData& data, Platform::AppTime::IAppTimeService& appTime)
+        : m_Data(data), m_AppTime(appTime)
+    {
+    }
 
     /// Clears the counts on another UTC day. It is asked only at start-up, so a run keeps them past midnight.
     void CheckNewDay();

@@ -2,7 +2,10 @@
 
 namespace Kestrel::Template::Advertising {
 
-AdvertisingFailedLoadsRepeater::AdvertisingFailedLoadsRepeater(Platform::Advertising::BackOff backOff, Logger logger) : m_BackOff(backOff), m_Logger(std::move(logger)) {}
+AdvertisingFailedLoadsRepeater::AdvertisingFailedLoadsRepeater(Platform::Advertising::BackOff backOff, Logger logger)
+    : m_BackOff(backOff), m_Logger(std::move(logger))
+{
+}
 
 void AdvertisingFailedLoadsRepeater::NewRepeater(const std::string& unitId, std::function<void()> loadAction)
 {

@@ -11,9 +11,14 @@ namespace LoadTriggers = AdvertisingConstants::LoadTriggers;
 using AdvertisingConstants::SystemPlaceGeneralTimeoutName;
 using enum AsyncAdvertisingShowResult;
 
-AdvertisingPlacement::AdvertisingPlacement(const AdvertisingConfigPlacement& config, const AdvertisingUnitsStorage& unitsStorage, const AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
-    Conditions::IConditionsService& conditionsService, Platform::SessionCounter::ISessionCounterService& sessionCounterService)
-    : m_Config(config), m_SystemSettings(systemPlacementsSettings), m_ConditionsService(conditionsService), m_SessionCounterService(sessionCounterService),
+AdvertisingPlacement::AdvertisingPlacement(const AdvertisingConfigPlacement& config,
+    const AdvertisingUnitsStorage& unitsStorage, const AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
+    Conditions::IConditionsService& conditionsService,
+    Platform::SessionCounter::ISessionCounterService& sessionCounterService)
+    : m_Config(config),
+      m_SystemSettings(systemPlacementsSettings),
+      m_ConditionsService(conditionsService),
+      m_SessionCounterService(sessionCounterService),
       m_MainUnitWeight(static_cast<float>(std::clamp(config.MainUnitWeight, 0, 100)) / 100)
 {
     std::erase(m_Config.Rewards, nullptr);
@@ -53,8 +58,12 @@ void AdvertisingPlacement::Init(IAsyncAdvertisingManager& manager)
         if (IsShowingUnit(unitId))
             Load(LoadTriggers::DisplayFailed);
     };
-    const auto onLoadFail = [this](const std::string& unitId, AdvertisingType, const std::string&) { RepeatLoad(unitId, LoadTriggers::LoadFailed); };
-    const auto onExpired = [this](const std::string& unitId, AdvertisingType) { RepeatLoad(unitId, LoadTriggers::AdExpired); };
+    const auto onLoadFail = [this](const std::string& unitId, AdvertisingType, const std::string&) {
+        RepeatLoad(unitId, LoadTriggers::LoadFailed);
+    };
+    const auto onExpired = [this](const std::string& unitId, AdvertisingType) {
+        RepeatLoad(unitId, LoadTriggers::AdExpired);
+    };
 
     IAdvertisingManagerCallbacks& callbacks = manager.OriginalCallbacks();
     m_Subscriptions = {
@@ -87,12 +96,14 @@ bool AdvertisingPlacement::HasAdUnit(const std::string& adUnitId) const
 
 bool AdvertisingPlacement::IsLoaded() const
 {
-    return m_Manager && std::ranges::any_of(m_AdUnits, [this](const auto& unit) { return m_Manager->IsUnitLoaded(unit); });
+    return m_Manager
+        && std::ranges::any_of(m_AdUnits, [this](const auto& unit) { return m_Manager->IsUnitLoaded(unit); });
 }
 
 bool AdvertisingPlacement::CanBeLoaded() const
 {
-    return m_Manager && !std::ranges::all_of(m_AdUnits, [this](const auto& unit) { return m_Manager->IsUnitLoaded(unit); });
+    return m_Manager
+        && !std::ranges::all_of(m_AdUnits, [this](const auto& unit) { return m_Manager->IsUnitLoaded(unit); });
 }
 
 Task<bool> AdvertisingPlacement::Load(std::string loadTrigger)
@@ -144,12 +155,14 @@ int AdvertisingPlacement::GetAvailableDailyViews() const
 
 std::int64_t AdvertisingPlacement::GetDisplayTimeout() const
 {
-    const bool hasTimeout = SystemPlace() ? !m_SystemSettings.TimeoutBetweenPlacements.empty() : m_Config.ViewTimeout != 0;
+    const bool hasTimeout =
+        SystemPlace() ? !m_SystemSettings.TimeoutBetweenPlacements.empty() : m_Config.ViewTimeout != 0;
     if (m_IsBanner || !hasTimeout)
         return 0;
 
     const std::int64_t timeout = SystemPlace() ? GetTimeoutBetweenSystemPlaces() : m_Config.ViewTimeout;
-    const std::int64_t passed = m_Tools.value().Timeouts.PassedTimeForPlace(SystemPlace() ? SystemPlaceGeneralTimeoutName : PlaceId());
+    const std::int64_t passed =
+        m_Tools.value().Timeouts.PassedTimeForPlace(SystemPlace() ? SystemPlaceGeneralTimeoutName : PlaceId());
     return std::max<std::int64_t>(SaturatedDifference(timeout, passed), 0);
 }
 
@@ -173,7 +186,8 @@ int AdvertisingPlacement::GetTimeoutBetweenSystemPlaces() const
 
 bool AdvertisingPlacement::IsPassedDisplayConditions() const
 {
-    return m_ConditionsService.IsAnyConditionMet(m_Config.DisplayConditions) && (!SystemPlace() || m_ConditionsService.IsAnyConditionMet(m_SystemSettings.DisplayConditions));
+    return m_ConditionsService.IsAnyConditionMet(m_Config.DisplayConditions)
+        && (!SystemPlace() || m_ConditionsService.IsAnyConditionMet(m_SystemSettings.DisplayConditions));
 }
 
 Task<AsyncAdvertisingShowResult> AdvertisingPlacement::Display()
@@ -189,7 +203,8 @@ Task<AsyncAdvertisingShowResult> AdvertisingPlacement::Display()
     }
 
     ApplyProbability();
-    const auto unit = std::ranges::find_if(m_AdUnits, [this](const auto& candidate) { return m_Manager->IsUnitLoaded(candidate); });
+    const auto unit =
+        std::ranges::find_if(m_AdUnits, [this](const auto& candidate) { return m_Manager->IsUnitLoaded(candidate); });
     if (unit == m_AdUnits.end())
         co_return NotShown;
 
@@ -266,7 +281,8 @@ AdvertisingPlacementInspection AdvertisingPlacement::Inspect() const
 
     inspection.PlaceUnits.emplace();
     for (const AdvertisingUnitModel& unit : m_AdUnits)
-        inspection.PlaceUnits->push_back({unit.UnitId, unit.AdType, m_Manager->IsUnitLoaded(unit), GetUnitWeight(unit.UnitId)});
+        inspection.PlaceUnits->push_back(
+            {unit.UnitId, unit.AdType, m_Manager->IsUnitLoaded(unit), GetUnitWeight(unit.UnitId)});
     return inspection;
 }
 
@@ -281,7 +297,9 @@ std::vector<std::string> AdvertisingPlacement::GetAllAdUnits() const
 std::string AdvertisingPlacement::GetDebugString() const
 {
     std::string text;
-    const auto addLine = [&text](std::string_view name, const FormatArgument& value) { text += Format("{0} = {1}\n", name, value.ToString()); };
+    const auto addLine = [&text](std::string_view name, const FormatArgument& value) {
+        text += Format("{0} = {1}\n", name, value.ToString());
+    };
 
     addLine("PlaceId", PlaceId());
     addLine("IsSystemPlace", m_Config.IsSystemPlace);

@@ -20,10 +20,14 @@ struct AdvertisingTools {
 
 /// One configured place: whether it may be shown, which unit it shows, what a display costs, and the reloading of its
 /// units. It refuses silently. Give it its tools, then the manager.
-class AdvertisingPlacement : public Owner, public IAdvertisingPlacementFacade, public std::enable_shared_from_this<AdvertisingPlacement> {
+class AdvertisingPlacement : public Owner,
+                             public IAdvertisingPlacementFacade,
+                             public std::enable_shared_from_this<AdvertisingPlacement> {
 public:
-    AdvertisingPlacement(const AdvertisingConfigPlacement& config, const AdvertisingUnitsStorage& unitsStorage, const AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
-        Conditions::IConditionsService& conditionsService, Platform::SessionCounter::ISessionCounterService& sessionCounterService);
+    AdvertisingPlacement(const AdvertisingConfigPlacement& config, const AdvertisingUnitsStorage& unitsStorage,
+        const AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
+        Conditions::IConditionsService& conditionsService,
+        Platform::SessionCounter::ISessionCounterService& sessionCounterService);
 
     void InitTools(const AdvertisingTools& tools);
     void Init(IAsyncAdvertisingManager& manager);

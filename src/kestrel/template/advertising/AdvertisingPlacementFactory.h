@@ -9,7 +9,9 @@ class IAdvertisingPlacementFactory {
 public:
     virtual ~IAdvertisingPlacementFactory() = default;
 
-    virtual std::shared_ptr<AdvertisingPlacement> CreatePlace(const AdvertisingConfigPlacement& config, const AdvertisingUnitsStorage& unitsStorage, const AdvertisingSystemPlacementsSettings& systemPlacementsSettings) = 0;
+    virtual std::shared_ptr<AdvertisingPlacement> CreatePlace(const AdvertisingConfigPlacement& config,
+        const AdvertisingUnitsStorage& unitsStorage,
+        const AdvertisingSystemPlacementsSettings& systemPlacementsSettings) = 0;
 };
 
 /// The container supplies whatever else the placement's constructor asks for.
@@ -18,7 +20,9 @@ class AdvertisingPlacementGenericFactory final : public IAdvertisingPlacementFac
 public:
     explicit AdvertisingPlacementGenericFactory(Container& container) : m_Container(container) {}
 
-    std::shared_ptr<AdvertisingPlacement> CreatePlace(const AdvertisingConfigPlacement& config, const AdvertisingUnitsStorage& unitsStorage, const AdvertisingSystemPlacementsSettings& systemPlacementsSettings) override
+    std::shared_ptr<AdvertisingPlacement> CreatePlace(const AdvertisingConfigPlacement& config,
+        const AdvertisingUnitsStorage& unitsStorage,
+        const AdvertisingSystemPlacementsSettings& systemPlacementsSettings) override
     {
         return m_Container.Instantiate<Placement>(config, unitsStorage, systemPlacementsSettings);
     }

@@ -2,7 +2,8 @@
 
 namespace Kestrel::Template::Advertising {
 
-AdvertisingPlacementMonitor::AdvertisingPlacementMonitor(IAdvertisingService& service, IAdvertisingManagerCallbacks* callbacks, IInternetConnectionService& internetConnectionService)
+AdvertisingPlacementMonitor::AdvertisingPlacementMonitor(IAdvertisingService& service,
+    IAdvertisingManagerCallbacks* callbacks, IInternetConnectionService& internetConnectionService)
     : m_Service(service), m_Callbacks(callbacks), m_InternetConnectionService(internetConnectionService)
 {
 }
@@ -27,10 +28,11 @@ void AdvertisingPlacementMonitor::Subscribe()
         return;
     m_Callbacks->AdUnitLoaded.Subscribe(this, &AdvertisingPlacementMonitor::RefreshIfOwnUnit);
     m_Callbacks->AdUnitHidden.Subscribe(this, &AdvertisingPlacementMonitor::RefreshIfOwnUnit);
-    m_Callbacks->AdUnitDisplayFailed.Subscribe(this, [this](const std::string& adUnitId, AdvertisingType type, const std::string& error) {
-        if (m_Service.IsAdUnitFromPlace(adUnitId, m_AdPlaceId))
-            PlaceDisplayFailed.Invoke(m_AdPlaceId, adUnitId, type, error);
-    });
+    m_Callbacks->AdUnitDisplayFailed.Subscribe(
+        this, [this](const std::string& adUnitId, AdvertisingType type, const std::string& error) {
+            if (m_Service.IsAdUnitFromPlace(adUnitId, m_AdPlaceId))
+                PlaceDisplayFailed.Invoke(m_AdPlaceId, adUnitId, type, error);
+        });
     m_Callbacks->AdUnitExpired.Subscribe(this, &AdvertisingPlacementMonitor::RefreshIfOwnUnit);
     m_InternetConnectionService.OnInternetConnectionStateChanged.Subscribe(this, &AdvertisingPlacementMonitor::Refresh);
 }
@@ -59,7 +61,8 @@ void AdvertisingPlacementMonitor::Refresh()
     if (!exists)
         return;
 
-    const int dailyViews = m_Service.HasDailyViewsLimitForPlace(id) ? m_Service.GetDailyViewsForPlace(id) : NoDailyLimit;
+    const int dailyViews =
+        m_Service.HasDailyViewsLimitForPlace(id) ? m_Service.GetDailyViewsForPlace(id) : NoDailyLimit;
     PlaceDailyViewsStateEvent.Invoke(id, dailyViews != 0, dailyViews);
     if (dailyViews == 0)
         return;

@@ -29,10 +29,19 @@ int LaunchTimeoutFor(std::int64_t session, const LaunchTimeouts& timeouts)
 
 } // namespace
 
-AdvertisingService::AdvertisingService(IAsyncAdvertisingManager& manager, Logger logger, UserData::IUserModelData& user, AdvertisingTools tools, AdvertisingServiceConfigParser& configParser,
-    std::vector<IAdvertisingAnalytics*> analytics, Platform::SessionCounter::ISessionCounterService& sessionCounter, Platform::AppTime::IAppTimeService& appTime,
+AdvertisingService::AdvertisingService(IAsyncAdvertisingManager& manager, Logger logger, UserData::IUserModelData& user,
+    AdvertisingTools tools, AdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
+    Platform::SessionCounter::ISessionCounterService& sessionCounter, Platform::AppTime::IAppTimeService& appTime,
     Features::RewardsService::IRewardsService& rewardsService)
-    : m_Manager(manager), m_Logger(std::move(logger)), m_User(user), m_Tools(tools), m_ConfigParser(configParser), m_Analytics(std::move(analytics)), m_SessionCounter(sessionCounter), m_AppTime(appTime), m_RewardsService(rewardsService)
+    : m_Manager(manager),
+      m_Logger(std::move(logger)),
+      m_User(user),
+      m_Tools(tools),
+      m_ConfigParser(configParser),
+      m_Analytics(std::move(analytics)),
+      m_SessionCounter(sessionCounter),
+      m_AppTime(appTime),
+      m_RewardsService(rewardsService)
 {
 }
 
@@ -69,7 +78,8 @@ void AdvertisingService::UpdateConfigs(std::shared_ptr<const AdvertisingConfigMo
         ReplacePlaces(std::move(config), m_PendingUpdate.Restart());
 }
 
-Task<> AdvertisingService::ReplacePlaces(std::shared_ptr<const AdvertisingConfigModel> config, CancellationToken superseded)
+Task<> AdvertisingService::ReplacePlaces(
+    std::shared_ptr<const AdvertisingConfigModel> config, CancellationToken superseded)
 {
     while (IsAnyDisplayUnderWay())
         co_await Wait::RealSeconds(AdvertisingConstants::UpdateConfigDelayTimeIntervalMS / 1000.0, superseded);
@@ -128,7 +138,9 @@ void AdvertisingService::LoadAllUnits()
 bool AdvertisingService::IsAnyDisplayUnderWay() const
 {
     // A banner that appeared for a replaced placement could never be hidden again.
-    const auto isFullScreen = [](const auto& entry) { return !entry.second->IsBanner() && entry.second->IsDisplaying(); };
+    const auto isFullScreen = [](const auto& entry) {
+        return !entry.second->IsBanner() && entry.second->IsDisplaying();
+    };
     return m_BannerDisplaysUnderWay > 0 || std::ranges::any_of(m_Places, isFullScreen);
 }
 
@@ -303,7 +315,8 @@ bool AdvertisingService::IsPassedDisplayConditionsForPlace(const std::string& pl
     return place && place->IsPassedDisplayConditions();
 }
 
-std::shared_ptr<const IAdvertisingPlacementFacade> AdvertisingService::GetPlaceFacade(const std::string& placeName) const
+std::shared_ptr<const IAdvertisingPlacementFacade> AdvertisingService::GetPlaceFacade(
+    const std::string& placeName) const
 {
     return m_Places.GetOr(placeName);
 }
@@ -349,7 +362,8 @@ std::optional<std::string> AdvertisingService::GetDetailedPlaceInfo(const std::s
 
 void AdvertisingService::ShowSdkDebugger()
 {
-    if (auto* debugger = dynamic_cast<IAdvertisingManagerDebugger*>(&m_Manager.OriginalManager()); debugger && m_Initialized)
+    if (auto* debugger = dynamic_cast<IAdvertisingManagerDebugger*>(&m_Manager.OriginalManager());
+        debugger && m_Initialized)
         debugger->ShowSdkDebugger();
 }
 

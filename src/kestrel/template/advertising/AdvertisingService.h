@@ -10,9 +10,10 @@ namespace Kestrel::Template::Advertising {
 /// Owns the placements, and adds the launch timeouts, the granting of rewards and the bookkeeping of the one banner.
 class AdvertisingService final : public Owner, public IAdvertisingService, public IAdvertisingServiceDebugger {
 public:
-    AdvertisingService(IAsyncAdvertisingManager& manager, Logger logger, UserData::IUserModelData& user, AdvertisingTools tools, AdvertisingServiceConfigParser& configParser,
-        std::vector<IAdvertisingAnalytics*> analytics, Platform::SessionCounter::ISessionCounterService& sessionCounter, Platform::AppTime::IAppTimeService& appTime,
-        Features::RewardsService::IRewardsService& rewardsService);
+    AdvertisingService(IAsyncAdvertisingManager& manager, Logger logger, UserData::IUserModelData& user,
+        AdvertisingTools tools, AdvertisingServiceConfigParser& configParser,
+        std::vector<IAdvertisingAnalytics*> analytics, Platform::SessionCounter::ISessionCounterService& sessionCounter,
+        Platform::AppTime::IAppTimeService& appTime, Features::RewardsService::IRewardsService& rewardsService);
 
     Task<> Init(std::shared_ptr<const AdvertisingConfigModel> config) override;
     void UpdateConfigs(std::shared_ptr<const AdvertisingConfigModel> config) override;

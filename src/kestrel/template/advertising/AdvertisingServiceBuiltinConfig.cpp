@@ -24,12 +24,14 @@ bool AdvertisingServiceBuiltinConfig::IsDebugMode() const
     return addition && addition->DebugMode;
 }
 
-std::vector<AdvertisingSettingsAdditionBuiltinPlacesSettings> AdvertisingServiceBuiltinConfig::GetBuiltinPlacesSettings() const
+std::vector<AdvertisingSettingsAdditionBuiltinPlacesSettings> AdvertisingServiceBuiltinConfig::
+    GetBuiltinPlacesSettings() const
 {
     return m_BuiltinSettings.GetSettingsAdditions<AdvertisingSettingsAdditionBuiltinPlacesSettings>();
 }
 
-std::optional<AdvertisingSettingsAdditionBuiltinSystemPlacesSettings> AdvertisingServiceBuiltinConfig::GetBuiltinSystemPlacesSettings() const
+std::optional<AdvertisingSettingsAdditionBuiltinSystemPlacesSettings> AdvertisingServiceBuiltinConfig::
+    GetBuiltinSystemPlacesSettings() const
 {
     return First<AdvertisingSettingsAdditionBuiltinSystemPlacesSettings>(m_BuiltinSettings);
 }

@@ -26,7 +26,8 @@ struct AdvertisingSettingsAdditionBuiltinSystemPlacesSettings : AdvertisingSetti
     bool GlobalTimeoutIncludesAllPlaces = false;
     Conditions::ConditionsList DisplayConditions;
 
-    RECORD(LaunchTimeoutsPerSession, LaunchBannerTimeoutsPerSession, TimeoutBetweenPlacements, GlobalTimeoutIncludesAllPlaces, DisplayConditions)
+    RECORD(LaunchTimeoutsPerSession, LaunchBannerTimeoutsPerSession, TimeoutBetweenPlacements,
+        GlobalTimeoutIncludesAllPlaces, DisplayConditions)
 };
 
 struct AdvertisingSettingsAdditionBuiltinDebugSettings : AdvertisingSettingsBaseAddition {

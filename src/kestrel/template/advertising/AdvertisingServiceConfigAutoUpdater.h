@@ -11,7 +11,8 @@ std::shared_ptr<const AdvertisingConfigModel> ReadAdvertisingConfig(const Config
 /// Hands every update of the remote configuration to the service, whether "AdsConfig" has changed or not.
 class AdvertisingServiceConfigAutoUpdater final : public Owner {
 public:
-    AdvertisingServiceConfigAutoUpdater(Logger logger, Configs::IConfigService& configService, IAdvertisingService& advertisingService);
+    AdvertisingServiceConfigAutoUpdater(
+        Logger logger, Configs::IConfigService& configService, IAdvertisingService& advertisingService);
 
     void Init();
 

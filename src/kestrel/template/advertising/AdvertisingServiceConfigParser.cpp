@@ -8,7 +8,7 @@ namespace {
 using BuiltinSystemPlaces = AdvertisingSettingsAdditionBuiltinSystemPlacesSettings;
 
 template <class Entry>
-void AppendMissing(std::vector<Entry>& entries, const std::vector<Entry>& additions, std::string Entry::*key)
+void AppendMissing(std::vector<Entry>& entries, const std::vector<Entry>& additions, std::string Entry::* key)
 {
     for (const Entry& addition : additions) {
         if (std::ranges::find(entries, addition.*key, key) == entries.end())
@@ -45,7 +45,10 @@ void Validate(const AdvertisingConfigModel& config)
 
 } // namespace
 
-AdvertisingServiceConfigParser::AdvertisingServiceConfigParser(IAdvertisingPlacementFactory& placementFactory) : m_PlacementFactory(placementFactory) {}
+AdvertisingServiceConfigParser::AdvertisingServiceConfigParser(IAdvertisingPlacementFactory& placementFactory)
+    : m_PlacementFactory(placementFactory)
+{
+}
 
 void AdvertisingServiceConfigParser::Parse(const AdvertisingConfigModel* config)
 {
@@ -76,7 +79,8 @@ AdvertisingPlaces AdvertisingServiceConfigParser::ExtractPlaces() const
     AdvertisingPlaces places;
     for (const AdvertisingConfigPlacement& place : m_Config.Placements.value()) {
         if (place.IsActive)
-            places.Add(place.PlaceId, m_PlacementFactory.CreatePlace(place, m_UnitsStorage, SystemPlacementsSettings()));
+            places.Add(
+                place.PlaceId, m_PlacementFactory.CreatePlace(place, m_UnitsStorage, SystemPlacementsSettings()));
     }
     return places;
 }

@@ -35,7 +35,8 @@ void AdvertisingServiceInitCommand::BindManagers()
     BindLogger<AsyncAdvertisingManager>("AdvertisingAsyncManager");
 
     IAdvertisingAdapter& adapter = Create<ApplovinMaxAdsAdapter>();
-    auto& manager = Create<AdvertisingManager>(adapter, Create<AdvertisingRequestsRepeater>(RepeatsPerLoad, RepeatDelays));
+    auto& manager =
+        Create<AdvertisingManager>(adapter, Create<AdvertisingRequestsRepeater>(RepeatsPerLoad, RepeatDelays));
     Bind<IAdvertisingManagerCallbacks>().FromReference(manager);
 
     // The delay lets a placement book the callbacks of its display before that display ends.
@@ -50,7 +51,8 @@ void AdvertisingServiceInitCommand::BindService()
     BindUserModel<AdvertisingDailyViewsContainer, AdvertisingDailyViewsData>();
     BindUserModel<AdvertisingSessionViewsContainer, AdvertisingSessionViewsData>();
     BindLogger<AdvertisingFailedLoadsRepeater>("FailedLoadsRepeater");
-    const AdvertisingTools tools{Create<AdvertisingTimeoutsContainer>(), Create<AdvertisingDailyViewsContainer>(), Create<AdvertisingFailedLoadsRepeater>(RepeatDelays), Create<AdvertisingSessionViewsContainer>()};
+    const AdvertisingTools tools{Create<AdvertisingTimeoutsContainer>(), Create<AdvertisingDailyViewsContainer>(),
+        Create<AdvertisingFailedLoadsRepeater>(RepeatDelays), Create<AdvertisingSessionViewsContainer>()};
 
     if (!GetContainer().HasBinding<IAdvertisingPlacementFactory>())
         Bind<IAdvertisingPlacementFactory>().To<AdvertisingPlacementFactory>();

@@ -12,7 +12,8 @@ public:
     {
         m_Models.clear();
         for (const AdvertisingConfigAdUnit& config : unitsConfig) {
-            AdvertisingUnitModel unit{AppInfo::PlatformKey == "iOS" ? config.IosAdUnit : config.AndroidAdUnit, config.Type};
+            AdvertisingUnitModel unit{
+                AppInfo::PlatformKey == "iOS" ? config.IosAdUnit : config.AndroidAdUnit, config.Type};
             if (config.Type == AdvertisingType::Banner)
                 unit.Parameters = BannerAdvertisingUnitParameters{config.BannerPosition};
             m_Models.try_emplace(config.Key, std::move(unit));

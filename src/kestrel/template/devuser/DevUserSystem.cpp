@@ -22,8 +22,12 @@ bool IsDigit(char character)
 
 } // namespace
 
-DevUserSystem::DevUserSystem(IDevUserService& devUserService, DeepLinking::IDeepLinkService& deepLinkService, BuildNumber::IBuildNumberService& buildNumberService, IDebugService& debugService)
-    : m_DevUserService(devUserService), m_DeepLinkService(deepLinkService), m_BuildNumberService(buildNumberService), m_DebugService(debugService)
+DevUserSystem::DevUserSystem(IDevUserService& devUserService, DeepLinking::IDeepLinkService& deepLinkService,
+    BuildNumber::IBuildNumberService& buildNumberService, IDebugService& debugService)
+    : m_DevUserService(devUserService),
+      m_DeepLinkService(deepLinkService),
+      m_BuildNumberService(buildNumberService),
+      m_DebugService(debugService)
 {
 }
 

@@ -9,7 +9,8 @@ namespace Kestrel::Template::Features::DevUser {
 
 class DevUserSystem final : public Owner, public IDevUserSystem, public DeepLinking::IDeepLinkReceiver {
 public:
-    DevUserSystem(IDevUserService& devUserService, DeepLinking::IDeepLinkService& deepLinkService, BuildNumber::IBuildNumberService& buildNumberService, IDebugService& debugService);
+    DevUserSystem(IDevUserService& devUserService, DeepLinking::IDeepLinkService& deepLinkService,
+        BuildNumber::IBuildNumberService& buildNumberService, IDebugService& debugService);
 
     Task<> Init() override;
     void ReceiveEarlyDeepLinks(const std::vector<std::string>& links) override;

@@ -2,7 +2,9 @@
 
 namespace Kestrel::Template::UI::SafeZone {
 
-SafeZoneService::SafeZoneService(Advertising::IAdvertisingService& advertisingService, Platform::Advertising::IAdvertisingManagerCallbacks& callbacks) : m_AdvertisingService(advertisingService)
+SafeZoneService::SafeZoneService(Advertising::IAdvertisingService& advertisingService,
+    Platform::Advertising::IAdvertisingManagerCallbacks& callbacks)
+    : m_AdvertisingService(advertisingService)
 {
     callbacks.AdUnitDisplayRequested.Subscribe(this, &SafeZoneService::OnDisplayRequested);
 }
@@ -17,7 +19,8 @@ float SafeZoneService::GetBannerHeight()
     return density * m_BiggestBannerHeight;
 }
 
-void SafeZoneService::OnDisplayRequested(const std::string&, Advertising::AdvertisingType type, const std::string& place)
+void SafeZoneService::OnDisplayRequested(
+    const std::string&, Advertising::AdvertisingType type, const std::string& place)
 {
     if (type != Advertising::AdvertisingType::Banner)
         return;

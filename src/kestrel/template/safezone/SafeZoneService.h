@@ -8,7 +8,8 @@ namespace Kestrel::Template::UI::SafeZone {
 
 class SafeZoneService final : public Owner, public ISafeZoneService {
 public:
-    SafeZoneService(Advertising::IAdvertisingService& advertisingService, Platform::Advertising::IAdvertisingManagerCallbacks& callbacks);
+    SafeZoneService(Advertising::IAdvertisingService& advertisingService,
+        Platform::Advertising::IAdvertisingManagerCallbacks& callbacks);
 
     float GetBannerHeight() override;
 

@@ -14,7 +14,8 @@ TEST_F(ParallaxEffectTest, ItemsMoveAgainstTheTiltAsFarAsTheirDepthAllows)
             ParallaxEffectView { maxMovement: Qt.point(10, 10); deltaMult: 1000; reversed: REVERSED }
             Item { objectName: "deep"; x: 100; y: 100; ParallaxEffectItem { depth: 2 } }
             Item { objectName: "still"; x: 100; y: 100; ParallaxEffectItem {} }
-        })", "REVERSED", isReversed ? "true" : "false"));
+        })",
+            "REVERSED", isReversed ? "true" : "false"));
     };
     GravitySensor::Current().Enable();
     const SceneObject usual = layers(false);

@@ -8,7 +8,8 @@ using namespace Kestrel::Template::Advertising;
 
 REGISTER_QML_TYPE(RewardAnimationAdsComponent)
 
-void RewardAnimationAdsComponent::Construct(SignalBus& signalBus, IAdvertisingService& advertisingService, IRewardAnimationService& animationService)
+void RewardAnimationAdsComponent::Construct(
+    SignalBus& signalBus, IAdvertisingService& advertisingService, IRewardAnimationService& animationService)
 {
     m_SignalBus = &signalBus;
     m_AdvertisingService = &advertisingService;

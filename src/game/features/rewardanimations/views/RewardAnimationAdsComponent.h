@@ -12,7 +12,8 @@ class RewardAnimationAdsComponent : public Component {
     FIELD(Ref<Kestrel::Template::Advertising::AdvertisingButton>, advertisingButton, m_AdvertisingButton)
 
 public:
-    void Construct(SignalBus& signalBus, Kestrel::Template::Advertising::IAdvertisingService& advertisingService, IRewardAnimationService& animationService);
+    void Construct(SignalBus& signalBus, Kestrel::Template::Advertising::IAdvertisingService& advertisingService,
+        IRewardAnimationService& animationService);
 
 private:
     void OnStart() override;

@@ -99,7 +99,8 @@ TEST_F(AdvertisingManagerTest, AFailedLoadIsRepeatedOnceBeforeItIsReported)
 
 TEST_F(AdvertisingManagerTest, DelaysDoubleUpToTheCapAndStartAgainAfterThirtyTwo)
 {
-    for (const auto& [repeat, longest] : {std::pair{1, 2000}, {3, 8000}, {5, 16000}, {22, 16000}, {31, 16000}, {32, 1000}}) {
+    for (const auto& [repeat, longest] :
+        {std::pair{1, 2000}, {3, 8000}, {5, 16000}, {22, 16000}, {31, 16000}, {32, 1000}}) {
         const int delay = BackOff{1000, 16000}.GetDelayMilliseconds(repeat);
         EXPECT_THAT(delay, testing::AllOf(testing::Ge(longest / 2), testing::Le(longest))) << repeat;
     }
@@ -118,13 +119,19 @@ TEST_F(AdvertisingManagerTest, AShowEndsAsItsCallbacksSay)
 
     EXPECT_EQ(m_Async.ShowUnit(Rewarded, "place").Result(), NotShown);
     EXPECT_EQ(show(Rewarded, m_Adapter.RewardedVideoLoaded, close), ShownWithoutReward);
-    EXPECT_EQ(show(Rewarded, m_Adapter.RewardedVideoLoaded, [&] {
-        m_Adapter.RewardedVideoReceivedReward.Invoke("video", {}, {});
-        close();
-    }), Shown);
-    EXPECT_EQ(show(Rewarded, m_Adapter.RewardedVideoLoaded, [&] { m_Adapter.RewardedVideoFailedToDisplay.Invoke("video", {}, {}); }), NotShown);
+    EXPECT_EQ(show(Rewarded, m_Adapter.RewardedVideoLoaded,
+                  [&] {
+                      m_Adapter.RewardedVideoReceivedReward.Invoke("video", {}, {});
+                      close();
+                  }),
+        Shown);
+    EXPECT_EQ(show(Rewarded, m_Adapter.RewardedVideoLoaded,
+                  [&] { m_Adapter.RewardedVideoFailedToDisplay.Invoke("video", {}, {}); }),
+        NotShown);
     EXPECT_FALSE(m_Manager.IsUnitLoaded(Rewarded));
-    EXPECT_EQ(show(Interstitial, m_Adapter.InterstitialLoaded, [&] { m_Adapter.InterstitialHidden.Invoke("inter", {}); }), Shown);
+    EXPECT_EQ(
+        show(Interstitial, m_Adapter.InterstitialLoaded, [&] { m_Adapter.InterstitialHidden.Invoke("inter", {}); }),
+        Shown);
 
     m_Adapter.Calls.clear();
     EXPECT_EQ(show(Banner, m_Adapter.BannerLoaded, [] {}), Shown);
@@ -149,10 +156,11 @@ TEST_F(AdvertisingManagerTest, RevenueFromAnotherThreadReachesTheMainOneAndLeave
     constexpr int Reports = 500;
     Initialize();
     double total = 0;
-    m_Manager.AdUnitRevenuePaidMainThreaded.Subscribe(this, [&, main = std::this_thread::get_id()](auto, auto, double revenue) {
-        EXPECT_EQ(std::this_thread::get_id(), main);
-        total += revenue;
-    });
+    m_Manager.AdUnitRevenuePaidMainThreaded.Subscribe(
+        this, [&, main = std::this_thread::get_id()](auto, auto, double revenue) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            total += revenue;
+        });
 
     std::atomic<bool> isDone = false;
     std::thread sdk([&] {

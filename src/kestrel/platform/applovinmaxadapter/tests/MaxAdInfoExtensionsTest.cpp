@@ -10,7 +10,9 @@ using namespace Kestrel::Platform::ApplovinMaxAdapter;
 
 TEST(AdvertisingAdapterTest, DescribesTheWaterfall)
 {
-    const Waterfall waterfall{"Main", "B", {{NetworkLoadState::FailedToLoad, "One", 12, "no fill"}, {NetworkLoadState::AdLoaded, "Two", 30, "unused"}}, 42};
+    const Waterfall waterfall{"Main", "B",
+        {{NetworkLoadState::FailedToLoad, "One", 12, "no fill"}, {NetworkLoadState::AdLoaded, "Two", 30, "unused"}},
+        42};
     const auto info = MaxAdInfoExtensions::ToCallbackData({.Waterfall = waterfall});
     EXPECT_EQ(info.WaterfallLatencyMillis, 42);
     EXPECT_EQ(info.WaterfallInfo,

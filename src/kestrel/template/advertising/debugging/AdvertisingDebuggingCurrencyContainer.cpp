@@ -2,12 +2,14 @@
 
 namespace Kestrel::Template::Advertising {
 
-AdvertisingDebuggingCurrencyContainer::AdvertisingDebuggingCurrencyContainer(Features::RewardsService::IRewardsService& rewardsService)
+AdvertisingDebuggingCurrencyContainer::AdvertisingDebuggingCurrencyContainer(
+    Features::RewardsService::IRewardsService& rewardsService)
 {
     rewardsService.OnRewardsCollected.Subscribe(this, [this](const auto&, const auto& result, const auto&) {
         for (const RewardPtr& reward : result.CollectedRewards) {
             std::int64_t& total = m_Currencies[reward->Type];
-            total = static_cast<std::int64_t>(static_cast<std::uint64_t>(total) + static_cast<std::uint64_t>(reward->Amount));
+            total = static_cast<std::int64_t>(
+                static_cast<std::uint64_t>(total) + static_cast<std::uint64_t>(reward->Amount));
             CurrencyChangedEvent.SafeInvoke(reward->Type);
         }
     });

@@ -10,7 +10,11 @@ namespace {
 
 class AdvertisingDebugConsoleView final : public IOptionContainer {
 public:
-    AdvertisingDebugConsoleView(Platform::Navigator::INavigator& navigator, IAdvertisingService& service, IDebugService& debug) : m_Navigator(navigator), m_Service(service), m_Debug(debug) {}
+    AdvertisingDebugConsoleView(
+        Platform::Navigator::INavigator& navigator, IAdvertisingService& service, IDebugService& debug)
+        : m_Navigator(navigator), m_Service(service), m_Debug(debug)
+    {
+    }
 
     void Describe(DebugOptions& options) override
     {
@@ -32,7 +36,8 @@ class AdvertisingServiceDebuggingBannerToConsoleMonitor final : public Owner {
 public:
     AdvertisingServiceDebuggingBannerToConsoleMonitor(IDebugService& debug, IAdvertisingServiceDebugger& debugger)
     {
-        debug.PanelVisibilityChanged.Subscribe(this, [&debugger](bool isVisible) { debugger.HideBannerBecauseOfConsole(isVisible); });
+        debug.PanelVisibilityChanged.Subscribe(
+            this, [&debugger](bool isVisible) { debugger.HideBannerBecauseOfConsole(isVisible); });
     }
 };
 

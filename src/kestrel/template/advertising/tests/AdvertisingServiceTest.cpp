@@ -59,7 +59,8 @@ struct RecordedHostedAnalytics final : Hosted::Analytics::IHostedAnalytics {
     {
         std::string line = name;
         for (const auto& parameter : parameters)
-            line += std::visit([&](const auto& value) { return Format(" {0}={1}", parameter.Name, value); }, parameter.Value);
+            line += std::visit(
+                [&](const auto& value) { return Format(" {0}={1}", parameter.Name, value); }, parameter.Value);
         Events.push_back(line);
     }
 };
@@ -85,7 +86,10 @@ protected:
         Advance(0.2);
     }
 
-    void SetSystemSettings(std::string_view settings) { m_Config.Patch("AdsConfig", Format("{{\"SystemPlacementsSettings\": {0}}}", settings)); }
+    void SetSystemSettings(std::string_view settings)
+    {
+        m_Config.Patch("AdsConfig", Format("{{\"SystemPlacementsSettings\": {0}}}", settings));
+    }
 
     AsyncAdvertisingShowResult Watch(const std::string& place, IAdvertisingService::CallbackWithReward callback = {})
     {
@@ -167,12 +171,13 @@ TEST_F(AdvertisingServiceTest, TheLaunchTimeoutIsChosenBySession)
         int Session;
         int Seconds;
     };
-    for (const Case& test : std::vector<Case>{{R"({"1": 60, "3": 30})", 2, 60}, {R"({"1": 60, "3": 30})", 9, 30}, {R"({"5": 60})", 4, 0},
-             {R"({"5": 20, "1": 60})", 1, 60}, {R"({"5": 20, "1": 60})", 2, 0}}) {
+    for (const Case& test : std::vector<Case>{{R"({"1": 60, "3": 30})", 2, 60}, {R"({"1": 60, "3": 30})", 9, 30},
+             {R"({"5": 60})", 4, 0}, {R"({"5": 20, "1": 60})", 1, 60}, {R"({"5": 20, "1": 60})", 2, 0}}) {
         SetSystemSettings(R"({"LaunchDisplayTimeoutsPerSession": )" + test.Table + "}");
         m_Session.Number = test.Session;
         Launch();
-        EXPECT_EQ(Ads().GetTimeoutForPlace("system"), std::max(std::lround(test.Seconds - Time::Real()), 0L)) << test.Table << test.Session;
+        EXPECT_EQ(Ads().GetTimeoutForPlace("system"), std::max(std::lround(test.Seconds - Time::Real()), 0L))
+            << test.Table << test.Session;
         EXPECT_EQ(Ads().GetTimeoutForPlace("coins"), 0);
         EXPECT_EQ(Ads().GetTimeoutForPlace("banner"), 0);
     }
@@ -230,7 +235,8 @@ TEST_F(AdvertisingServiceTest, AnUpdateWaitsForTheAdAndABadOneChangesNothing)
     Launch();
     EXPECT_TRUE(Await(Ads().ShowBanner()));
     const auto show = Ads().ShowPlace("coins");
-    m_Config.Patch("AdsConfig", R"({"Placements": [{"PlaceId": "new", "AdUnitsKeys": ["r"], "DailyViewLimit": 9}, {"PlaceId": "top", "AdUnitsKeys": ["b"]}]})");
+    m_Config.Patch("AdsConfig",
+        R"({"Placements": [{"PlaceId": "new", "AdUnitsKeys": ["r"], "DailyViewLimit": 9}, {"PlaceId": "top", "AdUnitsKeys": ["b"]}]})");
     m_Config.Update();
     Advance(1);
     EXPECT_FALSE(Ads().IsPlaceExists("new"));
@@ -242,7 +248,8 @@ TEST_F(AdvertisingServiceTest, AnUpdateWaitsForTheAdAndABadOneChangesNothing)
 
     m_Log.ExpectError("The new configuration is rejected");
     m_Log.ExpectError("Can't read \"AdsConfig\"");
-    for (const char* bad : {"null", "[1", "{}", R"({"AdUnits": [], "Placements": [{}]})", R"({"AdUnits": [{}], "Placements": [{"PlaceId": "a"}, {"PlaceId": "a"}]})"}) {
+    for (const char* bad : {"null", "[1", "{}", R"({"AdUnits": [], "Placements": [{}]})",
+             R"({"AdUnits": [{}], "Placements": [{"PlaceId": "a"}, {"PlaceId": "a"}]})"}) {
         m_Config.Set("AdsConfig", bad);
         m_Config.Update();
         EXPECT_TRUE(Ads().IsBannerShowing()) << bad;
@@ -315,18 +322,23 @@ TEST_F(AdvertisingServiceTest, ReportsEachStepOfAnAd)
     Launch();
     m_Analytics.Clear();
     Watch("coins", [](auto, auto) {});
-    EXPECT_THAT(m_Analytics.Names(), ElementsAre("ad_display_requested", "ad_display_started", "ad_rewarded", "ad_hidden", "ad_load_requested", "ad_load_completed"));
+    EXPECT_THAT(m_Analytics.Names(),
+        ElementsAre("ad_display_requested", "ad_display_started", "ad_rewarded", "ad_hidden", "ad_load_requested",
+            "ad_load_completed"));
     EXPECT_EQ(Serialize(m_Analytics.Last("ad_rewarded")),
         R"({"ad_type":"RewardedVideo","ad_unit":"video","ad_request_id":"1","ad_request_trigger":"init_app","ad_display_trigger":"coins",)"
         R"("ad_display_time":"5","ad_NetworkName":"Sample Network","ad_CreativeIdentifier":"sample","ad_Revenue":"0.015",)"
         R"("ad_RevenuePrecision":"estimated","ad_DspName":"","ad_latency_info":"100"})");
     EXPECT_EQ(m_Analytics.Last("ad_load_requested").at("ad_request_trigger"), "ad_hidden");
-    EXPECT_THAT(m_Hosted.Events, ElementsAre("ad_impression ad_platform=AppLovin ad_source=Sample Network ad_unit_name=video ad_format=REWARDED value=0.015 currency=USD"));
+    EXPECT_THAT(m_Hosted.Events,
+        ElementsAre("ad_impression ad_platform=AppLovin ad_source=Sample Network ad_unit_name=video ad_format=REWARDED "
+                    "value=0.015 currency=USD"));
 }
 
 TEST_F(AdvertisingServiceTest, AMonitorCountsDownTwiceASecond)
 {
-    Store<AdvertisingTimeoutData>(Format("{{\"TimestampsForPlace\": {{\"coins\": {0}}}}}", m_AppTime.GetCurrentTimestamp() - 58));
+    Store<AdvertisingTimeoutData>(
+        Format("{{\"TimestampsForPlace\": {{\"coins\": {0}}}}}", m_AppTime.GetCurrentTimestamp() - 58));
     Launch();
     const auto monitor = m_Run->Instantiate<AdvertisingPlacementMonitor>();
     std::vector<std::int64_t> ticks;

@@ -17,10 +17,8 @@ std::string TemplateOf(const TextLabel& label)
 std::string FormatTime(std::int64_t seconds, TimerFormat format)
 {
     switch (format) {
-    case TimerFormat::MinutesSeconds:
-        return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
-    case TimerFormat::Seconds:
-        return ToText(seconds);
+    case TimerFormat::MinutesSeconds: return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
+    case TimerFormat::Seconds: return ToText(seconds);
     case TimerFormat::HoursMinutesSeconds:
         return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
     }
@@ -29,7 +27,8 @@ std::string FormatTime(std::int64_t seconds, TimerFormat format)
 
 } // namespace
 
-void AdvertisingButton::Construct(IAdvertisingService& service, IAdvertisingManagerCallbacks& callbacks, Platform::PopupManager::IPopupManager& popupManager, IInternetConnectionService& internetConnectionService)
+void AdvertisingButton::Construct(IAdvertisingService& service, IAdvertisingManagerCallbacks& callbacks,
+    Platform::PopupManager::IPopupManager& popupManager, IInternetConnectionService& internetConnectionService)
 {
     m_PopupManager = &popupManager;
     m_PlacementMonitor = std::make_unique<AdvertisingPlacementMonitor>(service, &callbacks, internetConnectionService);
@@ -37,11 +36,15 @@ void AdvertisingButton::Construct(IAdvertisingService& service, IAdvertisingMana
     AdvertisingPlacementMonitor& on = *m_PlacementMonitor;
     on.PlaceExistsStateEvent.Subscribe(this, [this](auto, bool exists) { Object().SetActive(exists); });
     on.PlaceDailyViewsStateEvent.Subscribe(this, [this](auto, bool, int views) { ShowDailyViews(views); });
-    on.PlaceTimeoutStateEvent.Subscribe(this, [this](auto, bool isAvailable, std::int64_t timeout) { OnTimeoutState(isAvailable, timeout); });
+    on.PlaceTimeoutStateEvent.Subscribe(
+        this, [this](auto, bool isAvailable, std::int64_t timeout) { OnTimeoutState(isAvailable, timeout); });
     on.PlaceTimeoutTickEvent.Subscribe(this, [this](auto, std::int64_t timeout) { ShowTime(timeout); });
-    on.PlaceLoadedStateEvent.Subscribe(this, [this](auto, bool isLoaded, bool isOnline) { OnLoadedState(isLoaded, isOnline); });
-    on.PlaceCanBeDisplayedStateEvent.Subscribe(this, [this](auto, bool canBeDisplayed) { OnAvailableState(canBeDisplayed, std::nullopt); });
-    on.PlaceAvailableStateEvent.Subscribe(this, [this](auto, bool isAvailable, int views) { OnAvailableState(isAvailable, views); });
+    on.PlaceLoadedStateEvent.Subscribe(
+        this, [this](auto, bool isLoaded, bool isOnline) { OnLoadedState(isLoaded, isOnline); });
+    on.PlaceCanBeDisplayedStateEvent.Subscribe(
+        this, [this](auto, bool canBeDisplayed) { OnAvailableState(canBeDisplayed, std::nullopt); });
+    on.PlaceAvailableStateEvent.Subscribe(
+        this, [this](auto, bool isAvailable, int views) { OnAvailableState(isAvailable, views); });
     on.PlaceDisplayFailed.Subscribe(this, &AdvertisingButton::ShowNoAdsPopup);
 }
 

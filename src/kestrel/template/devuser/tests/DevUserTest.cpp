@@ -14,7 +14,10 @@ using Kestrel::Template::UserData::UserModel;
 
 class DevUserTest : public FeatureTest, public IDeepLinkService, public IBuildNumberService {
 protected:
-    void AddDeepLinkReceiver(IDeepLinkReceiver& receiver) override { receiver.ReceiveEarlyDeepLinks({"game://SetUserIsDev", "game://open?setuserisdev=1"}); }
+    void AddDeepLinkReceiver(IDeepLinkReceiver& receiver) override
+    {
+        receiver.ReceiveEarlyDeepLinks({"game://SetUserIsDev", "game://open?setuserisdev=1"});
+    }
     void Init(const BuildNumberConfig&) override {}
     std::optional<std::string> BuildNumber() const override { return m_BuildNumber; }
 

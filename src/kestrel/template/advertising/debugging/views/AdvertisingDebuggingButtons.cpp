@@ -20,7 +20,8 @@ Task<> AdvertisingServiceDebuggingPreviousSceneSaver::Enter(ParamMap navigatePar
     return {};
 }
 
-void AdvertisingDebuggingButton::Construct(Platform::Navigator::INavigator& navigator, IAdvertisingServiceDebugger& debugger)
+void AdvertisingDebuggingButton::Construct(
+    Platform::Navigator::INavigator& navigator, IAdvertisingServiceDebugger& debugger)
 {
     m_Navigator = &navigator;
     m_Debugger = &debugger;

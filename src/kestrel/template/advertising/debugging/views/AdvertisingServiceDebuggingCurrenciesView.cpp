@@ -31,7 +31,8 @@ void AdvertisingDebuggingOneCurrencyView::ShowValue()
 
 void AdvertisingServiceDebuggingCurrenciesView::OnStart()
 {
-    m_Currencies->CurrencyChangedEvent.Subscribe(this, &AdvertisingServiceDebuggingCurrenciesView::RebuildIfTypesChanged);
+    m_Currencies->CurrencyChangedEvent.Subscribe(
+        this, &AdvertisingServiceDebuggingCurrenciesView::RebuildIfTypesChanged);
     RebuildIfTypesChanged();
 }
 

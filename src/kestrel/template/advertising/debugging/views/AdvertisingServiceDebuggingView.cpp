@@ -7,7 +7,8 @@ namespace Kestrel::Template::Advertising {
 REGISTER_QML_TYPE(AdvertisingServiceDebuggingPlaceView)
 REGISTER_QML_TYPE(AdvertisingServiceDebuggingView)
 
-void AdvertisingServiceDebuggingPlaceView::Construct(IAdvertisingService& service, IAdvertisingServiceDebugger& debugger)
+void AdvertisingServiceDebuggingPlaceView::Construct(
+    IAdvertisingService& service, IAdvertisingServiceDebugger& debugger)
 {
     m_Service = &service;
     m_Debugger = &debugger;
@@ -26,7 +27,8 @@ void AdvertisingServiceDebuggingPlaceView::OnCreate()
     m_BannerHideButton->OnClick.Subscribe(this, [this] { m_Service->HideBanner(); });
 }
 
-void AdvertisingServiceDebuggingView::Construct(IAdvertisingService& service, IAdvertisingManagerCallbacks& callbacks, IAdvertisingServiceDebugger& serviceDebugger)
+void AdvertisingServiceDebuggingView::Construct(
+    IAdvertisingService& service, IAdvertisingManagerCallbacks& callbacks, IAdvertisingServiceDebugger& serviceDebugger)
 {
     m_Service = &service;
     m_Callbacks = &callbacks;
@@ -43,7 +45,8 @@ Task<> AdvertisingServiceDebuggingView::Fill()
 
     const std::vector<std::string> places = m_ServiceDebugger->GetAllPlaces().value();
     for (const std::string& place : places) {
-        const auto row = Instantiate(m_RowTemplate, m_DebuggingPlacesContainer).Require<AdvertisingServiceDebuggingPlaceView>();
+        const auto row =
+            Instantiate(m_RowTemplate, m_DebuggingPlacesContainer).Require<AdvertisingServiceDebuggingPlaceView>();
         row->Init(place);
         UpdateInfo(*row);
         m_Rows.push_back(row);

@@ -35,7 +35,8 @@ class AdvertisingServiceDebuggingView : public Component {
     FIELD(SceneObject, scroll, m_Scroll)
 
 public:
-    void Construct(IAdvertisingService& service, IAdvertisingManagerCallbacks& callbacks, IAdvertisingServiceDebugger& serviceDebugger);
+    void Construct(IAdvertisingService& service, IAdvertisingManagerCallbacks& callbacks,
+        IAdvertisingServiceDebugger& serviceDebugger);
 
 private:
     void OnCreate() override { m_DebuggingPlacesContainer.DestroyChildren(); }
