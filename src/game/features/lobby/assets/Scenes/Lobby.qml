@@ -78,6 +78,7 @@ Item {
             id: safeArea
             anchors.fill: parent
 
+            SafeZone {}
             ScrollRectFocus {
                 scrollRect: pages
                 targetObjects: [farm, home, lake]
