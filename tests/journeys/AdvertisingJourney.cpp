@@ -1,10 +1,12 @@
 #include "engine/console/IDebugService.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SignalBus.h"
+#include "engine/device/GravitySensor.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "game/features/advertising/IAdvertisingSystem.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/parallaxeffect/views/ParallaxEffectView.h"
 #include "game/features/rewardanimations/IRewardAnimationService.h"
 #include "game/features/rewardanimations/RewardAnimationConstants.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
@@ -12,6 +14,7 @@
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
 
 #include <QRectF>
 
@@ -152,6 +155,23 @@ TEST_F(AdvertisingJourney, ForcedAdsBeginAtLevelTwentyAndKeepOutOfTheWay)
     EXPECT_FALSE(ReturningShowsAnAd());
     system.GameWillBeInterrupted();
     CloseAdEarly(*this);
+}
+
+TEST_F(AdvertisingJourney, TheLobbyMakesRoomForTheBannerAndItsCloudsFollowTheTilt)
+{
+    Options.Device.IsDevelopment = true;
+    StartInLobby(*this, 20);
+    EXPECT_GE(Find("settings").WorldRect().top(), Until("sampleBanner").WorldRect().bottom());
+
+    const auto cloud = Find("lobby").GetInChildren<Features::ParallaxEffect::ParallaxEffectItem>();
+    GravitySensor::Current().SetTilt(1, 0);
+    Frames();
+    EXPECT_LT(cloud->Object().Position().x(), cloud->StartPosition().x() - 10);
+
+    Option("Ads: Banner+Popup");
+    UntilGone("sampleBanner");
+    Tap("close");
+    Until("sampleBanner");
 }
 
 TEST_F(AdvertisingJourney, RewardsFlyFromAnAdButtonAndAreNeverHeldBackInVain)

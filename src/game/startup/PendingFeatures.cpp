@@ -11,8 +11,6 @@
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
 #include "kestrel/template/deeplinking/IDeepLinkService.h"
 #include "kestrel/template/deleteuser/IDeleteUserSystem.h"
-#include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
-#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "kestrel/template/permanentnoads/IPermanentNoAdsUserAnalytics.h"
 #include "kestrel/template/useranalytics/IUserAnalyticsService.h"
@@ -32,10 +30,6 @@ void BindPendingFeatures(Container& container)
     container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
         .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
     container.Bind<Features::Leagues::ILeaguesService>().To<Features::Leagues::EmptyLeaguesService>();
-    container.Bind<Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks>()
-        .To<Kestrel::Platform::Advertising::EmptyAdvertisingManagerCallbacks>();
-    container.Bind<LiveOps::Activation::ILiveOpsActivationService>()
-        .To<LiveOps::Activation::EmptyLiveOpsActivationService>();
     container.Bind<Hosted::Analytics::IHostedAnalytics>().To<Hosted::Analytics::EmptyHostedAnalytics>();
     container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
         .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();

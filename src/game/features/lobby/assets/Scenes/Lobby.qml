@@ -18,6 +18,7 @@ Item {
         height: root.height
 
         Spot { spotName: "ContentSpotPoint" }
+        ParallaxEffectView { maxMovement: Qt.point(30, 18); deltaMult: 60 }
         Animator {
             id: animator
 

@@ -20,6 +20,7 @@ Item {
         height: width * 0.45
         opacity: 0.95
 
+        ParallaxEffectItem { depth: cloud.width / 300 }
         Animator {
             initial: "Drift"
             Clip { name: "Drift"; loop: true; shiftX: [0, cloud.drift, 0]; duration: 40000 }
