@@ -9,6 +9,7 @@
 #include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
 #include "game/features/gameliveops/GameLiveOpsInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
+#include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
 #include "game/features/levelrewards/LevelRewardsInitCommand.h"
 #include "game/features/levels/LevelsInitCommand.h"
@@ -19,8 +20,12 @@
 #include "game/features/mahjonggame/unlockicons/MahjongGameGraphicsFactoryUnlockIconsInitCommand.h"
 #include "game/features/mahjonggamebackgrounds/MahjongGameBackgroundsInitCommand.h"
 #include "game/features/mahjonggamebackgroundsoverrides/MahjongGameBackgroundsOverridesInitCommand.h"
+#include "game/features/mahjonggameboxtile/BoxTileInitCommand.h"
+#include "game/features/mahjonggamecollecttoplayer/MahjongGameCollectTopLayerInitCommand.h"
 #include "game/features/mahjonggamegraphicsfactoryiconsoverrides/MahjongGameGraphicsFactoryIconsOverridesInitCommand.h"
 #include "game/features/mahjonggamelevelloader/MahjongGameLevelLoaderInitCommand.h"
+#include "game/features/mahjonggameswaptile/SwapTilesInitCommand.h"
+#include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
 #include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
 #include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
@@ -57,6 +62,10 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::TextWithIcons::TextWithIconsSystemInitCommand>();
     executor.Add<Features::MahjongGameBackgrounds::MahjongGameBackgroundsInitCommand>();
     executor.Add<Features::MahjongGameBackgroundsOverrides::MahjongGameBackgroundsOverridesInitCommand>();
+    executor.Add<Features::MahjongGameBoxTile::BoxTileInitCommand>();
+    executor.Add<Features::GoldDominoesChest::GoldDominoesChestInitCommand>();
+    executor.Add<Features::MahjongGameTileCounting::MahjongGameTileCountingInitCommand>();
+    executor.Add<Features::MahjongGameSwapTile::SwapTilesInitCommand>();
     executor.Add<Features::Lives::LivesInitCommand>();
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
@@ -64,6 +73,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
     executor.Add<Features::Advertising::AdvertisingInitCommand>();
     executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();
+    executor.Add<Features::MahjongGameCollectTopLayer::MahjongGameCollectTopLayerInitCommand>();
     executor.Add<Features::EmergencyRewards::EmergencyRewardsInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();

@@ -59,11 +59,19 @@ bool MahjongService::Click(DominoPtr tile)
     if (!CanClick(tile))
         return false;
 
+    const std::size_t tileCount = m_Dominoes.size();
     OnBeforeClick.SafeInvoke(tile);
+    // A swap has put another tile on the board, and has given this one a place whose cells may be another's by now.
+    const bool wasSwapped = m_Dominoes.size() != tileCount;
+
     std::erase(m_Dominoes, tile);
     m_MahjongHand.AddToHand(tile, false);
-    LayerOf(*tile).SetOccupiedPlaces(tile, false);
-    UpdateLocks();
+    if (wasSwapped) {
+        UpdateLayersAndLocks();
+    } else {
+        LayerOf(*tile).SetOccupiedPlaces(tile, false);
+        UpdateLocks();
+    }
     OnAfterClick.SafeInvoke(tile);
 
     CheckCompletion();

@@ -59,4 +59,24 @@ int BoxTileHelper::GetMaxLayerIdInDominoes(const DominoList& tiles)
     return highest;
 }
 
+DominoList BoxTileHelper::GetQueuedDominoes(const DominoList& tiles)
+{
+    DominoList queued;
+    for (const DominoPtr& tile : tiles) {
+        if (const auto& box = tile->BoxTileExtension) {
+            std::ranges::copy(box->Dominoes(), std::back_inserter(queued));
+            std::ranges::move(GetQueuedDominoes(box->Boxes()), std::back_inserter(queued));
+        }
+    }
+    return queued;
+}
+
+DominoList BoxTileHelper::GetPlayableDominoes(const DominoList& tiles)
+{
+    DominoList playable = tiles;
+    std::erase_if(playable, [](const DominoPtr& tile) { return tile->BoxTileExtension != nullptr; });
+    std::ranges::move(GetQueuedDominoes(tiles), std::back_inserter(playable));
+    return playable;
+}
+
 } // namespace Features::MahjongGameBoxTile

@@ -44,5 +44,11 @@ namespace BoxTileHelper {
 /// The highest layer of the tiles, of their boxes' places and of inner boxes; 0 for no tiles.
 int GetMaxLayerIdInDominoes(const DominoList& tiles);
 
+/// The tiles that wait in the boxes among `tiles`: each box's queue, then its inner boxes', depth first.
+DominoList GetQueuedDominoes(const DominoList& tiles);
+
+/// Every tile that the player will have to pick: those that are no boxes, then the queued ones.
+DominoList GetPlayableDominoes(const DominoList& tiles);
+
 } // namespace BoxTileHelper
 } // namespace Features::MahjongGameBoxTile

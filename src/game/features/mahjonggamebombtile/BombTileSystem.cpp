@@ -1,0 +1,28 @@
+#include "game/features/mahjonggamebombtile/BombTileSystem.h"
+
+#include "game/features/mahjonggamebombtile/BombTileConstants.h"
+
+namespace Features::MahjongGameBombTile {
+
+void BombTileSystem::Init()
+{
+    using namespace MahjongGame::MahjongConstants;
+    using namespace MahjongGameVibration;
+
+    const MahjongGameSingleVibrationProcessor pulse(MahjongGameVibrationsTypes::Medium);
+    for (const char* type : BombTileConstants::BombTilesTypes) {
+        m_GameSystem.RegisterHandAnimationForDominoType(type, Animations::HandAnimationSimpleShake);
+        m_Vibrations.RegisterDominoClickProcessor(type, StandardTileSize, pulse);
+        m_Vibrations.RegisterDominoesFireProcessor(type, StandardTileSize, pulse);
+    }
+}
+
+void BombPopupSystem::ShowBombPopup()
+{
+    using namespace Kestrel::Platform::PopupManager;
+
+    m_Advertising.GameWillBeInterrupted();
+    m_Popups.ShowPopup(BombPopupConstants::BombPopupAssetName, ShowParams::Silent(PopupLayers::Game));
+}
+
+} // namespace Features::MahjongGameBombTile

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/features/advertising/IAdvertisingSystem.h"
+#include "game/features/mahjonggame/IMahjongGameSystem.h"
+#include "game/features/mahjonggamebombtile/IBombPopupSystem.h"
+#include "game/features/mahjonggamevibration/IMahjongGameVibration.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
+
+namespace Features::MahjongGameBombTile {
+
+/// How bombs shake the hand and the device.
+class BombTileSystem {
+public:
+    BombTileSystem(MahjongGame::IMahjongGameSystem& gameSystem,
+        MahjongGameVibration::IMahjongGameVibrationDominoSystem& vibrations)
+        : m_GameSystem(gameSystem), m_Vibrations(vibrations)
+    {
+    }
+
+    void Init();
+
+private:
+    MahjongGame::IMahjongGameSystem& m_GameSystem;
+    MahjongGameVibration::IMahjongGameVibrationDominoSystem& m_Vibrations;
+};
+
+class BombPopupSystem final : public IBombPopupSystem {
+public:
+    BombPopupSystem(
+        Kestrel::Platform::PopupManager::IPopupManager& popups, Advertising::IAdvertisingSystem& advertising)
+        : m_Popups(popups), m_Advertising(advertising)
+    {
+    }
+
+    void ShowBombPopup() override;
+    void BombPopupClosed(bool isDisarmed) override { OnBombPopupClosed.SafeInvoke(isDisarmed); }
+
+private:
+    Kestrel::Platform::PopupManager::IPopupManager& m_Popups;
+    Advertising::IAdvertisingSystem& m_Advertising;
+};
+
+} // namespace Features::MahjongGameBombTile

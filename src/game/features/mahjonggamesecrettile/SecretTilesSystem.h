@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/features/boostermagnet/IBoosterMagnetSystem.h"
+#include "game/features/mahjonggamesecrettile/ISecretTilesService.h"
+#include "game/features/mahjonggamevibration/IMahjongGameVibration.h"
+
+namespace Features::MahjongGameSecretTile {
+
+/// Reveals the secret tiles that the magnet pulls in.
+class SecretTilesBoosterMagnetAnimationPreprocessor final : public BoosterMagnet::IBoosterMagnetAnimationPreprocessor,
+                                                            public Owner {
+public:
+    explicit SecretTilesBoosterMagnetAnimationPreprocessor(ISecretTilesService& service) : m_SecretTilesService(service)
+    {
+    }
+
+    Task<> Process(std::vector<Ref<MahjongGame::MahjongGameDominoButton>> buttons) override;
+
+private:
+    ISecretTilesService& m_SecretTilesService;
+};
+
+class SecretTilesSystem {
+public:
+    SecretTilesSystem(BoosterMagnet::IBoosterMagnetSystem& magnetSystem, ISecretTilesService& service,
+        MahjongGameVibration::IMahjongGameVibrationDominoSystem& vibrations);
+
+    void Init();
+
+private:
+    BoosterMagnet::IBoosterMagnetSystem& m_BoosterMagnetSystem;
+    MahjongGameVibration::IMahjongGameVibrationDominoSystem& m_VibrationDominoSystem;
+    std::shared_ptr<SecretTilesBoosterMagnetAnimationPreprocessor> m_MagnetPreprocessor;
+};
+
+} // namespace Features::MahjongGameSecretTile

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionPopupTilesCountParticipant.h"
+#include "game/features/mahjonggametilecounting/IMahjongGameTileCountingService.h"
+
+namespace Features::MahjongGameTileCounting {
+
+/// Tells the popups of a lost level how much progress is at stake.
+class MahjongGameTileCountingSystem final
+    : public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupTilesCountParticipant {
+public:
+    explicit MahjongGameTileCountingSystem(IMahjongGameTileCountingService& service) : m_Service(service) {}
+
+    int FieldCompletionPercent() const override { return m_Service.GetFieldCompletionPercent(); }
+
+    MahjongGameInterruptionPopup::MahjongGameInterruptionViewData GetMahjongGameTileCountingData(
+        int warningPercent) override
+    {
+        return {FieldCompletionPercent() >= warningPercent, "Progress"};
+    }
+
+private:
+    IMahjongGameTileCountingService& m_Service;
+};
+
+} // namespace Features::MahjongGameTileCounting
