@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kestrel/template/tutorial/ITutorialService.h"
+
+namespace Features::GameTutorial {
+
+namespace Tutorial = Kestrel::Template::Features::Tutorial;
+
+/// A feature whose tutorials start on keywords of its own, such as "[BoosterUndo]".
+class IGameTutorialActiveTutorialKeysProvider {
+public:
+    virtual ~IGameTutorialActiveTutorialKeysProvider() = default;
+
+    /// Appends the keywords that hold now. `currentLevel` is the displayed level.
+    virtual void AddKeys(int currentLevel, std::vector<std::string>& keywords) = 0;
+};
+
+/// Describes where the player is as keywords joined with "|": "12|[field]|[CoinsRush]".
+class IGameTutorialActiveTutorialProvider : public Tutorial::ITutorialActiveLevelProvider {
+public:
+    /// Providers are never removed: add objects that the container keeps.
+    virtual void AddKeysProvider(IGameTutorialActiveTutorialKeysProvider& keysProvider) = 0;
+};
+
+} // namespace Features::GameTutorial
