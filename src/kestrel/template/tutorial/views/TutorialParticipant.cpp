@@ -1,0 +1,35 @@
+#include "kestrel/template/tutorial/views/TutorialParticipant.h"
+
+namespace Kestrel::Template::Features::Tutorial {
+
+REGISTER_QML_TYPE(AbstractTutorialParticipant)
+
+std::vector<SceneObject> AbstractTutorialParticipant::ParticipantTransforms() const
+{
+    return m_ParticipantTransforms.empty() ? std::vector{Object()} : m_ParticipantTransforms;
+}
+
+bool AbstractTutorialParticipant::Participate(const std::any& participantId, const Ref<ITutorialOverlay>& overlay)
+{
+    if (!CanParticipate(participantId))
+        return false;
+    // Lifted twice, as by a stage that repeats a general participant, it would never get back.
+    if (!m_JoinedOverlay) {
+        m_JoinedOverlay = overlay;
+        overlay->MoveToOverlay(OverlayKey(), ParticipantTransforms());
+    }
+    PostProcessParticipation(ParticipantTransforms());
+    return true;
+}
+
+bool AbstractTutorialParticipant::StopParticipation(const std::any& participantId, const Ref<ITutorialOverlay>&)
+{
+    if (!CanParticipate(participantId))
+        return false;
+    if (const auto overlay = std::exchange(m_JoinedOverlay, nullptr))
+        overlay->MoveFromOverlay(OverlayKey());
+    PostProcessStopParticipation(ParticipantTransforms());
+    return true;
+}
+
+} // namespace Kestrel::Template::Features::Tutorial
