@@ -1,0 +1,68 @@
+#include "game/features/gametutorial/GameTutorialActiveTutorialProvider.h"
+
+#include "game/features/lobby/LobbyConstants.h"
+
+#include <algorithm>
+
+namespace Features::GameTutorial {
+
+using namespace DailyWeeklyChallenge;
+
+GameTutorialActiveTutorialProvider::GameTutorialActiveTutorialProvider(UserProgress::IUserProgressService& progress,
+    Kestrel::Platform::Navigator::INavigator& navigator, IDailyWeeklyChallengeService& challengeService,
+    IDailyWeeklyChallengeSystem& challengeSystem, IDailyWeeklyChallengeTutorialSystem& challengeTutorialSystem,
+    CoinsRush::ICoinsRushSystem& coinsRushSystem)
+    : m_Progress(progress), m_Navigator(navigator), m_ChallengeService(challengeService), m_ChallengeSystem(challengeSystem),
+      m_ChallengeTutorialSystem(challengeTutorialSystem), m_CoinsRushSystem(coinsRushSystem)
+{
+}
+
+void GameTutorialActiveTutorialProvider::AddKeysProvider(IGameTutorialActiveTutorialKeysProvider& keysProvider)
+{
+    if (std::ranges::count(m_Participants, &keysProvider) == 0)
+        m_Participants.push_back(&keysProvider);
+}
+
+std::string GameTutorialActiveTutorialProvider::GetActiveLevelId()
+{
+    const int level = m_Progress.GetDisplayedLevel();
+    std::vector<std::string> keywords{std::to_string(level), SceneKeyword()};
+
+    const bool isPopupOpen = m_ChallengeTutorialSystem.IsChallengePopupOpened();
+    if (isPopupOpen)
+        keywords.emplace_back(DailyWeeklyPopupKeyword);
+    if (IsChallengeAvailable(level, isPopupOpen))
+        keywords.emplace_back(DailyWeeklyAvailableKeyword);
+    if (m_CoinsRushSystem.IsCanShowTutorial())
+        keywords.emplace_back(InCoinsRushKeyword);
+    if (!m_ChallengeService.IsFirstTutorialEntry())
+        m_ChallengeService.SetIsFirstTutorialEntry(true);
+
+    for (IGameTutorialActiveTutorialKeysProvider* provider : m_Participants)
+        provider->AddKeys(level, keywords);
+    return Join("|", keywords);
+}
+
+std::string GameTutorialActiveTutorialProvider::SceneKeyword() const
+{
+    const std::string screen = m_Navigator.CurrentState()->Name();
+    if (screen == Lobby::LobbyConstants::Navigation::Name)
+        return InLobbyKeyword;
+    if (screen == "GameDailyWeekly")
+        return OnDailyWeeklyFieldKeyword;
+    if (screen == "PaperCutApplications")
+        return InPaperCutApplicationsKeyword;
+    return OnFieldKeyword;
+}
+
+bool GameTutorialActiveTutorialProvider::IsChallengeAvailable(int level, bool isPopupOpen) const
+{
+    if (!m_ChallengeService.Enabled() || level < m_ChallengeService.MinLevel() || !m_ChallengeSystem.IsResourcesDownloaded())
+        return false;
+
+    using enum DailyWeeklyChallengeTutorialAccessType;
+    const auto access = m_ChallengeService.TutorialAccessType();
+    return isPopupOpen || access == Default || (access == GameEntry && !m_ChallengeService.IsFirstTutorialEntry());
+}
+
+} // namespace Features::GameTutorial

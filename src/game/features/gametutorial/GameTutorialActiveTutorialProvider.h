@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/features/coinsrush/ICoinsRushSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
+#include "game/features/gametutorial/IGameTutorialActiveTutorialProvider.h"
+#include "game/features/userprogress/IUserProgressService.h"
+#include "kestrel/platform/navigator/INavigator.h"
+
+namespace Features::GameTutorial {
+
+class GameTutorialActiveTutorialProvider : public IGameTutorialActiveTutorialProvider {
+public:
+    static constexpr auto InLobbyKeyword = "[lobby]";
+    static constexpr auto OnFieldKeyword = "[field]";
+    static constexpr auto OnDailyWeeklyFieldKeyword = "[daily-weekly-field]";
+    static constexpr auto InPaperCutApplicationsKeyword = "[applique]";
+    static constexpr auto DailyWeeklyPopupKeyword = "[daily-weekly]";
+    static constexpr auto DailyWeeklyAvailableKeyword = "[daily-weekly-available]";
+    static constexpr auto InCoinsRushKeyword = "[CoinsRush]";
+
+    GameTutorialActiveTutorialProvider(UserProgress::IUserProgressService& progress,
+        Kestrel::Platform::Navigator::INavigator& navigator,
+        DailyWeeklyChallenge::IDailyWeeklyChallengeService& challengeService,
+        DailyWeeklyChallenge::IDailyWeeklyChallengeSystem& challengeSystem,
+        DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem& challengeTutorialSystem,
+        CoinsRush::ICoinsRushSystem& coinsRushSystem);
+
+    void AddKeysProvider(IGameTutorialActiveTutorialKeysProvider& keysProvider) override;
+    /// Also uses up the challenge's first entry.
+    std::string GetActiveLevelId() override;
+
+private:
+    std::string SceneKeyword() const;
+    bool IsChallengeAvailable(int level, bool isPopupOpen) const;
+
+    UserProgress::IUserProgressService& m_Progress;
+    Kestrel::Platform::Navigator::INavigator& m_Navigator;
+    DailyWeeklyChallenge::IDailyWeeklyChallengeService& m_ChallengeService;
+    DailyWeeklyChallenge::IDailyWeeklyChallengeSystem& m_ChallengeSystem;
+    DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem& m_ChallengeTutorialSystem;
+    CoinsRush::ICoinsRushSystem& m_CoinsRushSystem;
+    std::vector<IGameTutorialActiveTutorialKeysProvider*> m_Participants;
+};
+
+} // namespace Features::GameTutorial

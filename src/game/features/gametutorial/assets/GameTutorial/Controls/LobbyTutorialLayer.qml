@@ -1,0 +1,10 @@
+import QtQuick
+import Wayfarer
+
+TutorialLayer {
+    readonly property alias lobbyComponent: lobby
+
+    viewId: "Lobby"
+
+    GameTutorialLobbyComponent { id: lobby }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+TutorialHint { text: Texts.tutorialFirstTile; gap: -130; hasTail: false }
