@@ -7,6 +7,7 @@
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "support/BoardSolver.h"
+#include "support/TutorialPlay.h"
 
 #include <QQuickItem>
 
@@ -76,16 +77,22 @@ std::optional<QPointF> VisibleSpotOf(const SceneObject& object)
 }
 
 /// Picks a tile no sooner than a player could: while the hand on the screen has room for it.
-void Pick(GameDriver& game, const DominoPtr& tile)
+/// False when a tutorial came first, which may have changed the board.
+bool Pick(GameDriver& game, const DominoPtr& tile)
 {
     const auto hand = HandView();
     const MahjongHand& held = game.Resolve<IMahjongService>().MahjongHand();
     game.Until(
         [&] { return std::ssize(hand->DominoesInHand()) < held.Size; }, StageDriver::Patience, "room in the hand");
 
+    if (FollowTutorial(game))
+        return false;
     TapTile(game, tile);
-    if (!tile->Collected)
-        throw DriveException(Format("The tile at {0} on layer {1} was not taken", tile->Position, tile->LayerId));
+    if (tile->Collected)
+        return true;
+    if (FollowTutorial(game))
+        return false;
+    throw DriveException(Format("The tile at {0} on layer {1} was not taken", tile->Position, tile->LayerId));
 }
 
 std::string Describe(const MahjongDomino& tile)
@@ -196,9 +203,8 @@ void WinBoard(GameDriver& game)
 
         DominoList expected = rules.Dominoes();
         for (const DominoPtr& tile : plan.Picks) {
-            Pick(game, tile);
             std::erase(expected, tile);
-            if (rules.Dominoes() != expected)
+            if (!Pick(game, tile) || rules.Dominoes() != expected)
                 break;
         }
     }

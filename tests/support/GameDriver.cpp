@@ -9,6 +9,7 @@
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/RecordingAnalyticsListener.h"
 #include "kestrel/template/configs/IConfigService.h"
+#include "kestrel/template/tutorial/ITutorialService.h"
 
 namespace Testing {
 
@@ -19,6 +20,13 @@ namespace {
 constexpr double StartPatience = 120;
 /// A start-up that has taken this long, with a button on screen, is taken to be asking the player something.
 constexpr double QuestionSeconds = 10;
+
+using Kestrel::Template::Features::Tutorial::ITutorialProgressStorage;
+
+class AllTutorialsPassed : public ITutorialProgressStorage {
+    bool IsTutorialPassed(const std::string&) const override { return true; }
+    void SetTutorialPassed(const std::string&, bool) override {}
+};
 
 bool IsPreloading()
 {
@@ -56,6 +64,8 @@ void GameDriver::Launch()
     Clock.RealSeconds = 0;
     m_Application = std::make_unique<Application>(Clock, Options);
     Random::Shared() = Random(Seed + m_StartCount++ * 7919);
+    if (!ShowsTutorials)
+        Services().Bind<ITutorialProgressStorage>().To<AllTutorialsPassed>().AsOverride();
     if (const auto isOnline = std::exchange(m_OnlineAtLaunch, {}))
         Network::SetOnline(*isOnline);
 }

@@ -20,6 +20,8 @@ public:
     ManualClock Clock;
     /// Seeds the game's chance, differently for each start.
     int Seed = 1;
+    /// Off: every tutorial counts as passed, and nothing of that is saved.
+    bool ShowsTutorials = true;
 
     /// Starts the game and waits for the first screen, or until start-up waits for the player.
     void Start();

@@ -20,6 +20,9 @@ namespace Testing {
 ///         …
 class Journey : public ::testing::Test, public GameDriver, public Owner {
 protected:
+    /// A journey of a true new player switches tutorials on again before it starts the game.
+    Journey() { ShowsTutorials = false; }
+
     void TearDown() override;
 
     LogCapture m_Log;

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/core/RunLogged.h"
 
 #include <QPointer>
 
 namespace Engine {
 
 class PointerRouter;
-
-/// Runs a step of somebody else's code; what it throws is logged.
-template <class Step>
-void RunLogged(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-        LogUnhandled(std::current_exception());
-    }
-}
 
 /// Takes every component through its life cycle.
 class Lifecycle {

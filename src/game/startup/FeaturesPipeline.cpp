@@ -8,6 +8,7 @@
 #include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
 #include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
 #include "game/features/gameliveops/GameLiveOpsInitCommand.h"
+#include "game/features/gametutorial/GameTutorialInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
 #include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
@@ -78,6 +79,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
     executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
+    executor.Add<Features::GameTutorial::GameTutorialInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();

@@ -1,5 +1,9 @@
 #include "game/features/boostereightcell/EmptyBoosterEightCellService.h"
 #include "game/features/boostermagnet/EmptyBoosterMagnetSystem.h"
+#include "game/features/coinsrush/ICoinsRushSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
 #include "game/features/leagues/ILeaguesService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/shoppopup/EmptyShopPopupSystem.h"
@@ -22,6 +26,13 @@ void BindPendingFeatures(Container& container)
 {
     // One line a contract, such as `container.Bind<ILeaguesService>().To<EmptyLeaguesService>()`.
     // A feature removes its line when its command joins a pipeline.
+    container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
     container.Bind<Features::BoosterEightCell::IBoosterEightCellService>()
         .To<Features::BoosterEightCell::EmptyBoosterEightCellService>();
     container.Bind<Features::BoosterMagnet::IBoosterMagnetSystem>()

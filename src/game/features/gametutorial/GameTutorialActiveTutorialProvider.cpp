@@ -40,7 +40,7 @@ std::string GameTutorialActiveTutorialProvider::GetActiveLevelId()
 
     for (IGameTutorialActiveTutorialKeysProvider* provider : m_Participants)
         provider->AddKeys(level, keywords);
-    return Join("|", keywords);
+    return Strings::Join("|", keywords);
 }
 
 std::string GameTutorialActiveTutorialProvider::SceneKeyword() const

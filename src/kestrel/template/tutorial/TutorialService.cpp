@@ -1,5 +1,7 @@
 #include "kestrel/template/tutorial/TutorialService.h"
 
+#include "engine/core/RunLogged.h"
+
 #include <algorithm>
 
 namespace Kestrel::Template::Features::Tutorial {

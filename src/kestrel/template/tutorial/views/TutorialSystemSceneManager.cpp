@@ -2,6 +2,7 @@
 
 #include "engine/scene/Button.h"
 #include "kestrel/template/tutorial/views/TweenSceneKeeper.h"
+#include "engine/core/RunLogged.h"
 
 #include <ranges>
 

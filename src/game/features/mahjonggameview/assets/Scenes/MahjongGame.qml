@@ -15,6 +15,8 @@ Item {
     MahjongGameScenePreparationView { id: preparation; animator: gameInterface }
     MahjongGameShowBoardSubLevel { animator: boardAnimator; zone: zone }
     MahjongGameClickBlockerView { clickBlocker: blocker }
+    GameTutorialFieldComponent { id: tutorialField; animation: entrance; gameZone: zone; gameHand: handView.hand }
+    GameTutorialFieldComponentInstaller { tutorialField: tutorialField }
 
     Animator {
         id: gameInterface
@@ -102,6 +104,9 @@ Item {
                     Clip { name: "next"; shiftX: [root.width, 0]; duration: 520; easing.type: Easing.OutCubic }
                 }
 
+                GameTutorialLocation { location: "InitialTutorialArrowPivot" }
+                GameTutorialParticipant { participant: "GameZone" }
+
                 Item { id: cells; anchors.fill: parent }
                 Item { id: layers; anchors.fill: parent }
                 Item { id: flyContainer; anchors.fill: parent }
@@ -127,6 +132,9 @@ Item {
             HandView {
                 id: handView
                 anchors.horizontalCenter: parent.horizontalCenter
+
+                GameTutorialLocation { location: "FirstLoseTutorialArrowPivot" }
+                GameTutorialParticipant { participant: "GameHand" }
             }
         }
     }
@@ -141,4 +149,6 @@ Item {
         anchors.fill: parent
         ClickBlocker {}
     }
+
+    TutorialLayer { viewId: "GameView" }
 }

@@ -1,0 +1,216 @@
+#include "engine/core/Resources.h"
+#include "game/features/coinsrush/ICoinsRushSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
+#include "game/features/gametutorial/GameTutorialActiveTutorialProvider.h"
+#include "game/features/gametutorial/TutorialLevelsConfigAsset.h"
+#include "game/features/levels/ILevelsRemoteConfigService.h"
+#include "game/features/lobby/LobbyConstants.h"
+#include "game/features/mahjonggameview/MahjongGameViewConstants.h"
+#include "kestrel/template/tutorial/ITutorialSystem.h"
+#include "kestrel/template/userstate/IUserStateSystem.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/TutorialPlay.h"
+
+namespace Testing {
+namespace {
+
+using namespace Features::GameTutorial;
+using namespace Kestrel::Template::Features::Tutorial;
+using Kestrel::Platform::Navigator::INavigator;
+using testing::ElementsAre;
+
+class TutorialJourney : public Journey {
+protected:
+    TutorialJourney() { ShowsTutorials = true; }
+
+    void TapWhereTheHandPoints(std::string_view stage)
+    {
+        UntilTutorialStage(*this, "FirstBoard", stage);
+        TapAt(Find("tutorialHand").WorldPosition());
+    }
+
+    std::vector<std::string> Reported(std::string_view event)
+    {
+        std::vector<std::string> stages;
+        for (const AnalyticsParams& params : Analytics(event))
+            stages.push_back(Format("{0} {1} {2}", params.at("tutorial_name"), params.at("stage_num"), params.at("stage_name")));
+        return stages;
+    }
+
+    /// Puts these tutorials in place of the game's, and asks for one.
+    void Play(std::initializer_list<const char*> tutorials)
+    {
+        TutorialLevels levels;
+        for (const char* json : tutorials)
+            levels.push_back(Deserialize<TutorialLevelAsset>(json).GetLevelConfig());
+        Resolve<ITutorialService>().LoadData(levels);
+        Resolve<ITutorialSystem>().StartTutorial();
+    }
+
+    bool HasTutorial() { return Resolve<ITutorialSystem>().HasTutorial(); }
+};
+
+TEST_F(TutorialJourney, ANewPlayerIsLedThroughTheFirstMatchOnce)
+{
+    Start();
+    UntilTutorialStage(*this, "FirstBoard", "FirstTile");
+    EXPECT_TRUE(Sees("Tap a tile to put it on your tray."));
+    const auto tiles = BoardTiles(*this).size();
+    TapAt(BoardView()->FindButton(TileAt(*this, 7, 6))->Object().WorldPosition());
+    EXPECT_TRUE(HandTiles(*this).empty()) << "Only the tile that is pointed at can be picked";
+
+    for (const char* stage : {"FirstTile", "SecondTile", "ThirdTile"})
+        TapWhereTheHandPoints(stage);
+    UntilTutorialStage(*this, "FirstBoard", "Tray");
+    EXPECT_TRUE(HandTiles(*this).empty());
+    EXPECT_EQ(BoardTiles(*this).size(), tiles - 3);
+    TapAt({540, 900});
+    UntilGone("tutorialDim");
+
+    const auto stages = ElementsAre("FirstBoard 0 FirstTile", "FirstBoard 1 SecondTile", "FirstBoard 2 ThirdTile",
+        "FirstBoard 3 Match", "FirstBoard 4 Tray");
+    EXPECT_THAT(Reported("tutor_opened"), stages);
+    EXPECT_THAT(Reported("tutor_completed"), stages);
+    TapTile(*this, FreeTiles(*this).front());
+    EXPECT_EQ(HandTiles(*this).size(), 1);
+
+    Kill();
+    Start();
+    UntilBoardReady(*this);
+    EXPECT_FALSE(HasTutorial());
+}
+
+TEST_F(TutorialJourney, LeftInTheMiddleItStartsAgain)
+{
+    Start();
+    TapWhereTheHandPoints("FirstTile");
+    Kill();
+
+    // Each attempt must deal the tiles that the tutorial points at.
+    Start();
+    TapWhereTheHandPoints("FirstTile");
+    UntilTutorialStage(*this, "FirstBoard", "SecondTile");
+    Resolve<INavigator>().Navigate(Features::MahjongGameView::MahjongGameViewConstants::NavigationName);
+    TapWhereTheHandPoints("FirstTile");
+
+    UntilTutorialStage(*this, "FirstBoard", "SecondTile");
+    Resolve<Features::MahjongGame::IMahjongGameSystem>().NewGameViewCreationRequested.SafeInvoke();
+    UntilTutorialStage(*this, "FirstBoard", "FirstTile");
+
+    Resolve<Kestrel::Template::UserState::IUserStateSystem>().NavigateToReinitializationScene.SafeInvoke();
+    Frames(2);
+    EXPECT_FALSE(Sees("tutorialDim"));
+    EXPECT_EQ(FindAll("board > tile").size(), BoardTiles(*this).size());
+
+    Resolve<ITutorialSystem>().StartTutorial();
+    FollowTutorial(*this);
+    EXPECT_TRUE(HandTiles(*this).empty());
+    WinLevel(*this);
+}
+
+TEST_F(TutorialJourney, TheWinStreakIsExplainedOnTheLevelThatStartsIt)
+{
+    StartAtLevel(*this, 6);
+    UntilTutorialStage(*this, "WinStreak", "Multipliers");
+    EXPECT_THAT(TextOf("winStreakTutorial"), testing::HasSubstr("x1 x1.5 x2 x2.5 x3"));
+    WinBoard(*this);
+    EXPECT_THAT(Reported("tutor_completed"), ElementsAre("WinStreak 0 Multipliers"));
+}
+
+TEST_F(TutorialJourney, RemoteSettingsMoveTutorialsAndDamagedOnesAreIgnored)
+{
+    Config("GameTutorial", R"({"Data": null})");
+    m_Log.ExpectError("The TutorialOverrides list is null, configs are corrupted.");
+    Start();
+    UntilTutorialStage(*this, "FirstBoard", "FirstTile");
+
+    Config("GameTutorial", R"({"Data": [{"TutorialId": "FirstBoard"}, {"TutorialId": "WinStreak", "LevelId": "1|[field]"},
+        {"TutorialId": "WinStreak", "LevelId": "2|[field]"}]})");
+    Resolve<Features::Levels::ILevelConfigUpdateService>().OnCurveChanged.SafeInvoke();
+    Resolve<ITutorialSystem>().TerminateTutorial();
+    Resolve<ITutorialSystem>().StartTutorial();
+    UntilTutorialStage(*this, "WinStreak", "Multipliers");
+}
+
+TEST_F(TutorialJourney, TheBoardReportsItsMovesAndLooksForTheNextTutorial)
+{
+    StartAtLevel(*this, 2);
+    PlayMaps(*this, {FlatMap("AAABBB"), FlatMap("AAA")});
+    // One tap finishes two stages.
+    const DominoPtr first = BoardTiles(*this).front();
+    const std::string counting = R"({"m_Id": "Counting", "m_AssignedLevelId": "*", "m_CheckNextTutorialOnFinish": true, "m_Stages": [
+        {"m_Participants": [{"m_Id": "GameZone"}], "m_Decorations": [{"m_Decoration": "GameTutorial/Hand"}],
+         "m_FinishCondition": {"m_FinishOnElementClick": true, "m_ElementToBeClicked": )"
+        + Serialize(GameTutorialDominoPosition{first->LayerId, first->Position}) + R"(}},
+        {"m_FinishCondition": {"m_DominoesInHandToPass": 1}},
+        {"m_Description": "Three", "m_Participants": [{"m_Id": "GameZone"}], "m_FinishCondition": {"m_DominoesInHandToPass": 3}}]})";
+    Play({counting.c_str(), R"({"m_Id": "Clearing", "m_AssignedLevelId": "*", "m_Stages": [
+        {"m_Description": "Clear", "m_AllowClicksThrough": true, "m_FinishCondition": {"m_FinishEvents": ["MapCompleted"]}}]})"});
+
+    TapTile(*this, first);
+    UntilTutorialStage(*this, "Counting", "Three");
+    EXPECT_FALSE(Sees("tutorialHand"));
+    FollowTutorial(*this);
+    UntilTutorialStage(*this, "Clearing", "Clear");
+    EXPECT_EQ(BoardTiles(*this).size(), 3);
+    WinBoard(*this);
+    EXPECT_TRUE(Resolve<ITutorialService>().IsTutorialPassed("Clearing"));
+}
+
+TEST_F(TutorialJourney, ABrokenTutorialDoesNotKeepComingBack)
+{
+    StartAtLevel(*this, 2);
+    UntilBoardReady(*this);
+    m_Log.ExpectError("Tutorial Broken failed");
+    Play({R"({"m_Id": "Broken", "m_AssignedLevelId": "*", "m_CheckNextTutorialOnFinish": true,
+        "m_Stages": [{"m_Decorations": [{"m_Decoration": "Missing"}]}]})"});
+    Wait(1);
+    EXPECT_EQ(Reported("tutor_opened").size(), 2);
+    TapTile(*this, FreeTiles(*this).front());
+}
+
+using namespace Features::DailyWeeklyChallenge;
+
+struct OtherFeatures : EmptyDailyWeeklyChallengeService,
+                       EmptyDailyWeeklyChallengeSystem,
+                       EmptyDailyWeeklyChallengeTutorialSystem,
+                       Features::CoinsRush::EmptyCoinsRushSystem,
+                       IGameTutorialActiveTutorialKeysProvider {
+    bool Enabled() const override { return true; }
+    int MinLevel() const override { return FromLevel; }
+    DailyWeeklyChallengeTutorialAccessType TutorialAccessType() const override { return Access; }
+    bool IsFirstTutorialEntry() const override { return HasEntered; }
+    void SetIsFirstTutorialEntry(bool value) override { HasEntered = value; }
+    bool IsResourcesDownloaded() const override { return true; }
+    bool IsChallengePopupOpened() const override { return IsOpen; }
+    bool IsCanShowTutorial() const override { return IsOpen; }
+    void AddKeys(int level, std::vector<std::string>& keywords) override { keywords.push_back(Format("[own{0}]", level)); }
+
+    int FromLevel = 1;
+    DailyWeeklyChallengeTutorialAccessType Access = DailyWeeklyChallengeTutorialAccessType::GameEntry;
+    bool HasEntered = false;
+    bool IsOpen = false;
+};
+
+TEST_F(TutorialJourney, KeywordsTellWhereThePlayerIs)
+{
+    Start();
+    OtherFeatures others;
+    GameTutorialActiveTutorialProvider provider(
+        Resolve<Features::UserProgress::IUserProgressService>(), Resolve<INavigator>(), others, others, others, others);
+    EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]|[daily-weekly-available]");
+    EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]");
+
+    others.IsOpen = true;
+    provider.AddKeysProvider(others);
+    provider.AddKeysProvider(others);
+    EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]|[daily-weekly]|[daily-weekly-available]|[CoinsRush]|[own1]");
+    others.FromLevel = 2;
+    EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]|[daily-weekly]|[CoinsRush]|[own1]");
+}
+
+} // namespace
+} // namespace Testing
