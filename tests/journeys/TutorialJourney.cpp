@@ -1,4 +1,3 @@
-#include "engine/core/Resources.h"
 #include "game/features/coinsrush/ICoinsRushSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
@@ -6,12 +5,12 @@
 #include "game/features/gametutorial/GameTutorialActiveTutorialProvider.h"
 #include "game/features/gametutorial/TutorialLevelsConfigAsset.h"
 #include "game/features/levels/ILevelsRemoteConfigService.h"
-#include "game/features/lobby/LobbyConstants.h"
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "kestrel/template/userstate/IUserStateSystem.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
 #include "support/TutorialPlay.h"
 
 namespace Testing {
@@ -36,7 +35,8 @@ protected:
     {
         std::vector<std::string> stages;
         for (const AnalyticsParams& params : Analytics(event))
-            stages.push_back(Format("{0} {1} {2}", params.at("tutorial_name"), params.at("stage_num"), params.at("stage_name")));
+            stages.push_back(
+                Format("{0} {1} {2}", params.at("tutorial_name"), params.at("stage_num"), params.at("stage_name")));
         return stages;
     }
 
@@ -127,7 +127,8 @@ TEST_F(TutorialJourney, RemoteSettingsMoveTutorialsAndDamagedOnesAreIgnored)
     Start();
     UntilTutorialStage(*this, "FirstBoard", "FirstTile");
 
-    Config("GameTutorial", R"({"Data": [{"TutorialId": "FirstBoard"}, {"TutorialId": "WinStreak", "LevelId": "1|[field]"},
+    Config(
+        "GameTutorial", R"({"Data": [{"TutorialId": "FirstBoard"}, {"TutorialId": "WinStreak", "LevelId": "1|[field]"},
         {"TutorialId": "WinStreak", "LevelId": "2|[field]"}]})");
     Resolve<Features::Levels::ILevelConfigUpdateService>().OnCurveChanged.SafeInvoke();
     Resolve<ITutorialSystem>().TerminateTutorial();
@@ -141,7 +142,8 @@ TEST_F(TutorialJourney, TheBoardReportsItsMovesAndLooksForTheNextTutorial)
     PlayMaps(*this, {FlatMap("AAABBB"), FlatMap("AAA")});
     // One tap finishes two stages.
     const DominoPtr first = BoardTiles(*this).front();
-    const std::string counting = R"({"m_Id": "Counting", "m_AssignedLevelId": "*", "m_CheckNextTutorialOnFinish": true, "m_Stages": [
+    const std::string counting =
+        R"({"m_Id": "Counting", "m_AssignedLevelId": "*", "m_CheckNextTutorialOnFinish": true, "m_Stages": [
         {"m_Participants": [{"m_Id": "GameZone"}], "m_Decorations": [{"m_Decoration": "GameTutorial/Hand"}],
          "m_FinishCondition": {"m_FinishOnElementClick": true, "m_ElementToBeClicked": )"
         + Serialize(GameTutorialDominoPosition{first->LayerId, first->Position}) + R"(}},
@@ -172,6 +174,26 @@ TEST_F(TutorialJourney, ABrokenTutorialDoesNotKeepComingBack)
     TapTile(*this, FreeTiles(*this).front());
 }
 
+TEST_F(TutorialJourney, TheLobbyStartsItsTutorialAndEndsItWhenItGoes)
+{
+    StartInLobby(*this, 2);
+    Play({R"({"m_Id": "Play", "m_AssignedLevelId": "[lobby]",
+        "m_GeneralDecorations": [{"m_Location": "GeneralFullscreen", "m_Decoration": "GameTutorial/Dim"}],
+        "m_Stages": [{"m_Description": "Press", "m_Participants": [{"m_Id": "LobbyNextLevelButton"}],
+            "m_Decorations": [{"m_Location": "LobbyNextLevelButton", "m_Decoration": "GameTutorial/Hand"}],
+            "m_FinishCondition": {"m_FinishEvents": ["LobbyNextLevelClicked"]}}]})"});
+    UntilTutorialStage(*this, "Play", "Press");
+    Resolve<INavigator>().Navigate(Features::MahjongGameView::MahjongGameViewConstants::NavigationName);
+    UntilBoardReady(*this);
+    EXPECT_FALSE(HasTutorial());
+
+    GoToLobby(*this);
+    UntilTutorialStage(*this, "Play", "Press");
+    FollowTutorial(*this);
+    UntilBoardReady(*this);
+    EXPECT_THAT(Reported("tutor_completed"), ElementsAre("Play 0 Press"));
+}
+
 using namespace Features::DailyWeeklyChallenge;
 
 struct OtherFeatures : EmptyDailyWeeklyChallengeService,
@@ -187,7 +209,10 @@ struct OtherFeatures : EmptyDailyWeeklyChallengeService,
     bool IsResourcesDownloaded() const override { return true; }
     bool IsChallengePopupOpened() const override { return IsOpen; }
     bool IsCanShowTutorial() const override { return IsOpen; }
-    void AddKeys(int level, std::vector<std::string>& keywords) override { keywords.push_back(Format("[own{0}]", level)); }
+    void AddKeys(int level, std::vector<std::string>& keywords) override
+    {
+        keywords.push_back(Format("[own{0}]", level));
+    }
 
     int FromLevel = 1;
     DailyWeeklyChallengeTutorialAccessType Access = DailyWeeklyChallengeTutorialAccessType::GameEntry;

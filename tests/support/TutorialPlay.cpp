@@ -29,7 +29,8 @@ SceneObject OfferedTarget()
             continue;
         const auto tile = handler.As<Features::MahjongGame::MahjongGameDominoButton>();
         const SceneObject& object = component->Object();
-        if ((!tile || tile->Model()->Unlocked) && HitTest(canvas, canvas.mapToScene(object.WorldPosition())) == object.Item())
+        if ((!tile || tile->Model()->Unlocked)
+            && HitTest(canvas, canvas.mapToScene(object.WorldPosition())) == object.Item())
             return object;
     }
     return {};
@@ -60,7 +61,8 @@ bool FollowTutorial(GameDriver& game)
         if (std::exchange(stage, system.GetCurrentStage()) != stage)
             spent = 0;
         if (spent > StageDriver::Patience)
-            throw DriveException(Format("Can't get past the tutorial's stage {0}. On screen:\n{1}", stage->Id(), game.Tree()));
+            throw DriveException(
+                Format("Can't get past the tutorial's stage {0}. On screen:\n{1}", stage->Id(), game.Tree()));
 
         const ITutorialStageFinishCondition& condition = stage->FinishCondition();
         if (TakesTaps(game)) {

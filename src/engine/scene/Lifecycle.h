@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/RunLogged.h"
+#include "engine/scene/Component.h"
 
 #include <QPointer>
 

@@ -12,8 +12,12 @@ GameTutorialActiveTutorialProvider::GameTutorialActiveTutorialProvider(UserProgr
     Kestrel::Platform::Navigator::INavigator& navigator, IDailyWeeklyChallengeService& challengeService,
     IDailyWeeklyChallengeSystem& challengeSystem, IDailyWeeklyChallengeTutorialSystem& challengeTutorialSystem,
     CoinsRush::ICoinsRushSystem& coinsRushSystem)
-    : m_Progress(progress), m_Navigator(navigator), m_ChallengeService(challengeService), m_ChallengeSystem(challengeSystem),
-      m_ChallengeTutorialSystem(challengeTutorialSystem), m_CoinsRushSystem(coinsRushSystem)
+    : m_Progress(progress),
+      m_Navigator(navigator),
+      m_ChallengeService(challengeService),
+      m_ChallengeSystem(challengeSystem),
+      m_ChallengeTutorialSystem(challengeTutorialSystem),
+      m_CoinsRushSystem(coinsRushSystem)
 {
 }
 
@@ -57,7 +61,8 @@ std::string GameTutorialActiveTutorialProvider::SceneKeyword() const
 
 bool GameTutorialActiveTutorialProvider::IsChallengeAvailable(int level, bool isPopupOpen) const
 {
-    if (!m_ChallengeService.Enabled() || level < m_ChallengeService.MinLevel() || !m_ChallengeSystem.IsResourcesDownloaded())
+    if (!m_ChallengeService.Enabled() || level < m_ChallengeService.MinLevel()
+        || !m_ChallengeSystem.IsResourcesDownloaded())
         return false;
 
     using enum DailyWeeklyChallengeTutorialAccessType;

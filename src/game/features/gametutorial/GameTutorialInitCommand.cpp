@@ -30,7 +30,8 @@ void GameTutorialInitCommand::BindDependencies()
 
     Bind<IGameTutorialActiveTutorialProvider>().To<GameTutorialActiveTutorialProvider>();
     BaseTutorialInitCommand::BindDependencies();
-    Resolve<Levels::ILevelConfigUpdateService>().OnCurveChanged.Subscribe(this, &GameTutorialInitCommand::ReloadTutorials);
+    Resolve<Levels::ILevelConfigUpdateService>().OnCurveChanged.Subscribe(
+        this, &GameTutorialInitCommand::ReloadTutorials);
 }
 
 Tutorial::ITutorialActiveLevelProvider& GameTutorialInitCommand::GetLevelProvider()
@@ -70,14 +71,16 @@ void GameTutorialInitCommand::ReloadTutorials()
 void GameTutorialInitCommand::ApplyRemoteOverrides(const GameTutorialLevels& levels)
 {
     using Config = GameTutorialRemoteConfig;
-    const auto config = Resolve<Kestrel::Template::Configs::IConfigService>().GetDataAndConvert<Config>(Config::RemoteConfigKey);
+    const auto config =
+        Resolve<Kestrel::Template::Configs::IConfigService>().GetDataAndConvert<Config>(Config::RemoteConfigKey);
     if (!config)
         return;
     if (!config->TutorialOverrides)
         throw Exception("The TutorialOverrides list is null, configs are corrupted.");
 
     for (const auto& level : levels) {
-        const auto change = std::ranges::find(*config->TutorialOverrides, level->Id(), &Config::LevelOverride::TutorialId);
+        const auto change =
+            std::ranges::find(*config->TutorialOverrides, level->Id(), &Config::LevelOverride::TutorialId);
         if (change != config->TutorialOverrides->end())
             level->ApplyRemoteOverrides(change->LevelId, change->CheckNextTutorialImmediately);
     }

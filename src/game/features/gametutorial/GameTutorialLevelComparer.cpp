@@ -5,7 +5,8 @@
 
 namespace Features::GameTutorial {
 
-bool GameTutorialLevelComparer::IsLevelsMatched(const std::string& gameLevelId, const std::string& tutorialActivationLevel)
+bool GameTutorialLevelComparer::IsLevelsMatched(
+    const std::string& gameLevelId, const std::string& tutorialActivationLevel)
 {
     if (tutorialActivationLevel.empty())
         return false;
@@ -16,7 +17,8 @@ bool GameTutorialLevelComparer::IsLevelsMatched(const std::string& gameLevelId, 
     const auto parts = Strings::Split(gameLevelId, "|");
     const std::set<std::string> active(parts.begin(), parts.end());
     const auto countAmong = [&](const std::vector<std::string>& keywords) {
-        return std::ranges::count_if(active, [&](const std::string& part) { return std::ranges::count(keywords, part) > 0; });
+        return std::ranges::count_if(
+            active, [&](const std::string& part) { return std::ranges::count(keywords, part) > 0; });
     };
     return countAmong(needed.PositiveNeededKeywords) == std::ssize(needed.PositiveNeededKeywords)
         && countAmong(needed.NegativeNeededKeywords) == 0;

@@ -11,7 +11,8 @@
 namespace Features::GameTutorial {
 
 class GameTutorialDominoClickProcessor
-    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialDominoClickCondition, GameTutorialDominoClickTrigger> {
+    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialDominoClickCondition,
+          GameTutorialDominoClickTrigger> {
     Result ProcessCastedFinishTrigger(const Level&, const Stage&, const GameTutorialDominoClickCondition& condition,
         const GameTutorialDominoClickTrigger& trigger) override
     {
@@ -20,7 +21,8 @@ class GameTutorialDominoClickProcessor
 };
 
 class GameTutorialEventFinishProcessor
-    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialEventFinishCondition, GameTutorialEventFinishTrigger> {
+    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialEventFinishCondition,
+          GameTutorialEventFinishTrigger> {
     Result ProcessCastedFinishTrigger(const Level&, const Stage&, const GameTutorialEventFinishCondition& condition,
         const GameTutorialEventFinishTrigger& trigger) override
     {
@@ -29,7 +31,8 @@ class GameTutorialEventFinishProcessor
 };
 
 class GameTutorialDominoesInHandProcessor
-    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialDominoesInHandCondition, GameTutorialDominoesInHandTrigger> {
+    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialDominoesInHandCondition,
+          GameTutorialDominoesInHandTrigger> {
     Result ProcessCastedFinishTrigger(const Level&, const Stage&, const GameTutorialDominoesInHandCondition& condition,
         const GameTutorialDominoesInHandTrigger& trigger) override
     {
@@ -38,19 +41,21 @@ class GameTutorialDominoesInHandProcessor
 };
 
 class GameTutorialGameNotLostProcessor
-    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialGameNotLostCondition, GameTutorialGameNotLostTrigger> {
+    : public Tutorial::GenericTutorialStageFinishProcessor<GameTutorialGameNotLostCondition,
+          GameTutorialGameNotLostTrigger> {
 public:
-    GameTutorialGameNotLostProcessor(
-        Kestrel::Platform::Navigator::INavigator& navigator, Kestrel::Platform::PopupManager::IPopupManager& popupManager)
+    GameTutorialGameNotLostProcessor(Kestrel::Platform::Navigator::INavigator& navigator,
+        Kestrel::Platform::PopupManager::IPopupManager& popupManager)
         : m_Navigator(navigator), m_PopupManager(popupManager)
     {
     }
 
 private:
-    Result ProcessCastedFinishTrigger(
-        const Level&, const Stage&, const GameTutorialGameNotLostCondition&, const GameTutorialGameNotLostTrigger&) override
+    Result ProcessCastedFinishTrigger(const Level&, const Stage&, const GameTutorialGameNotLostCondition&,
+        const GameTutorialGameNotLostTrigger&) override
     {
-        const bool isOnBoard = m_Navigator.CurrentState()->Name() == MahjongGameView::MahjongGameViewConstants::NavigationName;
+        const bool isOnBoard =
+            m_Navigator.CurrentState()->Name() == MahjongGameView::MahjongGameViewConstants::NavigationName;
         return FinishedIf(isOnBoard && !m_PopupManager.HasPopups());
     }
 

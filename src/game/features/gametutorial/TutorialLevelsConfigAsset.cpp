@@ -21,14 +21,14 @@ Tutorial::TutorialElementPtr TutorialDecorationAsset::GetGraphicElement() const
     return std::make_shared<GameTutorialGraphicElement>(m_ElementId, m_Location, m_Decoration);
 }
 
-std::shared_ptr<const Tutorial::ITutorialParticipantSpecification>
-TutorialParticipantSpecificationAsset::GetSpecification() const
+std::shared_ptr<const Tutorial::ITutorialParticipantSpecification> TutorialParticipantSpecificationAsset::
+    GetSpecification() const
 {
     return std::make_shared<GameTutorialParticipantSpecification>(m_Id, m_HideBeforeAnimation);
 }
 
-std::shared_ptr<const Tutorial::ITutorialStageFinishCondition>
-TutorialLevelStageFinishConditionAsset::GetFinishCondition() const
+std::shared_ptr<const Tutorial::ITutorialStageFinishCondition> TutorialLevelStageFinishConditionAsset::
+    GetFinishCondition() const
 {
     if (m_FinishOnElementClick && m_ForceFinishOnAnyClick)
         return std::make_shared<GameTutorialDominoAnyClickCondition>(std::vector{m_ElementToBeClicked});
@@ -67,7 +67,8 @@ std::shared_ptr<GameTutorialLevel> TutorialLevelAsset::GetLevelConfig() const
         .Id = m_Id,
         .ActivationLevel = m_AssignedLevelId,
         .GeneralDecorations = BuildAll(m_GeneralDecorations, &TutorialDecorationAsset::GetGraphicElement),
-        .GeneralParticipants = BuildAll(m_GeneralParticipants, &TutorialParticipantSpecificationAsset::GetSpecification),
+        .GeneralParticipants =
+            BuildAll(m_GeneralParticipants, &TutorialParticipantSpecificationAsset::GetSpecification),
         .GeneralPointer = m_GeneralPointer,
         .Stages = BuildAll(m_Stages, &TutorialLevelStageAsset::GetStageConfig),
         .TutorialIdsForceEnding = m_TutorialIdsForceEnding,

@@ -22,7 +22,9 @@ void BaseTutorialInitCommand::AddServiceProcessors(ITutorialService& service)
 
 void BaseTutorialInitCommand::BindDependencies()
 {
-    Bind<ITutorialProgressStorage>().FromInstance(TutorialProgressStorage::LoadModel()).WhenInjectedInto<TutorialService>();
+    Bind<ITutorialProgressStorage>()
+        .FromInstance(TutorialProgressStorage::LoadModel())
+        .WhenInjectedInto<TutorialService>();
     Bind<ITutorialActiveLevelProvider>().FromReference(GetLevelProvider()).WhenInjectedInto<TutorialService>();
     Bind<ITutorialServiceLevelComparer>().FromReference(GetLevelComparer()).WhenInjectedInto<TutorialService>();
     BindLogger<TutorialSystem>("Tutorial");

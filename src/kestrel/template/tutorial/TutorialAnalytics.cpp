@@ -13,7 +13,8 @@ void TutorialAnalytics::Init()
 void TutorialAnalytics::Report(ITutorialServiceTrackerEvents::TutorialTrackerDelegate& step, std::string_view eventName)
 {
     step.Subscribe(this,
-        [this, eventName](const std::string& levelId, const std::string& stageId, int index, const std::string& routeId) {
+        [this, eventName](
+            const std::string& levelId, const std::string& stageId, int index, const std::string& routeId) {
             m_Analytics.Send(eventName, TutorialAnalyticsModel{levelId, stageId, index, routeId});
         });
 }

@@ -53,7 +53,8 @@ protected:
 };
 
 class TutorialStageAnyClickFinishProcessor
-    : public GenericTutorialStageFinishProcessor<TutorialStageAnyClickFinishCondition, TutorialStageAnyClickFinishTrigger> {
+    : public GenericTutorialStageFinishProcessor<TutorialStageAnyClickFinishCondition,
+          TutorialStageAnyClickFinishTrigger> {
     Result ProcessCastedFinishTrigger(const Level&, const Stage&, const TutorialStageAnyClickFinishCondition&,
         const TutorialStageAnyClickFinishTrigger&) override
     {

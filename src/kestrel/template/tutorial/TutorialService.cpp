@@ -143,7 +143,8 @@ bool TutorialService::IsStageRouteFinished(const ITutorialLevelStageRoute& route
 bool TutorialService::IsFinishedByRoutes(const ITutorialLevelStage& stage) const
 {
     const TutorialRoutes routes = stage.Routes();
-    const auto finished = std::ranges::count_if(routes, [this](const auto& route) { return IsStageRouteFinished(*route); });
+    const auto finished =
+        std::ranges::count_if(routes, [this](const auto& route) { return IsStageRouteFinished(*route); });
     return finished > stage.AmountOfRoutesToFinish() || finished >= std::ssize(routes);
 }
 

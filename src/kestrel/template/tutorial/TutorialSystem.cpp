@@ -3,7 +3,8 @@
 namespace Kestrel::Template::Features::Tutorial {
 
 TutorialSystem::TutorialSystem(Logger logger, Container& container, ITutorialService& service)
-    : m_Logger(std::move(logger)), m_Service(service),
+    : m_Logger(std::move(logger)),
+      m_Service(service),
       m_TutorialSceneManager(std::make_unique<Internal::TutorialSystemSceneManager>(container, m_ObserversContainer,
           [this](const ITutorialStageFinishTrigger& trigger) { TriggerStageFinish(trigger); }))
 {
@@ -86,7 +87,8 @@ Task<> TutorialSystem::Show(CancellationToken over)
         m_StageChanges.pop_front();
 
         const TutorialStagePtr finishedStage = m_ActiveStage;
-        co_await m_TutorialSceneManager->CleanUpStageAndOrTutorial(change.NewStage, finishedStage, change.FinishedStages);
+        co_await m_TutorialSceneManager->CleanUpStageAndOrTutorial(
+            change.NewStage, finishedStage, change.FinishedStages);
         if (!change.NewStage)
             break;
         ShowStage(change.NewStage, finishedStage);

@@ -29,7 +29,8 @@ void TutorialSystemCombinedView::Rebuild()
 {
     std::erase_if(m_TutorialViewsStack, std::logical_not());
     auto views = m_TutorialViewsStack;
-    const auto concrete = std::ranges::find_if(views, [this](const auto& view) { return view->Id() == m_ConcreteViewId; });
+    const auto concrete =
+        std::ranges::find_if(views, [this](const auto& view) { return view->Id() == m_ConcreteViewId; });
     if (m_ConcreteViewId.empty() || concrete == views.end())
         m_ConcreteViewId.clear();
     else

@@ -45,10 +45,11 @@ Task<> TutorialSystemObserversContainer::StageStarted(
     return Notify([&](auto& observer) { return observer.StageStarted(level, stage, view); });
 }
 
-Task<> TutorialSystemObserversContainer::PointerSpawned(
-    TutorialLevelPtr level, TutorialStagePtr stage, SceneObject pointer, bool pointerJustCreated, ITutorialSystemView* view)
+Task<> TutorialSystemObserversContainer::PointerSpawned(TutorialLevelPtr level, TutorialStagePtr stage,
+    SceneObject pointer, bool pointerJustCreated, ITutorialSystemView* view)
 {
-    return Notify([&](auto& observer) { return observer.PointerSpawned(level, stage, pointer, pointerJustCreated, view); });
+    return Notify(
+        [&](auto& observer) { return observer.PointerSpawned(level, stage, pointer, pointerJustCreated, view); });
 }
 
 Task<> TutorialSystemObserversContainer::StageFinished(

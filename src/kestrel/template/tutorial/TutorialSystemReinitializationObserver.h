@@ -15,14 +15,16 @@ public:
 /// Ends the running tutorial when a loaded player state is about to replace the local one.
 class TutorialSystemReinitializationObserver : public Owner, public ITutorialSystemReinitializationObserver {
 public:
-    TutorialSystemReinitializationObserver(ITutorialSystem& tutorialSystem, UserState::IUserStateSystem& userStateSystem)
+    TutorialSystemReinitializationObserver(
+        ITutorialSystem& tutorialSystem, UserState::IUserStateSystem& userStateSystem)
         : m_TutorialSystem(tutorialSystem), m_UserStateSystem(userStateSystem)
     {
     }
 
     void Init() override
     {
-        m_UserStateSystem.NavigateToReinitializationScene.Subscribe(this, [this] { m_TutorialSystem.TerminateTutorial(); });
+        m_UserStateSystem.NavigateToReinitializationScene.Subscribe(
+            this, [this] { m_TutorialSystem.TerminateTutorial(); });
     }
 
 private:

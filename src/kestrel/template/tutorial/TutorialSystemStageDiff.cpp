@@ -9,10 +9,12 @@ using enum TutorialSystemStageDiffState;
 
 bool IsAmong(const TutorialElementPtr& element, const TutorialElements& others)
 {
-    return std::ranges::any_of(others, [&](const TutorialElementPtr& other) { return element->EqualToElement(*other); });
+    return std::ranges::any_of(
+        others, [&](const TutorialElementPtr& other) { return element->EqualToElement(*other); });
 }
 
-void Compare(const TutorialElements& current, const TutorialElements& previous, DiffObjects& shown, DiffObjects& leaving)
+void Compare(
+    const TutorialElements& current, const TutorialElements& previous, DiffObjects& shown, DiffObjects& leaving)
 {
     for (const TutorialElementPtr& element : current)
         shown.push_back({element, IsAmong(element, previous) ? NotChanged : Add});

@@ -23,7 +23,8 @@ TEST_F(GameTutorialRulesTest, ActivationLevelsMatchByKeywords)
 TEST_F(GameTutorialRulesTest, TheFirstFinishSettingCounts)
 {
     const std::pair<const char*, const std::type_info&> cases[] = {
-        {R"({"m_FinishOnElementClick": true, "m_ForceFinishOnAnyClick": true})", typeid(GameTutorialDominoAnyClickCondition)},
+        {R"({"m_FinishOnElementClick": true, "m_ForceFinishOnAnyClick": true})",
+            typeid(GameTutorialDominoAnyClickCondition)},
         {R"({"m_FinishOnElementClick": true, "m_AutoTerminationTime": 1})", typeid(GameTutorialDominoClickCondition)},
         {R"({"m_AutoTerminationTime": 1, "m_FinishEvents": [3]})", typeid(TutorialStageTimeFinishCondition)},
         {R"({"m_FinishEvents": [3], "m_DominoesInHandToPass": 1})", typeid(GameTutorialEventFinishCondition)},

@@ -29,7 +29,10 @@ struct Witness : Owner, ITutorialSystemObserver {
         }
     }
 
-    Task<> StageStarted(TutorialLevelPtr, TutorialStagePtr stage, ITutorialSystemView*) override { return Step("+" + stage->Id()); }
+    Task<> StageStarted(TutorialLevelPtr, TutorialStagePtr stage, ITutorialSystemView*) override
+    {
+        return Step("+" + stage->Id());
+    }
     Task<> PointerSpawned(TutorialLevelPtr, TutorialStagePtr, SceneObject, bool isNew, ITutorialSystemView*) override
     {
         return Step(isNew ? "new pointer" : "kept pointer");
@@ -88,7 +91,8 @@ protected:
         for (const std::string& stages : tutorials) {
             const std::string head = R"({"m_AssignedLevelId": "*", "m_GeneralPointer": "Test/pointer", "m_Id": "T)";
             levels.push_back(Deserialize<TutorialLevelAsset>(
-                head + std::to_string(levels.size()) + R"(", "m_Stages": [)" + stages + "]}").GetLevelConfig());
+                head + std::to_string(levels.size()) + R"(", "m_Stages": [)" + stages + "]}")
+                    .GetLevelConfig());
         }
         m_Service.LoadData(levels);
     }
@@ -120,10 +124,12 @@ protected:
     Witness& m_Witness = m_Container.Create<Witness>();
 };
 
-const std::string HomeStage = R"({"m_Description": "home", "m_Participants": [{"m_Id": "LobbyHomeButton"}], "m_HasPointer": true,
+const std::string HomeStage =
+    R"({"m_Description": "home", "m_Participants": [{"m_Id": "LobbyHomeButton"}], "m_HasPointer": true,
     "m_Decorations": [{"m_ElementId": "kept", "m_Location": "LobbyHomeButton", "m_Decoration": "Test/one"}],
     "m_FinishCondition": {"m_FinishEvents": ["LobbyHomeClicked"]}})";
-const std::string TapStage = R"({"m_Description": "tap", "m_HasPointer": true, "m_Decorations": [{"m_Decoration": "Test/two"},
+const std::string TapStage =
+    R"({"m_Description": "tap", "m_HasPointer": true, "m_Decorations": [{"m_Decoration": "Test/two"},
     {"m_ElementId": "kept", "m_Location": "LobbyHomeButton", "m_Decoration": "Test/one"}]})";
 const std::string TimeStage = R"({"m_Description": "time", "m_FinishCondition": {"m_AutoTerminationTime": 2}})";
 const GameTutorialEventFinishTrigger HomeClicked(GameTutorialEvents::LobbyHomeClicked);

@@ -8,7 +8,8 @@ namespace Features::GameTutorial {
 /// One animated part of an element.
 class AnimationControl : public QObject {
     Q_OBJECT
-    FIELD(Ref<Kestrel::Template::Features::CommonComponents::Animations::AsyncAnimationComponent>, animation, m_Animation)
+    FIELD(
+        Ref<Kestrel::Template::Features::CommonComponents::Animations::AsyncAnimationComponent>, animation, m_Animation)
     OPTIONAL_FIELD(bool, playSpawnAnimation, m_PlaySpawnAnimation, true)
     OPTIONAL_FIELD(bool, playDespawnAnimation, m_PlayDespawnAnimation, true)
 
@@ -16,8 +17,9 @@ class AnimationControl : public QObject {
 };
 
 /// Plays an element's way in and out on the `AnimationControl`s declared inside it.
-class GameTutorialGraphicElementAnimations : public Component,
-                                             public Kestrel::Template::Features::Tutorial::ITutorialGraphicElementAnimations {
+class GameTutorialGraphicElementAnimations
+    : public Component,
+      public Kestrel::Template::Features::Tutorial::ITutorialGraphicElementAnimations {
     Q_OBJECT
     OPTIONAL_FIELD(std::string, spawnAnimationName, m_SpawnAnimationName, "spawn")
     OPTIONAL_FIELD(std::string, despawnAnimationName, m_DespawnAnimationName, "despawn")

@@ -43,8 +43,9 @@ void GameTutorialFieldComponent::OnCreate()
     hand.OnFireDominoesInHand.Subscribe(this, [this](const DominoList& tiles) {
         m_DominoesInHand = std::max(m_DominoesInHand - static_cast<int>(tiles.size()), 0);
     });
-    m_GameService->OnMapCompleted.Subscribe(this,
-        [this] { m_TutorialSystem->TriggerStageFinish(GameTutorialEventFinishTrigger(GameTutorialEvents::MapCompleted)); });
+    m_GameService->OnMapCompleted.Subscribe(this, [this] {
+        m_TutorialSystem->TriggerStageFinish(GameTutorialEventFinishTrigger(GameTutorialEvents::MapCompleted));
+    });
 }
 
 void GameTutorialFieldComponent::OnDestroy()
@@ -83,7 +84,8 @@ Task<> GameTutorialFieldComponent::CheckNextTutorial(Tutorial::TutorialLevelPtr 
     CheckTutorial();
 }
 
-DominoButtonRef GameTutorialFieldComponent::GetDominoById(const GameTutorialDominoPosition& position, bool anywhere) const
+DominoButtonRef GameTutorialFieldComponent::GetDominoById(
+    const GameTutorialDominoPosition& position, bool anywhere) const
 {
     for (const DominoButtonRef& button : anywhere ? m_CachedDominoesCopyList : m_GameZone->DominoButtons()) {
         if (button && PositionOf(*button->Model()) == position)
@@ -110,7 +112,8 @@ QSizeF GameTutorialFieldComponent::GetHandDominoSize() const
     return buttons.empty() ? QSizeF() : buttons.front()->Object().Size();
 }
 
-void GameTutorialFieldUser::Construct(Tutorial::ITutorialSystem& tutorialSystem, GameTutorialFieldComponent* fieldComponent)
+void GameTutorialFieldUser::Construct(
+    Tutorial::ITutorialSystem& tutorialSystem, GameTutorialFieldComponent* fieldComponent)
 {
     m_TutorialSystem = &tutorialSystem;
     m_FieldComponent = fieldComponent;

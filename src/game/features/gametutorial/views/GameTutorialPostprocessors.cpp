@@ -86,7 +86,8 @@ void GameTutorialUpdateScaleComponent::ProcessSpawn(Tutorial::ITutorialLocation&
     spawnedObject->setScale(m_DesiredScale);
 }
 
-void GameTutorialFieldPointerUpdater::ProcessPointer(const Tutorial::ITutorialStageFinishCondition& stageFinishCondition)
+void GameTutorialFieldPointerUpdater::ProcessPointer(
+    const Tutorial::ITutorialStageFinishCondition& stageFinishCondition)
 {
     std::vector<GameTutorialDominoPosition> positions;
     if (const auto* click = stageFinishCondition.Cast<GameTutorialDominoClickCondition>())

@@ -6,7 +6,8 @@
 namespace Features::GameTutorial {
 
 /// Keeps an object on the centre of a tile.
-class GameTutorialCenterTransformOnDomino : public GameTutorialFieldUser, public Tutorial::ITutorialLocationPostprocessor {
+class GameTutorialCenterTransformOnDomino : public GameTutorialFieldUser,
+                                            public Tutorial::ITutorialLocationPostprocessor {
     Q_OBJECT
     FIELD(SceneObject, object, m_PlacedObject)
     // The position comes from `OverridePosition`.
@@ -29,7 +30,8 @@ private:
     bool m_IsPlaced = false;
 };
 
-class GameTutorialCenterTransformOnHand : public GameTutorialFieldUser, public Tutorial::ITutorialLocationPostprocessor {
+class GameTutorialCenterTransformOnHand : public GameTutorialFieldUser,
+                                          public Tutorial::ITutorialLocationPostprocessor {
     Q_OBJECT
     FIELD(int, positionInHand, m_PositionInHand)
 

@@ -105,7 +105,9 @@ void GameTutorialDisableLayoutForTutorialComponent::TutorialTerminated(LevelPtr 
 
 void GameTutorialDisableLayoutForTutorialComponent::Apply(const LevelPtr& level, const StagePtr& stage, bool isEnabled)
 {
-    const auto isMeant = [](const std::string& id, const auto& step) { return id.empty() || (step && step->Id() == id); };
+    const auto isMeant = [](const std::string& id, const auto& step) {
+        return id.empty() || (step && step->Id() == id);
+    };
     if (!isMeant(m_ConcreteTutorialIdToReact, level) || !isMeant(m_ConcreteStageIdToReact, stage))
         return;
     for (const Ref<Component>& layout : m_LayoutsToDisable) {

@@ -132,7 +132,8 @@ TEST_F(TutorialServiceTest, RefusesEmptyAndDuplicatedTutorials)
 
 TEST_F(TutorialServiceTest, StartsTheFirstMatchThatIsNotPassed)
 {
-    m_Service.LoadData({OneStage("Elsewhere", "there"), OneStage("Passed"), OneStage("First", "here"), OneStage("Second")});
+    m_Service.LoadData(
+        {OneStage("Elsewhere", "there"), OneStage("Passed"), OneStage("First", "here"), OneStage("Second")});
     m_Service.RecordTutorialPassed("Passed");
     m_Service.RecordTutorialPassed("Unknown");
     EXPECT_EQ(m_Service.TriggerStageFinish(Choose()).TriggerReaction, NoReaction);
@@ -153,7 +154,8 @@ TEST_F(TutorialServiceTest, StartsTheFirstMatchThatIsNotPassed)
 TEST_F(TutorialServiceTest, AnEarlyFinishPassesItAndItsFollowersButGoesOn)
 {
     const TutorialStages stages{Make<TestStage>({.Name = "one", .IsEarlyFinish = true}), Make<TestStage>({"two"})};
-    m_Service.LoadData({Make<TestLevel>({.Name = "A", .Steps = stages, .ForceEnding = {"B", "Unknown"}}), OneStage("B")});
+    m_Service.LoadData(
+        {Make<TestLevel>({.Name = "A", .Steps = stages, .ForceEnding = {"B", "Unknown"}}), OneStage("B")});
     m_Service.StartTutorial(nullptr);
     m_Service.TriggerStageFinish(Choose());
 

@@ -9,7 +9,8 @@ REGISTER_QML_TYPE(AbstractTutorialLocation)
 
 std::string AbstractTutorialLocation::GetElementId(const ITutorialGraphicElement& element)
 {
-    return element.ElementId().empty() ? std::to_string(reinterpret_cast<std::uintptr_t>(&element)) : element.ElementId();
+    return element.ElementId().empty() ? std::to_string(reinterpret_cast<std::uintptr_t>(&element))
+                                       : element.ElementId();
 }
 
 bool AbstractTutorialLocation::HasSpawn(const ITutorialGraphicElement& element) const

@@ -30,7 +30,9 @@ protected:
     virtual std::string OverlayKey() const = 0;
     virtual const SceneTemplate& TemplateOf(const ITutorialGraphicElement& element) const = 0;
 
-    virtual void PostProcessSpawnedObject(const SceneTemplate& /*objectToSpawn*/, const SceneObject& /*spawnedObject*/) {}
+    virtual void PostProcessSpawnedObject(const SceneTemplate& /*objectToSpawn*/, const SceneObject& /*spawnedObject*/)
+    {
+    }
     virtual void PostProcessDespawnedObject(const SceneObject& /*despawnedObject*/) {}
 
 private:

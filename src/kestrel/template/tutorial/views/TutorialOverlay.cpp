@@ -10,7 +10,9 @@ namespace {
 
 auto Carrying(const SceneObject& item)
 {
-    return [item](const Ref<TutorialOverlayCarrier>& carrier) { return carrier && carrier->Carried().Item() == item.Item(); };
+    return [item](const Ref<TutorialOverlayCarrier>& carrier) {
+        return carrier && carrier->Carried().Item() == item.Item();
+    };
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "kestrel/template/tutorial/views/TutorialSystemSceneManager.h"
 
+#include "engine/core/RunLogged.h"
 #include "engine/scene/Button.h"
 #include "kestrel/template/tutorial/views/TweenSceneKeeper.h"
-#include "engine/core/RunLogged.h"
 
 #include <ranges>
 
@@ -182,7 +182,8 @@ void TutorialSystemSceneManager::Terminate(TutorialLevelPtr level, TutorialStage
     m_Observer.TutorialTerminated(level, stage, m_View);
 }
 
-void TutorialSystemSceneManager::RemoveStage(const ITutorialLevelStage& stage, const TutorialSystemStageDiffGroup& leaving)
+void TutorialSystemSceneManager::RemoveStage(
+    const ITutorialLevelStage& stage, const TutorialSystemStageDiffGroup& leaving)
 {
     Despawn(leaving.BackgroundElements);
     Despawn(leaving.Decorations);
@@ -216,8 +217,8 @@ void TutorialSystemSceneManager::Spawn(const DiffObjects& objects, const Ref<ITu
             continue;
         }
         const auto locations = m_View->Locations();
-        const auto taker =
-            std::ranges::find_if(locations, [&](const auto& location) { return location && location->CanSpawn(*element); });
+        const auto taker = std::ranges::find_if(
+            locations, [&](const auto& location) { return location && location->CanSpawn(*element); });
         if (taker != locations.end())
             (*taker)->Spawn(*element, *overlay);
     }
@@ -266,7 +267,8 @@ void TutorialSystemSceneManager::Release(const TutorialParticipantSpecifications
         if (specification->StopParticipateBeforeAnimation() != beforeAnimation)
             continue;
         for (const Ref<ITutorialParticipant>& participant : std::vector(m_View->Participants())) {
-            if (participant && participant->StopParticipation(specification->ParticipantId(), m_View->ParticipantsOverlay()))
+            if (participant
+                && participant->StopParticipation(specification->ParticipantId(), m_View->ParticipantsOverlay()))
                 break;
         }
     }

@@ -159,4 +159,6 @@ Item {
         }
         ClickBlocker {}
     }
+
+    LobbyTutorialLayer {}
 }

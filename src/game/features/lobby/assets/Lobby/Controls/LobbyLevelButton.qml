@@ -14,7 +14,14 @@ Item {
         height: root.height
 
         Glow { id: glow; x: (parent.width - size) / 2; y: (parent.height - size) / 2; size: 900; opacity: 0 }
-        PlayLevelButton { anchors.fill: parent }
+        PlayLevelButton {
+            anchors.fill: parent
+            onClicked: tutorialTrigger.TriggerEvent()
+
+            GameTutorialLocation { location: "LobbyNextLevelButton" }
+            GameTutorialParticipant { participant: "LobbyNextLevelButton" }
+            GameTutorialEventTrigger { id: tutorialTrigger; tutorialEvent: "LobbyNextLevelClicked" }
+        }
         WinStreakBadge { x: parent.width - size * 0.66; y: -size * 0.45 }
     }
 
