@@ -7,7 +7,6 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Toggle.h"
-#include "game/features/leagues/ILeaguesService.h"
 #include "game/features/lobby/LobbyConstants.h"
 #include "game/features/mahjonggameview/MahjongGameViewSignals.h"
 #include "game/startup/TestLobbyInitCommand.h"
@@ -90,12 +89,7 @@ TEST_F(ApplicationFlowJourney, TheBoardComesFirstEvenWithoutTheBackendAndWaitsFo
 
 TEST_F(ApplicationFlowJourney, APlayerWithLeaguesStartsInTheLobby)
 {
-    struct OpenLeagues : Features::Leagues::EmptyLeaguesService {
-        bool Available() const override { return true; }
-    };
-    Options.Prepare = [](Container& services) {
-        services.Bind<Features::Leagues::ILeaguesService>().To<OpenLeagues>().AsOverride();
-    };
+    Config("LeaguesGeneralSettings", R"({"MinLevel": 1})");
     LaunchToFirstNavigation();
 
     using Features::Lobby::EnterToLobbyReason;

@@ -3,6 +3,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Pointer.h"
 #include "engine/scene/Stage.h"
+#include "game/features/leagues/ILeaguesService.h"
 #include "game/features/levels/ILevelsService.h"
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 #include "kestrel/platform/navigator/INavigator.h"
@@ -104,11 +105,23 @@ std::string Describe(const MahjongDomino& tile)
 
 void StartAtLevel(GameDriver& game, int level)
 {
+    using Features::MahjongGameView::MahjongGameViewConstants::NavigationName;
+
     // The store is open only while the game runs, and the level is read during start-up.
     game.Launch();
     Preferences::SetString("UserModel-UserProgressUserModel", Json::Object({{"Level", level}}).Dump());
     Preferences::Save();
     game.Restart();
+
+    // Once leagues are open, the game starts in the lobby.
+    auto& navigator = game.Resolve<Kestrel::Platform::Navigator::INavigator>();
+    const auto isOnBoard = [&] { return navigator.CurrentState()->Name() == NavigationName; };
+    if (!isOnBoard() && game.Resolve<Features::Leagues::ILeaguesService>().Available()) {
+        game.Until([&] {
+            navigator.Navigate(NavigationName);
+            return isOnBoard();
+        });
+    }
 }
 
 void PlayMaps(GameDriver& game, const std::vector<MahjongDominoMap>& maps)

@@ -11,7 +11,7 @@
 ///     WinLevel(*this);
 namespace Testing {
 
-/// Starts the game, which must not be running, as a player who has reached that level.
+/// Starts the game, which must not be running, as a player who has reached that level, and enters the board screen.
 void StartAtLevel(GameDriver& game, int level);
 
 /// Enters the board screen with these maps as the boards of the player's level, and waits for the entrance.

@@ -12,6 +12,7 @@ using namespace Features::Lobby;
 
 struct OpenLeagues : Features::Leagues::ILeaguesService {
     bool Available() const override { return true; }
+    int MinLevel() const override { return 1; }
 };
 
 } // namespace

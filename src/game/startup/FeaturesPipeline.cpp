@@ -11,6 +11,7 @@
 #include "game/features/gametutorial/GameTutorialInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
 #include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
+#include "game/features/leagues/LeaguesInitCommand.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
 #include "game/features/levelrewards/LevelRewardsInitCommand.h"
 #include "game/features/levels/LevelsInitCommand.h"
@@ -29,6 +30,7 @@
 #include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
 #include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
 #include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
+#include "game/features/mahjonggamewinpopup/MahjongGameWinPopupInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
 #include "game/features/parallaxeffect/ParallaxEffectInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
@@ -77,7 +79,9 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameCollectTopLayer::MahjongGameCollectTopLayerInitCommand>();
     executor.Add<Features::EmergencyRewards::EmergencyRewardsInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
+    executor.Add<Features::Leagues::LeaguesInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
+    executor.Add<Features::MahjongGameWinPopup::MahjongGameWinPopupInitCommand>();
     executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
     executor.Add<Features::GameTutorial::GameTutorialInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();

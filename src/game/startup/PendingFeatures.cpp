@@ -4,7 +4,6 @@
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
-#include "game/features/leagues/ILeaguesService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/shoppopup/EmptyShopPopupSystem.h"
 #include "game/features/shoppurchasepopup/EmptyShopPurchasePopupSystem.h"
@@ -40,7 +39,6 @@ void BindPendingFeatures(Container& container)
     container.Bind<Features::ShopPopup::IShopPopupSystem>().To<Features::ShopPopup::EmptyShopPopupSystem>();
     container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
         .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
-    container.Bind<Features::Leagues::ILeaguesService>().To<Features::Leagues::EmptyLeaguesService>();
     container.Bind<Hosted::Analytics::IHostedAnalytics>().To<Hosted::Analytics::EmptyHostedAnalytics>();
     container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
         .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();

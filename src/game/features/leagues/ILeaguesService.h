@@ -8,11 +8,8 @@ public:
 
     /// Whether leagues are open to the player. From then on the game starts in the lobby.
     virtual bool Available() const = 0;
-};
-
-class EmptyLeaguesService : public ILeaguesService {
-public:
-    bool Available() const override { return false; }
+    /// The level from which they are.
+    virtual int MinLevel() const = 0;
 };
 
 } // namespace Features::Leagues

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Core.h"
+#include "kestrel/template/rewardsservice/Reward.h"
 
 namespace Features::RewardAnimations {
 
@@ -14,6 +14,7 @@ public:
 
     /// Nothing is held back any more.
     Event<> OnAmountsReset;
+    Event<> OnHeldBack;
 
     /// Set it before collecting rewards that will fly.
     virtual bool HasAnimation() const = 0;
@@ -22,6 +23,8 @@ public:
     virtual void Init() = 0;
     /// The amount without what is still flying.
     virtual std::int64_t GetAmountDifference(const std::string& type, std::int64_t amount) const = 0;
+    /// Notes a reward that has been collected already.
+    virtual void HoldBack(const Reward& reward) = 0;
     virtual void ResetAmountsAndAnimation() = 0;
 };
 

@@ -17,6 +17,12 @@ std::int64_t RewardAnimationService::GetAmountDifference(const std::string& type
     return noted == DefaultValue ? DefaultValue : amount - noted;
 }
 
+void RewardAnimationService::HoldBack(const Reward& reward)
+{
+    m_CurrentAnimationRewardsAmount[reward.Type] += reward.Amount;
+    OnHeldBack.SafeInvoke();
+}
+
 void RewardAnimationService::ResetAmountsAndAnimation()
 {
     m_HasAnimation = false;

@@ -21,6 +21,7 @@ public:
 
     void Init() override;
     std::int64_t GetAmountDifference(const std::string& type, std::int64_t amount) const override;
+    void HoldBack(const Reward& reward) override;
     void ResetAmountsAndAnimation() override;
 
     Task<> Reinitialize(ReinitializationProgress) override;

@@ -1,5 +1,6 @@
 #include "support/BoardPlay.h"
 #include "support/DriveCommands.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -22,8 +23,10 @@ void Autoplay(GameDriver& game, DriveArguments& arguments)
         WinBoard(game);
     else if (goal == "lose")
         FillHand(game);
+    else if (goal == "levels")
+        PlayThroughLevels(game, arguments.Integer());
     else
-        throw DriveException("The goal is level, board or lose");
+        throw DriveException("The goal is level, board, lose or levels COUNT");
 }
 
 void RestartAtLevel(GameDriver& game, DriveArguments& arguments)
@@ -47,8 +50,11 @@ void PlayMapFile(GameDriver& game, DriveArguments& arguments)
 DRIVE_COMMAND("tile", "X Y LAYER", "taps a tile of the board", TapTileAt)
 DRIVE_COMMAND("board", "", "prints the board's tiles (X Y LAYER TYPE:ID) and the hand",
     [](GameDriver& game, DriveArguments& arguments) { arguments.Print(DescribeBoard(game)); })
-DRIVE_COMMAND(
-    "autoplay", "[level|board|lose]", "taps tiles until the level or board is won, or the hand is full", Autoplay)
+DRIVE_COMMAND("autoplay", "[level|board|lose|levels COUNT]",
+    "taps until the level or board is won, the hand is full, or that many levels and their win popups are done",
+    Autoplay)
+DRIVE_COMMAND("next", "", "taps through the win popup to the next level",
+    [](GameDriver& game, DriveArguments&) { GoToNextLevel(game); })
 DRIVE_COMMAND("level", "NUMBER", "restarts the game with the player at that level", RestartAtLevel)
 DRIVE_COMMAND("map", "FILE", "plays the filled map in that file", PlayMapFile)
 

@@ -25,13 +25,21 @@ void RewardAnimationLabel::SetValue(std::string type, std::int64_t amount, std::
     m_ToAmount = amount;
     m_Format = std::move(format);
 
-    const auto landed = m_Animations->GetAmountDifference(m_Type, amount);
-    Show(landed >= 0 && landed < amount ? landed : amount);
+    ShowLanded();
+}
+
+void RewardAnimationLabel::ShowLanded()
+{
+    if (m_Type.empty())
+        return;
+    const auto landed = m_Animations->GetAmountDifference(m_Type, m_ToAmount);
+    Show(landed >= 0 && landed < m_ToAmount ? landed : m_ToAmount);
 }
 
 void RewardAnimationLabel::OnCreate()
 {
     m_Animations->OnAmountsReset.Subscribe(this, &RewardAnimationLabel::ShowTargetUnlessCounting);
+    m_Animations->OnHeldBack.Subscribe(this, &RewardAnimationLabel::ShowLanded);
 }
 
 void RewardAnimationLabel::OnEnable()

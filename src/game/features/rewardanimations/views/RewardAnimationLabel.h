@@ -24,6 +24,7 @@ private:
     void OnDisable() override;
 
     Task<> Count(float delay);
+    void ShowLanded();
     void ShowTargetUnlessCounting();
     void Show(std::int64_t amount);
 

@@ -1,0 +1,5 @@
+import QtQuick
+import Wayfarer
+
+// The offer writes the amount itself.
+WinOfferItem { type: "Coins"; showsAmount: false }

@@ -1,0 +1,6 @@
+import QtQuick
+import Wayfarer
+
+Item {
+    BezierPath { bend: -0.45 }
+}

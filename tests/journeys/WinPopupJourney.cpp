@@ -1,0 +1,130 @@
+#include "engine/core/Resources.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/lives/ILivesService.h"
+#include "game/features/userprogress/IUserProgressService.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/TestBoards.h"
+#include "support/WinPlay.h"
+
+namespace Testing {
+namespace {
+
+using namespace Features;
+
+class WinPopupJourney : public Journey {
+protected:
+    UserProgress::IUserProgressService& Progress() { return Resolve<UserProgress::IUserProgressService>(); }
+    std::int64_t Coins() { return Resolve<CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(); }
+    int LivesCount() { return Resolve<Lives::ILivesService>().LivesCount(); }
+
+    void WinATinyLevel()
+    {
+        PlayMaps(*this, {FlatMap("AAA")});
+        WinLevel(*this);
+    }
+
+    void UntilText(std::string_view name, std::string_view text)
+    {
+        Until([&] { return Sees(name) && TextOf(name) == text; }, Patience, Format("{0} to read {1}", name, text));
+    }
+};
+
+TEST_F(WinPopupJourney, TheStreakMultipliesTheCoinsWhichFlyToTheCounterAndTheCountdownStartsTheNextLevel)
+{
+    StartAtLevel(*this, 7);
+    UntilBoardReady(*this);
+    Option("WinStreak", "2");
+    Restart();
+    WinLevel(*this);
+    EXPECT_EQ(Coins(), 340);
+    EXPECT_EQ(TextOf("gameView > coins"), "300");
+
+    Until("winStreakIcon");
+    EXPECT_EQ(TextOf("winStreakIcon"), "x2");
+    EXPECT_EQ(TextOf("winCoins"), "20");
+    EXPECT_EQ(TextOf("leaguesProgress"), "6/10");
+    Until("coinsFlight");
+    EXPECT_FALSE(Sees("winStreakIcon"));
+    EXPECT_EQ(TextOf("winPopup > coins"), "300");
+    UntilText("winCoins", "40");
+    UntilText("leaguesProgress", "7/10");
+    UntilText("winCountdown", "Level 8 starts in 5");
+    EXPECT_FALSE(Sees("winLobby"));
+    const double countdownStart = Time::Now();
+    UntilText("winPopup > coins", "320");
+    UntilText("winPopup > coins", "340");
+
+    UntilText("winCountdown", "Level 8 starts in 1");
+    Until("winTransition");
+    EXPECT_NEAR(Time::Now() - countdownStart, 8.3, 0.2);
+    UntilGone("winPopup");
+    UntilBoardReady(*this);
+    EXPECT_EQ(TextOf("levelTitle"), "Level 8");
+    EXPECT_EQ(TextOf("coins"), "340");
+}
+
+TEST_F(WinPopupJourney, TheTenthWinOpensTheLobbyAndLaterWinsOfferIt)
+{
+    StartAtLevel(*this, 10);
+    WinATinyLevel();
+    Until("The Leagues are open!");
+    UntilText("leaguesProgress", "10/10");
+    UntilGone("winPopup");
+    UntilLobbyReady(*this);
+    EXPECT_EQ(
+        Resolve<Kestrel::Platform::Navigator::INavigator>().CurrentState()->Params().Get<Lobby::EnterToLobbyReason>(
+            "EnterReason"),
+        Lobby::EnterToLobbyReason::AfterVictory);
+    EXPECT_EQ(TextOf("coins"), ToText(Coins()));
+    EXPECT_EQ(TextOf("play"), "Level 11");
+
+    WinATinyLevel();
+    Until("winLobby");
+    EXPECT_FALSE(Sees("preLeagues"));
+    TapAt({30, 300});
+    Wait(10);
+    EXPECT_EQ(TextOf("nextLevel"), "Level 12");
+    EXPECT_EQ(TextOf("winPopup > coins"), ToText(Coins()));
+
+    LeaveWinPopupForLobby(*this);
+    UntilLobbyReady(*this);
+    EXPECT_EQ(Progress().GetAttempt(), -1);
+}
+
+TEST_F(WinPopupJourney, TappingAsFastAsPossibleStartsOneLevelAndPaysOnce)
+{
+    StartAtLevel(*this, 2);
+    WinLevel(*this);
+    Until("winPopup");
+
+    const QPointF onTheButton{540, 1670};
+    for (int taps = 0; Sees("winPopup"); ++taps) {
+        ASSERT_LT(taps, 600);
+        TapAt(onTheButton);
+    }
+    UntilBoardReady(*this);
+
+    EXPECT_EQ(Progress().GetLevel(), 3);
+    EXPECT_EQ(Progress().GetAttempt(), 0);
+    EXPECT_EQ(LivesCount(), 4);
+    EXPECT_EQ(Coins(), 320);
+    EXPECT_EQ(TextOf("coins"), "320");
+}
+
+TEST_F(WinPopupJourney, ABrokenSubPopupDoesNotKeepThePlayerFromTheNextLevel)
+{
+    StartAtLevel(*this, 2);
+    UntilBoardReady(*this);
+    Resources::Override("Leagues/WinPopup/PreLeagueWinPopupSubPopup.qml", "import QtQuick\nItem {}");
+    m_Log.ExpectError("Can't show the sub-popup");
+
+    PlayThroughLevels(*this, 1);
+    EXPECT_EQ(Progress().GetLevel(), 3);
+    EXPECT_EQ(Progress().GetAttempt(), 0);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,58 @@
+#include "support/WinPlay.h"
+
+#include "game/features/mahjonggameview/MahjongGameViewConstants.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "support/BoardPlay.h"
+
+namespace Testing {
+namespace {
+
+constexpr auto WinPopup = "winPopup";
+constexpr QPointF BareSpot{30, 300};
+
+void Leave(GameDriver& game, std::string_view button)
+{
+    SkipWinSequence(game);
+    if (game.Sees(WinPopup))
+        game.Tap(button);
+    game.UntilGone(WinPopup);
+}
+
+} // namespace
+
+void SkipWinSequence(GameDriver& game)
+{
+    game.Until(WinPopup);
+    const double end = Time::Now() + StageDriver::Patience;
+    while (game.Sees(WinPopup) && !game.Sees("nextLevel")) {
+        if (Time::Now() > end)
+            throw DriveException("The win popup does not come to its end:\n" + game.Tree());
+        game.TapAt(BareSpot);
+        game.Wait(0.2);
+    }
+}
+
+void GoToNextLevel(GameDriver& game)
+{
+    Leave(game, "nextLevel");
+
+    using Features::MahjongGameView::MahjongGameViewConstants::NavigationName;
+    if (game.Resolve<Kestrel::Platform::Navigator::INavigator>().CurrentState()->Name() != NavigationName)
+        game.Tap("play");
+    game.Until([&] { return !BoardTiles(game).empty(); }, StageDriver::Patience, "the next level");
+}
+
+void LeaveWinPopupForLobby(GameDriver& game)
+{
+    Leave(game, "winLobby");
+}
+
+void PlayThroughLevels(GameDriver& game, int count)
+{
+    for (int played = 0; played < count; ++played) {
+        WinLevel(game);
+        GoToNextLevel(game);
+    }
+}
+
+} // namespace Testing
