@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "game/features/coinsrush/ICoinsRushSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
@@ -160,6 +161,41 @@ TEST_F(TutorialJourney, TheBoardReportsItsMovesAndLooksForTheNextTutorial)
     EXPECT_EQ(BoardTiles(*this).size(), 3);
     WinBoard(*this);
     EXPECT_TRUE(Resolve<ITutorialService>().IsTutorialPassed("Clearing"));
+}
+
+TEST_F(TutorialJourney, ElementsFindHandSlotsAndWatchTheGame)
+{
+    StartAtLevel(*this, 2);
+    PlayMaps(*this, {FlatMap("ABCABCABC")});
+    for (int picks = 0; picks < 2; ++picks)
+        TapTile(*this, BoardTiles(*this).front());
+    Wait(1);
+    const DominoPtr watched = BoardTiles(*this).front();
+    Resources::Override("Test/Slot.qml",
+        R"(import QtQuick; import Wayfarer; Item {
+        objectName: "slot"
+        GameTutorialCenterTransformOnHand { positionInHand: 2 }
+        GameTutorialNotLostTriggerChecker {}
+        GameTutorialDominoPresenceChecker { positionToCheck: ()"
+            + Serialize(GameTutorialDominoPosition{watched->LayerId, watched->Position}) + ") } }");
+
+    Tap("settings");
+    Until("close");
+    Play(
+        {R"({"m_Id": "Watch", "m_AssignedLevelId": "*", "m_GeneralDecorations": [{"m_Decoration": "Test/Slot"}], "m_Stages": [
+        {"m_Description": "NotLost", "m_FinishCondition": {"m_GameNotLost": true}},
+        {"m_Description": "Free", "m_AllowClicksThrough": true}]})"});
+    Wait(1);
+    UntilTutorialStage(*this, "Watch", "NotLost");
+    Tap("close");
+    UntilTutorialStage(*this, "Watch", "Free");
+
+    const QPointF slot = Find("slot").WorldPosition();
+    TapTile(*this, watched);
+    Wait(1);
+    EXPECT_LT((HandView()->DominoesInHand().at(2)->Object().WorldPosition() - slot).manhattanLength(), 1);
+    EXPECT_FALSE(HasTutorial());
+    EXPECT_FALSE(Resolve<ITutorialService>().IsTutorialPassed("Watch"));
 }
 
 TEST_F(TutorialJourney, ABrokenTutorialDoesNotKeepComingBack)

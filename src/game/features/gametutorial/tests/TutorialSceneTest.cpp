@@ -268,6 +268,30 @@ TEST_F(TutorialSceneTest, APopupsViewIsOnTopUnlessTheStageNamesAnother)
     ExpectScreenIsFree();
 }
 
+TEST_F(TutorialSceneTest, ElementsFitTheirLocationAndLayoutsRestDuringTheirStage)
+{
+    AddTemplate("Test/sized", "Item { objectName: 'sized'; width: 100; height: 100; TutorialElementSizeAdjuster {} }");
+    const SceneObject screen = Show(R"(Item {
+        width: 400; height: 100
+        ButtonBehaviour { id: layout }
+        GameTutorialDisableLayoutForTutorialComponent { layoutsToDisable: [layout]; concreteStageIdToReact: "sized" }
+        TutorialElementDesignedSize { designedSize: Qt.size(200, 200) }
+        GameTutorialLocation { location: "LeagueGarden" }
+        TutorialLayer {}
+    })");
+    const Ref<Component> layout = screen.Get<Component>();
+    Load(
+        {R"({"m_Description": "sized", "m_Decorations": [{"m_Location": "LeagueGarden", "m_Decoration": "Test/sized"}]},)"
+            + TapStage});
+    m_System.StartTutorial(nullptr);
+    EXPECT_EQ(Find("sized").Size(), QSizeF(200, 50));
+    EXPECT_FALSE(layout->IsEnabled());
+
+    m_System.TriggerStageFinish(TutorialStageAnyClickFinishTrigger());
+    Until("pointer");
+    EXPECT_TRUE(layout->IsEnabled());
+}
+
 TEST_F(TutorialSceneTest, WithoutAViewTheTutorialWaitsForTheNextRequest)
 {
     Load({HomeStage});
