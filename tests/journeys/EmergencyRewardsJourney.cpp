@@ -1,0 +1,60 @@
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+
+namespace Testing {
+namespace {
+
+using Features::Lobby::EnterToLobbyReason;
+using testing::ElementsAre;
+
+class EmergencyRewardsJourney : public Journey {
+protected:
+    void Publish(const std::string& userId, std::string_view sets)
+    {
+        Config("EmergencyRewards", Format(R"({{"AutoOpenSettings": {{"Places": ["EnterLobby"]}},
+            "UsersWithRewards": {{"somebody else": {{"theirs": [{{"Coins": 9}}]}}, "{0}": {1}}}}})", userId, sets));
+    }
+
+    /// Closes the popups that the lobby shows, and gives the amounts granted so far.
+    std::vector<std::string> Granted()
+    {
+        using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
+        Until([this] { return !Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying(); });
+
+        std::vector<std::string> amounts;
+        for (const auto& change : Analytics("balance_changed")) {
+            if (change.at("reason") == "Emergency_reward")
+                amounts.push_back(change.at("amount"));
+        }
+        return amounts;
+    }
+};
+
+TEST_F(EmergencyRewardsJourney, EachSetForTheIdInTheSettingsIsGrantedOnce)
+{
+    StartInLobby(*this);
+    Tap("settings");
+    Until("userId");
+    const std::string userId = TextOf("userId");
+    Tap("close");
+
+    Publish(userId, R"({"sorry": [{"Coins": 100}], "again": [{"Type": "Coins", "Amount": 20}]})");
+    GoToLobby(*this, EnterToLobbyReason::AfterVictory);
+    EXPECT_THAT(Granted(), ElementsAre());
+    GoToLobby(*this, EnterToLobbyReason::Preloader);
+    EXPECT_THAT(Granted(), ElementsAre("100", "20"));
+
+    Kill();
+    StartInLobby(*this);
+    EXPECT_THAT(Granted(), ElementsAre("100", "20"));
+
+    Publish(userId, R"({"sorry": [{"Coins": 5000}], "more": [{"Coins": 3}]})");
+    GoToLobby(*this, EnterToLobbyReason::Preloader);
+    EXPECT_THAT(Granted(), ElementsAre("100", "20", "3"));
+    Until([this] { return TextOf("coins") == "423"; });
+}
+
+} // namespace
+} // namespace Testing
