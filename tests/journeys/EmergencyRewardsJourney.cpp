@@ -1,4 +1,3 @@
-#include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -13,22 +12,24 @@ class EmergencyRewardsJourney : public Journey {
 protected:
     void Publish(const std::string& userId, std::string_view sets)
     {
-        Config("EmergencyRewards", Format(R"({{"AutoOpenSettings": {{"Places": ["EnterLobby"]}},
-            "UsersWithRewards": {{"somebody else": {{"theirs": [{{"Coins": 9}}]}}, "{0}": {1}}}}})", userId, sets));
+        Config("EmergencyRewards",
+            Format(R"({{"AutoOpenSettings": {{"Places": ["EnterLobby"]}},
+            "UsersWithRewards": {{"somebody else": {{"theirs": [{{"Coins": 9}}]}}, "{0}": {1}}}}})",
+                userId, sets));
     }
 
-    /// Closes the popups that the lobby shows, and gives the amounts granted so far.
-    std::vector<std::string> Granted()
+    /// Closes the popups that the lobby shows, and gives the coin balance after each grant so far.
+    std::vector<int> Granted()
     {
         using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
         Until([this] { return !Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying(); });
 
-        std::vector<std::string> amounts;
+        std::vector<int> balances;
         for (const auto& change : Analytics("balance_changed")) {
             if (change.at("reason") == "Emergency_reward")
-                amounts.push_back(change.at("amount"));
+                balances.push_back(Json::Parse(change.at("diff"))["Amount"]["new"].AsInt());
         }
-        return amounts;
+        return balances;
     }
 };
 
@@ -44,15 +45,15 @@ TEST_F(EmergencyRewardsJourney, EachSetForTheIdInTheSettingsIsGrantedOnce)
     GoToLobby(*this, EnterToLobbyReason::AfterVictory);
     EXPECT_THAT(Granted(), ElementsAre());
     GoToLobby(*this, EnterToLobbyReason::Preloader);
-    EXPECT_THAT(Granted(), ElementsAre("100", "20"));
+    EXPECT_THAT(Granted(), ElementsAre(400, 420));
 
     Kill();
     StartInLobby(*this);
-    EXPECT_THAT(Granted(), ElementsAre("100", "20"));
+    EXPECT_THAT(Granted(), ElementsAre(400, 420));
 
     Publish(userId, R"({"sorry": [{"Coins": 5000}], "more": [{"Coins": 3}]})");
     GoToLobby(*this, EnterToLobbyReason::Preloader);
-    EXPECT_THAT(Granted(), ElementsAre("100", "20", "3"));
+    EXPECT_THAT(Granted(), ElementsAre(400, 420, 423));
     Until([this] { return TextOf("coins") == "423"; });
 }
 

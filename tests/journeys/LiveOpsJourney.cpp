@@ -1,11 +1,14 @@
 #include "engine/core/Resources.h"
+#include "game/features/gametutorial/TutorialLevelsConfigAsset.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/tools/ILiveOpsTools.h"
 #include "kestrel/template/liveops/views/LiveOpsView.h"
+#include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/TutorialPlay.h"
 
 namespace Testing {
 namespace {
@@ -24,17 +27,25 @@ class Fair : public LiveOps::Activation::ILiveOpsActivationServiceListener,
              public ILiveOpsAutomaticDisplaySimpleParticipant,
              public Owner {
 public:
-    Fair(std::string id, int order, LiveOps::Tools::ILiveOpsServiceTools& services, LiveOps::Tools::ILiveOpsSystemTools& systems,
-        IConditionsService& conditions, Kestrel::Platform::AppTime::IAppTimeService& time, IPopupManager& popups)
-        : m_Id(std::move(id)), m_Order(order), m_Services(services), m_Conditions(conditions), m_Time(time), m_Popups(popups)
+    Fair(std::string id, int order, LiveOps::Tools::ILiveOpsServiceTools& services,
+        LiveOps::Tools::ILiveOpsSystemTools& systems, IConditionsService& conditions,
+        Kestrel::Platform::AppTime::IAppTimeService& time, IPopupManager& popups)
+        : m_Id(std::move(id)),
+          m_Order(order),
+          m_Services(services),
+          m_Conditions(conditions),
+          m_Time(time),
+          m_Popups(popups)
     {
-        Resources::Override(m_Id + "/Icon.qml", Format(R"(import QtQuick; import Wayfarer
+        Resources::Override(m_Id + "/Icon.qml",
+            Format(R"(import QtQuick; import Wayfarer
             LobbyIcon {{
                 id: root; objectName: "{0}Icon"; icon: "Gift"
                 LiveOpsSimpleView {{}}
                 LiveOpsMainPopupOpenButton {{ button: root }}
                 LiveOpsViewTimer {{ text: root.label }}
-            }})", m_Id));
+            }})",
+                m_Id));
         Resources::Override(m_Id + "/Popup.qml", Format(R"(import Wayfarer; PopupFrame {{ title: "{0}" }})", m_Id));
 
         services.ResourcesService().PreloadResources(
@@ -158,6 +169,27 @@ TEST_F(LiveOpsJourney, DuePopupsOpenInOrderAndKeepTheirCooldownOverARestart)
     GoToLobby(*this, EnterToLobbyReason::AfterVictory);
     EXPECT_TRUE(CanTap("HarvestIcon"));
     GoToLobby(*this, EnterToLobbyReason::AfterPaperCutApplication);
+    CloseBothFairs();
+}
+
+TEST_F(LiveOpsJourney, DuePopupsStayAwayDuringATutorial)
+{
+    ShowsTutorials = true;
+    StartInLobby(*this, 3);
+    AddFairs();
+    const auto tutorial =
+        Deserialize<Features::GameTutorial::TutorialLevelAsset>(R"({"m_Id": "Play", "m_AssignedLevelId": "[lobby]",
+        "m_Stages": [{"m_Description": "Press", "m_Participants": [{"m_Id": "LobbyNextLevelButton"}],
+            "m_FinishCondition": {"m_FinishEvents": ["LobbyNextLevelClicked"]}}]})");
+    Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().LoadData({tutorial.GetLevelConfig()});
+
+    GoToLobby(*this, EnterToLobbyReason::Preloader);
+    UntilTutorialStage(*this, "Play", "Press");
+    EXPECT_FALSE(Resolve<IPopupManager>().HasPopups());
+    Tap("play");
+    UntilGone("lobby");
+
+    GoToLobby(*this, EnterToLobbyReason::Preloader);
     CloseBothFairs();
 }
 

@@ -107,7 +107,8 @@ TEST_F(LobbyJourney, ThePlayButtonWaitsWhileRewardsFlyToIt)
 {
     StartInLobby(*this);
     const QPointF home = Find("play").WorldPosition();
-    Resolve<SignalBus>().Fire(Features::RewardAnimations::RewardAnimationSignals::FlyAnimation{{{"Undo", 1}, {"Coins", 5}}});
+    Resolve<SignalBus>().Fire(
+        Features::RewardAnimations::RewardAnimationSignals::FlyAnimation{{{"Undo", 1}, {"Coins", 5}}});
     Wait(0.5);
     EXPECT_FALSE(CanTap("play"));
     Wait(2);
@@ -143,7 +144,8 @@ TEST_F(LobbyJourney, TheValleyComesToRestOnAPage)
 
 TEST_F(LobbyJourney, AnOutdatedVersionIsAskedToUpdate)
 {
-    Config("ApplicationUpdater", R"({"RecommendedToUpdateVersions": ["Any"], "AutoOpenSettings": {"Places": ["EnterLobby"]}})");
+    Config("ApplicationUpdater",
+        R"({"RecommendedToUpdateVersions": ["Any"], "AutoOpenSettings": {"Places": ["EnterLobby"]}})");
     StartInLobby(*this);
     Tap("Update");
     Until([] { return LinkOpener::Current().LastOpened() == "https://wayfarer.example/download"; });

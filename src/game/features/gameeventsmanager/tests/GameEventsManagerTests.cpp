@@ -66,7 +66,10 @@ protected:
     }
 
     IGameEventsManagerService& Manager() { return m_Run->Resolve<IGameEventsManagerService>(); }
-    void Activate() { m_Run->Resolve<Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService>().Activate(); }
+    void Activate()
+    {
+        m_Run->Resolve<Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService>().Activate();
+    }
     std::string Offered() const { return std::string(m_A.IsOffered ? "A" : "") + (m_B.IsOffered ? "B" : ""); }
 
     std::string OfferedAtNextLevel()
@@ -157,8 +160,8 @@ TEST_F(GameEventsManagerTest, TheEndOfTheQueueIsForgivenWhenNothingIsLeft)
 TEST_F(GameEventsManagerTest, TheCycleStartsAtTheShiftInLocalTimeEvenANegativeOne)
 {
     m_Clock.Offset = TimeSpan::FromHours(13.5);
-    const std::pair<int, DateTime> cases[] = {{10800, {2026, 1, 5, 3}}, {-3600, {2026, 1, 5, 23}},
-        {-600, {2026, 1, 4, 23, 50}}, {2 * 86400, {2026, 1, 5}}};
+    const std::pair<int, DateTime> cases[] = {
+        {10800, {2026, 1, 5, 3}}, {-3600, {2026, 1, 5, 23}}, {-600, {2026, 1, 4, 23, 50}}, {2 * 86400, {2026, 1, 5}}};
     for (const auto& [shift, start] : cases) {
         Configure("ResetTimeShift", shift);
         StartGame();

@@ -256,7 +256,10 @@ struct Popup : ILiveOpsAutomaticDisplayParticipant, Owner {
     int GetDisplayPriority(const std::string&) const override { return Priority; }
     std::int64_t GetDisplayCooldown(const std::string&) const override { return Cooldown; }
     bool HasResourcesDownloaded() const override { return IsDownloaded; }
-    Names GetGraphicsThatCanBeDisplayed(const std::string& place) const override { return place == Place ? Graphics : Names(); }
+    Names GetGraphicsThatCanBeDisplayed(const std::string& place) const override
+    {
+        return place == Place ? Graphics : Names();
+    }
 
     Task<std::optional<LiveOpsAutomaticDisplayResult>> Display(std::string graphics, std::string) override
     {

@@ -105,9 +105,11 @@ protected:
     }
 
     TestAppTime& m_Time = m_Container.Create<TestAppTime>();
-    LiveOpsTimerService& m_Timer = m_Container.Create<LiveOpsTimerService>(static_cast<Kestrel::Platform::AppTime::IAppTimeService&>(m_Time));
+    LiveOpsTimerService& m_Timer =
+        m_Container.Create<LiveOpsTimerService>(static_cast<Kestrel::Platform::AppTime::IAppTimeService&>(m_Time));
     ILiveOpsActivationService& m_Activation = m_Container.Create<LiveOpsActivationService>(Logger());
-    LiveOpsViewsSystem& m_Views = m_Container.Create<LiveOpsViewsSystem>(m_Activation, static_cast<ILiveOpsTimerService&>(m_Timer));
+    LiveOpsViewsSystem& m_Views =
+        m_Container.Create<LiveOpsViewsSystem>(m_Activation, static_cast<ILiveOpsTimerService&>(m_Timer));
     SceneObject m_Root;
     int m_Updates = 0;
 };
