@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/SignalBus.h"
+#include "game/features/rewardanimations/IRewardAnimationService.h"
 #include "game/features/shoppurchasepopup/IShopPurchasePopupSystem.h"
 #include "game/features/shoppurchasepopup/ShopPurchasePopupSignals.h"
 
@@ -8,12 +9,21 @@ namespace Features::ShopPurchasePopup {
 
 class EmptyShopPurchasePopupSystem final : public IShopPurchasePopupSystem {
 public:
-    explicit EmptyShopPurchasePopupSystem(SignalBus& signalBus)
+    EmptyShopPurchasePopupSystem(SignalBus& signalBus, RewardAnimations::IRewardAnimationService& animations)
+        : m_Animations(animations)
     {
         signalBus.DeclareSignal<ShopPurchasePopupSignals::PurchaseSuccessSignal>();
     }
 
-    Task<> ShowAndWaitPopup(bool) override { return {}; }
+    /// Nothing will fly, so the counters must not wait for it.
+    Task<> ShowAndWaitPopup(bool) override
+    {
+        m_Animations.ResetAmountsAndAnimation();
+        return {};
+    }
+
+private:
+    RewardAnimations::IRewardAnimationService& m_Animations;
 };
 
 } // namespace Features::ShopPurchasePopup
