@@ -8,6 +8,7 @@
 #include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
 #include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
 #include "game/features/gameliveops/GameLiveOpsInitCommand.h"
+#include "game/features/gamepaymentrewardsrestoration/GamePaymentRewardsRestorationInitCommand.h"
 #include "game/features/gametutorial/GameTutorialInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
 #include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
@@ -79,6 +80,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameCollectTopLayer::MahjongGameCollectTopLayerInitCommand>();
     executor.Add<Features::EmergencyRewards::EmergencyRewardsInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
+    executor.Add<Features::GamePaymentRewardsRestoration::GamePaymentRewardsRestorationInitCommand>();
     executor.Add<Features::Leagues::LeaguesInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
     executor.Add<Features::MahjongGameWinPopup::MahjongGameWinPopupInitCommand>();

@@ -14,8 +14,6 @@
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
 #include "kestrel/template/deeplinking/IDeepLinkService.h"
 #include "kestrel/template/deleteuser/IDeleteUserSystem.h"
-#include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
-#include "kestrel/template/permanentnoads/IPermanentNoAdsUserAnalytics.h"
 #include "kestrel/template/useranalytics/IUserAnalyticsService.h"
 #include "kestrel/template/userstate/IUserStateSystem.h"
 
@@ -54,10 +52,6 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
     container.Bind<Kestrel::Template::UserState::IUserStateSystem>()
         .To<Kestrel::Template::UserState::EmptyUserStateSystem>();
-    container.Bind<Kestrel::Template::Features::Payments::UserAnalytics::IPaymentUserAnalyticsService>()
-        .To<Kestrel::Template::Features::Payments::UserAnalytics::EmptyPaymentUserAnalyticsService>();
-    container.Bind<Kestrel::Template::Features::PermanentNoAds::IPermanentNoAdsUserAnalytics>()
-        .To<Kestrel::Template::Features::PermanentNoAds::EmptyPermanentNoAdsUserAnalytics>();
     container.Bind<Kestrel::Template::Features::UserAnalytics::IUserAnalyticsService>()
         .To<Kestrel::Template::Features::UserAnalytics::EmptyUserAnalyticsService>();
 }

@@ -12,6 +12,9 @@
 #include "kestrel/template/internetconnection/InternetConnectionServiceInitCommand.h"
 #include "kestrel/template/liveops/LiveOpsInitCommands.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
+#include "kestrel/template/payments/PaymentCommands.h"
+#include "kestrel/template/payments/debugging/PaymentsDebuggingInitCommand.h"
+#include "kestrel/template/permanentnoads/PermanentNoAdsCommands.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
@@ -28,8 +31,15 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsInitCommand>();
+    executor.Add<Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsUserAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::Features::FileStorage::FileStorageInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigVersionsAnalyticsInitCommand>();
+    executor.Add<Kestrel::Template::Features::Payments::PaymentRewardsRestorationServiceBindCommand>();
+    executor.Add<Kestrel::Template::Features::Payments::PaymentServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::Payments::PaymentRewardsRestorationServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::Payments::SubscriptionServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::Payments::PaymentUserAnalyticsServiceInitCommand>();
     executor.Add<Kestrel::Template::SoundSystem::SoundSystemInitCommand>();
     executor.Add<Kestrel::Template::DeviceFeedback::DeviceFeedbackInitCommand>();
     executor.Add<Kestrel::Template::Conditions::ConditionsServiceInitCommand>();
@@ -52,6 +62,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::Localization::LocalizationOverrideProcessorInitCommand>();
     executor.Add<Kestrel::Template::ApplicationUpdater::ApplicationUpdaterInitCommand>();
     executor.AddDebugBuildCommand<Kestrel::Template::Advertising::AdvertisingServiceDebuggingInitCommand>();
+    executor.AddDebugBuildCommand<Kestrel::Template::Features::Payments::Debugging::PaymentsDebuggingInitCommand>();
     executor.AddDebugBuildCommand<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();
     executor.AddDebugBuildCommand<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
 }

@@ -27,6 +27,13 @@ Rectangle {
             NavigatorButton { navigationPath: "VibrationDebugging" }
         }
 
+        TextButton {
+            width: 760
+            text: "Payments"
+
+            PaymentDebuggingSceneButton {}
+        }
+
         TextField { id: address; objectName: "address"; width: 760; placeholder: "https://…" }
 
         TextButton {

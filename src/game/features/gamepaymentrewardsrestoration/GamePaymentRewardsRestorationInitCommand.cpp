@@ -1,0 +1,29 @@
+#include "game/features/gamepaymentrewardsrestoration/GamePaymentRewardsRestorationInitCommand.h"
+
+#include "game/features/gamepaymentrewardsrestoration/GamePaymentRewardsRestorationNotificationsScheduler.h"
+#include "game/features/gamepaymentrewardsrestoration/GamePaymentRewardsRestorationService.h"
+#include "game/features/gamepaymentrewardsrestoration/GamePaymentsRestoredRewardsSystem.h"
+
+namespace Features::GamePaymentRewardsRestoration {
+
+void GamePaymentRewardsRestorationInitCommand::BindDependencies()
+{
+    BindLogger<GamePaymentRewardsRestorationService>("GamePaymentRewardsRestoration");
+    Bind<IGamePaymentRewardsRestorationService>().To<GamePaymentRewardsRestorationService>();
+    Bind<GamePaymentsRestoredRewardsSystem>().ToSelf();
+}
+
+Task<> GamePaymentRewardsRestorationInitCommand::InitServices()
+{
+    Resolve<IGamePaymentRewardsRestorationService>().Init();
+    Create<GamePaymentRewardsRestorationNotificationsScheduler>().Init();
+    return {};
+}
+
+Task<> GamePaymentRewardsRestorationInitCommand::InitSystems()
+{
+    Resolve<GamePaymentsRestoredRewardsSystem>().Init();
+    return {};
+}
+
+} // namespace Features::GamePaymentRewardsRestoration
