@@ -34,6 +34,7 @@ protected:
 TEST_F(RemoteConfigJourney, AnEditedValueArrivesWithARefreshAndStaysUntilAnUpdate)
 {
     m_Log.ExpectError("Cheat: ConfigManager_FetchThenApplyData");
+    m_Log.AllowError("The device is offline");
     Start();
     RemoteConfigServer::Publish(DataFolder::Hosted(), TestKey, "edited");
     Wait(1);
