@@ -15,6 +15,7 @@
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/StorePlay.h"
 
 #include <QRectF>
 
@@ -155,6 +156,31 @@ TEST_F(AdvertisingJourney, ForcedAdsBeginAtLevelTwentyAndKeepOutOfTheWay)
     EXPECT_FALSE(ReturningShowsAnAd());
     system.GameWillBeInterrupted();
     CloseAdEarly(*this);
+}
+
+TEST_F(AdvertisingJourney, APurchaseIsNotInterruptedAndNoAdsEndsTheForcedOnes)
+{
+    StartAtLevel(*this, 20);
+    Until("sampleBanner");
+    Skip(601);
+    UntilAdReady(*this, "app_resume");
+    UntilStoreReady(*this);
+
+    // Purchases are made from popups, and it is the next popup that ends a banner.
+    Tap("settings");
+    UntilGone("sampleBanner");
+    StartPurchase(*this, "no_ads");
+    EXPECT_FALSE(ReturningShowsAnAd());
+    ConfirmPurchase(*this);
+    Tap("close");
+    Wait(1);
+    EXPECT_FALSE(SeesBanner(*this));
+    EXPECT_FALSE(ReturningShowsAnAd());
+
+    Restart();
+    UntilAdReady(*this, "get_booster");
+    Wait(0.5);
+    EXPECT_FALSE(SeesBanner(*this));
 }
 
 TEST_F(AdvertisingJourney, TheLobbyMakesRoomForTheBannerAndItsCloudsFollowTheTilt)
