@@ -4,7 +4,7 @@
 #include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/tools/ILiveOpsTools.h"
-#include "kestrel/template/liveops/views/LiveOpsView.h"
+#include "kestrel/template/liveops/views/LiveOpsViewWithPayments.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -191,6 +191,57 @@ TEST_F(LiveOpsJourney, DuePopupsStayAwayDuringATutorial)
 
     GoToLobby(*this, EnterToLobbyReason::Preloader);
     CloseBothFairs();
+}
+
+TEST_F(LiveOpsJourney, AnOffersPopupGetsItsProductsAndClosesByItsKey)
+{
+    struct Offer : ILiveOpsViewData, ILiveOpsViewDataItemWithGraphics, ILiveOpsViewDataItemWithPayments {
+        std::vector<const ILiveOpsViewDataItem*> Items() const override { return {this}; }
+        std::string Graphics() const override { return "Popup"; }
+        std::string ResourcePath() const override { return "Offer/Popup"; }
+        std::string ProductsPlace() const override { return "coins_1"; }
+    };
+    StartInLobby(*this);
+    Resources::Override("Offer/Popup.qml", R"(import QtQuick; import Wayfarer
+        PopupFrame {
+            Item {
+                objectName: "offer"; width: 560; height: 160
+                LiveOpsSimpleView {}
+                LiveOpsAbstractViewWithPayments {}
+                LiveOpsPaymentItems { paymentItems: [first, spare] }
+                LiveOpsPopupCloseButton { button: later }
+                Item { PaymentItemComponent { id: first } }
+                Item { PaymentItemComponent { id: spare } }
+                TextButton { id: later; text: "Later" }
+            }
+        })");
+    Resolve<IPopupManager>().ShowPopup("Offer/Popup", ShowParams::Silent(PopupLayers::Game));
+    const SceneObject view = Until("offer");
+
+    const auto offer = std::make_shared<Offer>();
+    const auto selling = view.Require<LiveOpsAbstractViewWithPayments>();
+    std::vector<std::string> places;
+    selling->PaymentItemSetupFinished.Subscribe(
+        this, [&](const auto& item, const LiveOpsViewDataPtr&) { places.push_back(item.Product()->Place); });
+    selling->InitializePaymentItems(offer);
+    EXPECT_THAT(places, testing::ElementsAre("coins_1"));
+
+    Await(view.Require<LiveOpsSimpleView>()->InitAsync(offer));
+    Tap("Later");
+    UntilGone("offer");
+}
+
+TEST_F(LiveOpsJourney, ATestersButtonRunsAPlaceAndLogsWhoAnswered)
+{
+    StartInLobby(*this, 3);
+    AddFairs();
+    GoToLobby(*this);
+    Resources::Override("Test/Button.qml", R"(import Wayfarer
+        TextButton { y: 700; text: "Try"; LiveOpsAutomaticDisplayDebuggingButton { place: "EnterLobby" } })");
+    Instantiate("Test/Button", Find("lobby"));
+    Tap("Try");
+    CloseBothFairs();
+    EXPECT_TRUE(m_Log.Contains("LiveOpsAutomaticDisplayDebuggingButton: Harvest,Regatta for EnterLobby"));
 }
 
 } // namespace
