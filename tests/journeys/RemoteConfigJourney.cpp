@@ -47,6 +47,7 @@ TEST_F(RemoteConfigJourney, AnEditedValueArrivesWithARefreshAndStaysUntilAnUpdat
     Option("Print Config Versions");
     EXPECT_TRUE(m_Log.Contains(R"([IConfigVersionsAnalytics] Versions: {"1":1})"));
 
+    m_Log.ExpectError("Exception while fetching data: The device is offline");
     SetOnline(false);
     Skip(3600);
     Restart();
