@@ -1,6 +1,8 @@
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "kestrel/platform/payments/IPaymentService.h"
-#include "kestrel/template/conditions/IConditionsService.h"
+#include "kestrel/template/advertising/IAdvertisingService.h"
+#include "support/AdPlay.h"
+#include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/StorePlay.h"
@@ -144,8 +146,37 @@ TEST_F(PaymentsJourney, LimitedOffersSellOutForGood)
     EXPECT_TRUE(Sees("coins_1 > buy"));
     EXPECT_FALSE(Sees("starter_pack > buy"));
     EXPECT_FALSE(Sees("no_ads > buy"));
-    EXPECT_TRUE(
-        Resolve<Kestrel::Template::Conditions::IConditionsService>().IsAnyConditionMet({"[is_no_ads_forever;=;true]"}));
+}
+
+TEST_F(PaymentsJourney, NoAdsStopsForcedAdsForGoodAndKeepsRewardedOnes)
+{
+    const auto returningShowsAnAd = [this] {
+        Skip(601);
+        Background();
+        Foreground();
+        Wait(0.5);
+        return SeesAd(*this);
+    };
+    StartAtLevel(*this, 20);
+    Until("sampleBanner");
+    ASSERT_TRUE(returningShowsAnAd());
+    WatchAd(*this);
+    Until("sampleBanner");
+
+    Buy("no_ads");
+    UntilGone("sampleBanner", 2);
+    EXPECT_FALSE(returningShowsAnAd());
+
+    Kill();
+    Start();
+    UntilAdReady(*this, "shop_free_coins");
+    EXPECT_FALSE(returningShowsAnAd());
+    EXPECT_FALSE(SeesBanner(*this));
+
+    const std::int64_t coins = Coins();
+    Resolve<Kestrel::Template::Advertising::IAdvertisingService>().ShowPlace("shop_free_coins");
+    WatchAd(*this);
+    EXPECT_GT(Coins(), coins);
 }
 
 TEST_F(PaymentsJourney, TheTestScreenShowsRestoredRewardsWithoutGrantingThem)

@@ -86,5 +86,33 @@ TEST_F(ProductWidgetJourney, CountsDownPurchasesAndTime)
         EXPECT_EQ(m_Widget->TimerToText(seconds, 0), text);
 }
 
+TEST_F(ProductWidgetJourney, ItsProcessorSeesTheAnswerFirstAndAPurchaseOutlivesTheWidget)
+{
+    struct Processor : IPaymentItemPurchaseProcessor {
+        Task<> ProcessPurchase(PaymentProductForPlacePtr, std::optional<PaymentAsyncResult>) override
+        {
+            return Done.GetTask();
+        }
+        TaskCompletionSource<> Done;
+    };
+    Start();
+    Show("coins_1");
+    const auto processor = std::make_shared<Processor>();
+    std::optional<PaymentAsyncResult> reported;
+    m_Widget->SetPurchaseProcessor(processor);
+    m_Widget->OnPaymentFinished.Subscribe(this, [&](auto&, const auto&, const auto& result) { reported = result; });
+
+    Tap("widget > buy");
+    ConfirmPurchase(*this);
+    EXPECT_FALSE(reported);
+    processor->Done.SetResult();
+    EXPECT_EQ(reported.value().State, PaymentAsyncResultState::Purchased);
+
+    Tap("widget > buy");
+    m_Canvas.Destroy();
+    ConfirmPurchase(*this);
+    EXPECT_EQ(Analytics("payment_completed").size(), 2u);
+}
+
 } // namespace
 } // namespace Testing
