@@ -1,0 +1,80 @@
+#include "game/features/boosterscomponents/BoosterStock.h"
+
+#include "game/features/advertising/AdvertisingConstants.h"
+#include "kestrel/template/analytics/BalanceChangeExtension.h"
+
+namespace Features::BoostersComponents {
+
+using namespace BoosterConstants;
+
+BoosterStock::BoosterStock(BoosterNames names, IBoosterCount& count, Kestrel::Template::Configs::IConfigService& config,
+    IRewardsService& rewards, UserProgress::IUserProgressService& progress, CurrencyCoins::ICurrencyCoinsService& coins,
+    Kestrel::Template::Advertising::IAdvertisingService& advertising)
+    : m_Names(names),
+      m_Count(count),
+      m_Config(config),
+      m_Rewards(rewards),
+      m_Progress(progress),
+      m_Coins(coins),
+      m_Advertising(advertising)
+{
+}
+
+void BoosterStock::Init()
+{
+    m_Config.ConfigurationDataUpdated.Subscribe(this, [this] { m_CachedConfig.reset(); });
+    m_Rewards.AddRewardCollector(m_Names.CurrencyName, *this);
+    if (Amount() < 0)
+        SetAmount(InitialAmountReason, std::max(Config().InitialAmount, 0), {});
+}
+
+const BoosterRemoteConfig& BoosterStock::Config() const
+{
+    if (!m_CachedConfig)
+        m_CachedConfig = m_Config.GetDataOrDefault<BoosterRemoteConfig>(m_Names.RemoteConfigKey);
+    return *m_CachedConfig;
+}
+
+void BoosterStock::Add(const std::string& reason, std::int64_t amount, const Json& extraParams)
+{
+    // A count that fell or wrapped below zero would read as never granted.
+    constexpr std::int64_t Most = std::numeric_limits<int>::max();
+    const std::int64_t sum = Amount() + std::clamp(amount, -Most, Most);
+    SetAmount(reason, static_cast<int>(std::clamp<std::int64_t>(sum, 0, Most)), extraParams);
+}
+
+bool BoosterStock::TryPay(const Json& extraParams)
+{
+    if (Amount() > 0) {
+        Add(m_Names.UsedReason, -1, extraParams);
+        return true;
+    }
+    const int price = Config().CoinsPrice;
+    return price > 0 && m_Coins.TryChargeCoins(m_Names.UsedReason, price);
+}
+
+void BoosterStock::EarnByAds(std::function<void(const Json&)> use)
+{
+    m_Advertising.ShowPlace(Advertising::AdvertisingConstants::Places::GetBooster,
+        [this, use = std::move(use)](const std::string& placeId, const RewardsList&) {
+            Add(AddBoosterReason, 1, placeId);
+            use(placeId);
+        });
+}
+
+void BoosterStock::Collect(const std::string& reason, const RewardCollectableInfo& info, const Json& extraParams)
+{
+    Add(reason, info.Reward->Amount, extraParams);
+}
+
+void BoosterStock::SetAmount(const std::string& reason, int amount, const Json& extraParams)
+{
+    // A report that is armed for no change would claim the next one as well.
+    if (amount != Amount()) {
+        Kestrel::Template::Analytics::BalanceChangeExtension::TrackChanges(m_Count.SavedModel(), reason, extraParams);
+        m_Count.SetAmount(amount);
+    }
+    OnAmountChanged.SafeInvoke(amount);
+}
+
+} // namespace Features::BoostersComponents
