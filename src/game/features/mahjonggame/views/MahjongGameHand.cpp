@@ -273,6 +273,11 @@ Task<> MahjongGameHand::FireDominoesInHand(DominoList tiles)
     UpdateWarning();
 }
 
+bool MahjongGameHand::IsBeingCleared(const DominoButtonRef& button) const
+{
+    return Contains(m_DominoesToFire, button);
+}
+
 bool MahjongGameHand::IsFireHeld() const
 {
     return !m_DominoesAnimationInProgress.empty() || m_MahjongGameSystem->IsGameHandFirePaused()

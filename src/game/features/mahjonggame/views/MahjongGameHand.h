@@ -67,6 +67,8 @@ public:
     /// Puts the buttons in the order of the rules' hand; those whose tile has left it leave the list.
     void UpdateIndexes();
     Task<> FireDominoesInHand(DominoList tiles);
+    /// The button belongs to a matched group that has not vanished yet.
+    bool IsBeingCleared(const DominoButtonRef& button) const;
     /// Destroys the buttons of tiles that left the hand without a match, as they do when a new map starts.
     void RemoveLeftovers();
     void ClearDominoesInHand();

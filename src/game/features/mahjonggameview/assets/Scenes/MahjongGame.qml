@@ -17,6 +17,11 @@ Item {
     MahjongGameClickBlockerView { clickBlocker: blocker }
     GameTutorialFieldComponent { id: tutorialField; animation: entrance; gameZone: zone; gameHand: handView.hand }
     GameTutorialFieldComponentInstaller { tutorialField: tutorialField }
+    BoosterUndoAnimationController { boostersContainer: boostersContainer; zone: zone; hand: handView.hand }
+    BoosterShuffleAnimationController { boostersContainer: boostersContainer; zone: zone; hand: handView.hand }
+    BoosterMagnetAnimationController { boostersContainer: boostersContainer; zone: zone; hand: handView.hand; broom: broom }
+    BoosterBroomAnimationController { id: broom; boostersContainer: boostersContainer; zone: zone; hand: handView.hand }
+    BoosterAdsAnimationController {}
 
     Animator {
         id: gameInterface
@@ -123,11 +128,19 @@ Item {
             Row {
                 id: boosterRow // undo, magnet and shuffle: each about 180 x 160
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                z: 1
                 spacing: 44
+
+                UndoButton { overlay: boostersContainer }
+                MagnetButton { overlay: boostersContainer }
+                ShuffleButton { overlay: boostersContainer }
             }
             Row {
                 id: bottomLeft // the ad chest: at most 170 wide
                 anchors { left: parent.left; leftMargin: 24; bottom: boosterRow.bottom }
+                z: 1
+
+                AdChestButton { overlay: boostersContainer }
             }
             HandView {
                 id: handView
@@ -135,6 +148,7 @@ Item {
 
                 GameTutorialLocation { location: "FirstLoseTutorialArrowPivot" }
                 GameTutorialParticipant { participant: "GameHand" }
+                EightCellSlot { slot: handView.eighthSlot; overlay: boostersContainer }
             }
         }
     }

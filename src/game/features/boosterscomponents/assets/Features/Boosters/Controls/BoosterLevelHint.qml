@@ -1,0 +1,9 @@
+import QtQuick
+import Wayfarer
+
+BoosterBubble {
+    id: root
+
+    BoosterHint { hintText: words }
+    label.data: LocalizationTextView { id: words; localizationId: "boosterUnlocksAt" }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Wayfarer
+
+BoosterButtonFrame {
+    id: root
+
+    currency: "Undo"
+    buttonName: "undo"
+    icon: "BoosterUndo"
+    isDimmed: noMoves.visible
+
+    BoosterUndoUseButton {
+        button: root.button
+        leftLabel: root.leftLabel
+        countLabel: root.stock
+        coinsPriceLabel: root.priceLabel
+        lockIcon: root.lock
+        animator: root.animator
+        hintTemplate: root.hint
+        closeHintButton: root.catcher
+        noMoves: noMoves
+    }
+    BoosterUndoVibrationController {}
+
+    Item { id: noMoves; objectName: "noMoves"; visible: false }
+}
