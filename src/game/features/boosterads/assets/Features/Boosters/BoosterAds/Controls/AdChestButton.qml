@@ -48,14 +48,16 @@ Item {
             y: -10
             visible: false
 
-            ButtonBehaviour {}
-            AdvertisingButton {
-                id: advertising
-                adPlace: "ads_game_collect"
-                manualStart: true
-                showPlaceOnClick: false
-                inactiveButtonObject: noAd
-                noWiFiObject: offline
+            Item {
+                ButtonBehaviour {}
+                AdvertisingButton {
+                    id: advertising
+                    adPlace: "ads_game_collect"
+                    manualStart: true
+                    showPlaceOnClick: false
+                    inactiveButtonObject: noAd
+                    noWiFiObject: offline
+                }
             }
 
             Icon { name: "PlayAd"; size: 76; visible: !noAd.visible && !offline.visible }

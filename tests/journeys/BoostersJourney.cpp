@@ -1,0 +1,238 @@
+#include "game/features/boostermagnet/IBoosterMagnetService.h"
+#include "game/features/boostermagnet/IBoosterMagnetSystem.h"
+#include "game/features/boostershuffle/IBoosterShuffleService.h"
+#include "game/features/boosterundo/IBoosterUndoService.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/gamevisualroutines/IGameVisualRoutinesService.h"
+#include "support/AdPlay.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+
+#include <QRectF>
+
+namespace Testing {
+namespace {
+
+using namespace Features;
+using namespace Features::MahjongGame;
+
+class BoostersJourney : public Journey {
+protected:
+    void Play(int level, const std::vector<MahjongDominoMap>& maps)
+    {
+        StartAtLevel(*this, level);
+        PlayMaps(*this, maps);
+    }
+
+    void Pick(std::string_view letters)
+    {
+        for (const char letter : letters) {
+            const DominoList free = FreeTiles(*this);
+            const auto tile = std::ranges::find(free, letter - 'A', &MahjongDomino::Id);
+            ASSERT_NE(tile, free.end()) << letter;
+            TapTile(*this, *tile);
+        }
+    }
+
+    /// Also outlasts the second for which a button ignores taps.
+    void Use(std::string_view button)
+    {
+        Tap(button);
+        Wait(1.1);
+    }
+
+    /// Every tile has its one button, where it belongs, and there are no others.
+    void ExpectViewsEqualRules()
+    {
+        Until([this] { return !Resolve<GameVisualRoutines::IGameVisualRoutinesService>().IsAnyRoutineRunning(); });
+        UntilHandSettled(*this);
+        Wait(0.8);
+
+        const auto zone = BoardView();
+        for (const DominoPtr& tile : BoardTiles(*this)) {
+            const DominoButtonRef button = zone->FindButton(tile);
+            ASSERT_TRUE(button);
+            const QPointF place = zone->TryGetDominoParent(*tile).ToWorld({}) + zone->OffsetSize() * tile->LayerId;
+            EXPECT_LT((button->Object().WorldRect().topLeft() - place).manhattanLength(), 1);
+            EXPECT_EQ(button->Object().Parent().Name(), Format("layer {0}", tile->LayerId));
+        }
+        DominoList shownInHand;
+        for (const DominoButtonRef& button : HandView()->DominoesInHand())
+            shownInHand.push_back(button->Model());
+        EXPECT_EQ(shownInHand, HandTiles(*this));
+        EXPECT_EQ(FindAll("tile").size(), BoardTiles(*this).size() + shownInHand.size());
+    }
+
+    std::string Hand() { return Letters(HandTiles(*this)); }
+    std::int64_t Coins() { return Resolve<CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(); }
+};
+
+TEST_F(BoostersJourney, LockedBoostersNameTheirLevels)
+{
+    StartAtLevel(*this, 2);
+    UntilBoardReady(*this);
+    EXPECT_FALSE(Sees("eightCell"));
+    for (const auto& [button, level] : {std::pair{"undo", 3}, {"shuffle", 5}, {"magnet", 7}, {"adChest", 9}}) {
+        Tap(button);
+        Until(Format("Unlocks at level {0}", level));
+        Tap("closeHint");
+        UntilGone("boosterHint");
+    }
+}
+
+TEST_F(BoostersJourney, ThreeUndosGiveBackTheStartingBoardEvenToAQuickPlayer)
+{
+    Play(3, {HeapMap(36, 12)});
+    const std::string start = DescribeBoard(*this);
+    EXPECT_TRUE(Sees("noMoves"));
+    for (int tap = 0; tap < 3; ++tap)
+        TapTile(*this, FreeTiles(*this).front());
+    EXPECT_FALSE(Sees("noMoves"));
+
+    Tap("undo");
+    Use("undo");
+    EXPECT_EQ(Hand().size(), 2);
+    Use("undo");
+    Use("undo");
+    EXPECT_EQ(DescribeBoard(*this), start);
+    EXPECT_EQ(TextOf("undo > count"), "2");
+    ExpectViewsEqualRules();
+
+    // Taken back while the match before it is still in the hand, and picked again in mid-flight.
+    PlayMaps(*this, {FlatMap("AAABBB")});
+    Pick("AAAB");
+    Resolve<BoosterUndo::IBoosterUndoService>().UseUndo();
+    Frames(3);
+    BoardView()->DominoButtons().back()->Click();
+    EXPECT_EQ(Hand(), "B");
+    ExpectViewsEqualRules();
+}
+
+TEST_F(BoostersJourney, AShuffleRefusesTapsUntilItLands)
+{
+    Play(5, {HeapMap(45, 8)});
+    const std::string start = DescribeBoard(*this);
+
+    Tap("shuffle");
+    Wait(0.6);
+    BoardView()->FindButton(FreeTiles(*this).front())->Click();
+    EXPECT_EQ(Hand(), "");
+    ExpectViewsEqualRules();
+    EXPECT_NE(DescribeBoard(*this), start);
+    TapTile(*this, FreeTiles(*this).front());
+    EXPECT_EQ(Hand().size(), 1);
+
+    Option("Shuffle", "0");
+    EXPECT_EQ(TextOf("shuffle > price"), "60");
+    const auto coins = Coins();
+    Wait(1);
+    Use("shuffle");
+    EXPECT_EQ(Coins(), coins - 60);
+    ExpectViewsEqualRules();
+}
+
+TEST_F(BoostersJourney, TheMagnetPullsCoveredTilesAndHoldsTheNextBoardBack)
+{
+    Play(7,
+        {MapOf({Tile(0, 4, 4), Tile(1, 4, 5, 1), Tile(0, 8, 4), Tile(1, 8, 5, 1), Tile(0, 6, 9), Tile(1, 10, 9)}),
+            FlatMap("AAABBBCCCDDD")});
+    Pick("A");
+    Tap("magnet");
+    EXPECT_EQ(Letters(BoardTiles(*this)) + "|" + Hand(), "BBB|");
+    ExpectViewsEqualRules();
+
+    Use("magnet");
+    EXPECT_TRUE(Resolve<BoosterMagnet::IBoosterMagnetSystem>().MagnetInProgress());
+    EXPECT_EQ(BoardTiles(*this).size(), 12);
+    EXPECT_EQ(FindAll("tile").size(), 3);
+    UntilBoardReady(*this);
+    ExpectViewsEqualRules();
+
+    Pick("ABBC");
+    Resolve<BoosterMagnet::IBoosterMagnetService>().UseMagnetRevive();
+    EXPECT_FALSE(Resolve<BoosterMagnet::IBoosterMagnetSystem>().MagnetInProgress());
+    Until("broomEffect");
+    Pick("D");
+    ExpectViewsEqualRules();
+    EXPECT_EQ(Hand(), "AD");
+}
+
+TEST_F(BoostersJourney, TheLastEighthSlotSavesTheGameAndLocks)
+{
+    Play(9, {FlatMap("AAABBBCCCDDD")});
+    Option("Eight Cell", "1");
+    EXPECT_EQ(TextOf("eightCell > count"), "1");
+    Pick("AABBCCDA");
+    EXPECT_EQ(Hand(), "BBCCD");
+
+    Until("eightCell > lock");
+    Tap("eightCell");
+    Until("boosterHint");
+    Option("Eight Cell", "2");
+    Tap("closeHint");
+    UntilGone("boosterHint");
+    EXPECT_FALSE(Sees("eightCell > lock"));
+}
+
+TEST_F(BoostersJourney, AnAdvertisementOpensAChestAndAnotherTheRest)
+{
+    Config("BoosterAds", R"({"MinLevel": 8, "TotalLevelsCount": 100, "Levels": [{"Difficulties": [{
+        "AttemptsPerLevel": 2, "CollectAllBtnChance": 1,
+        "RewardsFirstChests": [{"Weight": 1, "Rewards": {"Magnet": 2}}],
+        "RewardsSecondChests": [{"Weight": 1, "Rewards": {"Coins": 15}}]}]}]})");
+    StartAtLevel(*this, 9);
+    UntilBoardReady(*this);
+    const auto coins = Coins();
+
+    for (const std::string choice : {"takeChest", "takeAll"}) {
+        UntilAdReady(*this, "ads_game_collect");
+        Tap("adChest");
+        WatchAd(*this);
+        UntilAdReady(*this, "ads_game_collect_all");
+        Tap("chest2");
+        Until(choice);
+        EXPECT_EQ(TextOf("chest2"), "×2");
+        EXPECT_EQ(TextOf("chest0"), "15");
+        Tap(choice);
+        if (choice == "takeAll")
+            WatchAd(*this);
+        Until([this] { return CanTap("adChest"); });
+    }
+    EXPECT_EQ(TextOf("magnet > count"), "7");
+    EXPECT_EQ(Coins(), coins + 30);
+
+    Tap("adChest");
+    Until("No more chests on this level. Come back on the next!");
+    EXPECT_FALSE(SeesAd(*this));
+}
+
+TEST_F(BoostersJourney, AGiftComesOnceAndCountsWhenItLands)
+{
+    Config("BoosterGiftPopupRewards", R"({"AvailabilityConditions": ["[level;>=;7]", "[level;>=;8]"],
+        "LevelsWithRewards": [{"Levels": [7, 8], "Rewards": {"Undo": 2, "Magnet": 1}},
+                              {"Levels": [8], "Rewards": {"Shuffle": 9}}]})");
+    StartAtLevel(*this, 7);
+    UntilBoardReady(*this);
+    Wait(1);
+    EXPECT_FALSE(Sees("boosterGift"));
+
+    Option("Current Level", "8");
+    Resolve<IMahjongGameSystem>().RequestNewGameViewCreation();
+    Until("×1");
+    EXPECT_EQ(TextOf("undo > count"), "5");
+    Tap("claimGift");
+    UntilGone("boosterGift");
+    Wait(1);
+    EXPECT_EQ(TextOf("undo > count"), "7");
+
+    Kill();
+    Start();
+    UntilBoardReady(*this);
+    Wait(1);
+    EXPECT_FALSE(Sees("boosterGift"));
+    EXPECT_EQ(Resolve<BoosterUndo::IBoosterUndoService>().UndoCount(), 7);
+    EXPECT_EQ(Resolve<BoosterShuffle::IBoosterShuffleService>().ShuffleCount(), 3);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,44 @@
+#include "support/BoosterTest.h"
+
+#include "game/features/currencycoins/CurrencyCoinsService.h"
+#include "kestrel/template/rewardsservice/RewardsSystem.h"
+
+namespace Testing {
+
+using namespace Features::CurrencyCoins;
+using namespace Kestrel::Template::Advertising;
+
+Task<AsyncAdvertisingShowResult> HeldAdvertisements::ShowPlace(std::string placeName, CallbackWithReward callback)
+{
+    Shown.push_back(std::move(placeName));
+    m_Callback = std::move(callback);
+    return TaskFromResult(AsyncAdvertisingShowResult::Shown);
+}
+
+void HeldAdvertisements::Finish()
+{
+    std::exchange(m_Callback, {})(Shown.back(), {});
+}
+
+BoosterTest::BoosterTest()
+{
+    m_Container.Bind<IAdvertisingService>().FromReference(m_Ads);
+    m_Container.Bind<IRewardsSystem>().To<RewardsSystem>();
+
+    Store<CurrencyCoinsUserModel>(R"({"Amount":0})");
+    m_Container.Bind<CurrencyCoinsUserModel>().FromInstance(CurrencyCoinsUserModel::LoadModel());
+    m_Container.Bind<ICurrencyCoinsService>().To<CurrencyCoinsService>();
+    Coins().Init();
+}
+
+void BoosterTest::Pick(std::string_view letters)
+{
+    for (const char letter : letters) {
+        const DominoList& tiles = Board().Dominoes();
+        const auto tile = std::ranges::find(tiles, letter - 'A', &Features::MahjongGame::MahjongDomino::Id);
+        if (tile == tiles.end() || !Board().Click(*tile))
+            throw InvalidOperationException(Format("Can't pick {0}", std::string(1, letter)));
+    }
+}
+
+} // namespace Testing
