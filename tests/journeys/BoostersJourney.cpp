@@ -4,6 +4,7 @@
 #include "game/features/boosterundo/IBoosterUndoService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/gamevisualroutines/IGameVisualRoutinesService.h"
+#include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -78,6 +79,49 @@ TEST_F(BoostersJourney, LockedBoostersNameTheirLevels)
         Tap("closeHint");
         UntilGone("boosterHint");
     }
+}
+
+TEST_F(BoostersJourney, EachBoosterIsIntroducedOnceOnItsLevel)
+{
+    ShowsTutorials = true;
+    StartAtLevel(*this, 3);
+    UntilBoardReady(*this);
+    Wait(3);
+    EXPECT_FALSE(Sees("tutorialHint"));
+    TapTile(*this, FreeTiles(*this).front());
+
+    for (const auto& [button, nextLevel] : {std::pair{"undo", 5}, {"shuffle", 7}, {"magnet", 9}}) {
+        SCOPED_TRACE(button);
+        Until("tutorialHint");
+        const int count = std::stoi(TextOf(Format("{0} > count", button)));
+        Wait(1);
+        Use(button);
+        UntilGone("tutorialHint");
+        EXPECT_EQ(TextOf(Format("{0} > count", button)), ToText(count - 1));
+        ExpectViewsEqualRules();
+
+        Option("Current Level", ToText(nextLevel));
+        Resolve<IMahjongGameSystem>().RequestNewGameViewCreation();
+    }
+    Until("tutorialHint");
+    Wait(1);
+    TapAt({540, 400});
+    UntilGone("tutorialHint");
+
+    Restart();
+    UntilBoardReady(*this);
+    Wait(3);
+    EXPECT_FALSE(Sees("tutorialHint"));
+}
+
+TEST_F(BoostersJourney, APlayerBeyondABoostersLevelHasPassedItsTutorial)
+{
+    ShowsTutorials = true;
+    StartAtLevel(*this, 7);
+    const auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>();
+    EXPECT_TRUE(tutorials.IsTutorialPassed("BoosterShuffle"));
+    EXPECT_FALSE(tutorials.IsTutorialPassed("BoosterMagnet"));
+    EXPECT_FALSE(tutorials.IsTutorialPassed("BoosterEightCell"));
 }
 
 TEST_F(BoostersJourney, ThreeUndosGiveBackTheStartingBoardEvenToAQuickPlayer)

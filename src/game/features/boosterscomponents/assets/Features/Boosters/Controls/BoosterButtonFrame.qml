@@ -25,6 +25,8 @@ Item {
     width: 180
     height: 160
 
+    GameTutorialLocation { location: root.currency + "Booster" }
+
     Item {
         id: face
         width: root.width
@@ -32,6 +34,7 @@ Item {
 
         Spot { spotName: root.currency }
         RewardAnimationSpotElement { glowElement: glow }
+        GameTutorialParticipant { participant: "Booster" + root.currency }
         Animator { id: animator }
 
         Glow { id: glow; anchors.centerIn: parent; size: 380; visible: false }

@@ -15,6 +15,8 @@ Item {
     height: slot.height
 
     BoosterEightCellView { leftLabel: left; lock: lock; hintAnimator: hint.animator; closeHintButton: catcher }
+    BoosterEightCellTutorialComponentView { tutorId: "BoosterEightCell"; awaitTimeSec: 2.5 }
+    GameTutorialLocation { location: "EightCellBooster" }
 
     Item {
         width: root.width
@@ -22,6 +24,7 @@ Item {
 
         Spot { spotName: "EightCell" }
         RewardAnimationSpotElement { glowElement: glow }
+        GameTutorialParticipant { participant: "BoosterEightCell" }
 
         Glow { id: glow; anchors.centerIn: parent; size: 320; visible: false }
         Icon { id: lock; objectName: "lock"; anchors.centerIn: parent; name: "Lock"; size: 84 }

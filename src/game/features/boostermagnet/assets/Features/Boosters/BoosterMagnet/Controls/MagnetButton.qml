@@ -19,4 +19,5 @@ BoosterButtonFrame {
         closeHintButton: root.catcher
     }
     BoosterMagnetVibrationController {}
+    BoosterMagnetTutorialComponentView { tutorId: "BoosterMagnet"; awaitTimeSec: 2.5 }
 }

@@ -19,4 +19,5 @@ BoosterButtonFrame {
         closeHintButton: root.catcher
     }
     BoosterShuffleVibrationController {}
+    BoosterShuffleTutorialComponentView { tutorId: "BoosterShuffle"; awaitTimeSec: 2.5 }
 }

@@ -21,6 +21,7 @@ BoosterButtonFrame {
         noMoves: noMoves
     }
     BoosterUndoVibrationController {}
+    BoosterUndoTutorialComponentView { tutorId: "BoosterUndo"; awaitTimeSec: 0.4 }
 
     Item { id: noMoves; objectName: "noMoves"; visible: false }
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/features/boosterscomponents/BoosterTutorial.h"
+#include "game/features/boostereightcell/IBoosterEightCellService.h"
+#include "game/features/boostereightcell/IBoosterEightCellTutorialService.h"
+
+namespace Features::BoosterEightCell {
+
+class BoosterEightCellTutorialInitCommand final : public BoostersComponents::BoosterTutorialInitCommand<IBoosterEightCellTutorialService, IBoosterEightCellService> {
+    std::string TutorialId() const override { return "BoosterEightCell"; }
+};
+
+} // namespace Features::BoosterEightCell

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/features/boosterscomponents/views/BoosterTutorialComponentView.h"
+#include "game/features/boostermagnet/IBoosterMagnetTutorialService.h"
+
+namespace Features::BoosterMagnet {
+
+class BoosterMagnetTutorialComponentView : public BoostersComponents::BoosterTutorialComponentView {
+    Q_OBJECT
+
+public:
+    void Construct(IBoosterMagnetTutorialService& service) { SetService(service); }
+};
+
+} // namespace Features::BoosterMagnet

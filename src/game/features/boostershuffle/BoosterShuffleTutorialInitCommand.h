@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/features/boosterscomponents/BoosterTutorial.h"
+#include "game/features/boostershuffle/IBoosterShuffleService.h"
+#include "game/features/boostershuffle/IBoosterShuffleTutorialService.h"
+
+namespace Features::BoosterShuffle {
+
+class BoosterShuffleTutorialInitCommand final : public BoostersComponents::BoosterTutorialInitCommand<IBoosterShuffleTutorialService, IBoosterShuffleService> {
+    std::string TutorialId() const override { return "BoosterShuffle"; }
+};
+
+} // namespace Features::BoosterShuffle

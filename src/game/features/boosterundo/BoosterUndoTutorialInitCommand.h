@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/features/boosterscomponents/BoosterTutorial.h"
+#include "game/features/boosterundo/IBoosterUndoService.h"
+#include "game/features/boosterundo/IBoosterUndoTutorialService.h"
+
+namespace Features::BoosterUndo {
+
+class BoosterUndoTutorialInitCommand final : public BoostersComponents::BoosterTutorialInitCommand<IBoosterUndoTutorialService, IBoosterUndoService> {
+    std::string TutorialId() const override { return "BoosterUndo"; }
+};
+
+} // namespace Features::BoosterUndo
