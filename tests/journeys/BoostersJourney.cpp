@@ -4,6 +4,7 @@
 #include "game/features/boosterundo/IBoosterUndoService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/gamevisualroutines/IGameVisualRoutinesService.h"
+#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
@@ -199,6 +200,22 @@ TEST_F(BoostersJourney, TheMagnetPullsCoveredTilesAndHoldsTheNextBoardBack)
     Pick("D");
     ExpectViewsEqualRules();
     EXPECT_EQ(Hand(), "AD");
+}
+
+TEST_F(BoostersJourney, TheMagnetReachesIntoABox)
+{
+    const DominoPtr box = Tile(0, 8, 8, 0, "BoxTile");
+    box->BoxTileExtension = std::make_shared<MahjongGameBoxTile::BoxTileExtension>();
+    box->BoxTileExtension->SetPositions({Tile(-1, 8, 11)});
+    box->BoxTileExtension->Dominoes() = {Tile(1, 0, 0), Tile(0, 0, 0), Tile(1, 0, 0), Tile(0, 0, 0)};
+    Play(7, {MapOf({box, Tile(1, 8, 11), Tile(0, 4, 4)})});
+    Pick("A");
+
+    Tap("magnet");
+    EXPECT_EQ(FindAll("tile").size(), 5);
+    EXPECT_EQ(Hand(), "");
+    EXPECT_EQ(Letters(TileAt(*this, 8, 8)->BoxTileExtension->Dominoes()), "BB");
+    ExpectViewsEqualRules();
 }
 
 TEST_F(BoostersJourney, TheLastEighthSlotSavesTheGameAndLocks)

@@ -1,5 +1,16 @@
 #include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
+#include "game/features/boosterads/BoosterAdsInitCommand.h"
+#include "game/features/boostereightcell/BoosterEightCellInitCommand.h"
+#include "game/features/boostereightcell/BoosterEightCellTutorialInitCommand.h"
+#include "game/features/boostergift/BoosterGiftInitCommand.h"
+#include "game/features/boostermagnet/BoosterMagnetInitCommand.h"
+#include "game/features/boostermagnet/BoosterMagnetTutorialInitCommand.h"
+#include "game/features/boostersbyadvertising/BoostersByAdvertisingInitCommand.h"
+#include "game/features/boostershuffle/BoosterShuffleInitCommand.h"
+#include "game/features/boostershuffle/BoosterShuffleTutorialInitCommand.h"
+#include "game/features/boosterundo/BoosterUndoInitCommand.h"
+#include "game/features/boosterundo/BoosterUndoTutorialInitCommand.h"
 #include "game/features/coinscountervisual/CoinsCounterVisualInitCommand.h"
 #include "game/features/currencycoins/CurrencyCoinsInitCommand.h"
 #include "game/features/defaultcurrencycontainer/DefaultCurrencyContainerInitCommand.h"
@@ -23,10 +34,12 @@
 #include "game/features/mahjonggame/unlockicons/MahjongGameGraphicsFactoryUnlockIconsInitCommand.h"
 #include "game/features/mahjonggamebackgrounds/MahjongGameBackgroundsInitCommand.h"
 #include "game/features/mahjonggamebackgroundsoverrides/MahjongGameBackgroundsOverridesInitCommand.h"
+#include "game/features/mahjonggamebombtile/BombTileInitCommand.h"
 #include "game/features/mahjonggameboxtile/BoxTileInitCommand.h"
 #include "game/features/mahjonggamecollecttoplayer/MahjongGameCollectTopLayerInitCommand.h"
 #include "game/features/mahjonggamegraphicsfactoryiconsoverrides/MahjongGameGraphicsFactoryIconsOverridesInitCommand.h"
 #include "game/features/mahjonggamelevelloader/MahjongGameLevelLoaderInitCommand.h"
+#include "game/features/mahjonggamesecrettile/SecretTilesInitCommand.h"
 #include "game/features/mahjonggameswaptile/SwapTilesInitCommand.h"
 #include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
 #include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
@@ -68,7 +81,14 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameBackgroundsOverrides::MahjongGameBackgroundsOverridesInitCommand>();
     executor.Add<Features::MahjongGameBoxTile::BoxTileInitCommand>();
     executor.Add<Features::GoldDominoesChest::GoldDominoesChestInitCommand>();
+    executor.Add<Features::BoosterAds::BoosterAdsInitCommand>();
+    executor.Add<Features::BoosterMagnet::BoosterMagnetInitCommand>();
+    executor.Add<Features::BoosterShuffle::BoosterShuffleInitCommand>();
+    executor.Add<Features::MahjongGameBombTile::BombTileInitCommand>();
+    executor.Add<Features::BoosterUndo::BoosterUndoInitCommand>();
+    executor.Add<Features::MahjongGameSecretTile::SecretTilesInitCommand>();
     executor.Add<Features::MahjongGameTileCounting::MahjongGameTileCountingInitCommand>();
+    executor.Add<Features::BoosterEightCell::BoosterEightCellInitCommand>();
     executor.Add<Features::MahjongGameSwapTile::SwapTilesInitCommand>();
     executor.Add<Features::Lives::LivesInitCommand>();
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
@@ -84,8 +104,15 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Leagues::LeaguesInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
     executor.Add<Features::MahjongGameWinPopup::MahjongGameWinPopupInitCommand>();
+    executor.Add<Features::BoostersByAdvertising::BoostersByAdvertisingInitCommand>();
+    executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
+    executor.Add<Features::BoosterGift::BoosterGiftInitCommand>();
     executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
     executor.Add<Features::GameTutorial::GameTutorialInitCommand>();
+    executor.Add<Features::BoosterMagnet::BoosterMagnetTutorialInitCommand>();
+    executor.Add<Features::BoosterUndo::BoosterUndoTutorialInitCommand>();
+    executor.Add<Features::BoosterShuffle::BoosterShuffleTutorialInitCommand>();
+    executor.Add<Features::BoosterEightCell::BoosterEightCellTutorialInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();

@@ -1,11 +1,11 @@
-#include "game/features/boostereightcell/EmptyBoosterEightCellService.h"
-#include "game/features/boostermagnet/EmptyBoosterMagnetSystem.h"
 #include "game/features/coinsrush/ICoinsRushSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeLevelsService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/shoppopup/EmptyShopPopupSystem.h"
+#include "game/features/shoppopuprelatedadvertising/EmptyShopPopupRelatedAdvertisingService.h"
 #include "game/features/shoppurchasepopup/EmptyShopPurchasePopupSystem.h"
 #include "game/startup/Pipelines.h"
 #include "hosted/analytics/IHostedAnalytics.h"
@@ -24,16 +24,16 @@ void BindPendingFeatures(Container& container)
     // One line a contract, such as `container.Bind<ILeaguesService>().To<EmptyLeaguesService>()`.
     // A feature removes its line when its command joins a pipeline.
     container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
+    container.Bind<Features::ShopPopupRelatedAdvertising::IShopPopupRelatedAdvertisingService>()
+        .To<Features::ShopPopupRelatedAdvertising::EmptyShopPopupRelatedAdvertisingService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeService>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeSystem>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
-    container.Bind<Features::BoosterEightCell::IBoosterEightCellService>()
-        .To<Features::BoosterEightCell::EmptyBoosterEightCellService>();
-    container.Bind<Features::BoosterMagnet::IBoosterMagnetSystem>()
-        .To<Features::BoosterMagnet::EmptyBoosterMagnetSystem>();
     container.Bind<Features::ShopPopup::IShopPopupSystem>().To<Features::ShopPopup::EmptyShopPopupSystem>();
     container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
         .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
