@@ -186,7 +186,8 @@ TEST_F(BoostersJourney, TheMagnetPullsCoveredTilesAndHoldsTheNextBoardBack)
     EXPECT_EQ(Letters(BoardTiles(*this)) + "|" + Hand(), "BBB|");
     ExpectViewsEqualRules();
 
-    Use("magnet");
+    Tap("magnet");
+    Wait(0.6);
     EXPECT_TRUE(Resolve<BoosterMagnet::IBoosterMagnetSystem>().MagnetInProgress());
     EXPECT_EQ(BoardTiles(*this).size(), 12);
     EXPECT_EQ(FindAll("tile").size(), 3);
@@ -283,8 +284,7 @@ TEST_F(BoostersJourney, AGiftComesOnceAndCountsWhenItLands)
     EXPECT_EQ(TextOf("undo > count"), "5");
     Tap("claimGift");
     UntilGone("boosterGift");
-    Wait(1);
-    EXPECT_EQ(TextOf("undo > count"), "7");
+    Until([this] { return TextOf("undo > count") == "7"; });
 
     Kill();
     Start();

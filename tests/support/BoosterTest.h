@@ -2,6 +2,7 @@
 
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "kestrel/template/advertising/EmptyAdvertisingService.h"
+#include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "support/LevelsTest.h"
 #include "support/TestBoards.h"
 

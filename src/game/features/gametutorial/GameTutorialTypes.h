@@ -30,6 +30,7 @@ enum class GameTutorialEvents {
     ProfileSaveClicked,
     TugMatchPlayButtonClicked,
     InterruptPopupContinueButtonClicked,
+    BoosterButtonClicked,
 };
 
 enum class GameTutorialLocationTypes {

@@ -40,7 +40,7 @@ struct UnseenShop : ShopPopup::IShopPopupSystem {
     void ShowPopupFromNoCoins(const std::string&, const std::string&) override {}
 };
 
-class BoostersForAds : public Testing::EconomyTest, public Owner {
+class BoostersForAds : public Testing::EconomyTest {
 protected:
     BoostersForAds()
     {

@@ -51,7 +51,7 @@ DominoPtr Box(int x, int y, int layer, DominoList queue, DominoList innerBoxes =
     return box;
 }
 
-class BoardBoosters : public BoosterTest, public Owner {
+class BoardBoosters : public BoosterTest {
 protected:
     void StartBoosters(int level = 20)
     {

@@ -45,6 +45,9 @@ Item {
             iconSize: 108
             tone: lock.visible || root.isDimmed ? Theme.grey : Theme.blue
             picture.grey: lock.visible || root.isDimmed
+            onClicked: tutorialEvent.TriggerEvent()
+
+            GameTutorialEventTrigger { id: tutorialEvent; tutorialEvent: "BoosterButtonClicked" }
 
             Icon { id: lock; objectName: "lock"; x: parent.width - 62; y: -22; name: "Lock"; size: 80; visible: false }
 
@@ -54,7 +57,7 @@ Item {
 
                 Badge {
                     id: count
-                    objectName: "count"
+                    label.objectName: "count"
                     anchors { right: parent.right; rightMargin: -16 }
                     y: -20
                     visible: !coins.visible && !ad.visible

@@ -5,5 +5,5 @@ BoosterBubble {
     id: root
 
     BoosterHint { hintText: words }
-    label.data: LocalizationTextView { id: words; localizationId: "boosterUnlocksAt" }
+    LocalizationTextView { id: words; localizedComponent: root.label; localizationId: "boosterUnlocksAt" }
 }

@@ -14,6 +14,7 @@ PopupBase {
         required property int picked
         property bool isOpen: false
         readonly property bool isPicked: picked === number + 1
+        readonly property string spot: "BoosterAdsChest" + number
 
         objectName: "chest" + number
         width: 260
@@ -34,7 +35,7 @@ PopupBase {
             width: 200
             height: 220
 
-            Spot { spotName: view.startSpotPoint }
+            Spot { spotName: chest.spot }
         }
         Burst { id: stars; x: 130; y: 260; autoPlay: false }
 
@@ -63,7 +64,7 @@ PopupBase {
             awaitIfNoSelected: 0.7
             rewardContainerTarget: prize
             rewardContainerShift: Qt.point(0, 0)
-            startSpotPoint: "BoosterAdsChest" + chest.number
+            startSpotPoint: chest.spot
             onOpened: motion.setTrigger("Open")
         }
     }

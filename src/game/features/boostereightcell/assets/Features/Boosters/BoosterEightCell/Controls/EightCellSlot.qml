@@ -34,7 +34,7 @@ Item {
 
             Badge {
                 id: count
-                objectName: "count"
+                label.objectName: "count"
                 anchors { right: parent.right; rightMargin: -22 }
                 y: -42
                 size: 60
