@@ -101,12 +101,11 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::EmergencyRewards::EmergencyRewardsInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
     executor.Add<Features::GamePaymentRewardsRestoration::GamePaymentRewardsRestorationInitCommand>();
+    executor.Add<Features::BoostersByAdvertising::BoostersByAdvertisingInitCommand>();
     executor.Add<Features::Leagues::LeaguesInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
-    executor.Add<Features::MahjongGameWinPopup::MahjongGameWinPopupInitCommand>();
-    executor.Add<Features::BoostersByAdvertising::BoostersByAdvertisingInitCommand>();
-    executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
     executor.Add<Features::BoosterGift::BoosterGiftInitCommand>();
+    executor.Add<Features::MahjongGameWinPopup::MahjongGameWinPopupInitCommand>();
     executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
     executor.Add<Features::GameTutorial::GameTutorialInitCommand>();
     executor.Add<Features::BoosterMagnet::BoosterMagnetTutorialInitCommand>();

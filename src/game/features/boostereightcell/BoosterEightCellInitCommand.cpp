@@ -5,7 +5,6 @@
 #include "game/features/boostereightcell/BoosterEightCellSystem.h"
 #include "game/features/boostereightcell/BoosterEightCellUserModel.h"
 
-
 namespace Features::BoosterEightCell {
 
 void BoosterEightCellInitCommand::BindDependencies()

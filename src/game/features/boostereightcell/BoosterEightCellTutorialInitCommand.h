@@ -1,12 +1,14 @@
 #pragma once
 
-#include "game/features/boosterscomponents/BoosterTutorial.h"
 #include "game/features/boostereightcell/IBoosterEightCellService.h"
 #include "game/features/boostereightcell/IBoosterEightCellTutorialService.h"
+#include "game/features/boosterscomponents/BoosterTutorial.h"
 
 namespace Features::BoosterEightCell {
 
-class BoosterEightCellTutorialInitCommand final : public BoostersComponents::BoosterTutorialInitCommand<IBoosterEightCellTutorialService, IBoosterEightCellService> {
+class BoosterEightCellTutorialInitCommand final
+    : public BoostersComponents::BoosterTutorialInitCommand<IBoosterEightCellTutorialService,
+          IBoosterEightCellService> {
     std::string TutorialId() const override { return "BoosterEightCell"; }
 };
 

@@ -16,18 +16,19 @@ void BoosterGiftSystem::Init()
     m_BoardScreen.LevelPrepared.Subscribe(this, [this] { m_Service.CollectLevelReward(); });
 
     auto& containers = m_RewardViews[RewardSystemResourceType::Container];
-    for (const char* type :
-        {BoosterMagnet::BoosterMagnetConstants::CurrencyName, BoosterUndo::BoosterUndoConstants::CurrencyName,
-            BoosterEightCell::BoosterEightCellConstants::CurrencyName,
-            BoosterShuffle::BoosterShuffleConstants::CurrencyName})
+    for (const char* type : {BoosterMagnet::BoosterMagnetConstants::CurrencyName,
+             BoosterUndo::BoosterUndoConstants::CurrencyName, BoosterEightCell::BoosterEightCellConstants::CurrencyName,
+             BoosterShuffle::BoosterShuffleConstants::CurrencyName})
         containers.RegisterResource(type, RewardContainerPath, RewardContainerVariant);
 }
 
-void BoosterGiftSystem::OnRewardsCollected(const std::string& reason, const RewardsCollectionResult& result, const Json&)
+void BoosterGiftSystem::OnRewardsCollected(
+    const std::string& reason, const RewardsCollectionResult& result, const Json&)
 {
     using Kestrel::Platform::PopupManager::ShowParams;
     if (reason == RewardReason)
-        m_Popups.ShowPopup(PopupAssetPath, ShowParams::Silent("Game", {{PopupRewardsParamKey, result.CollectedRewards}}));
+        m_Popups.ShowPopup(
+            PopupAssetPath, ShowParams::Silent("Game", {{PopupRewardsParamKey, result.CollectedRewards}}));
 }
 
 } // namespace Features::BoosterGift

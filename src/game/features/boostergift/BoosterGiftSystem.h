@@ -19,7 +19,11 @@ class BoosterGiftSystem final : public IBoosterGiftSystem, public Owner {
 public:
     BoosterGiftSystem(IBoosterGiftService& service, IRewardsService& rewards, IRewardsSystem& rewardViews,
         MahjongGameView::IMahjongGameViewSystem& boardScreen, Kestrel::Platform::PopupManager::IPopupManager& popups)
-        : m_Service(service), m_Rewards(rewards), m_RewardViews(rewardViews), m_BoardScreen(boardScreen), m_Popups(popups)
+        : m_Service(service),
+          m_Rewards(rewards),
+          m_RewardViews(rewardViews),
+          m_BoardScreen(boardScreen),
+          m_Popups(popups)
     {
     }
 

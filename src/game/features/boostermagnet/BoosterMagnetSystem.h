@@ -20,7 +20,10 @@ public:
     bool MagnetInProgress() const override { return m_MagnetInProgress; }
     void SetMagnetInProgress(bool inProgress) override { m_MagnetInProgress = inProgress; }
 
-    std::vector<IBoosterMagnetAnimationPreprocessor*> AnimationPreprocessors() const override { return m_Preprocessors; }
+    std::vector<IBoosterMagnetAnimationPreprocessor*> AnimationPreprocessors() const override
+    {
+        return m_Preprocessors;
+    }
     void BindAnimationPostprocessor(IBoosterMagnetAnimationPreprocessor& preprocessor) override
     {
         m_Preprocessors.push_back(&preprocessor);

@@ -29,7 +29,8 @@ private:
 void BoosterInitCommand::AddCountOption(IDebugService& debug, std::string label, IBoosterCount& count)
 {
     AddCountOption(
-        debug, std::move(label), [&count] { return count.Amount(); }, [&count](int amount) { count.SetAmount(amount); });
+        debug, std::move(label), [&count] { return count.Amount(); },
+        [&count](int amount) { count.SetAmount(amount); });
 }
 
 void BoosterInitCommand::AddCountOption(

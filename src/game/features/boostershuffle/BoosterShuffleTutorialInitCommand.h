@@ -6,7 +6,8 @@
 
 namespace Features::BoosterShuffle {
 
-class BoosterShuffleTutorialInitCommand final : public BoostersComponents::BoosterTutorialInitCommand<IBoosterShuffleTutorialService, IBoosterShuffleService> {
+class BoosterShuffleTutorialInitCommand final
+    : public BoostersComponents::BoosterTutorialInitCommand<IBoosterShuffleTutorialService, IBoosterShuffleService> {
     std::string TutorialId() const override { return "BoosterShuffle"; }
 };
 

@@ -6,7 +6,8 @@
 
 namespace Features::BoosterUndo {
 
-class BoosterUndoTutorialInitCommand final : public BoostersComponents::BoosterTutorialInitCommand<IBoosterUndoTutorialService, IBoosterUndoService> {
+class BoosterUndoTutorialInitCommand final
+    : public BoostersComponents::BoosterTutorialInitCommand<IBoosterUndoTutorialService, IBoosterUndoService> {
     std::string TutorialId() const override { return "BoosterUndo"; }
 };
 

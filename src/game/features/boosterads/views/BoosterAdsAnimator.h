@@ -30,7 +30,8 @@ class BoosterAdsAnimator : public Kestrel::Platform::PopupManager::PopupComponen
     FIELD(Ref<Animator>, animator, m_Animator)
     FIELD(float, hideAnimTime, m_HideAnimTime)
     FIELD(std::vector<Ref<Features::BoosterAds::BoosterAdsChestView>>, chests, m_Chests)
-    FIELD(Ref<Features::RewardAnimations::RewardAnimationContainer>, rewardAnimationContainer, m_RewardAnimationContainer)
+    FIELD(
+        Ref<Features::RewardAnimations::RewardAnimationContainer>, rewardAnimationContainer, m_RewardAnimationContainer)
     FIELD(SceneObject, content, m_Content)
 
 public:

@@ -23,7 +23,8 @@ void BoosterAdsChestView::OnCreate()
 Task<> BoosterAdsChestView::ShowRewardView(bool isSelected)
 {
     // Known from the start, as a quick player can take it before it shows.
-    m_Reward = isSelected ? m_Service->GetFirstChestReward(m_ChestNumber) : m_Service->GetSecondChestReward(m_ChestNumber);
+    m_Reward =
+        isSelected ? m_Service->GetFirstChestReward(m_ChestNumber) : m_Service->GetSecondChestReward(m_ChestNumber);
     co_await Wait::Seconds(isSelected ? m_AwaitIfSelected : m_AwaitIfNoSelected);
     emit opened();
 

@@ -12,7 +12,8 @@ class BoosterGiftRewardsPopupView : public Kestrel::Platform::PopupManager::Popu
     Q_OBJECT
     FIELD(Ref<Button>, closeButton, m_CloseButton)
     FIELD(std::vector<SceneObject>, boosterHolders, m_BoosterHolders)
-    FIELD(Ref<Features::RewardAnimations::RewardAnimationContainer>, rewardAnimationContainer, m_RewardAnimationContainer)
+    FIELD(
+        Ref<Features::RewardAnimations::RewardAnimationContainer>, rewardAnimationContainer, m_RewardAnimationContainer)
     FIELD(Ref<Animator>, animator, m_Animator)
 
 public:

@@ -23,7 +23,8 @@ public:
 class BoosterMagnetAnimation : public BoostersComponents::BoosterEffect {
     Q_OBJECT
     FIELD(Ref<Animator>, animator, m_Animator)
-    FIELD(std::vector<Ref<Features::BoosterMagnet::BoosterMagnetAnimationDomino>>, dominoesPositions, m_DominoesPositions)
+    FIELD(
+        std::vector<Ref<Features::BoosterMagnet::BoosterMagnetAnimationDomino>>, dominoesPositions, m_DominoesPositions)
 
 public:
     void Construct(IBoosterMagnetSystem& system) { m_System = &system; }

@@ -65,7 +65,8 @@ Task<> BoosterMagnetAnimationController::ShowAnimation(DominoList boardTiles, Do
     DominoButtonList buttons = TakeBoardButtons(boardTiles);
     std::ranges::copy(TakeHandButtons(handTiles), std::back_inserter(buttons));
 
-    if (const auto magnet = TakeEffect(EffectKey, m_Logger, "Failed to load MagnetBooster").As<BoosterMagnetAnimation>())
+    if (const auto magnet =
+            TakeEffect(EffectKey, m_Logger, "Failed to load MagnetBooster").As<BoosterMagnetAnimation>())
         co_await magnet->Play(buttons);
     DestroyButtons(buttons);
 }

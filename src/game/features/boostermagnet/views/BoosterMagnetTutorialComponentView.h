@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/features/boosterscomponents/views/BoosterTutorialComponentView.h"
 #include "game/features/boostermagnet/IBoosterMagnetTutorialService.h"
+#include "game/features/boosterscomponents/views/BoosterTutorialComponentView.h"
 
 namespace Features::BoosterMagnet {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/features/boosterscomponents/views/BoosterUseButton.h"
 #include "game/features/boostermagnet/BoosterMagnetUserModel.h"
 #include "game/features/boostermagnet/IBoosterMagnetService.h"
+#include "game/features/boosterscomponents/views/BoosterUseButton.h"
 
 namespace Features::BoosterMagnet {
 

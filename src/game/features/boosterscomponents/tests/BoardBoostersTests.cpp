@@ -67,7 +67,10 @@ protected:
     auto LastChange() { return m_Analytics.Last("balance_changed"); }
 
     BoosterUndo::IBoosterUndoService& Undo() { return m_Container.Resolve<BoosterUndo::IBoosterUndoService>(); }
-    BoosterMagnet::IBoosterMagnetService& Magnet() { return m_Container.Resolve<BoosterMagnet::IBoosterMagnetService>(); }
+    BoosterMagnet::IBoosterMagnetService& Magnet()
+    {
+        return m_Container.Resolve<BoosterMagnet::IBoosterMagnetService>();
+    }
     BoosterShuffle::IBoosterShuffleService& Shuffle()
     {
         return m_Container.Resolve<BoosterShuffle::IBoosterShuffleService>();
@@ -274,7 +277,8 @@ TEST_F(BoardBoosters, AShuffleTradesPlacesWithinEachSizeByTheGivenDraws)
 TEST_F(BoardBoosters, TheMagnetCompletesTheLastGroupFromTheHighestTilesEvenCovered)
 {
     StartBoosters();
-    Play(MapOf({Tile(1, 4, 12), Tile(0, 8, 12), Tile(0, 12, 12), Tile(0, 4, 4, 0), Tile(0, 8, 4, 2), Tile(2, 8, 4, 3)}));
+    Play(
+        MapOf({Tile(1, 4, 12), Tile(0, 8, 12), Tile(0, 12, 12), Tile(0, 4, 4, 0), Tile(0, 8, 4, 2), Tile(2, 8, 4, 3)}));
     Pick("BAA");
 
     Magnet().UseMagnet();

@@ -4,7 +4,8 @@ namespace Features::BoosterUndo {
 
 REGISTER_QML_TYPE(BoosterUndoTutorialComponentView)
 
-void BoosterUndoTutorialComponentView::Construct(IBoosterUndoTutorialService& service, MahjongGame::IMahjongService& board)
+void BoosterUndoTutorialComponentView::Construct(
+    IBoosterUndoTutorialService& service, MahjongGame::IMahjongService& board)
 {
     SetService(service);
     m_Board = &board;

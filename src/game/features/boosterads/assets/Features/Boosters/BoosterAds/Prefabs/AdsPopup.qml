@@ -21,6 +21,7 @@ PopupBase {
         height: 470
 
         Rays { x: (parent.width - size) / 2; y: -80; size: 420; visible: chest.isOpen && chest.isPicked }
+        TitleLabel { y: 40; width: parent.width; text: "?"; size: Theme.hugeText; tone: Theme.gold; visible: !chest.isOpen }
         Icon {
             id: box
             y: 220
