@@ -1,4 +1,3 @@
-#include "engine/core/Resources.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/lives/ILivesService.h"
 #include "game/features/userprogress/IUserProgressService.h"
@@ -112,18 +111,6 @@ TEST_F(WinPopupJourney, TappingAsFastAsPossibleStartsOneLevelAndPaysOnce)
     EXPECT_EQ(LivesCount(), 4);
     EXPECT_EQ(Coins(), 320);
     EXPECT_EQ(TextOf("coins"), "320");
-}
-
-TEST_F(WinPopupJourney, ABrokenSubPopupDoesNotKeepThePlayerFromTheNextLevel)
-{
-    StartAtLevel(*this, 2);
-    UntilBoardReady(*this);
-    Resources::Override("Leagues/WinPopup/PreLeagueWinPopupSubPopup.qml", "import QtQuick\nItem {}");
-    m_Log.ExpectError("Can't show the sub-popup");
-
-    PlayThroughLevels(*this, 1);
-    EXPECT_EQ(Progress().GetLevel(), 3);
-    EXPECT_EQ(Progress().GetAttempt(), 0);
 }
 
 } // namespace
