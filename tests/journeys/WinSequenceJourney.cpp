@@ -81,10 +81,11 @@ protected:
 
     static void AddSubPopup(const std::string& mark, std::string_view fields = {}, std::string_view content = {})
     {
-        Resources::Override(mark + ".qml", Format(R"(import QtQuick
+        Resources::Override(mark + ".qml",
+            Format(R"(import QtQuick
             import Wayfarer
             Item {{ objectName: "sub{0}"; anchors.fill: parent; ScriptedSubPopup {{ mark: "{0}"; {1} }} {2} }})",
-            mark, fields, content));
+                mark, fields, content));
     }
 
     void Win()
@@ -93,10 +94,12 @@ protected:
         WinLevel(*this);
     }
 
-    void WinWithOffer(std::string_view rewards)
+    void WinWithOffer(std::string_view rewards, int seconds = 3)
     {
-        Config("WinSequenceRewardedAds", Format(R"({{"TimerSeconds": 3, "SettingsSets": [{{"Levels": [{{"Difficulties":
-            [{{"ChanceToShow": 1, "RewardsWithWeight": [{{"Weight": 1, "Rewards": {0}}}]}}]}}]}}]}})", rewards));
+        Config("WinSequenceRewardedAds",
+            Format(R"({{"TimerSeconds": {1}, "SettingsSets": [{{"Levels": [{{"Difficulties":
+            [{{"ChanceToShow": 1, "RewardsWithWeight": [{{"Weight": 1, "Rewards": {0}}}]}}]}}]}}]}})",
+                rewards, seconds));
         AddSubPopup("Host", "rewardsPanel: panel", "WinRewardsPanel { id: panel; x: 140; y: 840 }");
         m_First.Answers = {{Type::DailyTasks, {"Host"}}};
         UntilAdReady(*this, "win_sequence");
@@ -189,7 +192,7 @@ TEST_F(WinSequenceJourney, NoFailureOfAParticipantASubPopupOrTheLoaderKeepsThePl
 TEST_F(WinSequenceJourney, TheOfferWaitsForItsAdAndItsRewardJoinsThePanelOnce)
 {
     StartPastTheCountdown();
-    WinWithOffer(R"({"Coins": 50})");
+    WinWithOffer(R"({"Coins": 50})", 9);
     const auto coinsAfterWin = Coins();
     Until("watchOffer");
     const std::int64_t levelCoins = std::stoi(TextOf("winCoins"));
@@ -201,6 +204,7 @@ TEST_F(WinSequenceJourney, TheOfferWaitsForItsAdAndItsRewardJoinsThePanelOnce)
     CloseAdEarly(*this);
     EXPECT_EQ(Coins(), coinsAfterWin);
     UntilAdReady(*this, "win_sequence");
+    Wait(0.5);
 
     const auto watch = Find("watchOffer").Require<Button>();
     Tap("watchOffer");

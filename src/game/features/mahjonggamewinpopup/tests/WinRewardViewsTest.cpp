@@ -64,7 +64,8 @@ protected:
     /// A panel and the badges, joined as a sub-popup joins them.
     void ShowPanelAndBadges()
     {
-        AddTemplate("Badge", R"(WinFlyer { objectName: "badge"; width: 220; height: 220; targets: ["WinPopupCoins"] })");
+        AddTemplate(
+            "Badge", R"(WinFlyer { objectName: "badge"; width: 220; height: 220; targets: ["WinPopupCoins"] })");
         AddTemplate("Bag", "Item {}");
         ShowWithFlyLayer(R"(
             WinAdditionalRewards { y: 300 }
@@ -164,11 +165,12 @@ TEST_F(WinRewardViewsTest, ThePanelSumsATypeWhoseViewIsStillComingAndRevealsAPla
     ShowPanelAndBadges();
     const RewardPtr undo = Reward{"Undo", 2}.Clone();
     m_Panel->CreateReward(undo, None, false);
-    Await(WhenAll(m_Panel->AddOrUpdateRewards({{"Coins", 100}, {"Coins", 25}, {"Unknown", 1}, {"Unknown", 1}}, None, true)));
+    Await(WhenAll(
+        m_Panel->AddOrUpdateRewards({{"Coins", 100}, {"Coins", 25}, {"Unknown", 1}, {"Unknown", 1}}, None, true)));
     Await(m_Panel->Rebuild(Immediately));
     Wait(0.6);
     EXPECT_EQ(TextOf("winCoins"), "125");
-    EXPECT_EQ(m_Root.Find("winUndo")->opacity(), 0);
+    EXPECT_EQ(m_Root.Find("winUndo").Parent()->opacity(), 0);
     EXPECT_EQ(PlaceOf("winUndo") - PlaceOf("winCoins"), QPointF(0, 220));
     EXPECT_EQ(m_Panel->GetRewardsContainers().size(), 2);
 

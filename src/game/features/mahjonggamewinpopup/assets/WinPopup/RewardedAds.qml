@@ -63,7 +63,7 @@ Item {
                 spamFree: true
                 text: Texts.winOfferWatch
             }
-            Badge { id: timer; objectName: "offerTimer"; x: watch.x + watch.width - 60; y: watch.y - 34; size: 92 }
+            Badge { id: timer; label.objectName: "offerTimer"; x: watch.x + watch.width - 60; y: watch.y - 34; size: 92 }
         }
 
         TitleLabel { y: card.y + card.height + 20; width: parent.width; size: Theme.bodyText; text: Texts.winOfferDecline }

@@ -9,11 +9,10 @@ WinFlyer {
     readonly property alias iconRoot: frame.iconRoot
     readonly property alias amountLabel: frame.amountLabel
 
-    objectName: "win" + type
     width: 200
     height: 220
     targets: ["WinPopupAlternativeFlyTarget", "WinPopup" + type]
 
     Spot { spotName: "WinPopup" + root.type }
-    RewardContainerFrame { id: frame; anchors.fill: parent }
+    RewardContainerFrame { id: frame; objectName: "win" + root.type; anchors.fill: parent }
 }
