@@ -9,6 +9,7 @@
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/LosePlay.h"
 
 namespace Testing {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(SettingsJourney, TheBoardOffersTheMainMenuOnceTheLobbyIsOpen)
     UntilBoardReady(*this);
     OpenSettings();
     Tap("mainMenu");
+    GiveUp(*this);
     UntilLobbyReady(*this);
     EXPECT_TRUE(CanTap("play"));
 }

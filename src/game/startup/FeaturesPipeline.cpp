@@ -23,6 +23,7 @@
 #include "game/features/gametutorial/GameTutorialInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
 #include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
+#include "game/features/howtoplay/HowToPlayInitCommand.h"
 #include "game/features/leagues/LeaguesInitCommand.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
 #include "game/features/levelrewards/LevelRewardsInitCommand.h"
@@ -38,7 +39,11 @@
 #include "game/features/mahjonggameboxtile/BoxTileInitCommand.h"
 #include "game/features/mahjonggamecollecttoplayer/MahjongGameCollectTopLayerInitCommand.h"
 #include "game/features/mahjonggamegraphicsfactoryiconsoverrides/MahjongGameGraphicsFactoryIconsOverridesInitCommand.h"
+#include "game/features/mahjonggameinterruptionpopup/MahjongGameInterruptionPopupInitCommand.h"
+#include "game/features/mahjonggameinterruptionpopup/analytics/MahjongGameInterruptionAnalyticsInitCommand.h"
+#include "game/features/mahjonggameinterruptionpopup/tutorial/MahjongGameInterruptionPopupTutorialInitCommand.h"
 #include "game/features/mahjonggamelevelloader/MahjongGameLevelLoaderInitCommand.h"
+#include "game/features/mahjonggamerestartpopup/MahjongGameRestartPopupInitCommand.h"
 #include "game/features/mahjonggamesecrettile/SecretTilesInitCommand.h"
 #include "game/features/mahjonggameswaptile/SwapTilesInitCommand.h"
 #include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
@@ -94,6 +99,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
+    executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
     executor.Add<Features::Advertising::AdvertisingInitCommand>();
     executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();
@@ -105,14 +111,18 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Leagues::LeaguesInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
     executor.Add<Features::BoosterGift::BoosterGiftInitCommand>();
+    executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupInitCommand>();
     executor.Add<Features::MahjongGameWinPopup::MahjongGameWinPopupInitCommand>();
+    executor.Add<Features::HowToPlay::HowToPlayInitCommand>();
     executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
     executor.Add<Features::GameTutorial::GameTutorialInitCommand>();
     executor.Add<Features::BoosterMagnet::BoosterMagnetTutorialInitCommand>();
     executor.Add<Features::BoosterUndo::BoosterUndoTutorialInitCommand>();
     executor.Add<Features::BoosterShuffle::BoosterShuffleTutorialInitCommand>();
     executor.Add<Features::BoosterEightCell::BoosterEightCellTutorialInitCommand>();
+    executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
+    executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
 }

@@ -60,6 +60,7 @@ Item {
                 spacing: 20
 
                 SettingsButton {}
+                ExitLevelButton {}
             }
             LevelTitle {
                 id: levelTitle

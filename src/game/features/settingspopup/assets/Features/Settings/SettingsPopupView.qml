@@ -121,7 +121,7 @@ PopupFrame {
         text: Texts.settingsMainMenu
 
         ClosePopupButton {}
-        NavigatorButton { navigationPath: "GameLobby" }
+        MahjongGameInterruptionPopupButton {}
     }
 
     Pressable {

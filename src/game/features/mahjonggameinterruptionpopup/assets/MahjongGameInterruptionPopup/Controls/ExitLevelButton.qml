@@ -1,0 +1,10 @@
+import QtQuick
+import Wayfarer
+
+IconButton {
+    objectName: "exitLevel"
+    icon: "Home"
+    spamFree: true
+
+    MahjongGameInterruptionPopupButton {}
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Wayfarer
+
+InterruptionStake {
+    objectName: "progressAtStake"
+
+    Icon { name: "Tiles"; size: parent.width }
+}

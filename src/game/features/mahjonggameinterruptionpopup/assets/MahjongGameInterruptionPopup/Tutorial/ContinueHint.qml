@@ -1,0 +1,11 @@
+import QtQuick
+import Wayfarer
+
+TutorialHint {
+    id: root
+    text: Texts.firstLoseContinue
+    below: true
+    gap: 150
+
+    TutorialHand { objectName: "tutorialHand"; x: root.width - 70; y: root.height * 0.6 }
+}
