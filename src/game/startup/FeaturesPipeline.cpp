@@ -47,6 +47,7 @@
 #include "game/features/mahjonggamesecrettile/SecretTilesInitCommand.h"
 #include "game/features/mahjonggameswaptile/SwapTilesInitCommand.h"
 #include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
+#include "game/features/mahjonggametrackers/MahjongGameTrackersInitCommand.h"
 #include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
 #include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupInitCommand.h"
@@ -121,6 +122,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::BoosterShuffle::BoosterShuffleTutorialInitCommand>();
     executor.Add<Features::BoosterEightCell::BoosterEightCellTutorialInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
+    executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();

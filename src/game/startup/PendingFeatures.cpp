@@ -1,9 +1,11 @@
 #include "game/features/coinsrush/ICoinsRushSystem.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeInterruptionSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeLevelsService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "game/features/shoppopup/EmptyShopPopupSystem.h"
 #include "game/features/shoppopuprelatedadvertising/EmptyShopPopupRelatedAdvertisingService.h"
 #include "game/features/shoppurchasepopup/EmptyShopPurchasePopupSystem.h"
@@ -54,6 +56,10 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::UserState::EmptyUserStateSystem>();
     container.Bind<Kestrel::Template::Features::UserAnalytics::IUserAnalyticsService>()
         .To<Kestrel::Template::Features::UserAnalytics::EmptyUserAnalyticsService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeInterruptionSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeInterruptionSystem>();
+    container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService>()
+        .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionUserService>();
 }
 
 } // namespace Game::Initialization
