@@ -14,6 +14,7 @@
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/preferenceswrapper/PreferencesWrapperInitializationCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
+#include "kestrel/template/useranalytics/UserAnalyticsInitCommand.h"
 #include "kestrel/template/userdata/UserInitCommand.h"
 
 namespace Game::Initialization {
@@ -46,6 +47,7 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Platform::BackgroundState::BackgroundStateMonitorAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::Sessions::SessionCounterServiceInitCommand>();
     executor.Add<Kestrel::Template::Sessions::AnalyticsSessionNumberPreprocessorInitCommand>();
+    executor.Add<Kestrel::Template::Features::UserAnalytics::UserAnalyticsInitCommand>();
     executor.Add<Kestrel::Platform::AppTime::AppTimeDebuggerInitCommand>();
     executor.Add<SpotSystemInitCommand>();
     executor.Add<PreTemplateFeaturesInitCommand>();

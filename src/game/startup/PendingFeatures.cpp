@@ -16,7 +16,6 @@
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
 #include "kestrel/template/deeplinking/IDeepLinkService.h"
 #include "kestrel/template/deleteuser/IDeleteUserSystem.h"
-#include "kestrel/template/useranalytics/IUserAnalyticsService.h"
 #include "kestrel/template/userstate/IUserStateSystem.h"
 
 namespace Game::Initialization {
@@ -54,8 +53,6 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
     container.Bind<Kestrel::Template::UserState::IUserStateSystem>()
         .To<Kestrel::Template::UserState::EmptyUserStateSystem>();
-    container.Bind<Kestrel::Template::Features::UserAnalytics::IUserAnalyticsService>()
-        .To<Kestrel::Template::Features::UserAnalytics::EmptyUserAnalyticsService>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeInterruptionSystem>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeInterruptionSystem>();
     container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService>()
