@@ -15,16 +15,8 @@ GameConfigUpdaterService::GameConfigUpdaterService(Logger logger, IConfigService
 
 GameConfigUpdaterRemoteConfig GameConfigUpdaterService::RemoteConfig() const
 {
-    using Config = GameConfigUpdaterRemoteConfig;
-    try {
-        return m_ConfigService.GetDataAndConvert<Config>(GameConfigUpdaterConstants::RemoteConfigKey)
-            .value_or(Config());
-    } catch (const JsonException& error) {
-        // Every level start comes through here, and so would the refresh that brings the mended record.
-        m_Logger.Error(
-            error, "Can't read the {0} record, using the defaults", GameConfigUpdaterConstants::RemoteConfigKey);
-        return {};
-    }
+    // Every level start comes through here, and so does the refresh that would mend a damaged record.
+    return m_ConfigService.GetDataOrDefault<GameConfigUpdaterRemoteConfig>(GameConfigUpdaterConstants::RemoteConfigKey);
 }
 
 void GameConfigUpdaterService::Init()

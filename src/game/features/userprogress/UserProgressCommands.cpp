@@ -1,6 +1,7 @@
 #include "game/features/userprogress/UserProgressCommands.h"
 
 #include "engine/console/IDebugService.h"
+#include "game/features/lobby/LobbyConstants.h"
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 #include "game/features/userprogress/UserProgressAnalytics.h"
 #include "game/features/userprogress/UserProgressService.h"
@@ -78,7 +79,7 @@ void UserProgressInitCommand::InitDebug(IDebugService& debug)
 
 void UserProgressDisplayedLevelUpdateCommands::InitNavigation(INavigator& navigator)
 {
-    for (const char* screen : {"GameLobby", MahjongGameView::MahjongGameViewConstants::NavigationName})
+    for (const char* screen : {Lobby::LobbyConstants::Navigation::Name, MahjongGameView::MahjongGameViewConstants::NavigationName})
         navigator.AddPreNavigation(screen, Instantiate<UserProgressUpdateDisplayedLevelPreNavigation>());
 }
 

@@ -30,8 +30,11 @@ std::int64_t ApplicationUpdaterService::GetDisplayCooldown() const
 
 std::optional<ApplicationUpdaterRemoteConfigs> ApplicationUpdaterService::RemoteConfig() const
 {
-    auto config = m_ConfigService.GetDataAndConvert<ApplicationUpdaterRemoteConfigs>(ApplicationUpdaterRemoteConfigKey);
-    return config && config->AutoOpenSettings && config->RecommendedToUpdateVersions ? config : std::nullopt;
+    // An error here would call off the automatic display of every other feature.
+    auto config = m_ConfigService.GetDataOrDefault<ApplicationUpdaterRemoteConfigs>(ApplicationUpdaterRemoteConfigKey);
+    if (!config.AutoOpenSettings || !config.RecommendedToUpdateVersions)
+        return std::nullopt;
+    return config;
 }
 
 } // namespace Kestrel::Template::ApplicationUpdater

@@ -29,7 +29,7 @@ public:
     std::int64_t GetDisplayCooldown() const;
 
 private:
-    /// Nothing unless the record has both its members.
+    /// Nothing unless the record can be read and has both its members.
     std::optional<ApplicationUpdaterRemoteConfigs> RemoteConfig() const;
 
     Configs::IConfigService& m_ConfigService;

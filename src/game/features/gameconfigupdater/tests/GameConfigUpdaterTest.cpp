@@ -76,7 +76,7 @@ TEST_F(GameConfigUpdaterTest, AsksUntilThereIsDataAndWaitsOnlyBrieflyForTheApply
 TEST_F(GameConfigUpdaterTest, AMalformedRecordDoesNotEndTheRefreshes)
 {
     m_Config.Set("GameConfigUpdater", "{");
-    m_Log.ExpectError("Can't read the GameConfigUpdater record");
+    m_Log.ExpectError("Can't read \"GameConfigUpdater\"");
     EXPECT_TRUE(m_Service.NeedRequestNewData());
 }
 

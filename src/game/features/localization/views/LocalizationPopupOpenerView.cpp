@@ -1,6 +1,7 @@
 #include "game/features/localization/views/LocalizationPopupOpenerView.h"
 
 #include "game/features/localization/LocalizationViewConstants.h"
+#include "game/features/settingspopup/SettingsPopupConstants.h"
 
 namespace Features::Localization {
 
@@ -10,8 +11,7 @@ REGISTER_QML_TYPE(LocalizationPopupOpenerView)
 
 void LocalizationPopupOpenerView::OpenPopup()
 {
-    using namespace LocalizationViewConstants;
-    m_PopupManager->ShowPopup(LocalizationListAssetPath, ShowParams::Silent(PopupLayers::Game), ParentPopupName);
+    m_PopupManager->ShowPopup(LocalizationViewConstants::LocalizationListAssetPath, ShowParams::Silent(PopupLayers::Game), SettingsPopup::SettingsPopupConstants::SettingsPopupKey);
 }
 
 } // namespace Features::Localization

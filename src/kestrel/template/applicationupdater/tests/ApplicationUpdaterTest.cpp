@@ -13,6 +13,7 @@ TEST_F(ApplicationUpdaterTest, AsksOnlyListedVersionsAtListedPlaces)
     const Kestrel::Template::ApplicationUpdater::ApplicationUpdaterService service(config);
     EXPECT_FALSE(service.CanDisplayInPlace("EnterLobby", "3.0.0")) << "as shipped";
 
+    m_Log.ExpectError("Can't read \"ApplicationUpdater\"");
     const std::tuple<const char*, bool, int> cases[] = {
         {R"({"RecommendedToUpdateVersions": ["1.4.0"], "AutoOpenSettings": {"Places": ["EnterLobby"], "Priority": 3}})",
             true, 3},
@@ -24,6 +25,7 @@ TEST_F(ApplicationUpdaterTest, AsksOnlyListedVersionsAtListedPlaces)
         {R"({"RecommendedToUpdateVersions": ["Any"]})", false, 0},
         {R"({"AutoOpenSettings": {"Places": ["EnterLobby"], "Priority": 3}})", false, 0},
         {"", false, 0},
+        {R"({"RecommendedToUpdateVersions": "Any"})", false, 0},
     };
     for (const auto& [record, shows, priority] : cases) {
         config.Set("ApplicationUpdater", record);
