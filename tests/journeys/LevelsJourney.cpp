@@ -1,12 +1,15 @@
 #include "engine/core/Resources.h"
 #include "engine/device/Network.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/Scenes.h"
+#include "game/features/lives/ILivesService.h"
 #include "game/features/mahjonggame/IMahjongService.h"
 #include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/winstreak/IWinStreakService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
 #include "support/LoopbackServer.h"
+#include "support/TestCurve.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -17,10 +20,36 @@ protected:
     {
         return Resolve<Features::UserProgress::IUserProgressService>();
     }
+
+    /// The next start plays small levels that only the content server has.
+    void UseTestCurve()
+    {
+        constexpr int Levels = 15;
+        Config("LevelsVersion", TestCurveConfig("test", Levels));
+        Launch();
+        PublishTestCurve("test", Levels);
+        Quit();
+    }
+
+    std::string LivesAndStreak()
+    {
+        return Format("{0} lives, a streak of {1}", Resolve<Features::Lives::ILivesService>().LivesCount(),
+            Resolve<Features::WinStreak::IWinStreakService>().CurrentStreak());
+    }
+
+    /// Taps "play" and waits until the game is back in the lobby.
+    void FailToPlay()
+    {
+        const SceneObject lobby = Find("lobby");
+        Tap("play");
+        Until([&] { return !lobby; });
+        UntilLobbyReady(*this);
+    }
 };
 
 TEST_F(LevelsJourney, AttemptsAndAWinOverSeveralBoardsSurviveACrash)
 {
+    UseTestCurve();
     StartAtLevel(*this, 4);
     UntilBoardReady(*this);
     const auto firstAttempt = DescribeBoard(*this);
@@ -43,16 +72,11 @@ TEST_F(LevelsJourney, AttemptsAndAWinOverSeveralBoardsSurviveACrash)
 TEST_F(LevelsJourney, ALevelThatOnlyTheServerHasPlaysAgainWhenTheServerIsDown)
 {
     LoopbackServer server;
-    for (const auto* folder : {"Levels/v1", "Maps/v1"}) {
-        for (const auto& path : Resources::List(folder))
-            server.Route("/Production/" + Strings::Replace(path, "/v1/", "/v2/"),
-                LoopbackServer::Reply{*Resources::ReadText(path)});
-    }
+    for (const auto& [path, text] : TestCurve("v2", 2))
+        server.Route("/Production/" + path, LoopbackServer::Reply{text});
     setenv("WAYFARER_CONTENT_SERVER", server.Url().c_str(), 1);
     const ScopeGuard restore([] { unsetenv("WAYFARER_CONTENT_SERVER"); });
-    Config("LevelsVersion",
-        R"({"LevelsVersionPlatforms": {"Android": "v2"}, "MapsConfigVersionPlatforms": {"Android": "v2"},
-                                "TotalLevelsCount": 10})");
+    Config("LevelsVersion", TestCurveConfig("v2", 2));
 
     Launch();
     const auto hasBoard = [this] {
@@ -68,30 +92,58 @@ TEST_F(LevelsJourney, ALevelThatOnlyTheServerHasPlaysAgainWhenTheServerIsDown)
     EXPECT_EQ(Progress().GetLevel(), 2);
 }
 
+TEST_F(LevelsJourney, ALevelThatFailsToStartCostsNoLifeAndNoStreak)
+{
+    UseTestCurve();
+    StartInLobby(*this, 12);
+    Tap("play");
+    WinLevel(*this);
+    SetOnline(false);
+    m_Log.AllowError("The device is offline");
+    m_Log.ExpectError("Max retries reached");
+    m_Log.ExpectError("The configuration of level 13 can't be found");
+    const std::string afterWin = LivesAndStreak();
+    ASSERT_EQ(afterWin, "5 lives, a streak of 1");
+
+    SkipWinSequence(*this);
+    Tap("nextLevel");
+    UntilLobbyReady(*this);
+    EXPECT_EQ(LivesAndStreak(), afterWin) << "a missing level, from the win popup";
+    FailToPlay();
+    EXPECT_EQ(LivesAndStreak(), afterWin) << "a missing level, from the lobby";
+
+    SetOnline(true);
+    m_Log.ExpectError("JsonException");
+    Resources::Override("Maps/test/test13/map.json", R"({"Dominoes": [)");
+    FailToPlay();
+    Kill();
+    Start();
+    EXPECT_EQ(LivesAndStreak(), afterWin) << "a damaged map";
+
+    Tap("play");
+    UntilBoardReady(*this);
+    EXPECT_EQ(LivesAndStreak(), "4 lives, a streak of 1");
+}
+
 TEST_F(LevelsJourney, ThePlayButtonFollowsTheLevelAndItsDifficultyAndStartsIt)
 {
-    Options.Device.IsDevelopment = true;
-    Start();
-    UntilBoardReady(*this);
-    const auto canvas = Scenes::CreateCanvas("test", 5000);
-    Instantiate("Levels/Controls/PlayLevelButton", canvas).SetWorldPosition({540, 300});
+    UseTestCurve();
+    StartInLobby(*this, 11);
+    Resources::Override("Levels/test/13.json", R"({"DifficultLevel": 2})");
+    Option("Current Level", "13");
+    Until("lobby > Hard");
+    Option("Current Level", "12");
+    UntilGone("lobby > Hard");
+    EXPECT_EQ(TextOf("play"), "Level 12");
 
+    Tap("play");
+    UntilBoardReady(*this);
     Option("Skip Level");
-    Wait(0.5);
-    EXPECT_EQ(TextOf("test > play"), "Level 2");
-    EXPECT_EQ(Progress().GetDisplayedLevel(), 1);
-
-    Tap("test > play");
-    Until([this] { return Progress().GetAttempt() == 0; });
-    EXPECT_EQ(Progress().GetDisplayedLevel(), 2);
-    UntilBoardReady(*this);
-
-    Resources::Override("Levels/v1/9.json", R"({"DifficultLevel": 2})");
-    Option("Current Level", "9");
-    Until("test > Hard");
-    EXPECT_EQ(Progress().GetAttempt(), -1);
-    Option("Current Level", "2");
-    UntilGone("test > Hard");
+    EXPECT_EQ(Progress().GetLevel(), 13);
+    EXPECT_EQ(Progress().GetDisplayedLevel(), 12);
+    LeaveWinPopupForLobby(*this);
+    EXPECT_EQ(Progress().GetDisplayedLevel(), 13);
+    Until("lobby > Hard");
 }
 
 TEST_F(LevelsJourney, TheGameNoticesTheConnectionAndStillPlaysWithoutIt)

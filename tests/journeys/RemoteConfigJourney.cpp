@@ -2,19 +2,21 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
 #include "engine/device/LinkOpener.h"
-#include "game/features/gameconfigupdater/GameConfigUpdaterService.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
-#include "kestrel/template/applicationupdater/ApplicationUpdaterSystem.h"
 #include "kestrel/template/conditions/IConditionsService.h"
+#include "kestrel/template/configs/IConfigService.h"
 #include "kestrel/template/installidentification/IInstallIdentificationService.h"
 #include "kestrel/template/userdata/UserModel.h"
+#include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/StorePlay.h"
+#include "support/TestBoards.h"
 
 namespace Testing {
 namespace {
 
 using Hosted::RemoteConfig::RemoteConfigServer;
-using Kestrel::Template::ApplicationUpdater::ApplicationUpdaterSystem;
 using Kestrel::Template::Configs::IConfigService;
 
 constexpr auto TestKey = "ConfigService_TestString";
@@ -23,11 +25,19 @@ class RemoteConfigJourney : public Journey {
 protected:
     std::optional<std::string> TestValue() const { return Resolve<IConfigService>().GetDataString(TestKey); }
 
-    void StartOutdated()
+    void StartALevel() { PlayMaps(*this, {FlatMap("AAA")}); }
+
+    void ExpectToHold(const Kestrel::Template::Conditions::ConditionsList& conditions) const
     {
-        Config("ApplicationUpdater",
-            R"({"RecommendedToUpdateVersions": ["Any"], "AutoOpenSettings": {"Places": ["UpdateTest"]}})");
-        Start();
+        for (const std::string& condition : conditions)
+            EXPECT_TRUE(Resolve<Kestrel::Template::Conditions::IConditionsService>().IsConditionMet(condition))
+                << condition;
+    }
+
+    void CallThisVersionOutdated()
+    {
+        Config("ApplicationUpdater", R"({"RecommendedToUpdateVersions": ["Any"],
+            "AutoOpenSettings": {"Places": ["EnterLobby", "ExitLobbyVictory"]}})");
     }
 };
 
@@ -58,18 +68,24 @@ TEST_F(RemoteConfigJourney, AnEditedValueArrivesWithARefreshAndStaysUntilAnUpdat
     EXPECT_EQ(TestValue(), "built-in default");
 }
 
-TEST_F(RemoteConfigJourney, ACampaignBringsNewValuesLongBeforeTheFetchInterval)
+TEST_F(RemoteConfigJourney, OneLevelStartFetchesAndTheNextApplies)
 {
     Start();
-    auto& updater = Resolve<Features::GameConfigUpdater::IGameConfigUpdaterService>();
+    UntilBoardReady(*this);
+    RemoteConfigServer::Publish(DataFolder::Hosted(), TestKey, "later");
+    Skip(12 * 3600);
+    StartALevel();
+    EXPECT_EQ(TestValue(), "built-in default");
+    StartALevel();
+    EXPECT_EQ(TestValue(), "later");
+
+    // A campaign does not wait for the fetch interval.
     RemoteConfigServer::Publish(DataFolder::Hosted(), TestKey, "campaign");
     Option("Imitate Attribution Update");
-    Until([&] { return updater.NeedRequestNewData(); });
-
-    updater.RequestNewData();
-    Until([&] { return updater.HasDataToUpdate(); });
-    EXPECT_EQ(TestValue(), "built-in default");
-    Await(updater.UpdateData());
+    Wait(5.1);
+    StartALevel();
+    EXPECT_EQ(TestValue(), "later");
+    StartALevel();
     EXPECT_EQ(TestValue(), "campaign");
 }
 
@@ -84,12 +100,24 @@ TEST_F(RemoteConfigJourney, MalformedValuesAreReportedAndTheGameStillStarts)
     EXPECT_EQ(Analytics("app_init_completed").size(), 1);
 }
 
-TEST_F(RemoteConfigJourney, ConditionsKnowANewPlayer)
+TEST_F(RemoteConfigJourney, ADamagedLevelsVersionStopsPlayOnlyUntilItIsMended)
+{
+    m_Log.ExpectError("JsonException");
+    Config("LevelsVersion", R"({"TotalLevelsCount": "many"})");
+    Start();
+    Until("startFailed");
+
+    RemoteConfigServer().Save(DataFolder::Hosted());
+    Skip(61);
+    Restart();
+    UntilBoardReady(*this);
+}
+
+TEST_F(RemoteConfigJourney, ConditionsFollowANewPlayerThroughPurchasesAndDays)
 {
     Start();
     auto& user = Resolve<Kestrel::Template::UserData::IUserModelData>();
     const auto& install = Resolve<Kestrel::Template::InstallIdentification::IInstallIdentificationService>();
-    const auto& conditions = Resolve<Kestrel::Template::Conditions::IConditionsService>();
 
     const std::pair<const char*, FormatArgument> variables[] = {{"user_id", user.UserId()},
         {"client_install_id", install.GetInstallId()}, {"user_created_at", user.CreatedAt()},
@@ -98,35 +126,57 @@ TEST_F(RemoteConfigJourney, ConditionsKnowANewPlayer)
         {"ltv_iap_usd_approx", "0.0"}, {"total_purchase_count", 0}, {"avg_5_purch_usd_approx", "0.0"},
         {"days_since_last_purchase", -1}, {"is_no_ads_forever", false}};
     for (const auto& [name, value] : variables)
-        EXPECT_TRUE(conditions.IsConditionMet(Format("[{0};=;{1}]", name, value))) << name;
+        ExpectToHold({Format("[{0};=;{1}]", name, value)});
 
     user.SetIsDev(true);
-    EXPECT_TRUE(conditions.IsConditionMet("[is_prod;=;false]"));
+    ExpectToHold({"[is_prod;=;false]"});
+
+    UntilStoreReady(*this);
+    for (const char* offer : {"coins_1", "no_ads"}) {
+        StartPurchase(*this, offer);
+        ConfirmPurchase(*this);
+    }
+    Wait(1);
+    ExpectToHold({"[total_purchase_count;=;2]", "[ltv_iap_usd_approx;=;5.98]", "[avg_5_purch_usd_approx;=;2.99]",
+        "[days_since_last_purchase;=;0]", "[is_no_ads_forever;=;true]"});
+
+    for (const int days : {3, 2}) {
+        Quit();
+        Skip(days * 86400 + 60);
+        Start();
+    }
+    ExpectToHold({"[day_lt;=;5]", "[day_in;=;2]", "[days_since_prev_login;=;2]", "[days_since_last_purchase;=;5]"});
 }
 
-TEST_F(RemoteConfigJourney, AnOutdatedVersionIsAskedOnceToUpdate)
+TEST_F(RemoteConfigJourney, TheLobbyAsksAnOutdatedVersionOncePerRunToUpdate)
 {
-    StartOutdated();
-    auto& updater = Resolve<ApplicationUpdaterSystem>();
-    ASSERT_TRUE(updater.CanBeDisplayed("UpdateTest"));
-
-    const auto prompt = updater.Display("UpdateTest");
+    CallThisVersionOutdated();
+    StartInLobby(*this);
     Until("New version");
-    EXPECT_FALSE(prompt.IsCompleted());
+    Tap("Later");
+    UntilGone("New version");
+    EXPECT_NE(LinkOpener::Current().LastOpened(), "https://wayfarer.example/download");
+
+    GoToLobby(*this);
+    Wait(2);
+    EXPECT_FALSE(Sees("New version"));
+
+    Restart();
     Tap("Update");
-    EXPECT_TRUE(Await(prompt).Displayed);
+    UntilGone("New version");
     EXPECT_EQ(LinkOpener::Current().LastOpened(), "https://wayfarer.example/download");
-    EXPECT_FALSE(updater.CanBeDisplayed("UpdateTest"));
 }
 
 TEST_F(RemoteConfigJourney, WithoutAnUpdateInTheStoreThePromptEndsQuietly)
 {
-    StartOutdated();
-    Files::Write(DataFolder::Hosted() / "app-update.json", R"({"Availability": "UpdateNotAvailable"})");
-    auto& updater = Resolve<ApplicationUpdaterSystem>();
-
-    EXPECT_TRUE(Await(updater.Display("UpdateTest")).Displayed);
-    EXPECT_FALSE(updater.CanBeDisplayed("UpdateTest"));
+    StartInLobby(*this);
+    CallThisVersionOutdated();
+    for (const char* listing : {R"({"Availability": "UpdateNotAvailable"})", "{}"}) {
+        Files::Write(DataFolder::Hosted() / "app-update.json", listing);
+        GoToLobby(*this);
+        Wait(2);
+        EXPECT_FALSE(Sees("New version")) << "the store is asked once per run: " << listing;
+    }
 }
 
 } // namespace

@@ -79,7 +79,8 @@ void UserProgressInitCommand::InitDebug(IDebugService& debug)
 
 void UserProgressDisplayedLevelUpdateCommands::InitNavigation(INavigator& navigator)
 {
-    for (const char* screen : {Lobby::LobbyConstants::Navigation::Name, MahjongGameView::MahjongGameViewConstants::NavigationName})
+    for (const char* screen :
+        {Lobby::LobbyConstants::Navigation::Name, MahjongGameView::MahjongGameViewConstants::NavigationName})
         navigator.AddPreNavigation(screen, Instantiate<UserProgressUpdateDisplayedLevelPreNavigation>());
 }
 

@@ -8,6 +8,7 @@
 #include "game/features/levels/LevelsUserModel.h"
 #include "hosted/contentserver/ContentServer.h"
 #include "support/LevelsTest.h"
+#include "support/TestCurve.h"
 
 namespace Features::Levels {
 namespace {
@@ -22,15 +23,6 @@ protected:
     static void Publish(const std::string& path, const std::string& text)
     {
         Files::Write(Hosted::ContentServer::Folder() / "Production" / path, text);
-    }
-
-    /// Puts a copy of all the built-in levels and maps on the server, as version "v2".
-    static void PublishSecondVersion()
-    {
-        for (const auto* folder : {"Levels/v1", "Maps/v1"}) {
-            for (const auto& path : Resources::List(folder))
-                Publish(Strings::Replace(path, "/v1/", "/v2/"), *Resources::ReadText(path));
-        }
     }
 
     void UseVersions(const std::string& levels, const std::string& maps)
@@ -48,16 +40,17 @@ protected:
 
 TEST_F(LevelFilesTest, ALevelFromTheServerPlaysAgainOffline)
 {
-    PublishSecondVersion();
+    Testing::PublishTestCurve("v2", 3);
     UseVersions("v2", "v2");
-    StartLevels(4);
+    m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 3, "ChunkSize": 2})");
+    StartLevels();
     PlayLevel();
     Advance(2);
 
     Network::SetOnline(false);
     PlayLevel();
     WinLevel();
-    EXPECT_EQ(Progress().GetLevel(), 5);
+    EXPECT_EQ(Progress().GetLevel(), 2);
 
     m_Log.ExpectError("Max retries reached");
     EXPECT_THROW(PlayLevel(), IOException) << "the next level's maps were never fetched";
@@ -119,7 +112,8 @@ TEST_F(LevelFilesTest, TheNextLevelsAreStoredAheadButNeverTheLast)
 
 TEST_F(LevelFilesTest, AStartedLevelKeepsItsVersionsUntilItIsWonOrAnUpdateIsForced)
 {
-    PublishSecondVersion();
+    Testing::PublishTestCurve("v2", 2);
+    m_Config.Patch("LevelsVersion", R"({"ChunkSize": 0})");
     StartLevels();
     PlayLevel();
 
@@ -177,12 +171,12 @@ TEST_F(LevelFilesTest, TheEndOfTheCurveRepeats)
 
 TEST_F(LevelFilesTest, TheConsoleNamesTheLevelsThatAreNotBuiltIn)
 {
-    m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 5, "ChunkSize": 0})");
+    for (const auto& [path, text] : Testing::TestCurve("t", 4))
+        Resources::Override(path, text);
+    Resources::Override("Maps/t/test2/Configs/default.json", std::nullopt);
+    Resources::Override("Levels/t/3.json", std::nullopt);
+    m_Config.Set("LevelsVersion", Testing::TestCurveConfig("t", 5));
     StartLevels();
-    const auto second = Await(Loader().LoadMapConfig(2))->LevelConfig->SubLevels.at(0);
-    Resources::Override(Format("Maps/v1/{0}/Configs/{1}.json", second.MapName, second.MapSettingsName), std::nullopt);
-    Resources::Override("Levels/v1/3.json", std::nullopt);
-    Resources::Override("Levels/v1/5.json", std::nullopt);
     DebugOptions options;
     m_Container.Create<LevelsDebugOptions>().Describe(options);
     const auto check = [&](const std::string& curve) {
@@ -195,10 +189,10 @@ TEST_F(LevelFilesTest, TheConsoleNamesTheLevelsThatAreNotBuiltIn)
     EXPECT_TRUE(m_Log.Contains("Curve [other] levels exists - FALSE; maps found - FALSE"));
     EXPECT_FALSE(m_Log.Contains("Start full check"));
 
-    m_Log.ExpectError("[Check Curve] Level 2 is not exists in v1 with maps v1");
-    m_Log.ExpectError("[Check Curve] Config of level 3 is not exists in v1 with map v1");
-    check("v1");
-    EXPECT_TRUE(m_Log.Contains("[Check Curve] Full check of v1 Completed"));
+    m_Log.ExpectError("[Check Curve] Level 2 is not exists in t with maps t");
+    m_Log.ExpectError("[Check Curve] Config of level 3 is not exists in t with map t");
+    check("t");
+    EXPECT_TRUE(m_Log.Contains("[Check Curve] Full check of t Completed"));
 }
 
 /// Every attempt of every shipped level, through the real loader, generator and rules.

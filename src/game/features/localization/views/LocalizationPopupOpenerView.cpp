@@ -11,7 +11,8 @@ REGISTER_QML_TYPE(LocalizationPopupOpenerView)
 
 void LocalizationPopupOpenerView::OpenPopup()
 {
-    m_PopupManager->ShowPopup(LocalizationViewConstants::LocalizationListAssetPath, ShowParams::Silent(PopupLayers::Game), SettingsPopup::SettingsPopupConstants::SettingsPopupKey);
+    m_PopupManager->ShowPopup(LocalizationViewConstants::LocalizationListAssetPath,
+        ShowParams::Silent(PopupLayers::Game), SettingsPopup::SettingsPopupConstants::SettingsPopupKey);
 }
 
 } // namespace Features::Localization

@@ -12,8 +12,8 @@ TEST_F(UserAnalyticsTest, DaysPlayedGoByTheCalendarAndTheOthersByWholeDays)
     const auto at = [](int day, int hour) { return DateTime(2030, 5, day, hour, 0, 0, DateTimeKind::Utc); };
     const auto days = [this] {
         const auto& properties = m_Analytics.UserProperties;
-        return Format("{0} {1} {2}", properties.at("day_lt"), properties.at("days_since_prev_login"),
-            properties.at("day_in"));
+        return Format(
+            "{0} {1} {2}", properties.at("day_lt"), properties.at("days_since_prev_login"), properties.at("day_in"));
     };
     m_Clock.Utc = at(1, 22);
     Start<UserAnalyticsInitCommand>();
