@@ -1,3 +1,4 @@
+#include "engine/device/Vibrator.h"
 #include "game/features/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/boostermagnet/IBoosterMagnetSystem.h"
 #include "game/features/boostershuffle/IBoosterShuffleService.h"
@@ -181,6 +182,9 @@ TEST_F(BoostersJourney, TheMagnetPullsCoveredTilesAndHoldsTheNextBoardBack)
     Play(7,
         {MapOf({Tile(0, 4, 4), Tile(1, 4, 5, 1), Tile(0, 8, 4), Tile(1, 8, 5, 1), Tile(0, 6, 9), Tile(1, 10, 9)}),
             FlatMap("AAABBBCCCDDD")});
+    int longPulses = 0;
+    Vibrator::Current().Pulsed.Subscribe(
+        this, [&](const std::string&, int length) { longPulses += length == Vibrator::ClassicMilliseconds; });
     Pick("A");
     Tap("magnet");
     EXPECT_EQ(Letters(BoardTiles(*this)) + "|" + Hand(), "BBB|");
@@ -201,6 +205,22 @@ TEST_F(BoostersJourney, TheMagnetPullsCoveredTilesAndHoldsTheNextBoardBack)
     Pick("D");
     ExpectViewsEqualRules();
     EXPECT_EQ(Hand(), "AD");
+    EXPECT_EQ(longPulses, 4) << "One for each magnet, two for the broom";
+}
+
+TEST_F(BoostersJourney, LeavingInTheMiddleOfTheAnimationsLeavesNothingWaiting)
+{
+    Play(7, {FlatMap("AAABBBCCCDDDEEE")});
+    Pick("A");
+    for (const char* button : {"undo", "magnet", "shuffle"})
+        Tap(button);
+    ASSERT_TRUE(Resolve<IMahjongService>().IsBusy());
+    Find("gameView").Destroy();
+    Frames(2);
+
+    EXPECT_FALSE(Resolve<IMahjongService>().IsBusy());
+    EXPECT_FALSE(Resolve<BoosterMagnet::IBoosterMagnetSystem>().MagnetInProgress());
+    EXPECT_FALSE(Resolve<GameVisualRoutines::IGameVisualRoutinesService>().IsAnyRoutineRunning());
 }
 
 TEST_F(BoostersJourney, TheMagnetReachesIntoABox)
@@ -272,7 +292,8 @@ TEST_F(BoostersJourney, AGiftComesOnceAndCountsWhenItLands)
 {
     Config("BoosterGiftPopupRewards", R"({"AvailabilityConditions": ["[level;>=;7]", "[level;>=;8]"],
         "LevelsWithRewards": [{"Levels": [7, 8], "Rewards": {"Undo": 2, "Magnet": 1}},
-                              {"Levels": [8], "Rewards": {"Shuffle": 9}}]})");
+                              {"Levels": [8], "Rewards": {"Shuffle": 9}},
+                              {"Levels": [9], "Rewards": {"Coins": 1, "Undo": 1, "Magnet": 1, "Shuffle": 1, "EightCell": 1}}]})");
     StartAtLevel(*this, 7);
     UntilBoardReady(*this);
     Wait(1);
@@ -284,7 +305,8 @@ TEST_F(BoostersJourney, AGiftComesOnceAndCountsWhenItLands)
     EXPECT_EQ(TextOf("undo > count"), "5");
     Tap("claimGift");
     UntilGone("boosterGift");
-    Until([this] { return TextOf("undo > count") == "7"; });
+    Wait(3);
+    EXPECT_EQ(TextOf("undo > count"), "7");
 
     Kill();
     Start();
@@ -293,6 +315,14 @@ TEST_F(BoostersJourney, AGiftComesOnceAndCountsWhenItLands)
     EXPECT_FALSE(Sees("boosterGift"));
     EXPECT_EQ(Resolve<BoosterUndo::IBoosterUndoService>().UndoCount(), 7);
     EXPECT_EQ(Resolve<BoosterShuffle::IBoosterShuffleService>().ShuffleCount(), 3);
+
+    m_Log.ExpectError("Passed rewards amount is greater than supported: 4. Receiving: 5");
+    Option("Current Level", "9");
+    Resolve<IMahjongGameSystem>().RequestNewGameViewCreation();
+    Tap("claimGift");
+    UntilGone("boosterGift");
+    Wait(3);
+    EXPECT_EQ(TextOf("eightCell > count"), "4");
 }
 
 } // namespace
