@@ -7,6 +7,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Toggle.h"
+#include "game/features/lives/ILivesService.h"
 #include "game/features/lobby/LobbyConstants.h"
 #include "game/features/mahjonggameview/MahjongGameViewSignals.h"
 #include "game/startup/TestLobbyInitCommand.h"
@@ -15,7 +16,10 @@
 #include "kestrel/platform/nativepopup/INativePopupSystem.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/userdata/UserModel.h"
+#include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/ScriptedView.h"
 
 namespace Testing {
 namespace {
@@ -97,6 +101,48 @@ TEST_F(ApplicationFlowJourney, APlayerWithLeaguesStartsInTheLobby)
     EXPECT_EQ(m_FirstParams.Find<EnterToLobbyReason>("EnterReason"), EnterToLobbyReason::Preloader);
 }
 
+TEST_F(ApplicationFlowJourney, WithoutLivesTheLobbyComesFirstUnlessTheyAreInfinite)
+{
+    using Features::Lives::ILivesService;
+    using Features::Lobby::EnterToLobbyReason;
+    Start();
+    Resolve<ILivesService>().AddLives("cheats", -Resolve<ILivesService>().LivesCount());
+    Quit();
+
+    LaunchToFirstNavigation();
+    EXPECT_EQ(m_FirstScreen.Name, "GameLobby");
+    EXPECT_EQ(m_FirstParams.Find<EnterToLobbyReason>("EnterReason"), EnterToLobbyReason::Preloader);
+    UntilLobbyReady(*this);
+    UntilGone("PreloaderOverlay");
+    Resolve<ILivesService>().AddInfinityLivesSeconds("cheats", 600);
+    Quit();
+
+    LaunchToFirstNavigation();
+    EXPECT_EQ(Resolve<ILivesService>().LivesCount(), 0);
+    EXPECT_EQ(m_FirstScreen.Name, "GameView");
+    UntilBoardReady(*this);
+}
+
+TEST_F(ApplicationFlowJourney, AScreenThatThrowsLeadsBackToAPlayableBoard)
+{
+    Start();
+    UntilBoardReady(*this);
+    Services().Bind<Script>().ToSelf();
+    Resolve<Script>().Failing = {"broken enter"};
+    Resources::Override(
+        "Scenes/Broken.qml", R"(import QtQuick; import Wayfarer; Item { ScriptedView { mark: "broken" } })");
+    m_Log.ExpectError("Error while navigating");
+
+    Resolve<INavigator>().AddConfig({.Name = "Broken", .SceneName = "Broken"});
+    Resolve<INavigator>().Navigate("Broken");
+    Until([this] { return std::ranges::count(Resolve<Script>().Lines, "broken leave") == 1; });
+    UntilGone("NavigatorLoader");
+    Until([] { return Scenes::CurrentName() != "Broken"; });
+    UntilBoardReady(*this);
+    TapTile(*this, FreeTiles(*this).front());
+    EXPECT_EQ(HandTiles(*this).size(), 1u);
+}
+
 TEST_F(ApplicationFlowJourney, AFirstScreenThatFailsDoesNotStartTheGameTwice)
 {
     LaunchToFirstNavigation();
@@ -131,6 +177,8 @@ TEST_F(ApplicationFlowJourney, PopupsQueueBeneathADialog)
     EXPECT_EQ(answer, 1);
     EXPECT_THAT(AudioMixer::Current().PlayingClips(), testing::IsSupersetOf({"Click", "PopupClose"}));
     Tap("Sooner > close");
+    EXPECT_TRUE(Sees("Sooner"));
+    EXPECT_FALSE(CanTap("Sooner > close")) << "A closing popup takes no presses";
     Tap("Later > close");
     UntilGone("Later");
 }

@@ -1,14 +1,17 @@
 #include "engine/console/IDebugService.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/JsonLinesRecorder.h"
+#include "engine/device/Preferences.h"
 #include "game/features/reinitialization/views/ReinitializationViewProgressProxy.h"
 #include "hosted/crashreporter/LocalCrashReporter.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/devicefeedback/UserDeviceFeedbackModel.h"
 #include "kestrel/template/installidentification/IInstallIdentificationService.h"
 #include "kestrel/template/userdata/UserModel.h"
+#include "support/BoardPlay.h"
 #include "support/FullDisk.h"
 #include "support/Journey.h"
+#include "support/SourceFolder.h"
 
 namespace Testing {
 namespace {
@@ -37,6 +40,23 @@ TEST_F(PlayerDataJourney, TheIdsAndTheSoundSwitchesSurviveACrash)
     EXPECT_FALSE(Resolve<UserDeviceFeedbackModel>().MusicEnabled());
     EXPECT_TRUE(Resolve<UserDeviceFeedbackModel>().SfxEnabled());
     EXPECT_EQ(Analytics("features_init_completed").size(), 2u);
+}
+
+TEST_F(PlayerDataJourney, WithEverySavedModelDamagedTheGameStartsAfresh)
+{
+    m_Log.ExpectError("Failed to deserialize a ");
+    const auto names =
+        Strings::Split(Files::Read(SourceFolder() / "game/startup/tests/saved-models.txt").value(), "\n");
+    for (const std::string text : {R"({"Cut":)", "[1]", "null", "{}"}) {
+        SCOPED_TRACE(text);
+        Options.Prepare = [&](Container&) {
+            for (const auto& name : names)
+                Preferences::SetString("UserModel-" + name, text);
+        };
+        Start();
+        UntilBoardReady(*this);
+        Quit();
+    }
 }
 
 TEST_F(PlayerDataJourney, ThePlayerIsToldOfADamagedStoreAndOfAFullDisk)

@@ -1,6 +1,6 @@
 #include "engine/core/Runtime.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/RunLogged.h"
 #include "engine/core/Task.h"
 #include "engine/core/Wait.h"
 
@@ -101,13 +101,8 @@ void Runtime::Step(double seconds)
     m_Delta = seconds * m_Scale;
     m_Now += m_Delta;
 
-    for (const auto& call : Posted().Take()) {
-        try {
-            call();
-        } catch (...) {
-            LogUnhandled(std::current_exception());
-        }
-    }
+    for (const auto& call : Posted().Take())
+        RunLogged(call);
     OnFrameStart.SafeInvoke();
     OnUpdate.SafeInvoke();
     Detail::PollFrameWaits();

@@ -138,11 +138,18 @@ Task<> AsyncUtils::WaitUntil(std::function<bool()> predicate, int sleepMilliseco
 
 Task<bool> AwaitersUtils::TaskWithTimeout(Task<> mainTask, float timeoutSeconds)
 {
-    if (timeoutSeconds < 0) {
-        co_await mainTask;
-        co_return true;
-    }
-    co_return co_await WhenAny(mainTask, Wait(timeoutSeconds)) == 0;
+    // Not a flow: that would outlive its awaiter, and keep a condition tested whose object has gone.
+    const Task<> race = timeoutSeconds < 0 ? mainTask : Task<>(WhenAny(mainTask, Wait(timeoutSeconds)));
+    const auto inTime = std::make_shared<Detail::ResultState<bool>>();
+    inTime->Inputs = {race.State(), mainTask.State()};
+    race.State()->OnCompleted([weakInTime = std::weak_ptr(inTime)] {
+        if (const auto inTime = weakInTime.lock()) {
+            const auto race = inTime->Inputs.front();
+            inTime->Value = inTime->Inputs.back()->IsCompleted();
+            inTime->Complete(race->Status(), race->Observe());
+        }
+    });
+    return Task<bool>(inTime);
 }
 
 Task<> WaitObject::Wait() const

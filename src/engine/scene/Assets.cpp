@@ -161,6 +161,8 @@ Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent, Containe
 {
     // A parent that has gone before the call is the caller's mistake, not a cancellation.
     const bool hadParent = parent != nullptr;
+    // A screen's container would otherwise go with the screen during the wait.
+    const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
     co_await Wait::NextFrame();
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();

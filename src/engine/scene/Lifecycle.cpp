@@ -57,6 +57,22 @@ void CollectBelow(
         CollectBelow(*child, components, items);
 }
 
+void EndDownToGuests(const SceneObject& object, Lifecycle::Components& ended, std::vector<SceneObject>& guests)
+{
+    for (const auto& component : ComponentsOn(object)) {
+        if (component) {
+            Lifecycle::End(*component);
+            ended.push_back(component);
+        }
+    }
+    for (const SceneObject& child : object.Children()) {
+        if (child && Node::Find(child)->IsGuest)
+            guests.push_back(child);
+        else if (child)
+            EndDownToGuests(child, ended, guests);
+    }
+}
+
 } // namespace
 
 Component::~Component()
@@ -274,7 +290,7 @@ void Lifecycle::DestroyNow(const SceneObject& object)
     Node::Of(*object.Item())->IsDoomed = true;
     EndBelow(object);
 
-    // The guards of their flows may still use any of the objects.
+    // Whatever their last steps have added.
     Components components;
     CollectBelow(*object.Item(), components);
     for (const auto& component : components) {
@@ -300,13 +316,20 @@ void Lifecycle::DestroyNow(const SceneObject& object)
 
 void Lifecycle::EndBelow(const SceneObject& object)
 {
-    for (const auto& component : ComponentsOn(object)) {
+    Components ended;
+    std::vector<SceneObject> guests;
+    EndDownToGuests(object, ended, guests);
+
+    // Only now do their flows go, since the guards may still use any of the objects.
+    for (const auto& component : ended) {
         if (component)
-            End(*component);
+            component->EndLifetime();
     }
-    // Looked up only now: a child that the components have just moved elsewhere is spared.
-    for (QQuickItem* child : object->childItems())
-        EndBelow(child);
+    // Guests come last: one that OnDestroy or a guard has just handed back lives on unharmed.
+    for (const SceneObject& guest : guests) {
+        if (guest && object->isAncestorOf(guest))
+            EndBelow(guest);
+    }
 }
 
 void Lifecycle::End(Component& component)

@@ -26,6 +26,8 @@ struct Node {
     /// Qt tells only the effective visibility, so the item's own switch is noted whenever it can be seen.
     bool IsActiveSelf = true;
     bool IsDoomed = false;
+    /// It was moved to its parent, not made there, so it may only be borrowed.
+    bool IsGuest = false;
 };
 
 /// Instantiates, with a step between the making of the items and the injection of their components.

@@ -288,6 +288,7 @@ void SceneObject::SetParent(const SceneObject& parent, Keep keep) const
     QQuickItem& holder = Stage::Current().HolderFor(parent);
     if (&holder == &item || item.isAncestorOf(&holder))
         throw ArgumentException("Scene object " + Path() + " cannot become its own descendant");
+    m_Node->IsGuest = m_Node->IsGuest || item.parentItem() != &holder;
 
     if (item.parentItem() == &holder) {
         SetAsLastSibling();

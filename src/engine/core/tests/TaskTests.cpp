@@ -90,6 +90,8 @@ TEST_F(TaskTest, AFlowDiesWithItsOwnerInEveryKindOfWait)
         [&] { return signal.Wait(); },
         [&] { return WhenAll(Wait::NextFrame(), Wait::Until(condition)); },
         [&] { return WhenAny(Wait::Seconds(0.1), Wait::Until(condition)); },
+        [&] { return AwaitersUtils::TaskWithTimeout(Wait::Until(condition), 1); },
+        [&] { return AwaitersUtils::TaskWithTimeout(Wait::Until(condition), -1); },
     };
     for (const auto& wait : waits) {
         m_Trace->clear();

@@ -1,5 +1,7 @@
 #include "engine/scene/animation/Animator.h"
 
+#include "engine/core/RunLogged.h"
+
 #include <QQmlInfo>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -42,16 +44,6 @@ bool Holds(const QString& condition, const QVariantMap& parameters, const Clip& 
 {
     return std::ranges::all_of(condition.split("&&", Qt::SkipEmptyParts),
         [&](const QString& term) { return TermHolds(term, parameters, clip); });
-}
-
-template <class Function>
-void Guarded(Function function)
-{
-    try {
-        function();
-    } catch (...) {
-        LogUnhandled(std::current_exception());
-    }
 }
 
 void CallByName(QObject& receiver, const ClipEvent& event)
@@ -316,7 +308,7 @@ void Animator::Announce(Layer& layer)
         return;
     Clip& clip = *layer.Current;
     for (ClipBehaviour* behaviour : clip.Behaviours())
-        Guarded([&] { behaviour->OnStateEnter(*this, clip); });
+        RunLogged([&] { behaviour->OnStateEnter(*this, clip); });
     emit clip.entered();
     StateEntered.SafeInvoke(clip);
 }
@@ -330,7 +322,7 @@ void Animator::Leave(Layer& layer)
     Clip& clip = *layer.Current;
     clip.Stop(!clip.m_Blends);
     for (ClipBehaviour* behaviour : clip.Behaviours())
-        Guarded([&] { behaviour->OnStateExit(*this, clip); });
+        RunLogged([&] { behaviour->OnStateExit(*this, clip); });
     emit clip.exited();
     StateExited.SafeInvoke(clip);
 }
@@ -374,7 +366,7 @@ void Animator::Raise(ClipEvent& event)
         return;
     ClipEventRaised.SafeInvoke(event.Name.toStdString(), event.Value.toStdString());
     for (const Ref<Component>& receiver : Object().GetAll<Component>())
-        Guarded([&] { CallByName(*receiver, event); });
+        RunLogged([&] { CallByName(*receiver, event); });
 }
 
 } // namespace Engine

@@ -8,8 +8,9 @@ REGISTER_QML_TYPE(PointerProbe)
 REGISTER_QML_TYPE(DiaryInstaller)
 REGISTER_QML_TYPE(FieldProbe)
 
-Task<> Probe::WaitForever()
+Task<> Probe::WaitForever(std::function<void()> cleanUp)
 {
+    const ScopeGuard cleanUpGuard(cleanUp);
     const ScopeGuard guard([this] { Note("guard on " + Object().Name()); });
     co_await Wait::Until([] { return false; });
 }

@@ -26,7 +26,7 @@ class Probe : public Component, public IMarked {
 public:
     void Construct(Diary& diary) { m_Diary = &diary; }
     std::string Mark() const override { return m_Mark; }
-    Task<> WaitForever();
+    Task<> WaitForever(std::function<void()> cleanUp = [] {});
 
 protected:
     void Note(const std::string& what) { m_Diary->Lines.push_back(m_Mark + " " + what); }

@@ -1,5 +1,7 @@
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/tests/Probes.h"
 #include "support/SceneTest.h"
 
@@ -85,6 +87,30 @@ TEST_F(SceneLayerTest, DestructionWaitsForTheEndOfTheFrameAndEndsFlowsAndHandles
     EXPECT_THROW(marked->Mark(), InvalidOperationException);
     EXPECT_THROW(root.SetActive(true), InvalidOperationException);
     EXPECT_NO_THROW(root.Destroy());
+}
+
+TEST_F(SceneLayerTest, ABorrowedObjectThatAGuardHandsBackOutlivesItsBorrower)
+{
+    const SceneObject home = Show(R"(Item {
+        Item { objectName: "returned"; Probe { mark: "returned" } }
+        Item { objectName: "kept"; Probe { mark: "kept" } }
+    })");
+    const SceneObject borrower = Show(R"(Item { Item { objectName: "shelf" }  Item { Probe { mark: "borrower" } } })");
+    const SceneObject returned = home.Find("returned");
+    borrower.GetInChildren<Probe>()->WaitForever([=] { returned.SetParent(home); });
+    const Task<> flow = returned.Require<Probe>()->WaitForever();
+    for (const SceneObject& object : home.Children())
+        object.SetParent(borrower.Find("shelf"));
+    m_Diary.Take();
+
+    borrower.Destroy();
+    Frames();
+    EXPECT_THAT(m_Diary.Take(),
+        ElementsAre("borrower disable", "borrower destroy", "borrower guard on ", "kept disable", "kept destroy"));
+    EXPECT_THAT(Names(home.Children()), ElementsAre("returned"));
+    EXPECT_FALSE(flow.IsCompleted());
+    home.Destroy();
+    Frames();
 }
 
 TEST_F(SceneLayerTest, BindingsStayQuietWhileTheirObjectsAreDestroyed)
@@ -219,6 +245,16 @@ TEST_F(SceneLayerTest, AScreensContainerServesWhatIsMadeInsideItEvenAfterTheScre
     guest.SetActive(false);
     EXPECT_EQ(own.Lines.back(), "guest disable");
     EXPECT_THAT(m_Diary.Take(), IsEmpty());
+}
+
+TEST_F(SceneLayerTest, ALoadKeepsTheContainerItWasGiven)
+{
+    AddTemplate("Guest", R"(Item { Probe { mark: "guest" } })");
+    const SceneObject screen = Show("Item { DiaryInstaller {} }");
+    const auto guest = InstantiateAsync("Guest", {}, &screen.GetContainer());
+    Stage::Current().Life().DestroyNow(screen);
+
+    EXPECT_THAT(Await(guest).GetContainer().Resolve<Diary>().Lines, Contains("guest create"));
 }
 
 TEST_F(SceneLayerTest, LoadingASceneReplacesAllButTheSurvivors)

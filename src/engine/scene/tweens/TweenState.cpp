@@ -1,6 +1,7 @@
 #include "engine/scene/tweens/TweenState.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunLogged.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
@@ -42,11 +43,7 @@ void Run(TweenState::Callbacks callbacks)
         if (lifetime->Ended)
             continue;
         const Pin pin(lifetime);
-        try {
-            call();
-        } catch (...) {
-            LogUnhandled(std::current_exception());
-        }
+        RunLogged(call);
     }
 }
 

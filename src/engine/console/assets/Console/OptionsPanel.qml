@@ -50,7 +50,7 @@ Rectangle {
     List {
         id: categories
         x: 20
-        width: 330
+        width: 370
 
         Repeater {
             model: root.view.categories
