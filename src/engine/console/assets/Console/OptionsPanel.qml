@@ -73,7 +73,7 @@ Rectangle {
 
     List {
         id: options
-        x: 370
+        x: categories.x + categories.width + 20
         width: parent.width - x - 20
 
         Repeater {
