@@ -9,4 +9,6 @@ Item {
 
     MahjongGameDominoButton { imagesView: images; disabledColor: Theme.covered }
     MahjongGameDominoImagesView { id: images }
+    SecretTilesDominoButton {}
+    GoldDominoesChestDominoButton {}
 }

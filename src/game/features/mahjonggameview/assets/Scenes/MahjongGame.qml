@@ -13,6 +13,9 @@ Item {
     MahjongGameBackgroundsView { id: backgrounds; backgroundHolder: background }
     MahjongGameShowBoardAnimationsShowInOrder { id: entrance; zone: zone }
     MahjongGameScenePreparationView { id: preparation; animator: gameInterface }
+    BoxTileControllerView { zone: zone; flyContainer: flyContainer }
+    SwapTilesGameView { zone: zone; hand: handView.hand }
+    MahjongGameCollectTopLayerView { zone: zone }
     MahjongGameShowBoardSubLevel { animator: boardAnimator; zone: zone }
     MahjongGameClickBlockerView { clickBlocker: blocker }
     GameTutorialFieldComponent { id: tutorialField; animation: entrance; gameZone: zone; gameHand: handView.hand }
@@ -79,10 +82,24 @@ Item {
                 CoinsCounter { id: coins; width: 300 }
             }
             Column {
-                id: meters // the progress bar, then the gold bar: each about 520 x 56, centred
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 150
-                spacing: 14
+                id: meters // the level's bars; there is room for one more row, 56 high
+                width: parent.width
+                y: 160
+                spacing: 4
+
+                Row {
+                    id: levelBars
+                    spacing: 40
+
+                    GoldDominoesChestHorizontalLayoutGroupChanger {
+                        row: levelBars
+                        isUseStart: true
+                        paddingLeftIfGoldPresent: 46
+                        paddingLeftIfGoldNoPresent: 320
+                    }
+                    LevelProgressBar {}
+                    GoldBar { flyContainer: boostersContainer }
+                }
             }
         }
 

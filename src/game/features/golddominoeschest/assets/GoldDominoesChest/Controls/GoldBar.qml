@@ -1,0 +1,94 @@
+import QtQuick
+import Wayfarer
+
+// The level's gold tiles and the bags they fill.
+Item {
+    id: root
+
+    // Where the trails fly.
+    property Item flyContainer: root
+
+    objectName: "goldBar"
+    width: 500
+    height: 70
+
+    component Slot: Item {
+        width: parent.pitch
+        height: parent.height
+
+        GoldDominoesChestProgressBarItemView { activeState: filled }
+        Pill { anchors.centerIn: parent; width: parent.width - 5; height: 32; corner: 10; fill: Theme.wood.lip }
+        Pill {
+            id: filled
+            objectName: "goldSlotFilled"
+            anchors.centerIn: parent; width: parent.width - 5; height: 32; corner: 10
+            fill: Theme.gold.top
+
+            Pill { x: 6; y: 4; width: parent.width - 12; height: 8; fill: Theme.white; opacity: 0.6 }
+            Animator {
+                initial: "Fill"
+                Clip { name: "Fill"; scale: [1.5, 1]; easing.type: Easing.OutBack }
+            }
+        }
+    }
+
+    component Bag: Item {
+        id: bag
+
+        property string name
+        property real size
+        readonly property alias view: view
+
+        anchors.verticalCenter: parent.verticalCenter
+
+        GoldDominoesChestBagView { id: view; bagName: bag.name; smallImage: closed; passIcon: reached }
+        Icon { id: closed; anchors.centerIn: parent; name: "GoldDominoesChest/Bag" + bag.name; size: bag.size }
+        Icon {
+            id: reached
+            objectName: "gold" + bag.name + "BagReached"
+            anchors.centerIn: parent; name: closed.name; size: bag.size
+
+            Icon { x: bag.size * 0.5; y: bag.size * 0.5; name: "Check"; size: bag.size * 0.58 }
+            Animator {
+                initial: "Reach"
+                Clip { name: "Reach"; scale: [1, 1.45, 1]; duration: 400 }
+            }
+        }
+    }
+
+    component Layout: Item {
+        id: layout
+
+        property int count
+        readonly property alias view: view
+
+        anchors.fill: parent
+        visible: false
+
+        GoldDominoesChestProgressBarItemsContainer { id: view; goldTilesCount: layout.count; smallBag: small.view; bigBag: big.view }
+        Pill { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 30; height: 58 }
+        Row {
+            id: slots
+
+            readonly property real pitch: (layout.width - 90) / layout.count
+
+            x: 16
+            height: parent.height
+
+            Slot {} Slot {} Slot {} Slot {} Slot {} Slot {}
+            Slot {} Slot {} Slot {} Slot {} Slot {} Slot {}
+        }
+        Bag { id: small; name: "Small"; size: 64; x: slots.x + slots.pitch * Math.min(view.passCount, layout.count); opacity: view.passCount > 0 ? 1 : 0 }
+        Bag { id: big; name: "Big"; size: 100; x: layout.width - 42 }
+    }
+
+    GoldDominoesChestProgressBarView {
+        flyContainer: root.flyContainer
+        layouts: [three.view, six.view, nine.view, twelve.view]
+    }
+
+    Layout { id: three; count: 3 }
+    Layout { id: six; count: 6 }
+    Layout { id: nine; count: 9 }
+    Layout { id: twelve; count: 12 }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+GoldBagReward { picture: "GoldDominoesChest/BagBig" }

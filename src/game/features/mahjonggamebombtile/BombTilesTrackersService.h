@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/features/mahjonggamebombtile/IBombTileService.h"
+#include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
+
+namespace Features::MahjongGameBombTile::Analytics {
+
+/// Reports explosions, and marks the reports of boards that end with an exploded bomb on them.
+class BombTilesTrackersService final : public Owner {
+public:
+    BombTilesTrackersService(MahjongGameTrackers::IMahjongGameTrackersService& trackers, IBombTileService& bombs)
+        : m_Trackers(trackers), m_Bombs(bombs)
+    {
+    }
+
+    void Init();
+
+private:
+    MahjongGameTrackers::IMahjongGameTrackersService& m_Trackers;
+    IBombTileService& m_Bombs;
+};
+
+} // namespace Features::MahjongGameBombTile::Analytics

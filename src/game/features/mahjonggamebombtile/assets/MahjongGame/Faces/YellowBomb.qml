@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+BombFace { body: "Yellow"; bombType: "YellowBombTile" }

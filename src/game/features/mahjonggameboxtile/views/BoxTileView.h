@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/animation/Animator.h"
+#include "game/features/mahjonggame/views/MahjongGameDominoIconView.h"
+#include "game/features/mahjonggame/views/MahjongGameDominoImagesView.h"
+
+namespace Features::MahjongGameBoxTile {
+
+/// The face of a box.
+class BoxTileView : public MahjongGame::MahjongGameDominoIconView,
+                    public MahjongGame::IMahjongGameDominoCustomDominoUpdater {
+    Q_OBJECT
+    FIELD(Ref<Animator>, animator, m_Animator)
+    OPTIONAL_FIELD(float, closeAnimTime, m_CloseAnimTime, 1)
+    FIELD(Ref<MahjongGame::BoxTileImagesLockColorView>, lockColorView, m_LockColorView)
+
+public:
+    void UpdateModel(const MahjongGame::DominoPtr& tile) override { m_Model = tile; }
+    void UpdateView() override {}
+
+    /// An open box keeps its full colour, even when what comes out covers it.
+    void Open();
+    /// An emptied box stays open.
+    Task<> Close();
+
+private:
+    MahjongGame::DominoPtr m_Model;
+};
+
+} // namespace Features::MahjongGameBoxTile

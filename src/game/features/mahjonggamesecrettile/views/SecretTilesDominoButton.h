@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/animation/Animator.h"
+#include "game/features/mahjonggame/AnimationsTimingStorage.h"
+#include "game/features/mahjonggame/IMahjongGameSystem.h"
+#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
+#include "game/features/mahjonggame/views/MahjongGameDominoIconView.h"
+#include "game/features/mahjonggamesecrettile/ISecretTilesService.h"
+
+namespace Features::MahjongGameSecretTile {
+
+/// On every tile's button: covers a secret tile's face, and uncovers it once the tile has reached the hand.
+class SecretTilesDominoButton : public Component, public MahjongGame::IMahjongGameDominoAdditionalFeatureUpdater {
+    Q_OBJECT
+
+public:
+    void Construct(ISecretTilesService& secretTilesService, MahjongGame::IMahjongGameGraphicsFactory& graphicsFactory,
+        MahjongGame::IMahjongGameSystem& gameSystem, MahjongGame::AnimationsTimingStorage& timings);
+
+    void Init(const Ref<MahjongGame::MahjongGameDominoIconView>& face) override { m_IconView = face; }
+    void UpdateModel(const MahjongGame::DominoPtr& tile) override { m_Model = tile; }
+    void UpdateView() override;
+
+private:
+    void OnStart() override;
+    void ShowOverlay();
+    Task<> RevealSecretAfterFlyAnimation();
+
+    ISecretTilesService* m_SecretTilesService = nullptr;
+    MahjongGame::IMahjongGameGraphicsFactory* m_MahjongGameGraphicsFactory = nullptr;
+    MahjongGame::IMahjongGameSystem* m_MahjongGameSystem = nullptr;
+    const MahjongGame::AnimationsTimingStorage* m_AnimationsTimingStorage = nullptr;
+
+    Ref<MahjongGame::MahjongGameDominoIconView> m_IconView;
+    MahjongGame::DominoPtr m_Model;
+    SceneObject m_Icon;
+    bool m_IsToReveal = false;
+};
+
+} // namespace Features::MahjongGameSecretTile
