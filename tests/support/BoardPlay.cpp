@@ -248,6 +248,36 @@ void FillHand(GameDriver& game)
     }
 }
 
+void CheckViewsEqualRules(GameDriver& game)
+{
+    const auto zone = BoardView();
+    for (const DominoPtr& tile : BoardTiles(game)) {
+        const auto require = [&](bool holds, std::string_view fault) {
+            if (!holds)
+                throw DriveException(Format("The tile at {0} on layer {1} {2}", tile->Position, tile->LayerId, fault));
+        };
+        const DominoButtonRef button = zone->FindButton(tile);
+        require(button && button->IsClickable(), "has no button that takes taps");
+
+        const SceneObject object = button->Object();
+        const QPointF place = zone->TryGetDominoParent(*tile).ToWorld({}) + zone->OffsetSize() * tile->LayerId;
+        require((object.WorldRect().topLeft() - place).manhattanLength() < 1, "is shown somewhere else");
+        require(object.Parent().Name() == Format("layer {0}", tile->LayerId), "is shown in another layer");
+        const bool looksFree = object.Require<MahjongGameDominoImagesView>()->Color() == Qt::white;
+        require(looksFree == tile->Unlocked, looksFree ? "looks free" : "looks covered");
+    }
+
+    DominoList shownInHand;
+    for (const DominoButtonRef& button : HandView()->DominoesInHand())
+        shownInHand.push_back(button->Model());
+    if (shownInHand != HandTiles(game))
+        throw DriveException("The hand shows " + Letters(shownInHand) + " for " + Letters(HandTiles(game)));
+
+    const std::size_t expected = BoardTiles(game).size() + shownInHand.size();
+    if (const std::size_t shown = game.FindAll("gameView > tile").size(); shown != expected)
+        throw DriveException(Format("The screen has {0} buttons for {1} tiles", shown, expected));
+}
+
 std::string DescribeBoard(GameDriver& game)
 {
     std::string text;

@@ -45,6 +45,10 @@ void WinLevel(GameDriver& game);
 /// Picks tiles that don't match until the hand overflows.
 void FillHand(GameDriver& game);
 
+/// Throws unless every tile has its one button, where it belongs and in its colour, and there are no others.
+/// Animations must have ended.
+void CheckViewsEqualRules(GameDriver& game);
+
 /// A line for each tile of the board, and one for the hand.
 std::string DescribeBoard(GameDriver& game);
 

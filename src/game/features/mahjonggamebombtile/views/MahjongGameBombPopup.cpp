@@ -45,7 +45,8 @@ std::string MahjongGameBombPopup::Reason() const
 
 void MahjongGameBombPopup::OnStart()
 {
-    m_NextButton->OnClick.Subscribe(this, &MahjongGameBombPopup::Next);
+    for (const auto& button : m_NextButtons)
+        button->OnClick.Subscribe(this, &MahjongGameBombPopup::Next);
     m_DisarmButton->OnClick.Subscribe(this, &MahjongGameBombPopup::DisarmBombs);
 
     std::vector atStake{m_TilesCount->GetMahjongGameTileCountingData(m_Interruptions->GetFieldCompletionWarningPercent())};

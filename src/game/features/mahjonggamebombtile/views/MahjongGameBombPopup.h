@@ -21,7 +21,7 @@ namespace Features::MahjongGameBombTile {
 class MahjongGameBombPopup : public Kestrel::Platform::PopupManager::PopupComponent,
                              public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopup {
     Q_OBJECT
-    FIELD(Ref<Button>, nextButton, m_NextButton)
+    FIELD(std::vector<Ref<Button>>, nextButtons, m_NextButtons)
     FIELD(Ref<Button>, disarmButton, m_DisarmButton)
     FIELD(Ref<TextLabel>, disarmPrice, m_DisarmPrice)
     OPTIONAL_FIELD(std::string, disarmPriceFormat, m_DisarmPriceFormat, "{0}")

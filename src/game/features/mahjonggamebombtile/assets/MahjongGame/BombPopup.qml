@@ -6,6 +6,7 @@ PopupFrame {
     objectName: "BombPopup"
     title: Texts.bombPopupTitle
     tone: Theme.red
+    showSound: "Lose"
     autoClose: false
 
     MahjongGameInterruptionAnalyticsView {}
@@ -14,7 +15,7 @@ PopupFrame {
         lvlPassPercentage: pages.percentage
         disarmPrice: disarm.priceLabel
         disarmButton: disarm
-        nextButton: root.closeButton
+        nextButtons: [giveUp, root.closeButton]
     }
 
     InterruptionPages {
@@ -33,5 +34,8 @@ PopupFrame {
         }
         Icon { anchors.centerIn: parent; name: "Bomb"; size: 230 }
     }
-    PriceButton { id: disarm; objectName: "disarm"; width: 680; text: Texts.bombPopupDisarm }
+    PriceButton { id: disarm; objectName: "disarm"; width: 680; height: 160; text: Texts.bombPopupDisarm }
+    TextButton { id: giveUp; objectName: "giveUp"; width: 400; height: 110; tone: Theme.red; text: Texts.interruptionGiveUp }
+
+    InterruptionCoins { parent: root; opacity: root.dim.opacity }
 }

@@ -1,0 +1,56 @@
+#include "support/SpecialTilesTest.h"
+
+#include "engine/core/SignalBus.h"
+#include "game/features/boostereightcell/BoosterEightCellInitCommand.h"
+#include "game/features/boostermagnet/BoosterMagnetInitCommand.h"
+#include "game/features/boostershuffle/BoosterShuffleInitCommand.h"
+#include "game/features/boosterundo/BoosterUndoInitCommand.h"
+#include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
+#include "game/features/mahjonggamebombtile/BombTileInitCommand.h"
+#include "game/features/mahjonggameboxtile/BoxTileInitCommand.h"
+#include "game/features/mahjonggamesecrettile/SecretTilesInitCommand.h"
+#include "game/features/mahjonggameswaptile/SwapTilesInitCommand.h"
+#include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
+#include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+
+namespace Testing {
+
+using namespace Features;
+
+SpecialTilesTest::SpecialTilesTest()
+{
+    if (!m_Container.HasBinding<SignalBus>())
+        m_Container.Bind<SignalBus>().ToSelf();
+    StartLevels(30);
+    Start<MahjongGameBoxTile::BoxTileInitCommand, GoldDominoesChest::GoldDominoesChestInitCommand,
+        BoosterMagnet::BoosterMagnetInitCommand, BoosterShuffle::BoosterShuffleInitCommand,
+        MahjongGameBombTile::BombTileInitCommand, BoosterUndo::BoosterUndoInitCommand,
+        MahjongGameSecretTile::SecretTilesInitCommand, MahjongGameTileCounting::MahjongGameTileCountingInitCommand,
+        BoosterEightCell::BoosterEightCellInitCommand, MahjongGameSwapTile::SwapTilesInitCommand>();
+}
+
+DominoPtr SpecialTilesTest::At(int x, int y, int layer)
+{
+    for (const DominoPtr& tile : Board().Dominoes()) {
+        if (tile->Position == Vector2Int{x, y} && tile->LayerId == layer)
+            return tile;
+    }
+    return nullptr;
+}
+
+DominoPtr SpecialTilesTest::Click(int x, int y, int layer)
+{
+    const DominoPtr tile = At(x, y, layer);
+    if (!tile || !Board().Click(tile))
+        throw InvalidOperationException(Format("Can't pick a tile at ({0}, {1}) on layer {2}", x, y, layer));
+    return tile;
+}
+
+MahjongDominoMap SpecialTilesTest::Generate(
+    DominoList tiles, MahjongMapGenerator::MahjongMapGeneratorRules rules, int seed)
+{
+    return Resolve<MahjongMapGenerator::IMahjongMapGeneratorService>().Generate(
+        {.Map = MapOf(std::move(tiles)), .Rules = std::move(rules), .Seed = seed});
+}
+
+} // namespace Testing
