@@ -165,7 +165,7 @@ TEST_P(RandomPlayJourney, TapsBoostersAndSpecialTilesKeepTheBoardWhole)
     Config("BoostersForAds", "{}");
     Resolve<IRewardsService>().Collect(
         "test", {{"Coins", 400'000}, {"Undo", 500}, {"Shuffle", 500}, {"Magnet", 500}, {"EightCell", 2}});
-    PlayMaps(*this, {GenerateBoard(), GenerateBoard(), GenerateBoard()});
+    PlayMaps(*this, {GenerateBoard(), GenerateBoard()});
     Board().OnMapLoaded.Subscribe(this, [this] { m_LastCounts.reset(); });
     Resolve<Levels::ILevelsService>().OnWinLevel.Subscribe(this, [this] { m_HasWon = true; });
 

@@ -57,7 +57,8 @@ TEST_F(SpecialTilesJourney, TwoBoxesKeepTheBoardBusyUntilBothHaveReleased)
     Wait(0.6);
     CheckViewsEqualRules(*this);
 
-    WinBoard(*this);
+    for (const int x : {4, 4, 6, 8, 10})
+        Pick(x, 8);
     UntilBoardReady(*this);
     EXPECT_EQ(TextOf("levelProgress"), "50%");
 }

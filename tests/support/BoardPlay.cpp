@@ -101,6 +101,14 @@ std::string Describe(const MahjongDomino& tile)
     return Format("{0}:{1}", tile.Type, tile.Id);
 }
 
+std::string Describe(const DominoList& tiles)
+{
+    std::string text;
+    for (const DominoPtr& tile : tiles)
+        text += " " + Describe(*tile);
+    return text;
+}
+
 } // namespace
 
 void StartAtLevel(GameDriver& game, int level)
@@ -271,7 +279,7 @@ void CheckViewsEqualRules(GameDriver& game)
     for (const DominoButtonRef& button : HandView()->DominoesInHand())
         shownInHand.push_back(button->Model());
     if (shownInHand != HandTiles(game))
-        throw DriveException("The hand shows " + Letters(shownInHand) + " for " + Letters(HandTiles(game)));
+        throw DriveException("The hand shows" + Describe(shownInHand) + " for" + Describe(HandTiles(game)));
 
     const std::size_t expected = BoardTiles(game).size() + shownInHand.size();
     if (const std::size_t shown = game.FindAll("gameView > tile").size(); shown != expected)
@@ -285,10 +293,7 @@ std::string DescribeBoard(GameDriver& game)
         text += Format("{0} {1} {2} {3} {4}\n", tile->Position.x, tile->Position.y, tile->LayerId, Describe(*tile),
             tile->Unlocked ? "free" : "covered");
     }
-    text += "hand:";
-    for (const DominoPtr& tile : HandTiles(game))
-        text += " " + Describe(*tile);
-    return text;
+    return text + "hand:" + Describe(HandTiles(game));
 }
 
 } // namespace Testing

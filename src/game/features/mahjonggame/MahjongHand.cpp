@@ -22,8 +22,12 @@ std::int64_t MahjongHand::Weight() const
 
 int MahjongHand::GetIndexOf(const MahjongDomino& tile) const
 {
-    const auto found = std::ranges::find_if(
-        m_DominoesHand, [&](const DominoPtr& held) { return MahjongGameUtils::IsTheSameTo(*held, tile); });
+    // The tile itself first: tiles out of one box can be alike in everything, even their place.
+    auto found = std::ranges::find(m_DominoesHand, &tile, [](const DominoPtr& held) { return held.get(); });
+    if (found == m_DominoesHand.end()) {
+        found = std::ranges::find_if(
+            m_DominoesHand, [&](const DominoPtr& held) { return MahjongGameUtils::IsTheSameTo(*held, tile); });
+    }
     return found == m_DominoesHand.end() ? -1 : static_cast<int>(found - m_DominoesHand.begin());
 }
 

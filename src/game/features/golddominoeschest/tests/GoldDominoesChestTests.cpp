@@ -95,7 +95,7 @@ TEST_F(GoldTiles, DownloadedFacesWaitForTheirGoldVariantsAndAFailedLoadIsTriedAg
     const std::string path = "GoldDominoesChest/GraphicsProviderExternalConfig.json";
     const auto intact = Resources::ReadText(path);
     Resources::Override(path, "{");
-    m_Log.ExpectError("JSON");
+    m_Log.ExpectError("JsonException");
 
     auto& factory = m_Container.Create<GoldDominoesChestGraphicsFactory>();
     Await(factory.Init());

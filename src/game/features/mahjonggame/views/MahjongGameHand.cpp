@@ -21,10 +21,10 @@ bool Contains(const DominoButtonList& buttons, const DominoButtonRef& button)
     return std::ranges::find(buttons, button.Get(), &DominoButtonRef::Get) != buttons.end();
 }
 
-DominoButtonList::iterator FindSame(DominoButtonList& buttons, const MahjongDomino& tile)
+/// By the tile object: tiles out of one box can be alike in everything, even their place.
+DominoButtonList::iterator FindButton(DominoButtonList& buttons, const MahjongDomino& tile)
 {
-    return std::ranges::find_if(
-        buttons, [&](const auto& button) { return MahjongGameUtils::IsTheSameTo(*button->Model(), tile); });
+    return std::ranges::find(buttons, &tile, [](const auto& button) { return button->Model().get(); });
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void MahjongGameHand::ChangeEndValues()
 int MahjongGameHand::GetGraphicIndexOf(const MahjongDomino& tile)
 {
     DominoButtonList& buttons = DominoesInHand();
-    const auto shown = FindSame(buttons, tile);
+    const auto shown = FindButton(buttons, tile);
     const int held = Hand().GetIndexOf(tile);
     return shown == buttons.end() && held >= 0 ? held : static_cast<int>(shown - buttons.begin());
 }
@@ -229,7 +229,7 @@ void MahjongGameHand::UpdateIndexes()
 {
     DominoButtonList others = std::exchange(DominoesInHand(), {});
     for (const DominoPtr& tile : Hand().DominoesHand()) {
-        if (const auto button = FindSame(others, *tile); button != others.end()) {
+        if (const auto button = FindButton(others, *tile); button != others.end()) {
             m_DominoesInHand.push_back(*button);
             others.erase(button);
         }

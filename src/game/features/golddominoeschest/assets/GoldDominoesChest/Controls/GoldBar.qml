@@ -78,7 +78,12 @@ Item {
             Slot {} Slot {} Slot {} Slot {} Slot {} Slot {}
             Slot {} Slot {} Slot {} Slot {} Slot {} Slot {}
         }
-        Bag { id: small; name: "Small"; size: 64; x: slots.x + slots.pitch * Math.min(view.passCount, layout.count); opacity: view.passCount > 0 ? 1 : 0 }
+        Bag {
+            id: small
+            name: "Small"; size: 74
+            x: slots.x + slots.pitch * Math.min(small.view.passCount, layout.count)
+            opacity: small.view.passCount > 0 ? 1 : 0
+        }
         Bag { id: big; name: "Big"; size: 100; x: layout.width - 42 }
     }
 

@@ -12,7 +12,7 @@ DominoFace {
 
     Item {
         id: dial
-        anchors.fill: root.picture
+        x: root.picture.x; y: root.picture.y; width: root.picture.width; height: width
         scale: root.picture.scale
 
         Icon { id: spark; x: dial.width * 0.68; y: -dial.width * 0.12; name: "MahjongGame/Bomb/Flash"; size: dial.width * 0.44; opacity: 0 }

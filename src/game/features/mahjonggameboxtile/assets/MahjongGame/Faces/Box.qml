@@ -10,21 +10,21 @@ DominoFace {
     BoxTileView { image: root.picture; animator: hinge; lockColorView: lockColor; closeAnimTime: 0.15 }
     BoxTileImagesLockColorView { id: lockColor }
 
-    Picture {
-        id: lid
-        anchors.fill: root.picture
-        source: "MahjongGame/Box/Lid"
+    // The middle of its left edge is the lid's hinge.
+    Item {
+        x: root.picture.x; y: root.picture.y; width: root.picture.width; height: width * 0.6
         transformOrigin: Item.Left
 
+        Icon { name: "MahjongGame/Box/Lid"; size: parent.width }
         Animator {
             id: hinge
 
             Clip {
-                name: "Open"; blend: true; duration: 380; rotation: -48; shiftY: -root.height * 0.06; easing.type: Easing.OutBack
+                name: "Open"; blend: true; duration: 380; rotation: -48; easing.type: Easing.OutBack
                 Keyframes { target: root.picture; scaleY: [1, 0.86, 1.1, 1] }
                 SoundSystemAnimatorComponent { eventName: "Pop" }
             }
-            Clip { name: "Close"; blend: true; duration: 150; rotation: 0; shiftY: 0; easing.type: Easing.InQuad }
+            Clip { name: "Close"; blend: true; duration: 150; rotation: 0; easing.type: Easing.InQuad }
         }
     }
 }
