@@ -38,7 +38,8 @@ DominoPtr EmptyBox(int x, int y, int layer, const DominoList& places, int queued
 MahjongDominoMap Layout()
 {
     const DominoPtr inner = EmptyBox(5, 7, 1, {Place(4, 4, 0), Place(6, 4, 0)}, 3);
-    DominoList tiles{EmptyBox(5, 5, 1, {Place(7, 5, 1), inner}, 3), EmptyBox(10, 8, 2, {Place(8, 8, 2), Place(11, 9, 1)}, 6)};
+    DominoList tiles{
+        EmptyBox(5, 5, 1, {Place(7, 5, 1), inner}, 3), EmptyBox(10, 8, 2, {Place(8, 8, 2), Place(11, 9, 1)}, 6)};
     for (int layer = 0; layer < 3; ++layer) {
         for (int y = 4 + layer; y <= 10 - layer; y += 2) {
             for (int x = 4 + layer; x <= 12 - layer; x += 2) {
@@ -67,8 +68,8 @@ protected:
         MahjongMapGenerator::MahjongMapGeneratorConfig config{.Map = Layout(), .Seed = m_Chance.Next()};
         config.GoldPlatesRule.emplace().LayerCount = {{-1, 3}};
         config.Rules.emplace().SecretTilesRule = {.Count = 8};
-        for (const auto& [type, sets] : OrderedMap<std::string, int>{{"Normal", 9}, {"Simple", 2}, {"Hard", 1},
-                 {"SwapTile", 2}, {"RedBombTile", 1}, {"BlueBombTile", 1}}) {
+        for (const auto& [type, sets] : OrderedMap<std::string, int>{
+                 {"Normal", 9}, {"Simple", 2}, {"Hard", 1}, {"SwapTile", 2}, {"RedBombTile", 1}, {"BlueBombTile", 1}}) {
             config.Rules->Rules[type].CombinationCount = sets;
             config.UniqIdsMapGenerator[type] = type == "Normal" ? 7 : 1;
         }
@@ -91,7 +92,8 @@ protected:
     DominoPtr ChooseTile(const DominoList& free)
     {
         DominoList matching = free;
-        std::erase_if(matching, [this](const DominoPtr& tile) { return !Board().MahjongHand().ContainsSimilarDomino(*tile); });
+        std::erase_if(
+            matching, [this](const DominoPtr& tile) { return !Board().MahjongHand().ContainsSimilarDomino(*tile); });
         return GetRandomElement(matching.empty() || m_Chance.Next(2) == 0 ? free : matching, m_Chance);
     }
 

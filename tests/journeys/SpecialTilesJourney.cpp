@@ -39,14 +39,16 @@ protected:
 
     std::ptrdiff_t LitGoldSteps()
     {
-        return std::ranges::count_if(FindAll("goldStep"), [](const SceneObject& step) { return step->opacity() > 0.5; });
+        return std::ranges::count_if(
+            FindAll("goldStep"), [](const SceneObject& step) { return step->opacity() > 0.5; });
     }
 };
 
 TEST_F(SpecialTilesJourney, TwoBoxesKeepTheBoardBusyUntilBothHaveReleased)
 {
     Play({{BoxTile(4, 4, 0, {Tile(0, 4, 8)}, "AA"), BoxTile(6, 4, 0, {Tile(0, 6, 8), Tile(0, 8, 8)}, "BB"),
-        Tile(0, 5, 4, 1), Tile(1, 10, 8)}, FlatMap("AAABBB").Dominoes});
+              Tile(0, 5, 4, 1), Tile(1, 10, 8)},
+        FlatMap("AAABBB").Dominoes});
     EXPECT_EQ(TextOf("levelProgress"), "0%");
     EXPECT_EQ(FindAll("subLevelMark").size(), 1);
     EXPECT_FALSE(Sees("goldBar"));
@@ -65,7 +67,8 @@ TEST_F(SpecialTilesJourney, TwoBoxesKeepTheBoardBusyUntilBothHaveReleased)
 
 TEST_F(SpecialTilesJourney, ASecretTileShowsItsFaceBeforeItsSetClears)
 {
-    Play({{Tile(0, 4, 4), Tile(0, 6, 4), SecretTile(0, 8, 4), Tile(1, 4, 8), SecretTile(1, 6, 8), Tile(1, 8, 8), Tile(2, 10, 8)}});
+    Play({{Tile(0, 4, 4), Tile(0, 6, 4), SecretTile(0, 8, 4), Tile(1, 4, 8), SecretTile(1, 6, 8), Tile(1, 8, 8),
+        Tile(2, 10, 8)}});
     EXPECT_EQ(FindAll("secretCover").size(), 2);
 
     for (const int x : {4, 6, 8})
@@ -132,6 +135,7 @@ TEST_F(SpecialTilesJourney, ABombCountsOnlyDuringPlayExplodesAndIsPaidOff)
     Until("blast");
     Until("BombPopup");
     ASSERT_EQ(Analytics("sublevel_out_of_time").size(), 1);
+    EXPECT_THAT(Analytics("sublevel_out_of_time").front().at("sub_lvl_result"), testing::HasSubstr(R"("res":3)"));
 
     Coins().TryChargeCoins("test", Coins().CoinsAmount() - 250);
     Tap("disarm");

@@ -36,6 +36,7 @@
 #include "game/features/mahjonggamebackgrounds/MahjongGameBackgroundsInitCommand.h"
 #include "game/features/mahjonggamebackgroundsoverrides/MahjongGameBackgroundsOverridesInitCommand.h"
 #include "game/features/mahjonggamebombtile/BombTileInitCommand.h"
+#include "game/features/mahjonggamebombtile/BombTilesTrackersInitCommand.h"
 #include "game/features/mahjonggameboxtile/BoxTileInitCommand.h"
 #include "game/features/mahjonggamecollecttoplayer/MahjongGameCollectTopLayerInitCommand.h"
 #include "game/features/mahjonggamegraphicsfactoryiconsoverrides/MahjongGameGraphicsFactoryIconsOverridesInitCommand.h"
@@ -124,6 +125,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
     executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
+    executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();

@@ -13,7 +13,8 @@ void BombTilesTrackersService::Init()
             if (m_Bombs.HasExplodedBombs())
                 report.SubLvlResult->Result = BombExplodedLevelResultCode;
         });
-    m_Bombs.OnBombExploded.Subscribe(this, [this] { m_Trackers.CustomLevelInterruptionHappened(BombExplodedEventName); });
+    m_Bombs.OnBombExploded.Subscribe(
+        this, [this] { m_Trackers.CustomLevelInterruptionHappened(BombExplodedEventName); });
 }
 
 } // namespace Features::MahjongGameBombTile::Analytics

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(GoldTiles, AFreeGoldTileLastsThreePicksOfOthers)
 {
-    Play({GoldTile(4, 4), GoldTile(6, 4), GoldTile(8, 4), Tile(0, 8, 4, 1), Tile(0, 4, 8), Tile(0, 6, 8), Tile(1, 8, 8)});
+    Play({GoldTile(4, 4), GoldTile(6, 4), GoldTile(8, 4), Tile(0, 8, 4, 1), Tile(0, 4, 8), Tile(0, 6, 8),
+        Tile(1, 8, 8)});
     Click(4, 8);
     Click(6, 8);
     Click(8, 4, 1);
@@ -80,7 +81,8 @@ TEST_F(GoldTiles, IncompleteSettingsPayNothing)
     m_Log.ExpectError("names no bag");
     m_Log.ExpectError("has no rewards");
     for (const char* settings : {"null", R"({"BagOpenCount": {}})", R"({"BagOpenCount": {"Big": 3}})",
-             R"({"BagOpenCount": {"Big": 3}, "Levels": [{}]})", R"({"BagOpenCount": {"Big": 3}, "Levels": [{"Difficulties": [{}]}]})"}) {
+             R"({"BagOpenCount": {"Big": 3}, "Levels": [{}]})",
+             R"({"BagOpenCount": {"Big": 3}, "Levels": [{"Difficulties": [{}]}]})"}) {
         m_Config.Set("GoldDominoesChest", settings);
         PlayLevel({GoldStack(3)});
         WinLevel();

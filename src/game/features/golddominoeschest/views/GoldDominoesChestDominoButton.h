@@ -37,8 +37,9 @@ class GoldDominoesChestDominoButton : public Component, public MahjongGame::IMah
     Q_OBJECT
 
 public:
-    void Construct(IGoldDominoesChestGraphicsFactory& goldFactory, MahjongGame::IMahjongGameGraphicsFactory& faceFactory,
-        IGoldDominoesChestService& service, SignalBus& signalBus);
+    void Construct(IGoldDominoesChestGraphicsFactory& goldFactory,
+        MahjongGame::IMahjongGameGraphicsFactory& faceFactory, IGoldDominoesChestService& service,
+        SignalBus& signalBus);
 
     void Init(const Ref<MahjongGame::MahjongGameDominoIconView>& face) override { m_Face = face; }
     void UpdateModel(const MahjongGame::DominoPtr& tile) override { m_Model = tile; }

@@ -116,8 +116,10 @@ void GoldDominoesChestHorizontalLayoutGroupChanger::OnStart()
 void GoldDominoesChestHorizontalLayoutGroupChanger::ApplyPaddings()
 {
     const bool hasGold = m_Service->CurrentLevelGoldPlatesCount() != 0;
-    m_HorizontalLayoutGroup->setProperty("leftPadding", hasGold ? m_PaddingLeftIfGoldPresent : m_PaddingLeftIfGoldNoPresent);
-    m_HorizontalLayoutGroup->setProperty("rightPadding", hasGold ? m_PaddingRightIfGoldPresent : m_PaddingRightIfGoldNoPresent);
+    m_HorizontalLayoutGroup->setProperty(
+        "leftPadding", hasGold ? m_PaddingLeftIfGoldPresent : m_PaddingLeftIfGoldNoPresent);
+    m_HorizontalLayoutGroup->setProperty(
+        "rightPadding", hasGold ? m_PaddingRightIfGoldPresent : m_PaddingRightIfGoldNoPresent);
 }
 
 } // namespace Features::GoldDominoesChest

@@ -47,7 +47,8 @@ void BombTileView::OnStart()
 {
     m_Started = true;
     const auto animations = Object().GetAll<IDominoAnimation>();
-    if (const auto win = std::ranges::find(animations, m_WinAnimKey, [](const auto& each) { return each->AnimationType(); });
+    if (const auto win =
+            std::ranges::find(animations, m_WinAnimKey, [](const auto& each) { return each->AnimationType(); });
         win != animations.end())
         (*win)->OnStart.Subscribe(this, [this] { m_Gone.Cancel(); });
 

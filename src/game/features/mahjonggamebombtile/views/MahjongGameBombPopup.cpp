@@ -49,7 +49,8 @@ void MahjongGameBombPopup::OnStart()
         button->OnClick.Subscribe(this, &MahjongGameBombPopup::Next);
     m_DisarmButton->OnClick.Subscribe(this, &MahjongGameBombPopup::DisarmBombs);
 
-    std::vector atStake{m_TilesCount->GetMahjongGameTileCountingData(m_Interruptions->GetFieldCompletionWarningPercent())};
+    std::vector atStake{
+        m_TilesCount->GetMahjongGameTileCountingData(m_Interruptions->GetFieldCompletionWarningPercent())};
     for (auto* participant : m_Participants)
         atStake.push_back(participant->GetMahjongGameInterruptionViewData());
     m_HintsView->Init(atStake);

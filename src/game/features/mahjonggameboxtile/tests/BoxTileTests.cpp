@@ -44,7 +44,8 @@ TEST_F(BoxTiles, AnUncoveredBoxFillsItsFreePlacesInOrderAndLeavesWhenEmpty)
 TEST_F(BoxTiles, InnerBoxesComeOutLastFirstAndReleaseOnTheSameClick)
 {
     const DominoPtr blocked = BoxTile(12, 4, 0, {Tile(0, 12, 8)}, "E");
-    const DominoList places{BoxTile(8, 4, 0, {Tile(0, 8, 8)}, "C"), BoxTile(10, 4, 0, {Tile(0, 10, 8)}, "D"), blocked, Tile(0, 4, 8)};
+    const DominoList places{
+        BoxTile(8, 4, 0, {Tile(0, 8, 8)}, "C"), BoxTile(10, 4, 0, {Tile(0, 10, 8)}, "D"), blocked, Tile(0, 4, 8)};
     Play({BoxTile(4, 4, 0, places, "B"), Tile(0, 12, 4), Tile(0, 14, 14)});
 
     Click(14, 14);

@@ -33,8 +33,9 @@ void BoxTileControllerView::Construct(IBoxTileService& boxTileService, IMahjongS
 
 void BoxTileControllerView::OnCreate()
 {
-    m_BoxTileService->OnNewDominoesCreated.Subscribe(this,
-        [this](const DominoPtr& box, const DominoList& tiles) { m_LastAnimation = Release(m_LastAnimation, box, tiles); });
+    m_BoxTileService->OnNewDominoesCreated.Subscribe(this, [this](const DominoPtr& box, const DominoList& tiles) {
+        m_LastAnimation = Release(m_LastAnimation, box, tiles);
+    });
     m_BoxTileService->OnBoxDestroyed.Subscribe(
         this, [this](const DominoPtr& box) { m_LastAnimation = Remove(m_LastAnimation, box); });
     m_MahjongService->OnMapLoaded.Subscribe(this, &BoxTileControllerView::ForgetBoard);

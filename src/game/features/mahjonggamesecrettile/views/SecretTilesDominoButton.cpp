@@ -21,7 +21,8 @@ void SecretTilesDominoButton::Construct(ISecretTilesService& secretTilesService,
 void SecretTilesDominoButton::OnStart()
 {
     m_SecretTilesService->OnSecretRevealed.Subscribe(this, [this](const DominoPtr& tile) {
-        if (m_Model && tile->Id == m_Model->Id && tile->LayerId == m_Model->LayerId && tile->Position == m_Model->Position)
+        if (m_Model && tile->Id == m_Model->Id && tile->LayerId == m_Model->LayerId
+            && tile->Position == m_Model->Position)
             RevealSecretAfterFlyAnimation();
     });
 }

@@ -15,7 +15,8 @@ TEST_F(SwapTiles, ASwapTileTakesTheSlotOfADrawnTileAndItsTwinClearsWithIt)
 {
     for (int seed = 1; seed < 6; ++seed) {
         Generate({}, {}, seed);
-        Play({Tile(1, 4, 4), Tile(2, 6, 4, 0, "Hard"), Tile(3, 8, 4, 0, "Simple"), SwapTile(4, 8, 1), SwapTile(8, 8), Tile(4, 4, 8)});
+        Play({Tile(1, 4, 4), Tile(2, 6, 4, 0, "Hard"), Tile(3, 8, 4, 0, "Simple"), SwapTile(4, 8, 1), SwapTile(8, 8),
+            Tile(4, 4, 8)});
         Pick("BCD");
 
         std::string hand = "BCD";

@@ -66,7 +66,8 @@ void MahjongGameTileCountingProgressView::Update(bool isAnimated)
         ShowFill(share);
         return;
     }
-    m_TextTween = Tweens::Value(this, m_CurrentValueText, percent, AnimationTime, [this](int value) { ShowNumber(value); });
+    m_TextTween =
+        Tweens::Value(this, m_CurrentValueText, percent, AnimationTime, [this](int value) { ShowNumber(value); });
     m_AnimationTween =
         Tweens::Value(this, m_CurrentValueProgress, share, AnimationTime, [this](float value) { ShowFill(value); });
 }
