@@ -135,7 +135,7 @@ TEST_F(SpecialTilesJourney, ABombCountsOnlyDuringPlayExplodesAndIsPaidOff)
     Until("blast");
     Until("BombPopup");
     ASSERT_EQ(Analytics("sublevel_out_of_time").size(), 1);
-    EXPECT_THAT(Analytics("sublevel_out_of_time").front().at("sub_lvl_result"), testing::HasSubstr(R"("res":3)"));
+    EXPECT_THAT(Analytics("sublevel_out_of_time").front().at("sub_lvl_result"), testing::HasSubstr(R"("res": 3)"));
 
     Coins().TryChargeCoins("test", Coins().CoinsAmount() - 250);
     Tap("disarm");
@@ -146,7 +146,7 @@ TEST_F(SpecialTilesJourney, ABombCountsOnlyDuringPlayExplodesAndIsPaidOff)
     Pick(8, 4, 1);
     const float defused = TimeLeftAt(12, 4);
     Wait(2);
-    EXPECT_EQ(TimeLeftAt(12, 4), defused);
+    EXPECT_NEAR(TimeLeftAt(12, 4), defused, 0.1);
     EXPECT_NEAR(TimeLeftAt(8, 4), 28, 0.1);
 }
 

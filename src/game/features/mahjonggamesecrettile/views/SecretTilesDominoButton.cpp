@@ -10,12 +10,11 @@ using namespace MahjongGame;
 REGISTER_QML_TYPE(SecretTilesDominoButton)
 
 void SecretTilesDominoButton::Construct(ISecretTilesService& secretTilesService,
-    IMahjongGameGraphicsFactory& graphicsFactory, IMahjongGameSystem& gameSystem, AnimationsTimingStorage& timings)
+    IMahjongGameGraphicsFactory& graphicsFactory, IMahjongGameSystem& gameSystem)
 {
     m_SecretTilesService = &secretTilesService;
     m_MahjongGameGraphicsFactory = &graphicsFactory;
     m_MahjongGameSystem = &gameSystem;
-    m_AnimationsTimingStorage = &timings;
 }
 
 void SecretTilesDominoButton::OnStart()
@@ -60,8 +59,7 @@ Task<> SecretTilesDominoButton::RevealSecretAfterFlyAnimation()
         m_IsToReveal = false;
     });
 
-    const auto timing = m_AnimationsTimingStorage->TryGetAnimationData(m_Model->Type, m_Model->Size);
-    co_await Wait::Seconds(timing ? timing->FlyAnimationTime : 0);
+    co_await Wait::Seconds(Object().Require<MahjongGameDominoButton>()->GetFlyTime());
     if (const auto animator = m_Icon ? m_Icon.Get<Animator>() : nullptr)
         animator->SetTrigger("Reveal");
     co_await Wait::Seconds(SecretTilesConstants::RevealDuration);

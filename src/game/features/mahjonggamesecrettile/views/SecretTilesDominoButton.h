@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/animation/Animator.h"
-#include "game/features/mahjonggame/AnimationsTimingStorage.h"
 #include "game/features/mahjonggame/IMahjongGameSystem.h"
 #include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/mahjonggame/views/MahjongGameDominoIconView.h"
@@ -15,7 +14,7 @@ class SecretTilesDominoButton : public Component, public MahjongGame::IMahjongGa
 
 public:
     void Construct(ISecretTilesService& secretTilesService, MahjongGame::IMahjongGameGraphicsFactory& graphicsFactory,
-        MahjongGame::IMahjongGameSystem& gameSystem, MahjongGame::AnimationsTimingStorage& timings);
+        MahjongGame::IMahjongGameSystem& gameSystem);
 
     void Init(const Ref<MahjongGame::MahjongGameDominoIconView>& face) override { m_IconView = face; }
     void UpdateModel(const MahjongGame::DominoPtr& tile) override { m_Model = tile; }
@@ -29,7 +28,6 @@ private:
     ISecretTilesService* m_SecretTilesService = nullptr;
     MahjongGame::IMahjongGameGraphicsFactory* m_MahjongGameGraphicsFactory = nullptr;
     MahjongGame::IMahjongGameSystem* m_MahjongGameSystem = nullptr;
-    const MahjongGame::AnimationsTimingStorage* m_AnimationsTimingStorage = nullptr;
 
     Ref<MahjongGame::MahjongGameDominoIconView> m_IconView;
     MahjongGame::DominoPtr m_Model;

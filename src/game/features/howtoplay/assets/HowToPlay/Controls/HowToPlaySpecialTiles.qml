@@ -14,7 +14,7 @@ ScrollList {
             taps: [{at: 0.6, place: a.cell(0, 0.5)}, {at: 1.8, place: a.cell(1, 0.5)}]
 
             Icon {
-                x: 290; y: 36; name: "Coins3"; size: 130
+                x: 290; y: 36; name: "GoldDominoesChest/BagSmall"; size: 130
                 scale: 1 + 0.2 * (a.pulse(1.1, 0.3) + a.pulse(2.3, 0.3))
             }
             Repeater {
@@ -27,8 +27,8 @@ ScrollList {
                     scale: a.ramp(modelData, 0.1) - a.ramp(modelData + 0.5, 0.1)
                 }
             }
-            HowToPlayTile { face: "emoji:🦊"; body: a.time < 0.7 ? "Gold" : "Cream"; place: a.cell(0, 0.5); moves: [{at: 0.6, place: a.slot(0)}] }
-            HowToPlayTile { face: "emoji:🦋"; body: a.time < 1.9 ? "Gold" : "Cream"; place: a.cell(1, 0.5); moves: [{at: 1.8, place: a.slot(1)}] }
+            HowToPlayTile { face: "emoji:🦊"; body: "Gold"; place: a.cell(0, 0.5); moves: [{at: 0.6, place: a.slot(0)}] }
+            HowToPlayTile { face: "emoji:🦊"; body: "Gold"; place: a.cell(1, 0.5); moves: [{at: 1.8, place: a.slot(1)}] }
             HowToPlayTile { face: "emoji:🍓"; place: a.cell(2, 0.5) }
         }
     }
@@ -47,11 +47,7 @@ ScrollList {
                 moves: [{at: 0.9, place: b.cell(2.5, 0.5)}, {at: 1.9, place: b.slot(1)}]
             }
             HowToPlayTile { face: "emoji:🍓"; place: b.cell(1.5, 0.5); appearsAt: 2.1; moves: [{at: 2.2, place: b.cell(2.5, 0.5)}] }
-            HowToPlayTile {
-                z: 3; body: "Wood"; place: b.cell(1.5, 0.5); clearsAt: 2.7
-
-                TitleLabel { width: parent.width; height: 72; tone: Theme.wood; size: 46; text: b.time < 0.9 ? 2 : b.time < 2.2 ? 1 : 0 }
-            }
+            HowToPlayTile { z: 3; face: "MahjongGame/Box/Crate"; body: "Wood"; place: b.cell(1.5, 0.5); clearsAt: 2.7 }
         }
     }
 
@@ -67,9 +63,9 @@ ScrollList {
             HowToPlayTile { face: "emoji:🍓"; place: c.slot(0); clearsAt: 2.2 }
             HowToPlayTile { face: "emoji:🍓"; place: c.slot(1); clearsAt: 2.2 }
             HowToPlayTile { face: "emoji:🦊"; place: c.cell(1, 0.5) }
-            HowToPlayTile { face: "Question"; body: "Night"; place: c.cell(3, 0.5) }
+            HowToPlayTile { face: "MahjongGame/Secret/Mark"; body: "Night"; place: c.cell(3, 0.5) }
             HowToPlayTile {
-                face: c.isRevealed ? "emoji:🍓" : "Question"; body: c.isRevealed ? "Cream" : "Night"
+                face: c.isRevealed ? "emoji:🍓" : "MahjongGame/Secret/Mark"; body: c.isRevealed ? "Cream" : "Night"
                 place: c.cell(2, 0.5); moves: [{at: 0.7, place: c.slot(2)}]; clearsAt: 2.2
                 transform: Scale { origin.x: 37; xScale: 1 - c.pulse(1.25, 0.5) }
             }
@@ -86,8 +82,8 @@ ScrollList {
             HowToPlayTile { face: "emoji:🦊"; place: d.slot(0); moves: [{at: 0.7, place: d.cell(1, 0.5)}] }
             HowToPlayTile { face: "emoji:🍋"; place: d.slot(1); moves: [{at: 1.7, place: d.cell(3, 0.5)}] }
             HowToPlayTile { face: "emoji:🍓"; place: d.cell(2, 0.5) }
-            HowToPlayTile { face: "Shuffle"; body: "Blue"; place: d.cell(1, 0.5); moves: [{at: 0.7, place: d.slot(0)}]; clearsAt: 2.4 }
-            HowToPlayTile { face: "Shuffle"; body: "Blue"; place: d.cell(3, 0.5); moves: [{at: 1.7, place: d.slot(1)}]; clearsAt: 2.4 }
+            HowToPlayTile { face: "MahjongGame/Swap/Arrows"; body: "Mint"; place: d.cell(1, 0.5); moves: [{at: 0.7, place: d.slot(0)}]; clearsAt: 2.4 }
+            HowToPlayTile { face: "MahjongGame/Swap/Arrows"; body: "Mint"; place: d.cell(3, 0.5); moves: [{at: 1.7, place: d.slot(1)}]; clearsAt: 2.4 }
         }
     }
 
