@@ -1,7 +1,9 @@
+#include "engine/scene/Button.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
 #include "game/features/lives/ILivesService.h"
 #include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionPopupSystem.h"
+#include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionService.h"
 #include "game/features/mahjonggameinterruptionpopup/MahjongGameInterruptionPopupConstants.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "game/features/winstreak/IWinStreakService.h"
@@ -9,6 +11,7 @@
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
+#include "kestrel/template/userdata/UserModel.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -118,6 +121,21 @@ TEST_F(LoseJourney, TheFirstFullHandIsExplainedAndItsReviveIsFree)
     Wait(1);
     EXPECT_FALSE(Sees("tutorialHint"));
     EXPECT_EQ(TextOf("revive"), "Play on 150");
+}
+
+TEST_F(LoseJourney, AnOldInstallHasNoFreeRevive)
+{
+    ShowsTutorials = true;
+    StartAtLevel(*this, 2);
+    auto& user = Resolve<Kestrel::Template::UserData::UserModel>();
+    Populate(Json::Parse(R"({"m_InstallVersionCode": 2003999})"), user);
+    user.SetIsPayer(true);
+    Restart();
+
+    PlayWideBoard();
+    FillHand(*this);
+    Until("giveUp");
+    EXPECT_EQ(TextOf("revive"), "Play on 100");
 }
 
 TEST_F(LoseJourney, ThePopupOpensEvenWhenItsTutorialDoesNotStart)

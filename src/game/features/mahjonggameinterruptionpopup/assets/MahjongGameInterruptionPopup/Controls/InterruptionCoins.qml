@@ -3,11 +3,12 @@ import Wayfarer
 
 // The balance over a popup's dimmer, where the board has its own. Give it the popup's root as its `parent`.
 Item {
-    anchors.horizontalCenter: parent.horizontalCenter
-    width: 1080
+    anchors.fill: parent
+
+    SafeZone {}
 
     CoinsCounter {
-        anchors { right: parent.right; rightMargin: Theme.margin }
+        x: (parent.width + 1080) / 2 - Theme.margin - width
         y: 40
         width: 300
         hasPlus: false
