@@ -5,6 +5,6 @@ InterruptionStake {
     objectName: "goldAtStake"
 
     MahjongGameInterruptionChestView { chestViews: [small, big] }
-    Icon { id: small; objectName: "Small"; name: "Coins3"; size: parent.width }
-    Icon { id: big; objectName: "Big"; name: "Coins4"; size: parent.width }
+    Icon { id: small; objectName: "Small"; name: "GoldDominoesChest/BagSmall"; size: parent.width }
+    Icon { id: big; objectName: "Big"; name: "GoldDominoesChest/BagBig"; size: parent.width }
 }
