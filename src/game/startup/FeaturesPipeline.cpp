@@ -56,6 +56,9 @@
 #include "game/features/parallaxeffect/ParallaxEffectInitCommand.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/features/rewardanimations/RewardAnimationInitCommand.h"
+#include "game/features/shoppopup/ShopPopupInitCommand.h"
+#include "game/features/shoppopuprelatedadvertising/ShopPopupRelatedAdvertisingInitCommand.h"
+#include "game/features/shoppurchasepopup/ShopPurchasePopupInitCommand.h"
 #include "game/features/textwithicons/TextWithIconsSystemInitCommand.h"
 #include "game/features/userprogress/UserProgressCommands.h"
 #include "game/features/winstreak/WinStreakInitCommand.h"
@@ -74,6 +77,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::UserProgress::UserProgressInitCommand>();
     executor.Add<Features::GameConditions::GameConditionsInitializationCommand>();
     executor.Add<Features::DefaultCurrencyContainer::DefaultCurrencyContainerInitCommand>();
+    executor.Add<Features::ShopPopup::ShopPopupInitCommand>();
     executor.Add<Features::CurrencyCoins::CurrencyCoinsInitCommand>();
     executor.Add<Features::MahjongGame::MahjongGameInitCommand>();
     executor.Add<Features::MahjongMapGenerator::MahjongMapGeneratorInitCommand>();
@@ -102,6 +106,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
+    executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
+    executor.Add<Features::ShopPopupRelatedAdvertising::ShopPopupRelatedAdvertisingInitCommand>();
     executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
     executor.Add<Features::Advertising::AdvertisingInitCommand>();
     executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();

@@ -36,6 +36,10 @@ void BindPendingFeatures(Container& container)
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
     container.Bind<Features::ShopPopup::IShopPopupSystem>().To<Features::ShopPopup::EmptyShopPopupSystem>();
+    container.Bind<Features::BoosterEightCell::IBoosterEightCellService>()
+        .To<Features::BoosterEightCell::EmptyBoosterEightCellService>();
+    container.Bind<Features::BoosterMagnet::IBoosterMagnetSystem>()
+        .To<Features::BoosterMagnet::EmptyBoosterMagnetSystem>();
     container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
         .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
     container.Bind<Hosted::Analytics::IHostedAnalytics>().To<Hosted::Analytics::EmptyHostedAnalytics>();
@@ -45,8 +49,6 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::Adjust::EmptyAdjustCampaignAttributionTrackerService>();
     container.Bind<Kestrel::Template::Features::CampaignAttribution::ICampaignAttributionService>()
         .To<Kestrel::Template::Features::CampaignAttribution::EmptyCampaignAttributionService>();
-    container.Bind<Features::ShopPurchasePopup::IShopPurchasePopupSystem>()
-        .To<Features::ShopPurchasePopup::EmptyShopPurchasePopupSystem>();
     container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionSystem>()
         .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionSystem>();
     container.Bind<Kestrel::Template::Features::DeleteUser::IDeleteUserSystem>()

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/core/Core.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 
 namespace Features::ShopPurchasePopup {
 
+/// Opens the popup that shows a purchase's progress. The signals then turn it into the result.
 class IShopPurchasePopupSystem {
 public:
     virtual ~IShopPurchasePopupSystem() = default;
 
-    /// Opens the popup that shows a purchase's progress and result, and ends once its view is shown.
+    /// Ends once its view is shown, or once it is clear that it won't be.
     virtual Task<> ShowAndWaitPopup(bool hasRewardAnimation) = 0;
+    virtual Kestrel::Platform::PopupManager::PopupPtr ShowPopup(bool hasRewardAnimation) = 0;
 };
 
 } // namespace Features::ShopPurchasePopup

@@ -30,6 +30,7 @@ Item {
             hasPlus: root.hasPlus
             interactable: root.hasPlus
 
+            ShopPopupButton { gamePlace: "counter" }
             RewardAnimationLabel { id: amount; text: pill.label }
             CurrencyCoinsView { rewardAnimationLabel: amount }
         }

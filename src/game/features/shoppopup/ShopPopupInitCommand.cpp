@@ -1,0 +1,23 @@
+#include "game/features/shoppopup/ShopPopupInitCommand.h"
+
+#include "game/features/lives/LivesConstants.h"
+#include "game/features/shoppopup/ShopPopupService.h"
+#include "game/features/shoppopup/ShopPopupSystem.h"
+#include "kestrel/template/rewardsservice/IRewardsSystem.h"
+
+namespace Features::ShopPopup {
+
+void ShopPopupInitCommand::BindDependencies()
+{
+    Bind<IShopPopupService>().To<ShopPopupService>();
+    Bind<IShopPopupSystem>().To<ShopPopupSystem>();
+}
+
+Task<> ShopPopupInitCommand::InitSystems()
+{
+    Resolve<IRewardsSystem>()[RewardSystemResourceType::Container].RegisterResource(
+        Lives::LivesConstants::InfinityLivesCurrencyName, ShopPopupConstants::RewardViewInfinityLivesResourcePath, ShopPopupConstants::RewardViewVariant);
+    return {};
+}
+
+} // namespace Features::ShopPopup

@@ -1,0 +1,11 @@
+import QtQuick
+import Wayfarer
+
+// Strikes out the label that it is put in.
+Pill {
+    anchors.centerIn: parent
+    width: Math.min(parent.implicitWidth, parent.width) + 16
+    height: 6
+    rotation: -6
+    fill: Theme.bad
+}

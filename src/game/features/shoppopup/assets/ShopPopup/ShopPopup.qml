@@ -1,0 +1,82 @@
+import QtQuick
+import Wayfarer
+
+PopupBase {
+    id: root
+    objectName: "shop"
+
+    ShopPopupViewExpandingAnimation {
+        id: expanding
+        movableItemsHolder: flying
+        animationData: ({
+            ExpandAnimationCurve: {Values: [0.08, 0.3, 1]}, ExpandAnimationSpeed: 3200, ExpandAnimationItemsDelay: 0.04,
+            ExpandMovementThreshold: 3, BounceAnimationCurve: {Values: [1, 2, 1]}, BounceDuration: 0.18, ExpandAnimationBounceOffset: 20
+        })
+    }
+    ShopPopupView {
+        id: view
+        expandingAnimation: expanding
+        spawnTransform: rows
+        interactionBlocker: blocker
+        views: ["Pack", "SpecialPack", "Pass", "NoAdsPack", "SmallPosition", "Ads", "Offer"].map(name => "ShopPopup/Items/" + name)
+        viewContainers: ["ShopPopup/Containers/Slider", "ShopPopup/Containers/SmallPositions"]
+        containersToExtract: ["Slider"]
+        moreButtonPrefab: "ShopPopup/Items/More"
+        idleEffectFrequency: 4
+        delayBetweenElementsAnimations: 0.06
+    }
+    ShopPopupViewAnalytics {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.inset
+
+        ClickBlocker {}
+    }
+
+    Item {
+        anchors.fill: parent
+
+        SafeZone {}
+
+        Flickable {
+            anchors { fill: parent; topMargin: 210 }
+            contentHeight: rows.y + rows.height + 60
+            flickableDirection: Flickable.VerticalFlick
+            clip: true
+
+            Column { id: rows; x: (parent.width - width) / 2; y: 80; width: 980; spacing: 34 }
+            Item { id: flying; x: rows.x; y: rows.y }
+        }
+
+        Item { id: blocker; anchors.fill: parent; ClickBlocker {} }
+
+        // A striped awning.
+        Row {
+            y: -400
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Repeater {
+                model: 2 * Math.ceil(root.width / 240) + 1
+                Plate { required property int index; width: 120; height: 660; corner: 60; lip: 10; glossy: false; tone: index % 2 ? Theme.cream : Theme.red }
+            }
+        }
+
+        Item {
+            width: 1080
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            CoinsCounter { x: 24; y: 62; width: 270; hasPlus: false; endSpot: "CoinsBuyMenu"; panelSpot: "CoinsPanelBuyMenu" }
+            TitlePlate { anchors.horizontalCenter: parent.horizontalCenter; y: 36; maximumWidth: 370; text: Texts.shopTitle }
+            CloseButton { x: parent.width - width - Theme.margin; y: 52; onClicked: view.Close() }
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        RewardAnimationBuyMenuContainer { variant: "BuyMenu"; preventClick: flightBlocker; rewardBezierCurves: RewardFlights.curves; glowContainer: lifted }
+        Item { id: lifted; anchors.fill: parent }
+        Item { id: flightBlocker; anchors.fill: parent; visible: false; ClickBlocker {} }
+    }
+}

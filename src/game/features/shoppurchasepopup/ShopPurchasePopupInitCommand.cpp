@@ -1,0 +1,40 @@
+#include "game/features/shoppurchasepopup/ShopPurchasePopupInitCommand.h"
+
+#include "engine/core/SignalBus.h"
+#include "game/features/currencycoins/CurrencyCoinsConstants.h"
+#include "game/features/lives/LivesConstants.h"
+#include "game/features/shoppurchasepopup/ShopPurchasePopupConstants.h"
+#include "game/features/shoppurchasepopup/ShopPurchasePopupSignals.h"
+#include "game/features/shoppurchasepopup/ShopPurchasePopupSystem.h"
+#include "kestrel/template/rewardsservice/IRewardsSystem.h"
+
+namespace Features::ShopPurchasePopup {
+
+using namespace ShopPurchasePopupConstants;
+using namespace ShopPurchasePopupSignals;
+
+void ShopPurchasePopupInitCommand::BindDependencies()
+{
+    auto& signalBus = Resolve<SignalBus>();
+    signalBus.DeclareSignal<PurchaseStartedSignal>();
+    signalBus.DeclareSignal<PurchaseSuccessSignal>();
+    signalBus.DeclareSignal<PurchaseFailSignal>();
+    signalBus.DeclareSignal<ShopPurchasePopupClosedSignal>();
+    Bind<IShopPurchasePopupSystem>().To<ShopPurchasePopupSystem>();
+}
+
+Task<> ShopPurchasePopupInitCommand::InitServices()
+{
+    Resolve<Kestrel::Platform::PopupManager::IPopupManager>().AddLayer(ShopPurchaseLayer, ShopPurchaseLayerPriority);
+    return {};
+}
+
+Task<> ShopPurchasePopupInitCommand::InitSystems()
+{
+    auto& containers = Resolve<IRewardsSystem>()[RewardSystemResourceType::Container];
+    containers.RegisterResource(CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName, CoinsContainer, RewardViewVariant);
+    containers.RegisterResource(Lives::LivesConstants::InfinityLivesCurrencyName, LivesContainer, RewardViewVariant);
+    return {};
+}
+
+} // namespace Features::ShopPurchasePopup
