@@ -22,7 +22,11 @@ protected:
     std::vector<int> Granted()
     {
         using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
-        Until([this] { return !Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying(); });
+        Until([this] {
+            if (CanTap("collect"))
+                Tap("collect");
+            return !Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying();
+        });
 
         std::vector<int> balances;
         for (const auto& change : Analytics("balance_changed")) {

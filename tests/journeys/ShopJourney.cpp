@@ -36,6 +36,7 @@ protected:
     {
         Tap("shop > close");
         UntilGone("shop");
+        Wait(0.5);
     }
 
     /// They are shown once each, in this order, and none lies on another.
@@ -45,7 +46,9 @@ protected:
         for (const auto& place : places) {
             ASSERT_EQ(FindAll(place).size(), 1U) << place;
             const QRectF rect = Find(place).WorldRect();
-            EXPECT_TRUE(rect.top() >= previous.bottom() || (rect.top() == previous.top() && rect.left() >= previous.right())) << place;
+            EXPECT_TRUE(
+                rect.top() >= previous.bottom() || (rect.top() == previous.top() && rect.left() >= previous.right()))
+                << place;
             previous = rect;
         }
     }
@@ -70,7 +73,8 @@ TEST_F(ShopJourney, TooFewCoinsOpenASmallShopThatGrowsAndSellsCoins)
     Tap("moreOffers");
     Wait(4);
     EXPECT_FALSE(Sees("moreOffers"));
-    ExpectList({"starter_pack", "free_coins", "coins_1", "coins_2", "coins_3", "coins_4", "coins_5", "coins_6", "no_ads", "traveller_pack", "explorer_pack", "voyager_pack", "booster_pack", "lives_pack", "weekly_pass"});
+    ExpectList({"starter_pack", "free_coins", "coins_1", "coins_2", "coins_3", "coins_4", "coins_5", "coins_6",
+        "no_ads", "traveller_pack", "explorer_pack", "voyager_pack", "booster_pack", "lives_pack", "weekly_pass"});
 
     Tap("coins_4 > buy");
     ConfirmPurchase(*this);
@@ -138,7 +142,8 @@ TEST_F(ShopJourney, FaultySettingsCostOnlyTheEntriesConcerned)
     m_Log.ExpectError("\"Views\" has no entry for \"coins_2\"");
     m_Log.ExpectError("\"Containers\" has no entry for \"nowhere\"");
     m_Log.ExpectError("The shop has no entries for the place \"lives\"");
-    Config("ShopPopup", R"({"Views": {"coins_1": "Small", "coins_3": "Small", "traveller_pack": "Pack", "explorer_pack": "Pack", "voyager_pack": "Pack"},
+    Config("ShopPopup",
+        R"({"Views": {"coins_1": "Small", "coins_3": "Small", "traveller_pack": "Pack", "explorer_pack": "Pack", "voyager_pack": "Pack"},
         "Containers": {"slider": "Slider"}, "GamePlaces": [{"PlacesData": {
         "main": {"Places": [{"Place": "coins_1"}, {"Place": "coins_2"}, {"Place": "coins_3", "Container": "nowhere"},
                             {"Place": "voyager_pack", "IsOptional": true}, {"Place": "explorer_pack", "Variants": ["none"]}]},

@@ -105,8 +105,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
-    executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
+    executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ShopPopupRelatedAdvertising::ShopPopupRelatedAdvertisingInitCommand>();
     executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
     executor.Add<Features::Advertising::AdvertisingInitCommand>();

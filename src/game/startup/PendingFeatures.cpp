@@ -6,9 +6,6 @@
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
-#include "game/features/shoppopup/EmptyShopPopupSystem.h"
-#include "game/features/shoppopuprelatedadvertising/EmptyShopPopupRelatedAdvertisingService.h"
-#include "game/features/shoppurchasepopup/EmptyShopPurchasePopupSystem.h"
 #include "game/startup/Pipelines.h"
 #include "hosted/analytics/IHostedAnalytics.h"
 #include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
@@ -25,8 +22,6 @@ void BindPendingFeatures(Container& container)
     // One line a contract, such as `container.Bind<ILeaguesService>().To<EmptyLeaguesService>()`.
     // A feature removes its line when its command joins a pipeline.
     container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
-    container.Bind<Features::ShopPopupRelatedAdvertising::IShopPopupRelatedAdvertisingService>()
-        .To<Features::ShopPopupRelatedAdvertising::EmptyShopPopupRelatedAdvertisingService>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()
@@ -35,11 +30,6 @@ void BindPendingFeatures(Container& container)
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
-    container.Bind<Features::ShopPopup::IShopPopupSystem>().To<Features::ShopPopup::EmptyShopPopupSystem>();
-    container.Bind<Features::BoosterEightCell::IBoosterEightCellService>()
-        .To<Features::BoosterEightCell::EmptyBoosterEightCellService>();
-    container.Bind<Features::BoosterMagnet::IBoosterMagnetSystem>()
-        .To<Features::BoosterMagnet::EmptyBoosterMagnetSystem>();
     container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
         .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
     container.Bind<Hosted::Analytics::IHostedAnalytics>().To<Hosted::Analytics::EmptyHostedAnalytics>();

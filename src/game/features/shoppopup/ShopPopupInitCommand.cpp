@@ -16,7 +16,8 @@ void ShopPopupInitCommand::BindDependencies()
 Task<> ShopPopupInitCommand::InitSystems()
 {
     Resolve<IRewardsSystem>()[RewardSystemResourceType::Container].RegisterResource(
-        Lives::LivesConstants::InfinityLivesCurrencyName, ShopPopupConstants::RewardViewInfinityLivesResourcePath, ShopPopupConstants::RewardViewVariant);
+        Lives::LivesConstants::InfinityLivesCurrencyName, ShopPopupConstants::RewardViewInfinityLivesResourcePath,
+        ShopPopupConstants::RewardViewVariant);
     return {};
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 using namespace ShopPopupConstants;
 
-bool IsAmongVariants(const Kestrel::Platform::Payments::PaymentProductForPlace& product, const std::vector<std::string>& variants)
+bool IsAmongVariants(
+    const Kestrel::Platform::Payments::PaymentProductForPlace& product, const std::vector<std::string>& variants)
 {
     const Json* variant = product.Info ? product.Info->InfoFields.TryGet(ProductInfoVariantKey) : nullptr;
     return variant && variant->IsString() && std::ranges::count(variants, variant->AsString()) > 0;

@@ -17,7 +17,8 @@ struct ShopPopupItem {
 /// Turns the entries of a game place into the items that can be shown now, in their order.
 class ShopPopupItemsExtractor {
 public:
-    ShopPopupItemsExtractor(Kestrel::Platform::Payments::IPaymentService& payments, Kestrel::Template::Features::LiveOps::Views::ILiveOpsViewsSystem& liveOpsViews)
+    ShopPopupItemsExtractor(Kestrel::Platform::Payments::IPaymentService& payments,
+        Kestrel::Template::Features::LiveOps::Views::ILiveOpsViewsSystem& liveOpsViews)
         : m_Payments(payments), m_LiveOpsViews(liveOpsViews)
     {
     }

@@ -10,7 +10,10 @@ class ShopPopupService final : public IShopPopupService {
 public:
     explicit ShopPopupService(Kestrel::Template::Configs::IConfigService& config) : m_Config(config) {}
 
-    ShopPopupRemoteConfig GetConfig() const override { return m_Config.GetDataOrDefault<ShopPopupRemoteConfig>(ShopPopupConstants::RemoteConfigKey); }
+    ShopPopupRemoteConfig GetConfig() const override
+    {
+        return m_Config.GetDataOrDefault<ShopPopupRemoteConfig>(ShopPopupConstants::RemoteConfigKey);
+    }
 
 private:
     Kestrel::Template::Configs::IConfigService& m_Config;

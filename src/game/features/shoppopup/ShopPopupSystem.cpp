@@ -11,7 +11,8 @@ using namespace ShopPopupConstants;
 PopupPtr ShopPopupSystem::ShowPopup(const std::string& gamePlace, const std::string& parentPopup)
 {
     ShowPopupDisplayRequested.SafeInvoke(gamePlace);
-    return m_Popups.ShowPopup(ResourceKey, ShowParams::Silent(PopupLayers::Game, {{GamePlaceParam, gamePlace}}), parentPopup);
+    return m_Popups.ShowPopup(
+        ResourceKey, ShowParams::Silent(PopupLayers::Game, {{GamePlaceParam, gamePlace}}), parentPopup);
 }
 
 void ShopPopupSystem::ShowPopupFromNoCoins(const std::string& noCoinsReason, const std::string& parentPopup)

@@ -8,7 +8,8 @@ class ShopPopupSystem final : public IShopPopupSystem {
 public:
     explicit ShopPopupSystem(Kestrel::Platform::PopupManager::IPopupManager& popups) : m_Popups(popups) {}
 
-    Kestrel::Platform::PopupManager::PopupPtr ShowPopup(const std::string& gamePlace, const std::string& parentPopup) override;
+    Kestrel::Platform::PopupManager::PopupPtr ShowPopup(
+        const std::string& gamePlace, const std::string& parentPopup) override;
     void ShowPopupFromNoCoins(const std::string& noCoinsReason, const std::string& parentPopup) override;
 
 private:

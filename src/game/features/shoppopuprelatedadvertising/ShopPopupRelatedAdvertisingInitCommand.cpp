@@ -14,7 +14,8 @@ class ShopPopupRelatedAdvertisingSystem final : public Owner {
 public:
     ShopPopupRelatedAdvertisingSystem(IShopPopupRelatedAdvertisingService& service, IPopupManager& popups)
     {
-        service.PlaceDisplayFailed.Subscribe(this, [&popups] { popups.ShowPopup("ShopPopup/NoAds", ShowParams::Silent(PopupLayers::System)); });
+        service.PlaceDisplayFailed.Subscribe(
+            this, [&popups] { popups.ShowPopup("ShopPopup/NoAds", ShowParams::Silent(PopupLayers::System)); });
     }
 };
 

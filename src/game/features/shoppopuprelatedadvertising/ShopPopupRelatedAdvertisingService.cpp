@@ -8,7 +8,8 @@ void ShopPopupRelatedAdvertisingService::RegisterFeature(const std::string& feat
 {
     if (m_Features.contains(featureId))
         return;
-    m_Features.Add(featureId, {adPlace, std::make_unique<Ads::AdvertisingPlacementMonitor>(m_Advertising, m_Callbacks, m_Internet)});
+    m_Features.Add(featureId,
+        {adPlace, std::make_unique<Ads::AdvertisingPlacementMonitor>(m_Advertising, m_Callbacks, m_Internet)});
     auto& monitor = *m_Features.at(featureId).Monitor;
     Watch(monitor);
     monitor.Start(adPlace);
@@ -25,18 +26,22 @@ void ShopPopupRelatedAdvertisingService::Watch(Ads::AdvertisingPlacementMonitor&
     monitor.PlaceDailyViewsStateEvent.Subscribe(this, reportObstacle);
     monitor.PlaceTimeoutStateEvent.Subscribe(this, reportObstacle);
     monitor.PlaceLoadedStateEvent.Subscribe(this, reportObstacle);
-    monitor.PlaceCanBeDisplayedStateEvent.Subscribe(this, [this](const std::string& adPlace, bool) { OnPlaceChanged(adPlace); });
-    monitor.PlaceDisplayFailed.Subscribe(this, [this](const std::string& adPlace, const auto&...) { PlaceDisplayFailed.SafeInvoke(adPlace); });
+    monitor.PlaceCanBeDisplayedStateEvent.Subscribe(
+        this, [this](const std::string& adPlace, bool) { OnPlaceChanged(adPlace); });
+    monitor.PlaceDisplayFailed.Subscribe(
+        this, [this](const std::string& adPlace, const auto&...) { PlaceDisplayFailed.SafeInvoke(adPlace); });
 }
 
 void ShopPopupRelatedAdvertisingService::OnPlaceChanged(const std::string& adPlace)
 {
-    const auto feature = std::ranges::find_if(m_Features, [&](const auto& entry) { return entry.second.AdPlace == adPlace; });
+    const auto feature =
+        std::ranges::find_if(m_Features, [&](const auto& entry) { return entry.second.AdPlace == adPlace; });
     if (feature != m_Features.end())
         CanUseAdsNowChanged.SafeInvoke(std::string(feature->first));
 }
 
-void ShopPopupRelatedAdvertisingService::SetActiveSettings(const std::string& featureId, std::optional<ShopPopupRelatedAdvertisingSettings> settings)
+void ShopPopupRelatedAdvertisingService::SetActiveSettings(
+    const std::string& featureId, std::optional<ShopPopupRelatedAdvertisingSettings> settings)
 {
     if (settings)
         m_ActiveSettings[featureId] = std::move(*settings);
@@ -69,7 +74,8 @@ void ShopPopupRelatedAdvertisingService::ResetShopPopupDisplayedCount(const std:
     CanUseAdsNowChanged.SafeInvoke(featureId);
 }
 
-bool ShopPopupRelatedAdvertisingService::CanUseAdsForBooster(const std::string& featureId, int price, bool checkModesConditions)
+bool ShopPopupRelatedAdvertisingService::CanUseAdsForBooster(
+    const std::string& featureId, int price, bool checkModesConditions)
 {
     const auto* feature = m_Features.TryGet(featureId);
     const auto* settings = m_ActiveSettings.TryGet(featureId);
@@ -82,7 +88,8 @@ bool ShopPopupRelatedAdvertisingService::CanUseAdsForBooster(const std::string& 
     return m_Advertising.IsPlaceCanBeDisplayed(feature->AdPlace);
 }
 
-auto ShopPopupRelatedAdvertisingService::GetTimeWindowCounterStatus(const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const -> TimeWindowStatus
+auto ShopPopupRelatedAdvertisingService::GetTimeWindowCounterStatus(
+    const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const -> TimeWindowStatus
 {
     const auto& counter = settings.TimeWindowCounterSettings;
     if (!counter)
@@ -91,15 +98,18 @@ auto ShopPopupRelatedAdvertisingService::GetTimeWindowCounterStatus(const std::s
         return TimeWindowStatus::InvalidTimeWindow;
     if (counter->TimeWindowShopPopupDisplayLimit < 1)
         return TimeWindowStatus::InvalidDisplayLimit;
-    const bool isActive = m_Time.GetCurrentTimestamp() - counter->TimeWindowSeconds < m_Storage.Get(featureId).TimeWindowStartTime;
+    const bool isActive =
+        m_Time.GetCurrentTimestamp() - counter->TimeWindowSeconds < m_Storage.Get(featureId).TimeWindowStartTime;
     return isActive ? TimeWindowStatus::WindowActive : TimeWindowStatus::WindowNotActive;
 }
 
-bool ShopPopupRelatedAdvertisingService::WasShopShownOftenEnough(const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const
+bool ShopPopupRelatedAdvertisingService::WasShopShownOftenEnough(
+    const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const
 {
     const auto count = m_Storage.Get(featureId).ShopPopupDisplayedCount;
     if (!settings.TimeWindowCounterIsActive) {
-        const auto* row = Game::Utils::LastRowFrom(settings.AttemptCounterSettings, &ShopPopupRelatedAdvertisingAttemptCounter::AttemptFrom, m_Progress.GetAttempt());
+        const auto* row = Game::Utils::LastRowFrom(settings.AttemptCounterSettings,
+            &ShopPopupRelatedAdvertisingAttemptCounter::AttemptFrom, m_Progress.GetAttempt());
         return row && count >= row->AttemptShopPopupDisplayLimit;
     }
 

@@ -13,15 +13,23 @@ namespace Ads = Kestrel::Template::Advertising;
 
 class ShopPopupRelatedAdvertisingService final : public IShopPopupRelatedAdvertisingService, public Owner {
 public:
-    ShopPopupRelatedAdvertisingService(ShopPopupRelatedAdvertisingServiceStorage& storage, Ads::IAdvertisingService& advertising, Ads::IAdvertisingManagerCallbacks* callbacks,
-        UserProgress::IUserProgressService& progress, CurrencyCoins::ICurrencyCoinsService& coins, Ads::IInternetConnectionService& internet,
-        Kestrel::Platform::AppTime::IAppTimeService& time)
-        : m_Storage(storage), m_Advertising(advertising), m_Callbacks(callbacks), m_Progress(progress), m_Coins(coins), m_Internet(internet), m_Time(time)
+    ShopPopupRelatedAdvertisingService(ShopPopupRelatedAdvertisingServiceStorage& storage,
+        Ads::IAdvertisingService& advertising, Ads::IAdvertisingManagerCallbacks* callbacks,
+        UserProgress::IUserProgressService& progress, CurrencyCoins::ICurrencyCoinsService& coins,
+        Ads::IInternetConnectionService& internet, Kestrel::Platform::AppTime::IAppTimeService& time)
+        : m_Storage(storage),
+          m_Advertising(advertising),
+          m_Callbacks(callbacks),
+          m_Progress(progress),
+          m_Coins(coins),
+          m_Internet(internet),
+          m_Time(time)
     {
     }
 
     void RegisterFeature(const std::string& featureId, const std::string& adPlace) override;
-    void SetActiveSettings(const std::string& featureId, std::optional<ShopPopupRelatedAdvertisingSettings> settings) override;
+    void SetActiveSettings(
+        const std::string& featureId, std::optional<ShopPopupRelatedAdvertisingSettings> settings) override;
     void IncreaseShopPopupDisplayedCount(const std::string& featureId) override;
     void ResetShopPopupDisplayedCount(const std::string& featureId) override;
     bool CanUseAdsForBooster(const std::string& featureId, int price, bool checkModesConditions) override;
@@ -36,8 +44,10 @@ private:
 
     void Watch(Ads::AdvertisingPlacementMonitor& monitor);
     void OnPlaceChanged(const std::string& adPlace);
-    TimeWindowStatus GetTimeWindowCounterStatus(const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const;
-    bool WasShopShownOftenEnough(const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const;
+    TimeWindowStatus GetTimeWindowCounterStatus(
+        const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const;
+    bool WasShopShownOftenEnough(
+        const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const;
 
     ShopPopupRelatedAdvertisingServiceStorage& m_Storage;
     Ads::IAdvertisingService& m_Advertising;

@@ -32,7 +32,8 @@ Task<> ShopPurchasePopupInitCommand::InitServices()
 Task<> ShopPurchasePopupInitCommand::InitSystems()
 {
     auto& containers = Resolve<IRewardsSystem>()[RewardSystemResourceType::Container];
-    containers.RegisterResource(CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName, CoinsContainer, RewardViewVariant);
+    containers.RegisterResource(
+        CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName, CoinsContainer, RewardViewVariant);
     containers.RegisterResource(Lives::LivesConstants::InfinityLivesCurrencyName, LivesContainer, RewardViewVariant);
     return {};
 }

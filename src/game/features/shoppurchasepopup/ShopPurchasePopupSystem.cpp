@@ -16,7 +16,8 @@ Task<> ShopPurchasePopupSystem::ShowAndWaitPopup(bool hasRewardAnimation)
 
 PopupPtr ShopPurchasePopupSystem::ShowPopup(bool hasRewardAnimation)
 {
-    return m_Popups.ShowPopup(ResourceKey, ShowParams::Silent(ShopPurchaseLayer, {{HasRewardAnimationParamsKey, hasRewardAnimation}}));
+    return m_Popups.ShowPopup(
+        ResourceKey, ShowParams::Silent(ShopPurchaseLayer, {{HasRewardAnimationParamsKey, hasRewardAnimation}}));
 }
 
 } // namespace Features::ShopPurchasePopup

@@ -17,9 +17,13 @@ struct BaseData : BaseTimeData {
     std::string OfferPlace;
     std::optional<std::string> ResourcePath;
 
-    RECORD(As("popup_type", OfferGroup), As("popup_name", OfferId), As("popup_game_place", OfferPlace), OmitNull("graphics_name", ResourcePath), Base<BaseTimeData>(this))
+    RECORD(As("popup_type", OfferGroup), As("popup_name", OfferId), As("popup_game_place", OfferPlace),
+        OmitNull("graphics_name", ResourcePath), Base<BaseTimeData>(this))
 
-    OrderedMap<std::string, std::string> ToDictionary() const { return FromJson<OrderedMap<std::string, std::string>>(ToJson(*this)); }
+    OrderedMap<std::string, std::string> ToDictionary() const
+    {
+        return FromJson<OrderedMap<std::string, std::string>>(ToJson(*this));
+    }
 };
 
 struct PopupOpened : BaseData {

@@ -25,6 +25,7 @@ struct FakeScreen : IPopupManager, Features::ShopPurchasePopup::IShopPurchasePop
     PopupPtr ShowPopup(const std::string&, ShowParams, const std::string&) override { return {}; }
     void ClosePopup(const std::string&) override {}
     void AddLayer(const std::string&, int) override {}
+    PopupPtr ShowPopup(bool) override { return {}; }
     Task<> ShowAndWaitPopup(bool) override
     {
         IsPopupOpen = true;

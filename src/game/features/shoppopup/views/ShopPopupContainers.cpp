@@ -78,12 +78,14 @@ std::vector<Task<>> ShopPopupSmallPositionsContainer::MoveItemsToTop(const ShopP
 
 void ShopPopupSmallPositionsContainer::RemoveItems(const std::vector<ItemViewRef>& itemsToRemove)
 {
-    std::erase_if(m_ItemsViews, [&](const ItemViewRef& view) { return !IsAlive(view) || Contains(itemsToRemove, view); });
+    std::erase_if(
+        m_ItemsViews, [&](const ItemViewRef& view) { return !IsAlive(view) || Contains(itemsToRemove, view); });
 }
 
 Task<std::vector<Task<>>> ShopPopupSmallPositionsContainer::MoveItemsToPositions(ShopPopupExpandingAnimationData data)
 {
-    std::ranges::stable_sort(m_ItemsViews, std::greater(), [](const ItemViewRef& view) { return view->GetSceneObject().SiblingIndex(); });
+    std::ranges::stable_sort(
+        m_ItemsViews, std::greater(), [](const ItemViewRef& view) { return view->GetSceneObject().SiblingIndex(); });
 
     const auto views = m_ItemsViews;
     std::vector<Task<>> flights;
@@ -113,7 +115,8 @@ void ShopPopupGraphicSwipeTracker::OnPressed(const PointerEvent& event)
 void ShopPopupGraphicSwipeTracker::OnReleased(const PointerEvent& event)
 {
     const auto start = std::exchange(m_StartX, std::nullopt);
-    if (start && std::abs(*start - event.X) >= m_MinDistanceThreshold && Time::Now() - m_StartSwapTime <= m_MaxTimeThreshold)
+    if (start && std::abs(*start - event.X) >= m_MinDistanceThreshold
+        && Time::Now() - m_StartSwapTime <= m_MaxTimeThreshold)
         OnSwipe.SafeInvoke({*start > event.X ? -1.f : 1.f, 0});
 }
 
@@ -174,7 +177,8 @@ void ShopPopupSliderContainer::Scroll(Vector2 direction)
 void ShopPopupSliderContainer::ExtractItem(const IShopPopupItemView& item, int siblingIndex)
 {
     const std::string& place = item.ItemData().PlaceName;
-    if (std::ranges::any_of(m_Pages, [&](const Page& page) { return page.View && page.View->ItemData().PlaceName == place; }))
+    if (std::ranges::any_of(
+            m_Pages, [&](const Page& page) { return page.View && page.View->ItemData().PlaceName == place; }))
         m_ItemsToExtract.try_emplace(place, siblingIndex);
 }
 
@@ -214,7 +218,8 @@ void ShopPopupSliderContainer::RebuildPages()
     }
 
     for (const auto& view : SpawnedItems())
-        m_Pages.push_back({view, Instantiate(m_ShopPopupSliderDotViewPrefab, m_DotsHolder).Require<ShopPopupSliderDotView>()});
+        m_Pages.push_back(
+            {view, Instantiate(m_ShopPopupSliderDotViewPrefab, m_DotsHolder).Require<ShopPopupSliderDotView>()});
     if (m_Pages.empty())
         return;
     m_Pages.front().Dot->Activate(true);

@@ -12,7 +12,8 @@ enum class ForcedSiblingIndexType { First, Last, Free };
 /// A row that holds the entries that share a container key.
 class ShopPopupItemsContainer : public Component, public IShopPopupItemMovableView {
     Q_OBJECT
-    OPTIONAL_FIELD(ForcedSiblingIndexType, forcedSiblingIndexType, m_ForcedSiblingIndexType, ForcedSiblingIndexType::Free)
+    OPTIONAL_FIELD(
+        ForcedSiblingIndexType, forcedSiblingIndexType, m_ForcedSiblingIndexType, ForcedSiblingIndexType::Free)
     FIELD(std::string, containerName, m_ContainerName)
     FIELD(SceneObject, container, m_Container)
     OPTIONAL_FIELD(SceneObject, contentHolder, m_ContentHolder)

@@ -25,7 +25,8 @@ void IShopPopupItemMovableView::Destroy()
     GetSceneObject().Destroy();
 }
 
-Task<> ShopPopupMovement::MoveItem(ShopPopupExpandingAnimationData data, MovableRef item, SceneObject target, bool withBounce)
+Task<> ShopPopupMovement::MoveItem(
+    ShopPopupExpandingAnimationData data, MovableRef item, SceneObject target, bool withBounce)
 {
     const auto isAlive = [&] { return item && item->ContentHolder() && target; };
     const auto gap = [&] { return TopOf(target) - TopOf(item->ContentHolder()); };
@@ -35,7 +36,8 @@ Task<> ShopPopupMovement::MoveItem(ShopPopupExpandingAnimationData data, Movable
     const double duration = std::abs(gap()) / data.ExpandAnimationSpeed;
     for (double timer = 0; timer < duration && isAlive();) {
         timer += Time::Delta();
-        const float share = std::clamp(data.ExpandAnimationCurve.Evaluate(static_cast<float>(timer / duration)), 0.f, 1.f);
+        const float share =
+            std::clamp(data.ExpandAnimationCurve.Evaluate(static_cast<float>(timer / duration)), 0.f, 1.f);
         SetTop(*item, TopOf(item->ContentHolder()) + gap() * share);
         if (std::abs(gap()) <= data.ExpandMovementThreshold)
             break;
@@ -52,7 +54,8 @@ Task<> ShopPopupMovement::MoveItem(ShopPopupExpandingAnimationData data, Movable
         PlaceContent(*item, target);
 }
 
-Task<> ShopPopupMovement::MoveItemAndFinish(ShopPopupExpandingAnimationData data, MovableRef item, SceneObject target, bool withBounce)
+Task<> ShopPopupMovement::MoveItemAndFinish(
+    ShopPopupExpandingAnimationData data, MovableRef item, SceneObject target, bool withBounce)
 {
     co_await MoveItem(std::move(data), item, target, withBounce);
     if (item && item->ContentHolder())

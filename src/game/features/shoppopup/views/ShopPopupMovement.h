@@ -38,7 +38,8 @@ struct ShopPopupExpandingAnimationData {
     float ExpandAnimationItemsDelay = 0;
     float ExpandMovementThreshold = 0;
 
-    RECORD(BounceAnimationCurve, BounceDuration, ExpandAnimationBounceOffset, ExpandAnimationCurve, ExpandAnimationSpeed, ExpandAnimationItemsDelay, ExpandMovementThreshold)
+    RECORD(BounceAnimationCurve, BounceDuration, ExpandAnimationBounceOffset, ExpandAnimationCurve,
+        ExpandAnimationSpeed, ExpandAnimationItemsDelay, ExpandMovementThreshold)
 };
 
 /// Entries differ in height, so flights go by their top edges. A flight ends early when its entry has gone.

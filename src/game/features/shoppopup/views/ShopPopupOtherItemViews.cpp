@@ -16,7 +16,8 @@ void ShopPopupItemAdsView::Setup(const ShopPopupItem& item)
     m_Button->SetPlaceId(*item.AdPlaceId);
 
     const auto place = m_Advertising->GetPlaceFacade(*item.AdPlaceId);
-    const auto coins = place ? place->Rewards().Find(CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName) : nullptr;
+    const auto coins =
+        place ? place->Rewards().Find(CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName) : nullptr;
     m_CoinsText->SetText(coins ? ToText(coins->Amount) : "");
     OnPaymentItemComponentReady.SafeInvoke(*this);
 }

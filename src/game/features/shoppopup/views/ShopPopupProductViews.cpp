@@ -22,7 +22,8 @@ REGISTER_QML_TYPE(ShopPopupBoostersRewardContainer)
 void ShopPopupItemBaseView::OnCreate()
 {
     PaymentItemComponent::OnCreate();
-    OnRewardsShouldBeSet.Subscribe(this, [this] { ShowRewards(Product()->Rewards ? Payments::ToRewardService(*Product()->Rewards) : RewardsList()); });
+    OnRewardsShouldBeSet.Subscribe(this,
+        [this] { ShowRewards(Product()->Rewards ? Payments::ToRewardService(*Product()->Rewards) : RewardsList()); });
 }
 
 void ShopPopupItemBaseView::Setup(const ShopPopupItem& item)
@@ -41,7 +42,8 @@ Task<> ShopPopupItemBaseView::PaymentStarted(Payments::PaymentProductForPlacePtr
     return {};
 }
 
-Task<> ShopPopupItemBaseView::PaymentFinished(Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult>)
+Task<> ShopPopupItemBaseView::PaymentFinished(
+    Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult>)
 {
     SetLoading(false);
     return {};
@@ -91,8 +93,10 @@ void ShopPopupItemPackView::ShowRewards(RewardsList rewards)
     std::erase_if(rewards, [this](const RewardPtr& reward) { return reward->Type == CoinsRewardType(); });
     ShowMultiplier(rewards);
 
-    const std::string livesContainer = RewardsSystem()[RewardSystemResourceType::Container].GetResource(InfinityLivesCurrencyName, RewardViewVariant);
-    const std::string otherContainer = m_CustomDefaultRewardContainer.empty() ? RewardViewBoostersResourcePath : m_CustomDefaultRewardContainer;
+    const std::string livesContainer =
+        RewardsSystem()[RewardSystemResourceType::Container].GetResource(InfinityLivesCurrencyName, RewardViewVariant);
+    const std::string otherContainer =
+        m_CustomDefaultRewardContainer.empty() ? RewardViewBoostersResourcePath : m_CustomDefaultRewardContainer;
     std::vector<RewardSlot> places;
     for (const auto& reward : rewards) {
         if (reward->Type == InfinityLivesCurrencyName)
@@ -109,7 +113,8 @@ void ShopPopupItemPackView::ShowMultiplier(const RewardsList& rewards)
         return;
     SceneObject(m_MultText.Get()).SetActive(!rewards.empty());
     if (!rewards.empty())
-        m_MultText->SetText(Format(m_MultTextFormat.empty() ? "{0}" : m_MultTextFormat, std::ranges::min(rewards, {}, &Reward::Amount)->Amount));
+        m_MultText->SetText(Format(m_MultTextFormat.empty() ? "{0}" : m_MultTextFormat,
+            std::ranges::min(rewards, {}, &Reward::Amount)->Amount));
 }
 
 void ShopPopupItemNoAdsPackView::UpdateView()
@@ -154,7 +159,8 @@ void ShopPopupItemSmallPositionView::ShowRewards(RewardsList rewards)
 
     std::vector<RewardSlot> places;
     for (const auto& reward : rewards)
-        places.push_back({*reward, RewardViewSmallPositionsBoostersResourcePath, hasCoins ? m_SmallRewardsRoot : m_RewardsRoot});
+        places.push_back(
+            {*reward, RewardViewSmallPositionsBoostersResourcePath, hasCoins ? m_SmallRewardsRoot : m_RewardsRoot});
     CreateRewardViews(std::move(places), false);
 }
 

@@ -9,7 +9,9 @@ namespace Features::ShopPopup {
 namespace Payments = Kestrel::Template::Features::Payments;
 
 /// A product widget as an entry of the shop.
-class ShopPopupItemBaseView : public PaymentItemComponent, public IShopPopupItemView, public Payments::IPaymentItemComponentPurchaseCallbacks {
+class ShopPopupItemBaseView : public PaymentItemComponent,
+                              public IShopPopupItemView,
+                              public Payments::IPaymentItemComponentPurchaseCallbacks {
     Q_OBJECT
     FIELD(SceneObject, contentHolder, m_ContentHolder)
     FIELD(std::string, viewName, m_ViewName)

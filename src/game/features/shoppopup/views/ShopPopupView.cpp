@@ -13,9 +13,11 @@ using namespace ShopPurchasePopup::ShopPurchasePopupSignals;
 
 /// The template whose component of that type gives this name; empty when there is none.
 template <class T>
-SceneTemplate FindTemplate(const std::vector<SceneTemplate>& templates, const std::string& (T::*nameOf)() const, const std::string& name)
+SceneTemplate FindTemplate(
+    const std::vector<SceneTemplate>& templates, const std::string& (T::*nameOf)() const, const std::string& name)
 {
-    const auto found = std::ranges::find_if(templates, [&](const SceneTemplate& source) { return std::invoke(nameOf, *source.Prototype().Require<T>()) == name; });
+    const auto found = std::ranges::find_if(templates,
+        [&](const SceneTemplate& source) { return std::invoke(nameOf, *source.Prototype().Require<T>()) == name; });
     return found == templates.end() ? SceneTemplate() : *found;
 }
 
@@ -23,7 +25,8 @@ SceneTemplate FindTemplate(const std::vector<SceneTemplate>& templates, const st
 
 REGISTER_QML_TYPE(ShopPopupView)
 
-void ShopPopupView::Construct(IShopPopupService& shop, SignalBus& signalBus, Kestrel::Template::Conditions::IConditionsService& conditions)
+void ShopPopupView::Construct(
+    IShopPopupService& shop, SignalBus& signalBus, Kestrel::Template::Conditions::IConditionsService& conditions)
 {
     m_Shop = &shop;
     m_SignalBus = &signalBus;
@@ -60,8 +63,10 @@ void ShopPopupView::Close()
 
 std::vector<ShopPopupItem> ShopPopupView::ExtractItems(const ShopPopupRemoteConfig& config) const
 {
-    const auto set = std::ranges::find_if(config.GamePlaces, [this](const auto& candidate) { return m_Conditions->IsAnyConditionMet(candidate.Conditions); });
-    const GamePlaceData* entries = set == config.GamePlaces.end() ? nullptr : set->PlacesData.TryGet(m_CurrentGamePlace);
+    const auto set = std::ranges::find_if(config.GamePlaces,
+        [this](const auto& candidate) { return m_Conditions->IsAnyConditionMet(candidate.Conditions); });
+    const GamePlaceData* entries =
+        set == config.GamePlaces.end() ? nullptr : set->PlacesData.TryGet(m_CurrentGamePlace);
     if (!entries) {
         m_Logger.Error("The shop has no entries for the place \"{0}\"", m_CurrentGamePlace);
         return {};
@@ -99,7 +104,8 @@ void ShopPopupView::FillList(Build& build)
         const SceneObject parent = SpawnParentFor(build, containerKey, indexes.size());
         for (const int index : indexes) {
             const auto& item = items[index];
-            const auto shown = std::ranges::find(m_AllCurrentViews, item.PlaceName, [](const ItemViewRef& view) { return view->ItemData().PlaceName; });
+            const auto shown = std::ranges::find(
+                m_AllCurrentViews, item.PlaceName, [](const ItemViewRef& view) { return view->ItemData().PlaceName; });
             if (shown != m_AllCurrentViews.end())
                 ReuseView(build, *shown, item, index);
             else if (parent)
@@ -196,7 +202,8 @@ Task<> ShopPopupView::Grow(Build build)
     if (build.Moving.empty())
         co_return;
 
-    co_await m_ShopPopupViewExpandingAnimation->ExpandList(std::move(build.Moving), std::move(build.ShownBefore), m_SpawnTransform, Containers(false));
+    co_await m_ShopPopupViewExpandingAnimation->ExpandList(
+        std::move(build.Moving), std::move(build.ShownBefore), m_SpawnTransform, Containers(false));
     if (m_IsAlreadyClosed)
         co_return;
     for (const auto& container : Containers(true))
@@ -242,14 +249,17 @@ Task<> ShopPopupView::PlayIdleEffects()
 
 ContainerRef ShopPopupView::FindContainer(const std::string& name) const
 {
-    const auto found = std::ranges::find(m_ContainerViews, name, [](const ContainerRef& container) { return container->ContainerName(); });
+    const auto found = std::ranges::find(
+        m_ContainerViews, name, [](const ContainerRef& container) { return container->ContainerName(); });
     return found == m_ContainerViews.end() ? nullptr : *found;
 }
 
 std::vector<ContainerRef> ShopPopupView::Containers(bool toExtract) const
 {
     auto containers = m_ContainerViews;
-    std::erase_if(containers, [&](const ContainerRef& container) { return (std::ranges::count(m_ContainersToExtract, container->ContainerName()) > 0) != toExtract; });
+    std::erase_if(containers, [&](const ContainerRef& container) {
+        return (std::ranges::count(m_ContainersToExtract, container->ContainerName()) > 0) != toExtract;
+    });
     return containers;
 }
 

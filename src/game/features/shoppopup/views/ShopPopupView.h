@@ -7,7 +7,8 @@
 namespace Features::ShopPopup {
 
 /// Builds the list of a game place. Every place but the main one ends with a button that grows it into the main shop.
-class ShopPopupView : public Kestrel::Platform::PopupManager::PopupComponent, public Kestrel::Platform::PopupManager::IPopupViewInitComponent {
+class ShopPopupView : public Kestrel::Platform::PopupManager::PopupComponent,
+                      public Kestrel::Platform::PopupManager::IPopupViewInitComponent {
     Q_OBJECT
     FIELD(Ref<ShopPopupViewExpandingAnimation>, expandingAnimation, m_ShopPopupViewExpandingAnimation)
     /// The containers whose entries become rows when the shop grows, and which then go.
@@ -23,7 +24,8 @@ class ShopPopupView : public Kestrel::Platform::PopupManager::PopupComponent, pu
     OPTIONAL_FIELD(float, delayBetweenElementsAnimations, m_DelayBetweenElementsAnimations, 0.1f)
 
 public:
-    void Construct(IShopPopupService& shop, SignalBus& signalBus, Kestrel::Template::Conditions::IConditionsService& conditions);
+    void Construct(
+        IShopPopupService& shop, SignalBus& signalBus, Kestrel::Template::Conditions::IConditionsService& conditions);
 
     Task<> InitAsync(ParamMap customParams) override;
     bool IsAlreadyClosed() const { return m_IsAlreadyClosed; }

@@ -7,7 +7,9 @@
 namespace Features::ShopPopup {
 
 /// Reports the shop's opening, and marks the purchases made in it with the same parameters.
-class ShopPopupViewAnalytics : public Component, public Kestrel::Platform::PopupManager::IPopupViewInitComponent, public IShopPopupItemViewProcessor {
+class ShopPopupViewAnalytics : public Component,
+                               public Kestrel::Platform::PopupManager::IPopupViewInitComponent,
+                               public IShopPopupItemViewProcessor {
     Q_OBJECT
 
 public:

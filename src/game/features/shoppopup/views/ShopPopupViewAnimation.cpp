@@ -22,7 +22,8 @@ bool IShopPopupViewAnimation::PlayRandomIdleEffect(const SceneObject& parent)
 {
     const auto animations = OfChildren(parent);
     const int start = Random::Shared().Next(static_cast<int>(animations.size()));
-    return std::any_of(animations.begin() + start, animations.end(), [](const auto& animation) { return animation->PlayIdleEffect(false); });
+    return std::any_of(animations.begin() + start, animations.end(),
+        [](const auto& animation) { return animation->PlayIdleEffect(false); });
 }
 
 void ShopPopupViewAnimation::SetVisible(bool isVisible, bool skip)

@@ -15,7 +15,8 @@ void ShopPopupViewExpandingAnimation::PrepareContainers(const std::vector<Contai
         container->SetParentOfItems(m_MovableItemsHolder);
 }
 
-Task<> ShopPopupViewExpandingAnimation::ExpandList(Movables itemsToMove, std::vector<MovableRef> alreadyExists, SceneObject defaultParentObj, std::vector<ContainerRef> containersToExpand)
+Task<> ShopPopupViewExpandingAnimation::ExpandList(Movables itemsToMove, std::vector<MovableRef> alreadyExists,
+    SceneObject defaultParentObj, std::vector<ContainerRef> containersToExpand)
 {
     const auto shop = Object().Require<ShopPopupView>();
     const auto& data = m_ShopPopupExpandingAnimationData;
@@ -44,7 +45,8 @@ Task<> ShopPopupViewExpandingAnimation::ExpandList(Movables itemsToMove, std::ve
     co_await WhenAll(flights);
 }
 
-std::vector<Task<>> ShopPopupViewExpandingAnimation::MoveToTop(Movables& items, const std::vector<MovableRef>& alreadyExists, const SceneObject& list) const
+std::vector<Task<>> ShopPopupViewExpandingAnimation::MoveToTop(
+    Movables& items, const std::vector<MovableRef>& alreadyExists, const SceneObject& list) const
 {
     // The contents stay where they are while their slots take their new places, which only works in rising order.
     for (const auto& [index, item] : items) {
@@ -58,7 +60,8 @@ std::vector<Task<>> ShopPopupViewExpandingAnimation::MoveToTop(Movables& items, 
     std::vector<Task<>> flights;
     Finish(*items.extract(items.begin()).mapped());
     if (!items.empty())
-        flights.push_back(MoveItemAndFinish(m_ShopPopupExpandingAnimationData, items.extract(std::prev(items.end())).mapped(), m_MovableItemsHolder, false));
+        flights.push_back(MoveItemAndFinish(m_ShopPopupExpandingAnimationData,
+            items.extract(std::prev(items.end())).mapped(), m_MovableItemsHolder, false));
 
     for (const auto& [index, item] : items) {
         if (!item->StartMovementFromTop())

@@ -35,12 +35,14 @@ public:
 
     const SceneObject& MovableItemsHolder() const { return m_MovableItemsHolder; }
     void PrepareContainers(const std::vector<ContainerRef>& containers) const;
-    Task<> ExpandList(Movables itemsToMove, std::vector<MovableRef> alreadyExists, SceneObject defaultParentObj, std::vector<ContainerRef> containersToExpand);
+    Task<> ExpandList(Movables itemsToMove, std::vector<MovableRef> alreadyExists, SceneObject defaultParentObj,
+        std::vector<ContainerRef> containersToExpand);
 
 private:
     void OnCreate() override { m_ShopPopupExpandingAnimationData.MovableItemsHolder = m_MovableItemsHolder; }
     /// Takes out of `items` the two that have nothing more to do.
-    std::vector<Task<>> MoveToTop(Movables& items, const std::vector<MovableRef>& alreadyExists, const SceneObject& list) const;
+    std::vector<Task<>> MoveToTop(
+        Movables& items, const std::vector<MovableRef>& alreadyExists, const SceneObject& list) const;
 };
 
 } // namespace Features::ShopPopup

@@ -20,15 +20,19 @@ protected:
     {
         Start<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
         m_Container.Bind<Ads::IAdvertisingService>().To<ReadyAdvertising>();
-        m_Service = &m_Container.Create<ShopPopupRelatedAdvertisingService>(ShopPopupRelatedAdvertisingServiceStorage());
+        m_Service = &m_Container.Create<ShopPopupRelatedAdvertisingService>(m_Storage);
         m_Service->RegisterFeature("Boosters", "get_booster");
         m_Service->RegisterFeature("Boosters", "ignored");
     }
 
-    void Use(const char* settings) { m_Service->SetActiveSettings("Boosters", Deserialize<ShopPopupRelatedAdvertisingSettings>(settings)); }
+    void Use(const char* settings)
+    {
+        m_Service->SetActiveSettings("Boosters", Deserialize<ShopPopupRelatedAdvertisingSettings>(settings));
+    }
     void ShowShop() { m_Service->IncreaseShopPopupDisplayedCount("Boosters"); }
     bool IsAllowed(bool checkModes = true) { return m_Service->CanUseAdsForBooster("Boosters", Price, checkModes); }
 
+    ShopPopupRelatedAdvertisingServiceStorage m_Storage;
     IShopPopupRelatedAdvertisingService* m_Service = nullptr;
 };
 

@@ -13,7 +13,8 @@ using Lives::LivesConstants::InfinityLivesCurrencyName;
 
 REGISTER_QML_TYPE(ShopPurchasePopupView)
 
-void ShopPurchasePopupView::Construct(IRewardsSystem& rewardsSystem, Kestrel::Template::Features::InternetConnection::IInternetConnectionService& internet, SignalBus& signalBus,
+void ShopPurchasePopupView::Construct(IRewardsSystem& rewardsSystem,
+    Kestrel::Template::Features::InternetConnection::IInternetConnectionService& internet, SignalBus& signalBus,
     RewardAnimations::IRewardAnimationService& animations)
 {
     m_RewardsSystem = &rewardsSystem;
@@ -58,7 +59,9 @@ void ShopPurchasePopupView::OnFailure()
 
 Task<> ShopPurchasePopupView::ShowRewards(RewardsList rewards)
 {
-    const auto containerOf = [this](const std::string& type) { return (*m_RewardsSystem)[RewardSystemResourceType::Container].GetResource(type, RewardViewVariant); };
+    const auto containerOf = [this](const std::string& type) {
+        return (*m_RewardsSystem)[RewardSystemResourceType::Container].GetResource(type, RewardViewVariant);
+    };
     const bool isCoinsOnly = rewards.size() == 1 && rewards.front()->Type == CurrencyCoinsName;
     m_CoinsOnlyView.SetActive(isCoinsOnly);
     m_MultipleRewardsView.SetActive(!isCoinsOnly);
@@ -68,7 +71,8 @@ Task<> ShopPurchasePopupView::ShowRewards(RewardsList rewards)
     }
 
     if (isCoinsOnly) {
-        m_CoinsOnlyView.SetActive(co_await ShowReward(*rewards.front(), containerOf(CurrencyCoinsName), m_CoinsOnlyRoot));
+        m_CoinsOnlyView.SetActive(
+            co_await ShowReward(*rewards.front(), containerOf(CurrencyCoinsName), m_CoinsOnlyRoot));
         co_return;
     }
     for (const auto& reward : rewards) {

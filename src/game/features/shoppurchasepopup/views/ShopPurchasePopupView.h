@@ -8,7 +8,8 @@
 namespace Features::ShopPurchasePopup {
 
 /// Waits for a purchase, then shows its rewards or says that it failed.
-class ShopPurchasePopupView : public Kestrel::Platform::PopupManager::PopupComponent, public Kestrel::Platform::PopupManager::IPopupViewInitComponent {
+class ShopPurchasePopupView : public Kestrel::Platform::PopupManager::PopupComponent,
+                              public Kestrel::Platform::PopupManager::IPopupViewInitComponent {
     Q_OBJECT
     /// Takes "Show", "Success", "Failed" and "NoInternet". The last two bring out the close button.
     FIELD(Ref<Animator>, animator, m_Animator)
@@ -26,7 +27,8 @@ class ShopPurchasePopupView : public Kestrel::Platform::PopupManager::PopupCompo
     FIELD(SceneObject, hintSuccessPurchaseText, m_HintSuccessPurchaseText)
 
 public:
-    void Construct(IRewardsSystem& rewardsSystem, Kestrel::Template::Features::InternetConnection::IInternetConnectionService& internet, SignalBus& signalBus,
+    void Construct(IRewardsSystem& rewardsSystem,
+        Kestrel::Template::Features::InternetConnection::IInternetConnectionService& internet, SignalBus& signalBus,
         RewardAnimations::IRewardAnimationService& animations);
 
     Task<> InitAsync(ParamMap showParams) override;

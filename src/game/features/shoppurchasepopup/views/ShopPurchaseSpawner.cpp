@@ -21,7 +21,8 @@ Task<> ShopPurchaseSpawner::PaymentStarted(Payments::PaymentProductForPlacePtr)
     return m_Popup->ShowAndWaitPopup(true);
 }
 
-Task<> ShopPurchaseSpawner::PaymentFinished(Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult> result)
+Task<> ShopPurchaseSpawner::PaymentFinished(
+    Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult> result)
 {
     if (result && result->State == Payments::PaymentAsyncResultState::Purchased)
         m_SignalBus->Fire(PurchaseSuccessSignal{Payments::ToRewardService(result->Rewards)});

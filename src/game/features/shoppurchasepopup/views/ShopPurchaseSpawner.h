@@ -16,7 +16,8 @@ public:
     void Construct(IShopPurchasePopupSystem& popup, SignalBus& signalBus);
 
     Task<> PaymentStarted(Payments::PaymentProductForPlacePtr) override;
-    Task<> PaymentFinished(Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult> result) override;
+    Task<> PaymentFinished(
+        Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult> result) override;
 
 private:
     IShopPurchasePopupSystem* m_Popup = nullptr;

@@ -49,6 +49,6 @@ ShopEntry {
         Label { x: 270; y: 162; width: parent.width - 290; visible: root.note !== ""; text: root.note; size: Theme.smallText }
     }
 
-    Badge { id: popular; x: parent.width - width - 30; y: -18; size: 58; tone: Theme.purple; text: Texts.shopPopular }
-    Badge { id: best; x: parent.width - width - 30; y: -18; size: 58; tone: Theme.gold; text: Texts.shopBest }
+    Badge { id: popular; x: root.width - width - 30; y: -18; size: 58; tone: Theme.purple; text: Texts.shopPopular }
+    Badge { id: best; x: root.width - width - 30; y: -18; size: 58; tone: Theme.gold; text: Texts.shopBest }
 }
