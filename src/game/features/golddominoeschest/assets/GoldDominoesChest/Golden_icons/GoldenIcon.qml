@@ -52,6 +52,8 @@ Item {
     }
 
     Tile { width: root.width; height: root.height * 1.14; body: "Gold" }
+    // Yellow pictures would be lost on the gold.
+    Pill { anchors.centerIn: ring; width: root.width * 0.68; height: width; fill: Theme.cream.top; opacity: 0.85 }
     Icon { id: emblem; anchors.centerIn: ring; size: root.width * 0.56 }
     Item {
         id: ring
