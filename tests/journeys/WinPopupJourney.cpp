@@ -8,6 +8,8 @@
 #include "support/TestBoards.h"
 #include "support/WinPlay.h"
 
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -30,6 +32,40 @@ protected:
         Until([&] { return Sees(name) && TextOf(name) == text; }, Patience, Format("{0} to read {1}", name, text));
     }
 };
+
+TEST_F(WinPopupJourney, ANewPlayerWinsTenLevelsInARowAndGoesOnFromTheLobby)
+{
+    ShowsTutorials = true;
+    Start();
+
+    std::set<std::string> badges;
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        const auto coinsBefore = Coins();
+        WinLevel(*this);
+        Until("winCoins");
+
+        // The last five are watched to their end; the first are tapped through.
+        if (level > 5) {
+            Until([&] {
+                for (const auto* badge : {"winStreakIcon", "goldBag"}) {
+                    if (Sees(badge))
+                        badges.insert(badge);
+                }
+                return Sees("coinsFlight");
+            });
+            UntilText("winCoins", ToText(Coins() - coinsBefore));
+        }
+        EXPECT_EQ(Progress().GetLevel(), level + 1);
+        GoToNextLevel(*this);
+    }
+
+    EXPECT_EQ(badges.size(), 2);
+    UntilBoardReady(*this);
+    EXPECT_EQ(TextOf("levelTitle"), "Level 11");
+    EXPECT_EQ(TextOf("coins"), ToText(Coins()));
+    EXPECT_EQ(LivesCount(), 4);
+}
 
 TEST_F(WinPopupJourney, TheStreakMultipliesTheCoinsWhichFlyToTheCounterAndTheCountdownStartsTheNextLevel)
 {
