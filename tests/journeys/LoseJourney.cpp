@@ -188,6 +188,38 @@ TEST_F(LoseJourney, RevivesCostMoreEachTimeAndAreChargedOnce)
             HasSubstr("coins_status=200 continue_for_ads=False continue_price=150 continue_used_lvl=1")));
 }
 
+TEST_F(LoseJourney, ShortCoinsOpenTheShopAndThenAnAdPays)
+{
+    StartAtLevel(*this, 2);
+    Config("MahjongGameInterruption", R"({"ReviveCoinsPrice": 500,
+        "SettingsSets": [{"AttemptCounterSettings": [{"AttemptShopPopupDisplayLimit": 1}]}]})");
+    PlayWideBoard();
+    UntilAdReady(*this, "get_continue");
+    LoseLevel(*this);
+    EXPECT_FALSE(Sees("reviveAd"));
+    Tap("revive");
+    Tap("shop > close");
+    Until("reviveAd");
+    EXPECT_FALSE(Sees("revivePrice"));
+
+    Tap("revive");
+    CloseAdEarly(*this);
+    EXPECT_EQ(HandTiles(*this).size(), 7);
+
+    // Neither button counts while the ad is on its way.
+    UntilAdReady(*this, "get_continue");
+    Until([&] { return CanTap("revive"); });
+    for (const char* name : {"revive", "revive", "giveUp", "giveUp", "giveUp"})
+        Find(name).Require<Button>()->Click();
+    WatchAd(*this);
+    UntilGone("HandOverflowPopup");
+    UntilBoardReady(*this);
+    EXPECT_EQ(HandTiles(*this).size(), 5);
+    EXPECT_EQ(Coins().CoinsAmount(), 300);
+    EXPECT_EQ(Resolve<IMahjongGameInterruptionService>().GetContinueCount("Classic", "HandOverflow", "2"), 2)
+        << "An ad counts when it is asked for";
+}
+
 TEST_F(LoseJourney, ThePopupShowsWideTilesAndTheGoldAtStake)
 {
     using Features::GoldDominoesChest::GoldDominoesChestDominoFeatureExtension;
