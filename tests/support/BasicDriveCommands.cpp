@@ -108,6 +108,8 @@ DRIVE_COMMAND("wait", "SECONDS", "lets the game run",
     [](GameDriver& game, DriveArguments& arguments) { game.Wait(Seconds(arguments)); })
 DRIVE_COMMAND("skip", "SECONDS", "moves every clock at once",
     [](GameDriver& game, DriveArguments& arguments) { game.Skip(Seconds(arguments)); })
+DRIVE_COMMAND("clock", "SECONDS", "sets the device's date and time forward, or back",
+    [](GameDriver& game, DriveArguments& arguments) { game.Clock.Utc = game.Clock.Utc.AddSeconds(arguments.Number()); })
 DRIVE_COMMAND("until", "NAME", "lets the game run until that is visible",
     [](GameDriver& game, DriveArguments& arguments) { game.Until(arguments.Name()); })
 DRIVE_COMMAND("gone", "NAME", "lets the game run until that is no longer visible",

@@ -168,13 +168,14 @@ private:
 
 } // namespace
 
-BoardPlan SolveBoard(IMahjongService& rules)
+BoardPlan SolveBoard(IMahjongService& rules, std::size_t widest)
 {
     const Solver solver(rules);
     // A box never leaves in the search, so no width would find a win.
     const bool hasBoxes =
         std::ranges::any_of(rules.Dominoes(), [](const DominoPtr& tile) { return !!tile->BoxTileExtension; });
-    const std::size_t widest = hasBoxes ? 64 : 4096;
+    if (hasBoxes)
+        widest = std::min<std::size_t>(widest, 64);
 
     BoardPlan plan;
     for (std::size_t width = 8; width <= widest && !plan.ClearsBoard; width *= 8)

@@ -13,6 +13,7 @@ struct BoardPlan {
 
 /// Searches for a way to clear the board as it stands, with the hand as it is. It sees covered tiles but does
 /// not foresee what special tiles do, so plan again whenever a pick has changed anything else.
-BoardPlan SolveBoard(Features::MahjongGame::IMahjongService& rules);
+/// `widest` is how many positions it may follow at once.
+BoardPlan SolveBoard(Features::MahjongGame::IMahjongService& rules, std::size_t widest = 4096);
 
 } // namespace Testing

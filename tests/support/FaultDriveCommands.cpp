@@ -1,0 +1,60 @@
+#include "engine/device/DataFolder.h"
+#include "engine/device/Http.h"
+#include "hosted/contentserver/ContentServer.h"
+#include "hosted/remoteconfig/RemoteConfigServer.h"
+#include "hosted/timeserver/LocalTimeServer.h"
+#include "support/AdPlay.h"
+#include "support/DriveCommands.h"
+#include "support/StorePlay.h"
+
+namespace Testing {
+namespace {
+
+using Hosted::RemoteConfig::RemoteConfigServer;
+
+enum class AdFault { None, Load, Show };
+
+template <class Fault>
+Fault FaultNamed(const std::string& name)
+{
+    return FromJson<Fault>(Json(name));
+}
+
+void SetAdFault(GameDriver& game, AdFault fault)
+{
+    AdMediation(game).FailLoads = fault == AdFault::Load;
+    AdMediation(game).FailShows = fault == AdFault::Show;
+}
+
+void SetConfigFault(RemoteConfigServer::Faults fault)
+{
+    auto server = RemoteConfigServer::Load(DataFolder::Hosted());
+    server.Fault = fault;
+    server.Save(DataFolder::Hosted());
+}
+
+void SetFault(GameDriver& game, DriveArguments& arguments)
+{
+    const std::string service = arguments.Word();
+    const std::string fault = arguments.Word();
+    if (service == "store")
+        SetStoreFault(FaultNamed<StoreFault>(fault));
+    else if (service == "config")
+        SetConfigFault(FaultNamed<RemoteConfigServer::Faults>(fault));
+    else if (service == "ads")
+        SetAdFault(game, FaultNamed<AdFault>(fault));
+    else if (service == "time")
+        Http::SetFault(std::string(Hosted::TimeServer::Address), FaultNamed<Http::Fault>(fault));
+    else if (service == "content")
+        Http::SetFault(Hosted::ContentServer::Address, FaultNamed<Http::Fault>(fault));
+    else
+        throw DriveException("The service is store, config, ads, time or content");
+}
+
+} // namespace
+
+DRIVE_COMMAND("fault", "SERVICE FAULT | None",
+    "makes a stand-in fail: store Decline…, config Error…; until a restart: ads Load|Show, time|content Stall…",
+    SetFault)
+
+} // namespace Testing

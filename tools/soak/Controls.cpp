@@ -1,0 +1,56 @@
+#include "Controls.h"
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Pointer.h"
+#include "engine/scene/Stage.h"
+#include "game/features/mahjonggame/views/MahjongGameDominoButton.h"
+
+#include <QQuickItem>
+
+namespace Testing {
+
+using namespace Engine;
+
+Controls::Controls()
+{
+    Collect(Stage::Current().Canvas());
+}
+
+void Controls::Collect(QQuickItem& item)
+{
+    if (!item.isVisible() || !item.isEnabled())
+        return;
+
+    const SceneObject object = &item;
+    if (item.acceptedMouseButtons().testFlag(Qt::LeftButton) && object.Get<IPointerHandler>()) {
+        if (object.Get<Features::MahjongGame::MahjongGameDominoButton>())
+            return m_All.push_back({object, Kind::Tile, object.WorldRect()});
+        m_All.push_back({object, object.Get<ClickBlocker>() ? Kind::Blocker : Kind::Button, object.WorldRect()});
+    }
+    for (QQuickItem* child : PaintOrder(item))
+        Collect(*child);
+}
+
+std::vector<Controls::Control> Controls::Reachable(Kind kind) const
+{
+    const QRectF canvas = Stage::Current().Canvas().boundingRect();
+    std::vector<Control> reachable;
+    for (auto control = m_All.begin(); control != m_All.end(); ++control) {
+        const QPointF centre = control->Area.center();
+        const auto covers = [&](const Control& above) { return above.Area.contains(centre); };
+        if (control->Is == kind && canvas.contains(centre) && std::none_of(control + 1, m_All.end(), covers))
+            reachable.push_back(*control);
+    }
+    return reachable;
+}
+
+std::size_t Controls::Fingerprint() const
+{
+    // In any order: a tile rises above the others while it is pressed.
+    std::size_t sum = 0;
+    for (const Control& control : m_All)
+        sum += qHash(control.Object->objectName(), 1 + static_cast<std::size_t>(control.Is));
+    return sum;
+}
+
+} // namespace Testing

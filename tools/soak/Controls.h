@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <QRectF>
+
+namespace Testing {
+
+/// Everything on the screen that takes presses, at one moment. Far cheaper than a hit test for each.
+class Controls {
+public:
+    enum class Kind { Button, Tile, Blocker };
+
+    struct Control {
+        Engine::SceneObject Object;
+        Kind Is = Kind::Button;
+        QRectF Area;
+    };
+
+    Controls();
+
+    /// Those whose centre is on the canvas and under no other.
+    std::vector<Control> Reachable(Kind kind) const;
+    /// Differs when a control has come or gone.
+    std::size_t Fingerprint() const;
+
+private:
+    void Collect(QQuickItem& item);
+
+    /// From the lowest drawn to the highest.
+    std::vector<Control> m_All;
+};
+
+} // namespace Testing

@@ -1,0 +1,105 @@
+#include "Soak.h"
+#include "engine/device/Files.h"
+#include "engine/scene/CommandLine.h"
+
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+constexpr std::string_view Help = R"(Usage: wayfarer-soak [OPTION...]
+Plays the whole game off screen: random taps, stretches of good play, clock jumps, trips to
+the background, going offline, failing stand-ins and restarts. It ends with a line of totals.
+
+It fails on a crash, a hang, a sanitizer report, an unexpected error in the log, a negative
+balance, or a minute in which no tap does anything. Then it prints a script that
+wayfarer-drive replays.
+
+  --seed NUMBER      decides everything that happens (default: 1)
+  --actions NUMBER   how many taps and other actions (default: 10000)
+  --script FILE      write the script there, failed or not, instead of printing it
+  --no-restarts      one long run of the game, in which leaks add up
+  --keep-going       print each unexpected error once, and fail only at the end
+)";
+
+int TakeNumber(CommandLine& commandLine, std::string_view name, int otherwise)
+{
+    const auto number = Strings::TryParseInt(commandLine.TakeValue(name).value_or(ToText(otherwise)));
+    if (!number || *number < 0)
+        throw UsageException(Format("{0} needs a whole number, 0 or more.", name));
+    return *number;
+}
+
+SoakOptions TakeOptions(CommandLine& commandLine)
+{
+    SoakOptions options;
+    options.Seed = TakeNumber(commandLine, "--seed", options.Seed);
+    options.Actions = TakeNumber(commandLine, "--actions", options.Actions);
+    options.Restarts = !commandLine.TakeFlag("--no-restarts");
+    options.KeepsGoing = commandLine.TakeFlag("--keep-going");
+    options.ScriptFile = commandLine.TakeValue("--script").value_or("");
+    commandLine.RejectRest();
+    return options;
+}
+
+/// The game runs in a child, so that somebody is left to print the script and clean up however it ends.
+bool SoakInChild(const SoakOptions& options, const std::filesystem::path& scratch)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("TMPDIR", scratch.c_str(), 1);
+        // Not a return: the scratch folder is the parent's. The leak checker still runs.
+        std::exit(Soak(options) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0)
+        throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        std::cerr << (signal == SIGALRM ? "The game hung" : Format("The game crashed: {0}", strsignal(signal))) << '\n';
+    }
+    return status == 0;
+}
+
+bool Supervise(SoakOptions options)
+{
+    const Files::TemporaryFolder scratch;
+    const bool printsScript = options.ScriptFile.empty();
+    if (printsScript)
+        options.ScriptFile = scratch.Path() / "script";
+
+    const bool hasPassed = SoakInChild(options, scratch.Path());
+    if (!hasPassed && printsScript)
+        std::cout << Files::Read(options.ScriptFile).value_or("");
+    return hasPassed;
+}
+
+} // namespace
+} // namespace Testing
+
+int main(int argc, char** argv)
+{
+    try {
+        Engine::CommandLine commandLine({argv + 1, argv + argc});
+        if (commandLine.TakeFlag("--help")) {
+            std::cout << Testing::Help;
+            return EXIT_SUCCESS;
+        }
+        return Testing::Supervise(Testing::TakeOptions(commandLine)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const Engine::UsageException& error) {
+        std::cerr << error.what() << " Try wayfarer-soak --help.\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

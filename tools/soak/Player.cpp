@@ -1,0 +1,280 @@
+#include "Player.h"
+
+#include "engine/device/AppState.h"
+#include "engine/scene/Stage.h"
+#include "support/BoardPlay.h"
+#include "support/BoardSolver.h"
+
+#include <QQuickItem>
+
+namespace Testing {
+namespace {
+
+using Features::MahjongGame::IMahjongService;
+using Kind = Controls::Kind;
+
+/// After this long without a change the player tries everything in turn, and after a minute of that gives up.
+constexpr double QuietSeconds = 10;
+constexpr double StandstillSeconds = QuietSeconds + 60;
+
+constexpr std::size_t SolverWidth = 64;
+constexpr int HighestFirstLevel = 110;
+
+/// The buttons that lead back to the board.
+constexpr std::array<std::string_view, 6> OnwardButtons{"nextLevel", "play", "playOn", "revive", "restart", "close"};
+
+struct Trouble {
+    const char* Cause;
+    const char* Remedy;
+};
+
+constexpr Trouble Troubles[] = {
+    {"online off", "online on"},
+    {"online off", "online on"},
+    {"online off", "online on"},
+    {"fault store NoServices", "fault store None"},
+    {"fault store Unavailable", "fault store None"},
+    {"fault store Stall", "fault store None"},
+    {"fault store Decline", "fault store None"},
+    {"fault store Defer", "fault store None"},
+    {"fault store Throw", "fault store None"},
+    {"fault ads Load", "fault ads None"},
+    {"fault ads Show", "fault ads None"},
+    {"fault config Error", "fault config None"},
+    {"fault config Throttled", "fault config None"},
+    {"fault time Refuse", "fault time None"},
+    {"fault time Stall", "fault time None"},
+    {"fault content ServerError", "fault content None"},
+    {"fault content Stall", "fault content None"},
+};
+
+constexpr std::array JumpSeconds{5, 61, 310, 620, 1900, 4 * 3600, 25 * 3600, 8 * 86400};
+constexpr std::array WindowSizes{"540 960", "540 960", "450 1000", "750 1000", "1280 720"};
+
+} // namespace
+
+Player::Player(GameDriver& game, Script& script, int seed, bool restarts)
+    : m_Game(game), m_Script(script), m_Chance(seed), m_Restarts(restarts)
+{
+}
+
+void Player::Arrive()
+{
+    if (!OneIn(3))
+        m_Script.Run(Format("level {0}", m_Chance.Next(2, OneIn(2) ? 30 : HighestFirstLevel)));
+}
+
+void Player::Act()
+{
+    if (AppState::Current().IsQuitting())
+        return Restart();
+
+    const Controls controls;
+    WatchForStandstill(controls);
+    if (Time::Now() - m_LastChangeAt > QuietSeconds)
+        return Probe(controls);
+
+    if (--m_ActionsLeftInMood < 0)
+        ChangeMood();
+    if (TryMishap())
+        return;
+    if (m_Mood == Mood::Careful)
+        PlayWell(controls);
+    else
+        PlayAtRandom(controls);
+}
+
+void Player::ChangeMood()
+{
+    m_Mood = AnyOf(std::array{Mood::Careful, Mood::Curious, Mood::Frantic});
+    m_ActionsLeftInMood = m_Chance.Next(10, m_Mood == Mood::Careful ? 300 : 150);
+}
+
+void Player::WatchForStandstill(const Controls& controls)
+{
+    // Frame time starts again with the game.
+    const std::size_t fingerprint = controls.Fingerprint();
+    if (std::exchange(m_Fingerprint, fingerprint) != fingerprint || Time::Now() < m_LastChangeAt)
+        m_LastChangeAt = Time::Now();
+    if (Time::Now() - m_LastChangeAt > StandstillSeconds)
+        throw DriveException("For a minute no tap has done anything");
+}
+
+bool Player::TryMishap()
+{
+    // On average once in so many actions.
+    if (OneIn(250))
+        JumpClock();
+    else if (OneIn(200))
+        LeaveAndReturn();
+    else if (OneIn(m_Remedy.empty() ? 300 : 200))
+        m_Remedy.empty() ? CauseTrouble() : EndTrouble();
+    else if (OneIn(1500) && m_Restarts)
+        Restart();
+    else if (OneIn(2000))
+        Resize();
+    else
+        return false;
+    return true;
+}
+
+void Player::PlayWell(const Controls& controls)
+{
+    if (IsAtBoard(controls)) {
+        if (!TapBestTile() && !TapAny(controls.Reachable(Kind::Tile)))
+            TapAt(AnyPlace());
+        return Pause(0, 0.15);
+    }
+
+    auto buttons = controls.Reachable(Kind::Button);
+    const auto onward =
+        std::ranges::find_first_of(buttons, OnwardButtons, {}, [](const auto& button) { return button.Object.Name(); });
+    if (onward != buttons.end() && !OneIn(4))
+        Tap(*onward);
+    else if (OneIn(3) || !(TapAny(buttons) || TapAny(controls.Reachable(Kind::Tile))))
+        TapAt(AnyPlace());
+    Pause(0.1, 0.6);
+}
+
+void Player::PlayAtRandom(const Controls& controls)
+{
+    if (OneIn(40))
+        Drag();
+    else if (OneIn(6)
+        || !((OneIn(2) && TapAny(controls.Reachable(Kind::Tile))) || TapAny(controls.Reachable(Kind::Button))))
+        TapAt(AnyPlace());
+
+    if (m_Mood == Mood::Frantic)
+        Pause(0, OneIn(4) ? 0.2 : 0);
+    else
+        Pause(0, OneIn(100) ? 15 : 0.4);
+}
+
+void Player::Probe(const Controls& controls)
+{
+    // A dead board counts even though its menus open.
+    auto choices = controls.Reachable(Kind::Tile);
+    if (!IsAtBoard(controls))
+        std::ranges::copy(controls.Reachable(Kind::Button), std::back_inserter(choices));
+
+    if (const std::size_t turn = m_ProbeCount++ % (choices.size() + 1); turn < choices.size())
+        Tap(choices[turn]);
+    else
+        OneIn(2) ? TapAt(AnyPlace()) : Drag();
+    Pause(0.2, 0.5);
+}
+
+bool Player::IsAtBoard(const Controls& controls) const
+{
+    return std::ranges::any_of(
+        controls.Reachable(Kind::Button), [](const auto& button) { return button.Object.Name() == "exitLevel"; });
+}
+
+bool Player::TapBestTile()
+{
+    auto& rules = m_Game.Resolve<IMahjongService>();
+    if (!m_Plan.empty() && m_Plan.front()->Collected) {
+        std::erase(m_PlannedBoard, m_Plan.front());
+        m_Plan.erase(m_Plan.begin());
+    }
+    if (m_PlannedBoard != rules.Dominoes()) {
+        m_PlannedBoard = rules.Dominoes();
+        m_Plan = SolveBoard(rules, SolverWidth).Picks;
+    }
+
+    const auto button = m_Plan.empty() ? nullptr : BoardView()->FindButton(m_Plan.front());
+    if (button)
+        TapAt(button->Object().WorldPosition());
+    return button != nullptr;
+}
+
+bool Player::TapAny(const std::vector<Controls::Control>& controls)
+{
+    if (controls.empty())
+        return false;
+    // The settings have so many buttons that most taps would otherwise go there.
+    const Controls::Control choice = AnyOf(controls);
+    if (choice.Object.Name() == "settings" && !OneIn(5))
+        return false;
+    Tap(choice);
+    return true;
+}
+
+void Player::Tap(const Controls::Control& control)
+{
+    if (control.Is == Kind::Button)
+        m_Script.Note(control.Object.Path());
+    TapAt(control.Area.center());
+}
+
+void Player::TapAt(QPointF place)
+{
+    ++m_Totals.Taps;
+    m_Script.Run(Format("tap {0} {1}", qRound(place.x()), qRound(place.y())));
+}
+
+void Player::Drag()
+{
+    ++m_Totals.Drags;
+    const QPoint from = AnyPlace().toPoint();
+    const QPoint to = AnyPlace().toPoint();
+    m_Script.Run(Format("drag {0} {1} {2} {3}", from.x(), from.y(), to.x(), to.y()));
+}
+
+void Player::Pause(double shortest, double longest)
+{
+    if (longest > 0)
+        m_Script.Run(Format("wait {0:0.00}", shortest + m_Chance.NextDouble() * (longest - shortest)));
+}
+
+void Player::JumpClock()
+{
+    ++m_Totals.ClockJumps;
+    m_Script.Run(Format(AnyOf(std::array{"skip {0}", "skip {0}", "clock {0}", "clock -{0}"}), AnyOf(JumpSeconds)));
+}
+
+void Player::LeaveAndReturn()
+{
+    ++m_Totals.Backgrounds;
+    m_Script.Run("background");
+    Pause(0, 2);
+    if (OneIn(2))
+        m_Script.Run(Format("skip {0}", AnyOf(JumpSeconds)));
+    m_Script.Run("foreground");
+}
+
+void Player::CauseTrouble()
+{
+    ++m_Totals.Troubles;
+    const Trouble trouble = AnyOf(Troubles);
+    m_Remedy = trouble.Remedy;
+    m_HasHadTrouble = true;
+    m_Script.Run(trouble.Cause);
+}
+
+void Player::EndTrouble()
+{
+    ++m_Totals.Troubles;
+    m_Script.Run(std::exchange(m_Remedy, {}));
+}
+
+void Player::Restart()
+{
+    ++m_Totals.Restarts;
+    m_Script.Run(OneIn(2) ? "restart" : "kill");
+    m_HasHadTrouble = !m_Remedy.empty();
+}
+
+void Player::Resize()
+{
+    m_Script.Run(Format("resize {0}", AnyOf(WindowSizes)));
+}
+
+QPointF Player::AnyPlace()
+{
+    const QSizeF canvas = Stage::Current().Canvas().size();
+    const double x = m_Chance.NextDouble() * canvas.width();
+    return {x, m_Chance.NextDouble() * canvas.height()};
+}
+
+} // namespace Testing

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Controls.h"
+#include "Script.h"
+#include "engine/core/Random.h"
+#include "game/features/mahjonggame/IMahjongService.h"
+
+namespace Testing {
+
+/// A restless player with an unreliable phone. The seed decides everything that it does.
+class Player {
+public:
+    struct Totals {
+        int Taps = 0;
+        int Drags = 0;
+        int ClockJumps = 0;
+        int Backgrounds = 0;
+        int Troubles = 0;
+        int Restarts = 0;
+    };
+
+    Player(GameDriver& game, Script& script, int seed, bool restarts);
+
+    /// Some players are new, others have come a long way.
+    void Arrive();
+    /// Does one thing and pauses. Throws `DriveException` when taps have done nothing for a minute.
+    void Act();
+
+    const Totals& Done() const { return m_Totals; }
+    /// The connection or a stand-in has been failing at some time since the game last started.
+    bool HasHadTrouble() const { return m_HasHadTrouble; }
+
+private:
+    enum class Mood { Careful, Curious, Frantic };
+
+    void ChangeMood();
+    void WatchForStandstill(const Controls& controls);
+    bool TryMishap();
+
+    void PlayWell(const Controls& controls);
+    void PlayAtRandom(const Controls& controls);
+    /// Tries each thing in turn that should get the game going again.
+    void Probe(const Controls& controls);
+    bool IsAtBoard(const Controls& controls) const;
+    bool TapBestTile();
+    bool TapAny(const std::vector<Controls::Control>& controls);
+    void Tap(const Controls::Control& control);
+    void TapAt(QPointF place);
+    void Drag();
+    void Pause(double shortest, double longest);
+
+    void JumpClock();
+    void LeaveAndReturn();
+    void CauseTrouble();
+    void EndTrouble();
+    void Restart();
+    void Resize();
+
+    QPointF AnyPlace();
+    bool OneIn(int count) { return m_Chance.Next(count) == 0; }
+    template <class Range>
+    auto AnyOf(const Range& choices)
+    {
+        return std::data(choices)[m_Chance.Next(static_cast<int>(std::size(choices)))];
+    }
+
+    GameDriver& m_Game;
+    Script& m_Script;
+    Random m_Chance;
+    bool m_Restarts;
+    Totals m_Totals;
+
+    Mood m_Mood = Mood::Careful;
+    int m_ActionsLeftInMood = 0;
+    /// The tiles to pick, and the board for which that holds.
+    Features::MahjongGame::DominoList m_Plan;
+    Features::MahjongGame::DominoList m_PlannedBoard;
+
+    /// The line that ends the present trouble; empty while all is well.
+    std::string m_Remedy;
+    bool m_HasHadTrouble = false;
+
+    std::size_t m_Fingerprint = 0;
+    double m_LastChangeAt = 0;
+    std::size_t m_ProbeCount = 0;
+};
+
+} // namespace Testing

@@ -1,0 +1,153 @@
+#include "Soak.h"
+
+#include "Player.h"
+#include "support/Balances.h"
+#include "support/BoardPlay.h"
+
+#include <iostream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace Testing {
+namespace {
+
+constexpr unsigned HangSeconds = 180;
+constexpr int ReportEvery = 10'000;
+
+/// What the game rightly logs as an error while the connection or a stand-in fails.
+constexpr std::string_view TroubleErrors[] = {
+    "Exception while fetching data",
+    "Purchase: failed for storeId",
+};
+
+/// Stands in for the console, and prints each unexpected error once.
+class ErrorWatch {
+public:
+    ErrorWatch(const Player& player, const Script& script)
+    {
+        m_Former = EngineLog::SetConsole([this, &player, &script](const LogEvent& event) {
+            if (event.Level < LogLevel::Error)
+                return;
+            const std::string line = event.ToString();
+            const auto isInLine = [&](std::string_view text) { return Strings::Contains(line, text); };
+            if (player.HasHadTrouble() && std::ranges::any_of(TroubleErrors, isInLine))
+                return;
+            if (m_Seen.insert(line).second)
+                std::cerr << "Line " << script.LineCount() << ": " << line << '\n';
+        });
+    }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ~ErrorWatch() { EngineLog::SetConsole(m_Former); }
+
+    void Check() const
+    {
+        if (!m_Seen.empty())
+            throw DriveException("An unexpected error was logged");
+    }
+
+private:
+    LogSink m_Former;
+    std::set<std::string> m_Seen;
+};
+
+std::string DescribeMemory()
+{
+    constexpr double Megabyte = 1024 * 1024;
+    long allPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    const auto heap = mallinfo2();
+    return Format("resident {0:0.0} MB, heap {1:0.0} MB", static_cast<double>(residentPages * getpagesize()) / Megabyte,
+        static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte);
+}
+
+class CountingDriver : public GameDriver {
+public:
+    double PlayedSeconds = 0;
+
+protected:
+    void RunFrame(double seconds) override
+    {
+        PlayedSeconds += seconds;
+        GameDriver::RunFrame(seconds);
+    }
+};
+
+class Run {
+public:
+    explicit Run(const SoakOptions& options)
+        : m_Options(options),
+          m_Script(m_Game, options.ScriptFile),
+          m_Player(m_Game, m_Script, options.Seed, options.Restarts),
+          m_Errors(m_Player, m_Script)
+    {
+        m_Game.Seed = options.Seed;
+        m_Script.Note(Format("wayfarer-drive --seed {0} < THIS_FILE", options.Seed));
+    }
+
+    bool PlayToTheEnd()
+    {
+        try {
+            Play();
+            return true;
+        } catch (const std::exception& error) {
+            const std::string reason = Format("Action {0}: {1}", m_ActionCount, error.what());
+            std::cerr << reason << '\n' << (m_Game.IsRunning() ? "On screen:\n" + m_Game.Tree() : "");
+            m_Script.Note("balances\ntree", "");
+            m_Script.Note(reason);
+            return false;
+        }
+    }
+
+private:
+    void Play()
+    {
+        alarm(HangSeconds);
+        m_Game.Start();
+        m_Player.Arrive();
+        while (m_ActionCount < m_Options.Actions) {
+            alarm(HangSeconds);
+            ++m_ActionCount;
+            m_Player.Act();
+            CheckBalances(m_Game);
+            if (!m_Options.KeepsGoing)
+                m_Errors.Check();
+            if (m_ActionCount % ReportEvery == 0 && m_ActionCount < m_Options.Actions)
+                std::cerr << Totals() << '\n';
+        }
+
+        // For comparing a replay with.
+        m_Script.Note(CheckBalances(m_Game) + "\n" + DescribeBoard(m_Game), "#= ");
+        const std::string totals = Totals();
+        m_Game.Quit();
+        m_Errors.Check();
+        std::cout << totals << '\n';
+    }
+
+    std::string Totals() const
+    {
+        const Player::Totals& done = m_Player.Done();
+        return Format("seed {0}: {1} actions in {2:0} s, {3:0.0} h of play; ", m_Options.Seed, m_ActionCount,
+                   m_RealTime.Real(), m_Game.PlayedSeconds / 3600)
+            + Format("taps {0}, drags {1}, clock jumps {2}, backgrounds {3}, faults switched {4}, restarts {5}; ",
+                done.Taps, done.Drags, done.ClockJumps, done.Backgrounds, done.Troubles, done.Restarts)
+            + CheckBalances(m_Game) + "; " + DescribeMemory();
+    }
+
+    SoakOptions m_Options;
+    SystemClock m_RealTime;
+    CountingDriver m_Game;
+    Script m_Script;
+    Player m_Player;
+    ErrorWatch m_Errors;
+    int m_ActionCount = 0;
+};
+
+} // namespace
+
+bool Soak(const SoakOptions& options)
+{
+    return Run(options).PlayToTheEnd();
+}
+
+} // namespace Testing
