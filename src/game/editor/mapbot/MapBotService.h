@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "game/editor/mapbot/IMapBotService.h"
+#include "game/features/boostereightcell/IBoosterEightCellService.h"
+#include "game/features/boostermagnet/BoosterMagnetUserModel.h"
+#include "game/features/boostermagnet/IBoosterMagnetService.h"
+#include "game/features/boostershuffle/BoosterShuffleUserModel.h"
+#include "game/features/boostershuffle/IBoosterShuffleService.h"
+#include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
+
+namespace Features::MapBot {
+
+class MapBotService final : public IMapBotService {
+public:
+    MapBotService(MahjongGame::IMahjongService& board, BoosterMagnet::IBoosterMagnetService& magnet, BoosterShuffle::IBoosterShuffleService& shuffle,
+        BoosterMagnet::BoosterMagnetUserModel& magnetModel, BoosterShuffle::BoosterShuffleUserModel& shuffleModel,
+        MahjongGameTrackers::IMahjongGameTrackersService& trackers, BoosterEightCell::IBoosterEightCellService& eightCell);
+
+    MapBotResult PassMap(const MahjongGame::MahjongDominoMap& map, const MapBotConfig& config, const MapBotInfo& info) override;
+
+private:
+    void UseBooster(MapBotBoosterType type, Random& random);
+
+    MahjongGame::IMahjongService& m_MahjongService;
+    BoosterMagnet::IBoosterMagnetService& m_BoosterMagnetService;
+    BoosterShuffle::IBoosterShuffleService& m_BoosterShuffleService;
+    BoosterMagnet::BoosterMagnetUserModel& m_BoosterMagnetUserModel;
+    BoosterShuffle::BoosterShuffleUserModel& m_BoosterShuffleUserModel;
+    MahjongGameTrackers::IMahjongGameTrackersService& m_MahjongGameTrackersService;
+    BoosterEightCell::IBoosterEightCellService& m_EightCellService;
+    MapBotTilesPriorityAsset m_TilesPriorityAsset;
+};
+
+} // namespace Features::MapBot
