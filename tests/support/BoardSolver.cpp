@@ -1,5 +1,7 @@
 #include "support/BoardSolver.h"
 
+#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
+
 #include <random>
 #include <unordered_set>
 
@@ -21,6 +23,7 @@ class Solver {
 public:
     explicit Solver(IMahjongService& rules) : m_Board(rules.Dominoes()), m_HandSize(rules.MahjongHand().Size)
     {
+        const DominoList boxes = TakeBoxes();
         std::mt19937_64 hashes;
         m_Start.Blockers.resize(m_Board.size());
         for (const DominoPtr& tile : m_Board) {
@@ -33,6 +36,8 @@ public:
             }
             m_Pieces.push_back(std::move(piece));
         }
+        for (const DominoPtr& box : boxes)
+            AddQueue(*box->BoxTileExtension, rules, hashes);
         for (const DominoPtr& tile : rules.MahjongHand().DominoesHand())
             ++m_Start.Held.at(KindOf(*tile, rules));
         m_Start.HandWeight = static_cast<int>(rules.MahjongHand().Weight());
@@ -71,7 +76,7 @@ private:
     };
 
     struct Position {
-        /// Per tile, how many tiles lie on it; `Taken` once it has been picked.
+        /// Per tile, how many picks it waits for; far too many once it has been picked.
         std::vector<int> Blockers;
         /// Per kind, how many tiles the hand holds.
         std::vector<int> Held;
@@ -88,9 +93,40 @@ private:
         int Score = 0;
     };
 
-    static constexpr int Taken = -1;
+    static constexpr int Taken = 1'000'000;
     /// A free slot in the hand is worth this many covers lifted.
     static constexpr int SlotValue = 6;
+
+    DominoList TakeBoxes()
+    {
+        const auto found = std::ranges::stable_partition(m_Board, [](const DominoPtr& tile) { return !tile->BoxTileExtension; });
+        const DominoList boxes(found.begin(), found.end());
+        m_Board.erase(found.begin(), found.end());
+        return boxes;
+    }
+
+    /// Each pick from a box's places, of what lies there now or comes later, lets one more of its queue out.
+    void AddQueue(const Features::MahjongGameBoxTile::BoxTileExtension& box, const IMahjongService& rules, std::mt19937_64& hashes)
+    {
+        std::vector<std::size_t> onPlaces;
+        for (std::size_t tile = 0; tile < m_Board.size(); ++tile) {
+            const auto isItsPlace = [&](const DominoPtr& place) {
+                return place->Position == m_Board[tile]->Position && place->LayerId == m_Board[tile]->LayerId;
+            };
+            if (std::ranges::any_of(box.Positions(), isItsPlace))
+                onPlaces.push_back(tile);
+        }
+
+        int waitsFor = 0;
+        for (const DominoPtr& tile : box.Dominoes()) {
+            for (const std::size_t earlier : onPlaces)
+                m_Pieces[earlier].Beneath.push_back(m_Board.size());
+            onPlaces.push_back(m_Board.size());
+            m_Board.push_back(tile);
+            m_Pieces.push_back({.Kind = KindOf(*tile, rules), .Hash = hashes()});
+            m_Start.Blockers.push_back(++waitsFor);
+        }
+    }
 
     std::size_t KindOf(const MahjongDomino& tile, const IMahjongService& rules)
     {
@@ -107,7 +143,7 @@ private:
         const Piece& piece = m_Pieces[tile];
         const Kind& kind = m_Kinds[piece.Kind];
         int weight = from.HandWeight + kind.Weight;
-        if (m_Board[tile]->BoxTileExtension || weight > m_HandSize)
+        if (weight > m_HandSize)
             return std::nullopt;
         if (from.Held[piece.Kind] + 1 == kind.ClearCount)
             weight -= kind.ClearCount * kind.Weight;
@@ -125,7 +161,7 @@ private:
         std::unordered_set<std::uint64_t> reached;
         for (const Position& from : beam) {
             for (std::size_t tile = 0; tile < m_Pieces.size(); ++tile) {
-                const auto move = from.Blockers[tile] == 0 ? TryPick(from, tile) : std::nullopt;
+                const auto move = from.Blockers[tile] <= 0 ? TryPick(from, tile) : std::nullopt;
                 if (move && reached.insert(from.Hash ^ m_Pieces[tile].Hash).second)
                     moves.push_back(*move);
             }
@@ -171,12 +207,6 @@ private:
 BoardPlan SolveBoard(IMahjongService& rules, std::size_t widest)
 {
     const Solver solver(rules);
-    // A box never leaves in the search, so no width would find a win.
-    const bool hasBoxes =
-        std::ranges::any_of(rules.Dominoes(), [](const DominoPtr& tile) { return !!tile->BoxTileExtension; });
-    if (hasBoxes)
-        widest = std::min<std::size_t>(widest, 64);
-
     BoardPlan plan;
     for (std::size_t width = 8; width <= widest && !plan.ClearsBoard; width *= 8)
         plan = solver.Search(width);

@@ -11,8 +11,8 @@ struct BoardPlan {
     bool ClearsBoard = false;
 };
 
-/// Searches for a way to clear the board as it stands, with the hand as it is. It sees covered tiles but does
-/// not foresee what special tiles do, so plan again whenever a pick has changed anything else.
+/// Searches for a way to clear the board as it stands, with the hand as it is. It sees covered and boxed
+/// tiles but does not foresee swaps, so plan again whenever a pick has changed anything else.
 /// `widest` is how many positions it may follow at once.
 BoardPlan SolveBoard(Features::MahjongGame::IMahjongService& rules, std::size_t widest = 4096);
 

@@ -4,7 +4,7 @@
 #include "game/features/levels/ILevelLoadService.h"
 #include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
 #include "kestrel/platform/navigator/INavigator.h"
-#include "support/BoardPlay.h"
+#include "support/LobbyPlay.h"
 
 namespace Testing {
 
@@ -13,10 +13,10 @@ using namespace Features::MapBot;
 
 BotBench::BotBench(GameDriver& game) : m_Game(game)
 {
-    // At this level every feature is switched on, and the game opens in the lobby.
+    // At this level every feature is switched on.
     constexpr int Level = 30;
     game.Options.Device.IsDevelopment = true;
-    StartAtLevel(game, Level);
+    StartInLobby(game, Level);
     game.Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate(MapBotConstants::Navigation::Name);
     game.Until("mapBot");
     Settings = Resources::Load<MapBotConfig>(MapBotConstants::StandardConfigPath).value();

@@ -1,3 +1,4 @@
+#include "game/editor/mapbot/MapBotInitCommand.h"
 #include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
 #include "game/features/boosterads/BoosterAdsInitCommand.h"
@@ -135,6 +136,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
+    executor.AddDebugBuildCommand<Features::MapBot::MapBotInitCommand>();
 }
 
 } // namespace Game::Initialization

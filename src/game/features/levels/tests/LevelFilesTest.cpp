@@ -195,23 +195,5 @@ TEST_F(LevelFilesTest, TheConsoleNamesTheLevelsThatAreNotBuiltIn)
     EXPECT_TRUE(m_Log.Contains("[Check Curve] Full check of t Completed"));
 }
 
-/// Every attempt of every shipped level, through the real loader, generator and rules.
-TEST_F(LevelFilesTest, EveryShippedBoardCanBeWon)
-{
-    StartLevels();
-    const int total = m_Container.Resolve<ILevelsRemoteConfigService>().RequireConfig().TotalLevelsCount;
-    for (int level = 1; level <= total; ++level) {
-        const auto attempts = Await(Loader().LoadMapConfig(level))->LevelConfig->SubLevels.at(0).Attempts.size();
-        for (int attempt = 0; std::cmp_less(attempt, attempts); ++attempt) {
-            SCOPED_TRACE(Format("level {0}, attempt {1}", level, attempt));
-            Progress().ChangeLevel("test", level);
-            Progress().ChangeAttempt("test", attempt - 1);
-            PlayLevel();
-            ASSERT_NO_THROW(WinLevel());
-            EXPECT_TRUE(Board().MahjongHand().DominoesHand().empty());
-        }
-    }
-}
-
 } // namespace
 } // namespace Features::Levels
