@@ -8,6 +8,7 @@
 #include "support/BoardPlay.h"
 #include "support/BotBench.h"
 #include "support/Journey.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -47,6 +48,17 @@ TEST_F(BotJourney, APlayCostsNoCoinsAndLeavesThePlayersNextGameAlone)
     Tap("play");
     WinBoard(*this);
     EXPECT_EQ(Analytics("sublevel_completed").size(), 1U);
+}
+
+using CurveJourney = Journey;
+
+TEST_F(CurveJourney, ANewPlayerWinsThirtyLevelsByTaps)
+{
+    ShowsTutorials = true;
+    Start();
+    PlayThroughLevels(*this, 30);
+    UntilBoardReady(*this);
+    EXPECT_EQ(TextOf("levelTitle"), "Level 31");
 }
 
 /// The parameter is the first of ten levels.

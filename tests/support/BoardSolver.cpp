@@ -21,7 +21,7 @@ bool Covers(const MahjongDomino& upper, const MahjongDomino& lower)
 /// A beam search: after every pick only the most promising positions are followed further.
 class Solver {
 public:
-    explicit Solver(IMahjongService& rules) : m_Board(rules.Dominoes()), m_HandSize(rules.MahjongHand().Size)
+    explicit Solver(IMahjongService& rules) : m_Board(rules.Dominoes())
     {
         const DominoList boxes = TakeBoxes();
         std::mt19937_64 hashes;
@@ -93,6 +93,8 @@ private:
         int Score = 0;
     };
 
+    /// The eighth slot is not counted on: it is gone once it has been used.
+    static constexpr int HandSize = MahjongConstants::DefaultHandSize;
     static constexpr int Taken = 1'000'000;
     /// A free slot in the hand is worth this many covers lifted.
     static constexpr int SlotValue = 6;
@@ -143,11 +145,11 @@ private:
         const Piece& piece = m_Pieces[tile];
         const Kind& kind = m_Kinds[piece.Kind];
         int weight = from.HandWeight + kind.Weight;
-        if (weight > m_HandSize)
+        if (weight > HandSize)
             return std::nullopt;
         if (from.Held[piece.Kind] + 1 == kind.ClearCount)
             weight -= kind.ClearCount * kind.Weight;
-        if (weight >= m_HandSize)
+        if (weight >= HandSize)
             return std::nullopt;
 
         const auto heldKinds = std::ssize(from.Held) - std::ranges::count(from.Held, 0) + (from.Held[piece.Kind] == 0);
@@ -196,7 +198,6 @@ private:
     }
 
     DominoList m_Board;
-    int m_HandSize;
     std::vector<Piece> m_Pieces;
     std::vector<Kind> m_Kinds;
     Position m_Start;
