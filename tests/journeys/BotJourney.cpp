@@ -1,8 +1,8 @@
 #include "game/features/boostereightcell/IBoosterEightCellService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/levels/LevelServiceLoadMapsResult.h"
-#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 #include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
 #include "support/BoardPlay.h"
@@ -73,7 +73,8 @@ protected:
         }
         for (const auto& [key, count] : counts) {
             ASSERT_GE(key.Id, 0) << "An empty place";
-            EXPECT_EQ(count % Resolve<MahjongGame::IMahjongService>().GetDominoTypeDestructionCount(key.Type), 0) << key.Type << " " << key.Id;
+            EXPECT_EQ(count % Resolve<MahjongGame::IMahjongService>().GetDominoTypeDestructionCount(key.Type), 0)
+                << key.Type << " " << key.Id;
         }
     }
 
@@ -93,7 +94,8 @@ protected:
         std::map<int, MahjongGame::DominoKeyStruct> keysByFace;
         for (const auto& tile : map.Dominoes) {
             if (tile->Id != MahjongGame::MahjongConstants::GoldTileIndex)
-                EXPECT_EQ(keysByFace.try_emplace(faces.GetGraphicsId(*tile).value(), tile->Key()).first->second, tile->Key());
+                EXPECT_EQ(
+                    keysByFace.try_emplace(faces.GetGraphicsId(*tile).value(), tile->Key()).first->second, tile->Key());
         }
     }
 };

@@ -77,8 +77,18 @@ std::optional<QPointF> VisibleSpotOf(const SceneObject& object)
     return std::nullopt;
 }
 
+/// Follows a tutorial, or claims a gift. False when there was neither.
+bool ClearTheWay(GameDriver& game)
+{
+    if (!game.Sees("boosterGift"))
+        return FollowTutorial(game);
+    game.Tap("claimGift");
+    game.UntilGone("boosterGift");
+    return true;
+}
+
 /// Picks a tile no sooner than a player could: while the hand on the screen has room for it.
-/// False when a tutorial came first, which may have changed the board.
+/// False when something else came first, which may have changed the board.
 bool Pick(GameDriver& game, const DominoPtr& tile)
 {
     const auto hand = HandView();
@@ -86,12 +96,13 @@ bool Pick(GameDriver& game, const DominoPtr& tile)
     game.Until(
         [&] { return std::ssize(hand->DominoesInHand()) < held.Size; }, StageDriver::Patience, "room in the hand");
 
-    if (FollowTutorial(game))
+    if (ClearTheWay(game))
         return false;
     TapTile(game, tile);
     if (tile->Collected)
         return true;
-    if (FollowTutorial(game))
+    game.Wait(0.5);
+    if (ClearTheWay(game))
         return false;
     throw DriveException(Format("The tile at {0} on layer {1} was not taken", tile->Position, tile->LayerId));
 }

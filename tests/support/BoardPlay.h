@@ -38,7 +38,7 @@ DominoPtr TileAt(GameDriver& game, int x, int y, int layer = 0);
 void TapTile(GameDriver& game, DominoPtr tile);
 
 /// Clears the board in play. Returns on the frame after the last tap, like the next two.
-/// All three follow a tutorial that comes up on the way.
+/// All three follow a tutorial, and claim a gift, that comes up on the way.
 void WinBoard(GameDriver& game);
 /// Clears boards until the level is won.
 void WinLevel(GameDriver& game);

@@ -101,14 +101,16 @@ private:
 
     DominoList TakeBoxes()
     {
-        const auto found = std::ranges::stable_partition(m_Board, [](const DominoPtr& tile) { return !tile->BoxTileExtension; });
+        const auto found =
+            std::ranges::stable_partition(m_Board, [](const DominoPtr& tile) { return !tile->BoxTileExtension; });
         const DominoList boxes(found.begin(), found.end());
         m_Board.erase(found.begin(), found.end());
         return boxes;
     }
 
     /// Each pick from a box's places, of what lies there now or comes later, lets one more of its queue out.
-    void AddQueue(const Features::MahjongGameBoxTile::BoxTileExtension& box, const IMahjongService& rules, std::mt19937_64& hashes)
+    void AddQueue(const Features::MahjongGameBoxTile::BoxTileExtension& box, const IMahjongService& rules,
+        std::mt19937_64& hashes)
     {
         std::vector<std::size_t> onPlaces;
         for (std::size_t tile = 0; tile < m_Board.size(); ++tile) {

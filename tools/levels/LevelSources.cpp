@@ -41,8 +41,12 @@ std::vector<std::string> Lines(const std::filesystem::path& file)
 
 DominoPtr Place(int x, int y, int layer)
 {
-    return std::make_shared<MahjongDomino>(MahjongDomino{
-        .Id = MahjongDomino::PlaceholderId, .Type = "None", .Size = {2, 2}, .Position = {x, y}, .Weight = 1, .LayerId = layer});
+    return std::make_shared<MahjongDomino>(MahjongDomino{.Id = MahjongDomino::PlaceholderId,
+        .Type = "None",
+        .Size = {2, 2},
+        .Position = {x, y},
+        .Weight = 1,
+        .LayerId = layer});
 }
 
 int MirroredColumn(const MahjongDomino& tile)
@@ -79,7 +83,8 @@ Layer RestingOn(const Layer& below)
     return layer;
 }
 
-/// Of all the heaps that taper from the outline, perhaps after repeating their lowest two layers, the one nearest in size.
+/// Of all the heaps that taper from the outline, perhaps after repeating their lowest two layers, the one nearest in
+/// size.
 DominoList Heap(const Layer& outline, int tiles)
 {
     DominoList best;
@@ -99,7 +104,9 @@ DominoList Heap(const Layer& outline, int tiles)
 
 DominoList::iterator Find(DominoList& tiles, Vector2Int position, int layer)
 {
-    return std::ranges::find_if(tiles, [&](const DominoPtr& tile) { return tile->Position == position && tile->LayerId == layer && tile->Type == "None"; });
+    return std::ranges::find_if(tiles, [&](const DominoPtr& tile) {
+        return tile->Position == position && tile->LayerId == layer && tile->Type == "None";
+    });
 }
 
 /// Joins neighbouring places into wide tiles, a mirrored two in each layer from the top down. The generator fills only
@@ -112,11 +119,17 @@ void AddWideTiles(DominoList& tiles, int pairs)
             const auto [x, y] = left->Position;
             const int mirrored = MirroredColumn(*left) - 2;
             const auto isPlace = [&](int column) { return Find(tiles, {column, y}, layer) != tiles.end(); };
-            if (left->LayerId != layer || mirrored < x + 4 || !std::ranges::all_of(std::array{x, x + 2, mirrored, mirrored + 2}, isPlace))
+            if (left->LayerId != layer || mirrored < x + 4
+                || !std::ranges::all_of(std::array{x, x + 2, mirrored, mirrored + 2}, isPlace))
                 continue;
             for (const auto& [column, face] : {std::pair{x, made}, {mirrored, (made + 1) % pairs}}) {
                 tiles.erase(Find(tiles, {column + 2, y}, layer));
-                **Find(tiles, {column, y}, layer) = {.Id = face, .Type = "Simple", .Size = {4, 2}, .Position = {column, y}, .Weight = 2, .LayerId = layer};
+                **Find(tiles, {column, y}, layer) = {.Id = face,
+                    .Type = "Simple",
+                    .Size = {4, 2},
+                    .Position = {column, y},
+                    .Weight = 2,
+                    .LayerId = layer};
             }
             if (++made == pairs || layer > 0)
                 break;
@@ -150,7 +163,8 @@ int CountPlaces(const DominoList& tiles)
 /// Takes off the last place and its mirror image.
 void TrimTop(DominoList& tiles)
 {
-    const DominoPtr last = *std::find_if(tiles.rbegin(), tiles.rend(), [](const DominoPtr& tile) { return tile->Type == "None"; });
+    const DominoPtr last =
+        *std::find_if(tiles.rbegin(), tiles.rend(), [](const DominoPtr& tile) { return tile->Type == "None"; });
     std::erase(tiles, last);
     if (const auto image = Find(tiles, {MirroredColumn(*last), last->Position.y}, last->LayerId); image != tiles.end())
         tiles.erase(image);
@@ -202,7 +216,8 @@ std::vector<LevelSource> ReadLevelSources(const std::filesystem::path& folder)
 
 MahjongMapGeneratorConfig BuildBoard(const BoardSource& source)
 {
-    MahjongMapGeneratorConfig config{.GoldPlatesRule = MahjongMapGeneratorGoldPlatesRule(), .Rules = MahjongMapGeneratorRules()};
+    MahjongMapGeneratorConfig config{
+        .GoldPlatesRule = MahjongMapGeneratorGoldPlatesRule(), .Rules = MahjongMapGeneratorRules()};
     const auto extra = [&](const char* name) { return source.Extras.GetOr(name); };
 
     int taken = extra("gold");

@@ -44,7 +44,8 @@ double WinRate(const BotBench& bench, const BoardConfig& board, int firstSeed, i
 }
 
 /// Tries seed after seed, with more faces after an easy board and fewer after a hard one, and keeps the nearest.
-LevelsLevelSettings::Variants ChooseVariants(const BotBench& bench, BoardConfig board, double target, int mostFaces, int firstSeed)
+LevelsLevelSettings::Variants ChooseVariants(
+    const BotBench& bench, BoardConfig board, double target, int mostFaces, int firstSeed)
 {
     constexpr int FewestFaces = 4;
     std::multimap<double, LevelsMapTilesIdsConfig> byDistance;
@@ -83,7 +84,8 @@ void WriteMap(const std::string& name, const BoardConfig& board)
     std::vector<std::string> tiles;
     for (const auto& tile : board.Map.Dominoes)
         tiles.push_back(Serialize(tile));
-    Write(LevelsConstants::GetLevelMapFile(name, Version), Format("{{\"Size\":{0},\"Dominoes\":[\n{1}\n]}}", Serialize(board.Map.Size), Strings::Join(",\n", tiles)));
+    Write(LevelsConstants::GetLevelMapFile(name, Version),
+        Format("{{\"Size\":{0},\"Dominoes\":[\n{1}\n]}}", Serialize(board.Map.Size), Strings::Join(",\n", tiles)));
     Write(LevelsConstants::GetMapConfigFile(name, SettingsName, Version), Serialize(board.Rules));
     Write(LevelsConstants::GetMapGoldConfigFile(name, SettingsName, Version), Serialize(board.GoldPlatesRule));
 }
@@ -94,7 +96,8 @@ void Make(const BotBench& bench, const LevelSource& level)
     int firstSeed = level.Number * 10'000;
     for (const auto& source : level.Boards) {
         const BoardConfig board = BuildBoard(source);
-        LevelsMapConfig subLevel{.MapName = Format("{0:000}-{1}", level.Number, source.Shape), .MapSettingsName = SettingsName};
+        LevelsMapConfig subLevel{
+            .MapName = Format("{0:000}-{1}", level.Number, source.Shape), .MapSettingsName = SettingsName};
         WriteMap(subLevel.MapName, board);
 
         // The boards before the last are a warm-up. Early levels have few faces.
@@ -102,13 +105,15 @@ void Make(const BotBench& bench, const LevelSource& level)
         const int sets = board.Rules->Rules.at("Normal").CombinationCount;
         const int mostFaces = std::min({(2 * sets + 2) / 3, 4 + level.Number, 20});
         for (const auto& difficulty : Difficulties) {
-            settings.AttemptsSettings[subLevel.MapName][difficulty.Name] = ChooseVariants(bench, board, std::lerp(target, 1, difficulty.Ease), mostFaces, firstSeed += 100);
+            settings.AttemptsSettings[subLevel.MapName][difficulty.Name] =
+                ChooseVariants(bench, board, std::lerp(target, 1, difficulty.Ease), mostFaces, firstSeed += 100);
             subLevel.Attempts.insert(subLevel.Attempts.end(), difficulty.Attempts, difficulty.Name);
             subLevel.RepeatLast = difficulty.Attempts;
         }
         settings.SubLevels.push_back(std::move(subLevel));
     }
-    Write(LevelsConstants::GetLevelConfigFile(level.Number, Version), Serialize(LevelsLevelConfig{level.Number, level.DifficultLevel, settings}));
+    Write(LevelsConstants::GetLevelConfigFile(level.Number, Version),
+        Serialize(LevelsLevelConfig{level.Number, level.DifficultLevel, settings}));
 }
 
 /// Prints the level's number and, for each difficulty, the chance to win all its boards.
@@ -118,7 +123,8 @@ void Measure(const BotBench& bench, int level)
     constexpr int Plays = 30;
     OrderedMap<std::string, OrderedMap<std::string, std::vector<double>>> ratesByDifficultyAndMap;
     for (const auto& variant : bench.VariantsOf(level))
-        ratesByDifficultyAndMap[variant.Difficulty][variant.MapName].push_back(WinRate(bench, variant.Board, FirstSeed, Plays));
+        ratesByDifficultyAndMap[variant.Difficulty][variant.MapName].push_back(
+            WinRate(bench, variant.Board, FirstSeed, Plays));
 
     std::cout << level;
     for (const auto& [difficulty, ratesByMap] : ratesByDifficultyAndMap) {

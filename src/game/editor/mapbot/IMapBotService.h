@@ -60,7 +60,8 @@ public:
 
     /// Plays a generated map to its end, within the call, on the game's own board. So call it away from the board
     /// screen. When stuck it uses one booster and stops. The player loses any eighth slots they own.
-    virtual MapBotResult PassMap(const MahjongGame::MahjongDominoMap& map, const MapBotConfig& config, const MapBotInfo& info = {}) = 0;
+    virtual MapBotResult PassMap(
+        const MahjongGame::MahjongDominoMap& map, const MapBotConfig& config, const MapBotInfo& info = {}) = 0;
 };
 
 } // namespace Features::MapBot

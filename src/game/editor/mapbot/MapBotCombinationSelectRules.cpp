@@ -57,8 +57,9 @@ float PickCount(const DominoList& tiles)
     return static_cast<float>(tiles.size());
 }
 
-DominoList Select(std::span<const Ordering> family, MapBotCombinationSelectRuleType rule, float (*measure)(const DominoList&),
-    const std::vector<DominoList>& lists, Random& random, const std::vector<float>& rankWeights)
+DominoList Select(std::span<const Ordering> family, MapBotCombinationSelectRuleType rule,
+    float (*measure)(const DominoList&), const std::vector<DominoList>& lists, Random& random,
+    const std::vector<float>& rankWeights)
 {
     const auto ordering = std::ranges::find(family, rule, &Ordering::Rule);
     if (ordering == family.end())
@@ -76,12 +77,14 @@ DominoList Select(std::span<const Ordering> family, MapBotCombinationSelectRuleT
 
 } // namespace
 
-DominoList SelectFullCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& combinations, Random& random, const std::vector<float>& rankWeights)
+DominoList SelectFullCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& combinations,
+    Random& random, const std::vector<float>& rankWeights)
 {
     return Select(FullCombinationRules, rule, AverageLayer, combinations, random, rankWeights);
 }
 
-DominoList SelectPartCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& pickLists, Random& random, const std::vector<float>& rankWeights)
+DominoList SelectPartCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& pickLists,
+    Random& random, const std::vector<float>& rankWeights)
 {
     return Select(PartCombinationRules, rule, PickCount, pickLists, random, rankWeights);
 }

@@ -14,10 +14,12 @@ using MahjongGame::DominoPtr;
 namespace MapBotCombinationSelectRules {
 
 /// The measure is the average layer.
-DominoList SelectFullCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& combinations, Random& random, const std::vector<float>& rankWeights);
+DominoList SelectFullCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& combinations,
+    Random& random, const std::vector<float>& rankWeights);
 
 /// The measure is the number of picks.
-DominoList SelectPartCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& pickLists, Random& random, const std::vector<float>& rankWeights);
+DominoList SelectPartCombination(MapBotCombinationSelectRuleType rule, const std::vector<DominoList>& pickLists,
+    Random& random, const std::vector<float>& rankWeights);
 
 } // namespace MapBotCombinationSelectRules
 } // namespace Features::MapBot

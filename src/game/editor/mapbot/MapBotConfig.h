@@ -35,8 +35,10 @@ struct MapBotConfig {
     /// The bot sees this many rows above the lowest tile.
     int BotWindowHeight = 16;
     bool DisableBoosterUsage = false;
-    RuleWeights MapBotCombinationSelectWeights{{MaxAvLayerSimple, 0.4f}, {MaxAvLayerHard, 0.3f}, {MinAvLayerHard, 0.2f}, {MinAvLayerSimple, 0.1f}};
-    RuleWeights MapBotPartCombinationSelectWeights{{MinPathSimple, 0.5f}, {MinPathHard, 0.5f}, {SimpleMinPath, 0.f}, {HardMinPath, 0.f}};
+    RuleWeights MapBotCombinationSelectWeights{
+        {MaxAvLayerSimple, 0.4f}, {MaxAvLayerHard, 0.3f}, {MinAvLayerHard, 0.2f}, {MinAvLayerSimple, 0.1f}};
+    RuleWeights MapBotPartCombinationSelectWeights{
+        {MinPathSimple, 0.5f}, {MinPathHard, 0.5f}, {SimpleMinPath, 0.f}, {HardMinPath, 0.f}};
     /// While this is empty, the bot takes no set once its hand holds a tile.
     OrderedMap<MapBotCombinationDestinationType, float> MapBotCombinationDestinationWeights;
     OrderedMap<MapBotBoosterType, float> MapBotBoosterTypeWeights;
@@ -52,8 +54,8 @@ struct MapBotConfig {
         static void Read(const Json& json, RuleWeights& weights);
     };
 
-    RECORD(Debug, Seed, GoldDominoesPriority, FillHandCountBeforeBuster, TakeLowestIconsFirst, BotWindowHeight, DisableBoosterUsage,
-        With<RuleOverlay>("MapBotCombinationSelectWeights", MapBotCombinationSelectWeights),
+    RECORD(Debug, Seed, GoldDominoesPriority, FillHandCountBeforeBuster, TakeLowestIconsFirst, BotWindowHeight,
+        DisableBoosterUsage, With<RuleOverlay>("MapBotCombinationSelectWeights", MapBotCombinationSelectWeights),
         With<RuleOverlay>("MapBotPartCombinationSelectWeights", MapBotPartCombinationSelectWeights),
         MapBotCombinationDestinationWeights, MapBotBoosterTypeWeights, CombinationSelectWeights)
 };

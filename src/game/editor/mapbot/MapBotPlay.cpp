@@ -16,13 +16,20 @@ constexpr std::string_view SwapTile = "SwapTile";
 /// Null unless the tile is gold.
 auto GoldOf(const MahjongDomino& tile)
 {
-    return tile.Id == GoldTileIndex ? tile.TryGetExtension<GoldDominoesChest::GoldDominoesChestDominoFeatureExtension>() : nullptr;
+    return tile.Id == GoldTileIndex ? tile.TryGetExtension<GoldDominoesChest::GoldDominoesChestDominoFeatureExtension>()
+                                    : nullptr;
 }
 
 } // namespace
 
-MapBotPlay::MapBotPlay(MahjongGame::IMahjongService& board, const MapBotConfig& config, const std::vector<std::string>& priorityTypes, Booster useBooster)
-    : m_Board(board), m_Config(config), m_PriorityTypes(priorityTypes), m_UseBooster(std::move(useBooster)), m_Random(config.Seed), m_Chooser(board, config, m_Random)
+MapBotPlay::MapBotPlay(MahjongGame::IMahjongService& board, const MapBotConfig& config,
+    const std::vector<std::string>& priorityTypes, Booster useBooster)
+    : m_Board(board),
+      m_Config(config),
+      m_PriorityTypes(priorityTypes),
+      m_UseBooster(std::move(useBooster)),
+      m_Random(config.Seed),
+      m_Chooser(board, config, m_Random)
 {
     board.OnBeforeClick.Subscribe(this, &MapBotPlay::BeforeClick);
     if (config.Debug)
@@ -84,14 +91,15 @@ DominoList MapBotPlay::TakeWhatFits(DominoList group) const
 
 DominoList MapBotPlay::TakeDominoesFromHandOrField(const DominoGroups& freeGroups)
 {
-    const bool isHandEmpty = std::ranges::all_of(m_Board.MahjongHand().DominoesHand(), [&](const DominoPtr& tile) {
-        return m_Config.GoldDominoesPriority && tile->Id == GoldTileIndex;
-    });
+    const bool isHandEmpty = std::ranges::all_of(m_Board.MahjongHand().DominoesHand(),
+        [&](const DominoPtr& tile) { return m_Config.GoldDominoesPriority && tile->Id == GoldTileIndex; });
     if (isHandEmpty)
         return m_Chooser.GetTopPriorityCombination(freeGroups);
 
     for (const auto destination : GetShuffledKeys(m_Config.MapBotCombinationDestinationWeights, m_Random)) {
-        auto picks = destination == MapBotCombinationDestinationType::Field ? m_Chooser.GetTopPriorityCombination(freeGroups) : m_Chooser.GetTopPriorityCombinationByHand();
+        auto picks = destination == MapBotCombinationDestinationType::Field
+            ? m_Chooser.GetTopPriorityCombination(freeGroups)
+            : m_Chooser.GetTopPriorityCombinationByHand();
         if (!picks.empty())
             return picks;
     }
@@ -102,7 +110,8 @@ DominoList MapBotPlay::FillHandWhenNoAvailableCombinations()
 {
     DominoList candidates = m_Chooser.FreeTiles();
     if (m_Config.TakeLowestIconsFirst) {
-        std::erase_if(candidates, [room = m_Chooser.FreeWeight()](const DominoPtr& tile) { return tile->Weight > room; });
+        std::erase_if(
+            candidates, [room = m_Chooser.FreeWeight()](const DominoPtr& tile) { return tile->Weight > room; });
         int lowestRow = 0;
         for (const auto& tile : candidates)
             lowestRow = std::max(lowestRow, tile->Position.y);
@@ -117,7 +126,8 @@ bool MapBotPlay::Collect(DominoList picks)
 
     bool hasProgressed = false;
     for (;;) {
-        const auto next = std::ranges::find_if(picks, [](const DominoPtr& tile) { return tile->Unlocked && tile->Type != BoxTile; });
+        const auto next =
+            std::ranges::find_if(picks, [](const DominoPtr& tile) { return tile->Unlocked && tile->Type != BoxTile; });
         if (next == picks.end())
             return hasProgressed;
         const DominoPtr tile = *next;
@@ -132,7 +142,8 @@ bool MapBotPlay::Collect(DominoList picks)
         if (tile->Type != SwapTile)
             continue;
         const auto& board = m_Board.Dominoes();
-        const auto swapped = std::ranges::find_if(board, [&](const DominoPtr& other) { return other->Position == position && other->LayerId == layer; });
+        const auto swapped = std::ranges::find_if(
+            board, [&](const DominoPtr& other) { return other->Position == position && other->LayerId == layer; });
         if (swapped != board.end())
             picks.push_back(*swapped);
     }
@@ -149,7 +160,8 @@ void MapBotPlay::UseBooster()
 
 void MapBotPlay::TrackAdditiveDominoes(const DominoList& tiles)
 {
-    const auto unlike = std::ranges::count_if(tiles, [&](const DominoPtr& tile) { return !tile->IsSameDominoVisual(*tiles.back()); });
+    const auto unlike =
+        std::ranges::count_if(tiles, [&](const DominoPtr& tile) { return !tile->IsSameDominoVisual(*tiles.back()); });
     ++m_Result.AdditiveDominoes[static_cast<int>(unlike)];
 }
 

@@ -10,7 +10,8 @@ class MapBotPlay : public Owner {
 public:
     using Booster = std::function<void(MapBotBoosterType type, Random& random)>;
 
-    MapBotPlay(MahjongGame::IMahjongService& board, const MapBotConfig& config, const std::vector<std::string>& priorityTypes, Booster useBooster);
+    MapBotPlay(MahjongGame::IMahjongService& board, const MapBotConfig& config,
+        const std::vector<std::string>& priorityTypes, Booster useBooster);
 
     MapBotResult Run(const MahjongGame::MahjongDominoMap& map);
     /// Counts a list of tiles that were collected together.

@@ -14,11 +14,14 @@ namespace Features::MapBot {
 
 class MapBotService final : public IMapBotService {
 public:
-    MapBotService(MahjongGame::IMahjongService& board, BoosterMagnet::IBoosterMagnetService& magnet, BoosterShuffle::IBoosterShuffleService& shuffle,
-        BoosterMagnet::BoosterMagnetUserModel& magnetModel, BoosterShuffle::BoosterShuffleUserModel& shuffleModel,
-        MahjongGameTrackers::IMahjongGameTrackersService& trackers, BoosterEightCell::IBoosterEightCellService& eightCell);
+    MapBotService(MahjongGame::IMahjongService& board, BoosterMagnet::IBoosterMagnetService& magnet,
+        BoosterShuffle::IBoosterShuffleService& shuffle, BoosterMagnet::BoosterMagnetUserModel& magnetModel,
+        BoosterShuffle::BoosterShuffleUserModel& shuffleModel,
+        MahjongGameTrackers::IMahjongGameTrackersService& trackers,
+        BoosterEightCell::IBoosterEightCellService& eightCell);
 
-    MapBotResult PassMap(const MahjongGame::MahjongDominoMap& map, const MapBotConfig& config, const MapBotInfo& info) override;
+    MapBotResult PassMap(
+        const MahjongGame::MahjongDominoMap& map, const MapBotConfig& config, const MapBotInfo& info) override;
 
 private:
     void UseBooster(MapBotBoosterType type, Random& random);

@@ -72,7 +72,8 @@ DominoList MapBotTopPriorityCombination::GetTopPriorityCombination(const DominoG
     const auto rules = GetShuffledKeys(m_Config.MapBotCombinationSelectWeights, m_Random);
     if (rules.empty())
         return {};
-    return MapBotCombinationSelectRules::SelectFullCombination(rules.front(), combinations, m_Random, m_Config.CombinationSelectWeights);
+    return MapBotCombinationSelectRules::SelectFullCombination(
+        rules.front(), combinations, m_Random, m_Config.CombinationSelectWeights);
 }
 
 DominoList MapBotTopPriorityCombination::GetTopPriorityCombinationByHand()
@@ -87,10 +88,12 @@ DominoList MapBotTopPriorityCombination::ChoosePartCombination(const std::vector
     const auto rules = GetShuffledKeys(m_Config.MapBotPartCombinationSelectWeights, m_Random);
     if (rules.empty())
         return {};
-    return MapBotCombinationSelectRules::SelectPartCombination(rules.front(), pickLists, m_Random, m_Config.CombinationSelectWeights);
+    return MapBotCombinationSelectRules::SelectPartCombination(
+        rules.front(), pickLists, m_Random, m_Config.CombinationSelectWeights);
 }
 
-std::vector<DominoList> MapBotTopPriorityCombination::GetCollectableFullCombinations(const DominoGroups& freeGroups) const
+std::vector<DominoList> MapBotTopPriorityCombination::GetCollectableFullCombinations(
+    const DominoGroups& freeGroups) const
 {
     std::vector<DominoList> combinations;
     for (const auto& [key, tiles] : freeGroups) {
@@ -101,7 +104,8 @@ std::vector<DominoList> MapBotTopPriorityCombination::GetCollectableFullCombinat
     return combinations;
 }
 
-std::vector<DominoList> MapBotTopPriorityCombination::GetPartCombinations(const DominoGroups& groups, bool areInHand) const
+std::vector<DominoList> MapBotTopPriorityCombination::GetPartCombinations(
+    const DominoGroups& groups, bool areInHand) const
 {
     // A free group holds every free tile of its key already.
     const auto inSight = GroupFromTheTop(TilesInWindow([&](const MahjongDomino& tile) {
@@ -112,17 +116,20 @@ std::vector<DominoList> MapBotTopPriorityCombination::GetPartCombinations(const 
     for (const auto& [key, tiles] : groups) {
         const int missing = m_Board.GetDominoTypeDestructionCount(key.Type) - static_cast<int>(tiles.size());
         const DominoList* candidates = inSight.TryGet(key);
-        if (!candidates || std::ssize(*candidates) < missing || FreeWeight() < std::int64_t{tiles.front()->Weight} * missing)
+        if (!candidates || std::ssize(*candidates) < missing
+            || FreeWeight() < std::int64_t{tiles.front()->Weight} * missing)
             continue;
 
         const bool isOneByOne = missing < 2 && !areInHand;
-        const auto sets = isOneByOne ? Combinations(*candidates, 1, static_cast<int>(candidates->size())) : Combinations(*candidates, missing, MaxCombinations);
+        const auto sets = isOneByOne ? Combinations(*candidates, 1, static_cast<int>(candidates->size()))
+                                     : Combinations(*candidates, missing, MaxCombinations);
         GetPossibleCombinations(sets, areInHand ? DominoList() : tiles, pickLists);
     }
     return pickLists;
 }
 
-void MapBotTopPriorityCombination::GetPossibleCombinations(const std::vector<DominoList>& candidateSets, const DominoList& base, std::vector<DominoList>& pickLists) const
+void MapBotTopPriorityCombination::GetPossibleCombinations(
+    const std::vector<DominoList>& candidateSets, const DominoList& base, std::vector<DominoList>& pickLists) const
 {
     const auto freeWeight = FreeWeight();
     for (const auto& set : candidateSets) {
@@ -159,7 +166,8 @@ bool MapBotTopPriorityCombination::IsDominoVisible(const MahjongDomino& tile) co
     for (int y = 0; y < tile.Size.y; ++y) {
         for (int x = 0; x < tile.Size.x; ++x) {
             const Vector2Int cell = tile.Position + Vector2Int{x, y};
-            if (std::ranges::none_of(above, [&](const MahjongLayer& layer) { return layer.IsSectorOccupied(cell, {1, 1}); }))
+            if (std::ranges::none_of(
+                    above, [&](const MahjongLayer& layer) { return layer.IsSectorOccupied(cell, {1, 1}); }))
                 return true;
         }
     }

@@ -31,7 +31,8 @@ public:
 private:
     std::vector<DominoList> GetCollectableFullCombinations(const DominoGroups& freeGroups) const;
     std::vector<DominoList> GetPartCombinations(const DominoGroups& groups, bool areInHand) const;
-    void GetPossibleCombinations(const std::vector<DominoList>& candidateSets, const DominoList& base, std::vector<DominoList>& pickLists) const;
+    void GetPossibleCombinations(
+        const std::vector<DominoList>& candidateSets, const DominoList& base, std::vector<DominoList>& pickLists) const;
     DominoList ChoosePartCombination(const std::vector<DominoList>& pickLists);
     void GetPath(const MahjongGame::MahjongDomino& tile, DominoList& accumulated) const;
     bool IsDominoVisible(const MahjongGame::MahjongDomino& tile) const;

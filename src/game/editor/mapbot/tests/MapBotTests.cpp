@@ -17,7 +17,8 @@ protected:
     {
         m_Board.Init(MahjongDominoDefaultConstants::BaseDominoesDestructionRules);
         m_Board.OnBeforeClick.Subscribe(this, [this](const DominoPtr& tile) { m_Picks.push_back(tile); });
-        m_Config.MapBotCombinationDestinationWeights = {{MapBotCombinationDestinationType::Hand, 1.f}, {MapBotCombinationDestinationType::Field, 0.f}};
+        m_Config.MapBotCombinationDestinationWeights = {
+            {MapBotCombinationDestinationType::Hand, 1.f}, {MapBotCombinationDestinationType::Field, 0.f}};
         m_Config.CombinationSelectWeights = {1, 0};
     }
 
@@ -35,8 +36,11 @@ protected:
 
 TEST(MapBotConfig, StoredRulesAreLaidOverTheDefaults)
 {
-    const auto config = Deserialize<MapBotConfig>(R"({"BotWindowHeight":30,"Seed":4,"MapBotCombinationSelectWeights":{"MinAvLayerSimple":1}})").Clone();
-    EXPECT_EQ(Serialize(config.MapBotCombinationSelectWeights), R"({"MaxAvLayerSimple":0.4,"MaxAvLayerHard":0.3,"MinAvLayerHard":0.2,"MinAvLayerSimple":1.0})");
+    const auto config = Deserialize<MapBotConfig>(
+        R"({"BotWindowHeight":30,"Seed":4,"MapBotCombinationSelectWeights":{"MinAvLayerSimple":1}})")
+                            .Clone();
+    EXPECT_EQ(Serialize(config.MapBotCombinationSelectWeights),
+        R"({"MaxAvLayerSimple":0.4,"MaxAvLayerHard":0.3,"MinAvLayerHard":0.2,"MinAvLayerSimple":1.0})");
     EXPECT_EQ(config.Seed, 4);
     EXPECT_EQ(config.BotWindowHeight, 16);
 }
@@ -44,22 +48,30 @@ TEST(MapBotConfig, StoredRulesAreLaidOverTheDefaults)
 TEST(MapBotRules, RankByMeasureAndByTypeName)
 {
     using enum MapBotCombinationSelectRuleType;
-    const auto list = [](int id, int size, int layer, const char* type) { return DominoList(size, Tile(id, 3, 3, layer, type)); };
-    const std::vector lists{list(0, 2, 5, "Normal"), list(1, 2, 5, "Simple"), list(2, 3, 0, "Hard"), list(3, 4, 0, "SwapTile")};
+    const auto list = [](int id, int size, int layer, const char* type) {
+        return DominoList(size, Tile(id, 3, 3, layer, type));
+    };
+    const std::vector lists{
+        list(0, 2, 5, "Normal"), list(1, 2, 5, "Simple"), list(2, 3, 0, "Hard"), list(3, 4, 0, "SwapTile")};
     Random random(1);
 
-    for (const auto& [rule, id] : {std::pair{MaxAvLayerSimple, 0}, {MaxAvLayerHard, 1}, {MinAvLayerSimple, 2}, {MinAvLayerHard, 3}})
-        EXPECT_EQ(MapBotCombinationSelectRules::SelectFullCombination(rule, lists, random, {1, 0}).front()->Id, id) << EnumName(rule);
+    for (const auto& [rule, id] :
+        {std::pair{MaxAvLayerSimple, 0}, {MaxAvLayerHard, 1}, {MinAvLayerSimple, 2}, {MinAvLayerHard, 3}})
+        EXPECT_EQ(MapBotCombinationSelectRules::SelectFullCombination(rule, lists, random, {1, 0}).front()->Id, id)
+            << EnumName(rule);
     for (const auto& [rule, id] : {std::pair{MinPathSimple, 0}, {MinPathHard, 1}, {SimpleMinPath, 2}, {HardMinPath, 3}})
-        EXPECT_EQ(MapBotCombinationSelectRules::SelectPartCombination(rule, lists, random, {1, 0}).front()->Id, id) << EnumName(rule);
-    EXPECT_THROW(MapBotCombinationSelectRules::SelectFullCombination(MinPathHard, lists, random, {}), KeyNotFoundException);
+        EXPECT_EQ(MapBotCombinationSelectRules::SelectPartCombination(rule, lists, random, {1, 0}).front()->Id, id)
+            << EnumName(rule);
+    EXPECT_THROW(
+        MapBotCombinationSelectRules::SelectFullCombination(MinPathHard, lists, random, {}), KeyNotFoundException);
 }
 
 TEST_F(MapBotTest, DigsOutATileItCanSeeAndThenCompletesTheHand)
 {
     // A B lies on half of the third A; the other Bs are hidden under the first two.
     m_Config.Debug = true;
-    const auto result = Play(MapOf({Tile(1, 3, 3), Tile(1, 5, 3), Tile(0, 9, 3), Tile(0, 3, 3, 1), Tile(0, 5, 3, 1), Tile(1, 10, 3, 1)}));
+    const auto result = Play(
+        MapOf({Tile(1, 3, 3), Tile(1, 5, 3), Tile(0, 9, 3), Tile(0, 3, 3, 1), Tile(0, 5, 3, 1), Tile(1, 10, 3, 1)}));
 
     EXPECT_EQ(Letters(m_Picks), "AABABB");
     EXPECT_TRUE(result.IsCleanWin());
