@@ -3,6 +3,7 @@
 #include "game/features/levels/LevelServiceLoadMapsResult.h"
 #include "game/features/mahjonggame/IMahjongService.h"
 #include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
+#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsProvider.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 #include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
 #include "support/BoardPlay.h"
@@ -103,6 +104,7 @@ protected:
 TEST_P(ShippedLevelsJourney, EveryVariantIsSoundAndTheBotWinsItWithoutABooster)
 {
     const BotBench bench(*this);
+    Await(Resolve<MahjongGame::IMahjongGameGraphicsProvider>().PreloadInternalGraphicsIfNeeded());
     for (int level = GetParam(); level < GetParam() + 10; ++level) {
         for (const auto& variant : bench.VariantsOf(level)) {
             SCOPED_TRACE(Format("{0}, seed {1}", variant.MapName, variant.Board.Seed));
