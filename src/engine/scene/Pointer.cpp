@@ -25,10 +25,10 @@ std::vector<Ref<IPointerHandler>> EnabledHandlers(const SceneObject& object)
 
 bool TakesPresses(const QQuickItem& item)
 {
+    if (!item.acceptedMouseButtons().testFlag(Qt::LeftButton))
+        return false;
     // A text asks for presses only to follow its links, and passes on all others.
-    if (item.inherits("QQuickText"))
-        return !EnabledHandlers(const_cast<QQuickItem*>(&item)).empty();
-    return item.acceptedMouseButtons().testFlag(Qt::LeftButton);
+    return !item.inherits("QQuickText") || !EnabledHandlers(const_cast<QQuickItem*>(&item)).empty();
 }
 
 bool Contains(const QQuickItem& item, const QPointF& windowPoint)
@@ -47,7 +47,8 @@ std::vector<QQuickItem*> PaintOrder(const QQuickItem& item)
 {
     const auto children = item.childItems();
     std::vector<QQuickItem*> ordered(children.begin(), children.end());
-    std::ranges::stable_sort(ordered, {}, &QQuickItem::z);
+    if (!std::ranges::is_sorted(ordered, {}, &QQuickItem::z))
+        std::ranges::stable_sort(ordered, {}, &QQuickItem::z);
     return ordered;
 }
 
@@ -55,8 +56,7 @@ QQuickItem* HitTest(QQuickItem& root, const QPointF& windowPoint)
 {
     if (!root.isVisible() || !root.isEnabled())
         return nullptr;
-    const bool isInside = Contains(root, windowPoint);
-    if (root.clip() && !isInside)
+    if (root.clip() && !Contains(root, windowPoint))
         return nullptr;
 
     const auto children = PaintOrder(root);
@@ -64,7 +64,8 @@ QQuickItem* HitTest(QQuickItem& root, const QPointF& windowPoint)
         if (QQuickItem* hit = HitTest(**child, windowPoint))
             return hit;
     }
-    return isInside && TakesPresses(root) ? &root : nullptr;
+    // Mapping the point is the costly part, and few items take presses.
+    return TakesPresses(root) && Contains(root, windowPoint) ? &root : nullptr;
 }
 
 void PointerRouter::Refresh(QQuickItem& item)
