@@ -23,6 +23,9 @@ constexpr int HighestFirstLevel = 110;
 /// The buttons that lead back to the board.
 constexpr std::array<std::string_view, 6> OnwardButtons{"nextLevel", "play", "playOn", "revive", "restart", "close"};
 
+/// These are always at hand, and lead to places that would otherwise get most of the taps.
+constexpr std::array<std::string_view, 3> Detours{"settings", "coins", "sampleBanner"};
+
 struct Trouble {
     const char* Cause;
     const char* Remedy;
@@ -60,6 +63,7 @@ Player::Player(GameDriver& game, Script& script, int seed, bool restarts)
 
 void Player::Arrive()
 {
+    m_Pays = OneIn(2);
     if (!OneIn(3))
         m_Script.Run(Format("level {0}", m_Chance.Next(2, OneIn(2) ? 30 : HighestFirstLevel)));
 }
@@ -82,6 +86,8 @@ void Player::Act()
         PlayWell(controls);
     else
         PlayAtRandom(controls);
+    if (OneIn(150))
+        m_Script.Run("checkboard");
 }
 
 void Player::ChangeMood()
@@ -192,9 +198,9 @@ bool Player::TapAny(const std::vector<Controls::Control>& controls)
 {
     if (controls.empty())
         return false;
-    // The settings have so many buttons that most taps would otherwise go there.
     const Controls::Control choice = AnyOf(controls);
-    if (choice.Object.Name() == "settings" && !OneIn(5))
+    const std::string name = choice.Object.Name();
+    if ((name == "storeConfirm" && !m_Pays) || (std::ranges::count(Detours, name) > 0 && !OneIn(5)))
         return false;
     Tap(choice);
     return true;

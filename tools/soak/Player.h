@@ -21,7 +21,7 @@ public:
 
     Player(GameDriver& game, Script& script, int seed, bool restarts);
 
-    /// Some players are new, others have come a long way.
+    /// Some players are new, others have come a long way; some pay.
     void Arrive();
     /// Does one thing and pauses. Throws `DriveException` when taps have done nothing for a minute.
     void Act();
@@ -68,6 +68,8 @@ private:
     Script& m_Script;
     Random m_Chance;
     bool m_Restarts;
+    /// Who pays is never short of coins.
+    bool m_Pays = false;
     Totals m_Totals;
 
     Mood m_Mood = Mood::Careful;

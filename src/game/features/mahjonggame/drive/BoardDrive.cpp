@@ -45,11 +45,27 @@ void PlayMapFile(GameDriver& game, DriveArguments& arguments)
     PlayMaps(game, {Deserialize<MahjongDominoMap>(*text)});
 }
 
+void CheckBoard(GameDriver& game, DriveArguments&)
+{
+    const double end = Time::Now() + StageDriver::Patience;
+    while (game.CanTap("exitLevel")) {
+        try {
+            return CheckViewsEqualRules(game);
+        } catch (const DriveException&) {
+            if (Time::Now() > end)
+                throw;
+        }
+        game.Wait(0.25);
+    }
+}
+
 } // namespace
 
 DRIVE_COMMAND("tile", "X Y LAYER", "taps a tile of the board", TapTileAt)
 DRIVE_COMMAND("board", "", "prints the board's tiles (X Y LAYER TYPE:ID) and the hand",
     [](GameDriver& game, DriveArguments& arguments) { arguments.Print(DescribeBoard(game)); })
+DRIVE_COMMAND(
+    "checkboard", "", "fails unless the board, if nothing covers it, comes to show what the rules hold", CheckBoard)
 DRIVE_COMMAND("autoplay", "[level|board|lose|levels COUNT]",
     "taps until the level or board is won, the hand is full, or that many levels and their win popups are done",
     Autoplay)
