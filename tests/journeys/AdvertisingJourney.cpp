@@ -102,6 +102,32 @@ TEST_F(AdvertisingJourney, AWatchedAdPaysOnceAndItsButtonCountsDownOverARestart)
     UntilGone("testAds");
 }
 
+TEST_F(AdvertisingJourney, TheShopSaysOnceThatItsAdFailedAndGreysItWhenTheDaysViewsAreUsedUp)
+{
+    const auto watch = "free_coins > watch";
+    StartInLobby(*this, 12);
+    Tap("openShop");
+    UntilAdReady(*this, "shop_free_coins");
+    AdMediation(*this).FailShows = true;
+    Tap(watch);
+    Until("No ad right now", 1);
+    EXPECT_EQ(FindAll("noAdsPopup").size(), 1);
+    UntilGone("noAdsPopup");
+    Wait(1);
+    EXPECT_FALSE(Sees("noAdsPopup"));
+
+    AdMediation(*this).FailShows = false;
+    Config("AdsConfig",
+        R"({"AdUnits": [{"Key": "r", "AndroidAdUnit": "sample-rewarded", "Type": 2}], "Placements": [{"PlaceId": "shop_free_coins", "AdUnitsKeys": ["r"], "DailyViewLimit": 1}]})");
+    Tap(watch);
+    CloseAdEarly(*this);
+    Tap("shop > close");
+    UntilGone("shop");
+    Tap("openShop");
+    Wait(1);
+    EXPECT_FALSE(Find(watch).Require<Button>()->IsInteractable());
+}
+
 TEST_F(AdvertisingJourney, ForcedAdsBeginAtLevelTwentyAndKeepOutOfTheWay)
 {
     Options.Device.IsDevelopment = true;

@@ -3,6 +3,8 @@
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
 #include "game/features/mahjonggamebombtile/BombTileFeatureExtension.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/template/advertising/IAdvertisingService.h"
+#include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LosePlay.h"
@@ -159,6 +161,17 @@ TEST_F(SpecialTilesJourney, GivingUpAfterABlastOffersARestart)
 
     EXPECT_FALSE(Board().IsGameStopped());
     EXPECT_FALSE(Sees("BombPopup"));
+}
+
+TEST_F(SpecialTilesJourney, ABombWaitsBehindAnAdvertisement)
+{
+    Play({{BombTile(4, 4, 4), BombTile(30, 6, 4), BombTile(30, 8, 4)}});
+    UntilAdReady(*this, "get_booster");
+    const float before = TimeLeftAt(4, 4);
+    Resolve<Kestrel::Template::Advertising::IAdvertisingService>().ShowPlace("get_booster", [](auto, auto) {});
+    WatchAd(*this);
+    EXPECT_NEAR(TimeLeftAt(4, 4), before, 0.2);
+    Until("BombPopup");
 }
 
 TEST_F(SpecialTilesJourney, MatchingABombBetweenItsBlastAndItsPopupResumesTheBoard)

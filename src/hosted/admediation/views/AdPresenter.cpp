@@ -17,6 +17,20 @@ void AdPresenter::Update()
     m_Banner.SetShown(m_Mediation.VisibleBanner() != nullptr);
     m_Sheet.SetShown(m_Mediation.OpenSheet() != LocalAdMediation::Sheet::None);
     m_Ad.SetShown(m_Mediation.Playing().has_value());
+    SetGameSuspended(m_Ad.Canvas || m_Sheet.Canvas);
+}
+
+void AdPresenter::SetGameSuspended(bool isSuspended)
+{
+    if (isSuspended == m_GameTimeScale.has_value())
+        return;
+    if (isSuspended) {
+        m_GameTimeScale = Time::Scale();
+        Time::SetScale(0);
+    } else {
+        Time::SetScale(*m_GameTimeScale);
+        m_GameTimeScale.reset();
+    }
 }
 
 void AdPresenter::Layer::SetShown(bool isShown)

@@ -9,7 +9,8 @@
 
 namespace Hosted::AdMediation {
 
-/// Keeps the stand-in's banner, ad and sheets on screen while its state says so.
+/// Keeps the stand-in's banner, ad and sheets on screen while its state says so. A phone suspends the game behind an
+/// ad, so here game time stands still behind one: no bomb burns down and no animation is missed.
 class AdPresenter final : public Owner {
 public:
     explicit AdPresenter(LocalAdMediation& mediation);
@@ -24,12 +25,15 @@ private:
     };
 
     void Update();
+    void SetGameSuspended(bool isSuspended);
 
     LocalAdMediation& m_Mediation;
     // The banner lies under the loading screens; the rest lies over every popup.
     Layer m_Banner{"AdMediation/Banner", 850};
     Layer m_Sheet{"AdMediation/Sheet", 1500};
     Layer m_Ad{"AdMediation/FullScreenAd", 1510};
+    /// What the time scale was, while the game is suspended.
+    std::optional<double> m_GameTimeScale;
 };
 
 /// The stand-in's state and the player's actions, for its three templates.
@@ -39,6 +43,7 @@ class AdMediationView : public Component {
     Q_PROPERTY(bool rewarded READ IsRewarded NOTIFY changed)
     Q_PROPERTY(bool watched READ IsWatched NOTIFY changed)
     Q_PROPERTY(bool clicked READ WasClicked NOTIFY changed)
+    Q_PROPERTY(double elapsed READ Elapsed NOTIFY changed)
     Q_PROPERTY(double progress READ Progress NOTIFY changed)
     Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY changed)
     Q_PROPERTY(int bannerCreative READ BannerCreative NOTIFY changed)
@@ -52,6 +57,8 @@ public:
     bool IsRewarded() const { return m_Ad.Format == AdFormat::Rewarded; }
     bool IsWatched() const { return m_Ad.IsWatched(); }
     bool WasClicked() const { return m_Ad.WasClicked; }
+    /// Real seconds. The ad moves by these, since clips run on game time.
+    double Elapsed() const { return m_Ad.Elapsed; }
     double Progress() const { return std::min(m_Ad.Elapsed / m_Ad.Duration, 1.0); }
     int SecondsLeft() const { return static_cast<int>(std::ceil((1 - Progress()) * m_Ad.Duration)); }
     int BannerCreative() const { return m_Banner.Creative; }

@@ -26,34 +26,25 @@ Rectangle {
         CloseButton { objectName: "closeAd"; anchors { right: parent.right; rightMargin: Theme.margin } y: 46; onClicked: view.CloseAd() }
 
         Item {
-            id: card
             anchors.horizontalCenter: parent.horizontalCenter
             y: 300
             width: 930
             height: 1130
-
-            Animator {
-                initial: "Show"
-                Clip { name: "Show"; scale: [0.85, 1]; duration: 300; easing.type: Easing.OutBack }
-            }
+            scale: 1 - 0.15 * Math.pow(Math.max(1 - view.elapsed / 0.3, 0), 3)
 
             Panel { anchors.fill: parent }
             Inset {
                 x: 60; y: 70
                 width: 810; height: 560
 
-                Rays { anchors.centerIn: parent; size: 550 }
+                Icon { anchors.centerIn: parent; name: "Rays"; size: 550; color: Theme.highlight; rotation: 15 * view.elapsed }
                 Tile { x: 90; y: 200; width: 190; rotation: -14; body: "Mint"; face: creative.faces[1] }
                 Tile { x: 530; y: 200; width: 190; rotation: 14; body: "Lilac"; face: creative.faces[2] }
                 Tile {
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: 11 * (Math.cos(4 * view.elapsed) - 1)
                     width: 280
                     face: creative.faces[0]
-
-                    Animator {
-                        initial: "Float"
-                        Clip { name: "Float"; loop: true; shiftY: [0, -22, 0]; duration: 1500; easing.type: Easing.InOutSine }
-                    }
                 }
             }
             TitleLabel { x: 60; y: 655; width: 810; height: 110; size: Theme.titleText; tone: creative.tone; text: creative.title }

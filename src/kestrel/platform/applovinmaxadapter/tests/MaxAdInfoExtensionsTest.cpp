@@ -6,23 +6,22 @@ namespace Testing {
 namespace {
 
 using namespace Hosted::AdMediation;
-using namespace Kestrel::Platform::ApplovinMaxAdapter;
+using namespace Kestrel::Platform::ApplovinMaxAdapter::MaxAdInfoExtensions;
+using enum NetworkLoadState;
 
-TEST(AdvertisingAdapterTest, DescribesTheWaterfall)
+TEST(MaxAdInfoExtensions, AWaterfallIsWrittenAsItsReadersExpectAndMayBeAbsent)
 {
-    const Waterfall waterfall{"Main", "B",
-        {{NetworkLoadState::FailedToLoad, "One", 12, "no fill"}, {NetworkLoadState::AdLoaded, "Two", 30, "unused"}},
-        42};
-    const auto info = MaxAdInfoExtensions::ToCallbackData({.Waterfall = waterfall});
-    EXPECT_EQ(info.WaterfallLatencyMillis, 42);
+    const Waterfall waterfall{"main", "B", {{FailedToLoad, "One", 40, "No fill"}, {AdLoaded, "Two", 7, "unused"}}, 47};
+    const auto info = ToCallbackData({.Waterfall = waterfall});
     EXPECT_EQ(info.WaterfallInfo,
-        "[MediatedNetworkInfo: name = Main, testName = B, networkResponse = "
-        "[NetworkResponseInfo: adLoadState = FailedToLoad, mediatedNetwork = One, latency = 12, error = no fill],"
-        "[NetworkResponseInfo: adLoadState = AdLoaded, mediatedNetwork = Two, latency = 30]");
+        "[MediatedNetworkInfo: name = main, testName = B, networkResponse = "
+        "[NetworkResponseInfo: adLoadState = FailedToLoad, mediatedNetwork = One, latency = 40, error = No fill],"
+        "[NetworkResponseInfo: adLoadState = AdLoaded, mediatedNetwork = Two, latency = 7]");
+    EXPECT_EQ(info.WaterfallLatencyMillis, 47);
 
-    const auto error = MaxAdInfoExtensions::ToErrorCallbackData({.Code = 7});
-    EXPECT_EQ(error.WaterfallLatencyMillis, -1);
+    const auto error = ToErrorCallbackData({.Code = 204, .Message = "No fill"});
     EXPECT_EQ(error.WaterfallInfo, "");
+    EXPECT_EQ(error.WaterfallLatencyMillis, -1);
 }
 
 } // namespace

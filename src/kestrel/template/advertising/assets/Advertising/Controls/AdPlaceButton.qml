@@ -9,6 +9,9 @@ AdButton {
     property string place
     readonly property alias advertising: component
 
+    // Until the place is found available: a place with no views left today never says that it is not.
+    interactable: false
+
     AdvertisingButton {
         id: component
         adPlace: root.place
