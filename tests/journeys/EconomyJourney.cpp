@@ -1,13 +1,17 @@
 #include "engine/core/SignalBus.h"
+#include "engine/device/Preferences.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/lives/ILivesService.h"
 #include "game/features/rewardanimations/IRewardAnimationService.h"
 #include "game/features/rewardanimations/RewardAnimationConstants.h"
 #include "game/features/rewardanimations/views/RewardAnimationContainer.h"
 #include "game/features/winstreak/IWinStreakService.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/LosePlay.h"
 
 namespace Testing {
 namespace {
@@ -109,6 +113,101 @@ TEST_F(EconomyJourney, TheCounterEndsOnTheBalanceWhenTheFlightsScreenCloses)
     EXPECT_FALSE(Resolve<RewardAnimations::IRewardAnimationService>().HasAnimation());
     Wait(2);
     EXPECT_EQ(TextOf("coins"), "325");
+}
+
+TEST_F(EconomyJourney, TheEndOfACountDoesNotGiveTheNextFlightsCoinsAway)
+{
+    StartInLobby(*this);
+    const auto fly = [this] {
+        Resolve<SignalBus>().Fire(RewardAnimations::RewardAnimationSignals::FlyAnimation{{{"Coins", 100}}});
+    };
+    CollectForFlight({{"Coins", 100}});
+    fly();
+
+    // The flight has ended, and the count has not.
+    Wait(1.8);
+    CollectForFlight({{"Coins", 100}});
+    Wait(1);
+    EXPECT_EQ(TextOf("coins"), "400");
+
+    fly();
+    Wait(2.2);
+    EXPECT_EQ(TextOf("coins"), "500");
+}
+
+TEST_F(EconomyJourney, TheCounterAndThePopupFollowTheLivesThroughARestartAndASleep)
+{
+    StartInLobby(*this);
+    Option("Lives", "2");
+    Wait(1.1);
+    Kill();
+    Skip(900);
+    StartInLobby(*this);
+    EXPECT_EQ(TextOf("livesCount"), "3");
+    EXPECT_THAT(TextOf("nextLife"), ::testing::StartsWith("14:"));
+
+    Tap("lives");
+    Until("3/5");
+    Skip(900);
+    Until("4/5", 1.5);
+    Tap("refill");
+    EXPECT_TRUE(Sees("5/5"));
+    EXPECT_EQ(Coins(), 260);
+    EXPECT_EQ(std::ranges::count(BalanceReasons(), "RefillLivesForCoins_used"), 1);
+
+    Lives().AddInfinityLivesSeconds("Gift_reward", 26 * 3600);
+    Until("LivesPopup > 25:59:58");
+    EXPECT_TRUE(Sees("infiniteLives"));
+
+    // Not by its button: the popup's updates must end all the same.
+    Resolve<Kestrel::Platform::PopupManager::IPopupManager>().ClosePopup("Lives/MainPopup");
+    UntilGone("LivesPopup");
+    Skip(26 * 3600);
+    Until("Full", 1.5);
+}
+
+TEST_F(EconomyJourney, TheHeartBreaksOnlyForALifeJustLostInAnyTimeZone)
+{
+    Clock.Offset = TimeSpan::FromHours(5.5);
+    StartInLobby(*this, 2);
+    const auto lose = [this] {
+        Tap("play");
+        UntilBoardReady(*this);
+        ExitLevel(*this);
+    };
+
+    lose();
+    EXPECT_TRUE(Find("lobby").Find("brokenHeart").IsActive());
+    Skip(60);
+    GoToLobby(*this, Lobby::EnterToLobbyReason::AfterDefeat);
+    EXPECT_FALSE(Find("lobby").Find("brokenHeart").IsActive());
+
+    Lives().AddInfinityLivesSeconds("Gift_reward", 3600);
+    lose();
+    EXPECT_FALSE(Find("lobby").Find("brokenHeart").IsActive());
+}
+
+TEST_F(EconomyJourney, APlayerSavedWithFewerThanNoLivesStartsInTheLobby)
+{
+    Launch();
+    Preferences::SetString("UserModel-LivesUserModel", R"({"Lives": -1, "MaxLivesCount": 5})");
+    Preferences::Save();
+    Restart();
+    UntilLobbyReady(*this);
+}
+
+TEST_F(EconomyJourney, SettingsGiveTheFirstCoinsOnceAndMayHideTheBoardsCounter)
+{
+    Config("CurrencyCoins", R"({"InitialAmount": 500})");
+    Config("CoinsCounterGameplay", "{}");
+    Start();
+    UntilBoardReady(*this);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_FALSE(Sees("coins"));
+
+    Option("Coins", "0");
+    Restart();
+    EXPECT_EQ(Coins(), 0);
 }
 
 } // namespace

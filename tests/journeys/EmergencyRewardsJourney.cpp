@@ -1,4 +1,7 @@
+#include "game/features/shoppurchasepopup/ShopPurchasePopupConstants.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
+#include "kestrel/template/userdata/UserModel.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 
@@ -59,6 +62,19 @@ TEST_F(EmergencyRewardsJourney, EachSetForTheIdInTheSettingsIsGrantedOnce)
     GoToLobby(*this, EnterToLobbyReason::Preloader);
     EXPECT_THAT(Granted(), ElementsAre(400, 420, 423));
     Until([this] { return TextOf("coins") == "423"; });
+}
+
+TEST_F(EmergencyRewardsJourney, TheCounterShowsASetWhosePopupWasClosedFromOutside)
+{
+    StartInLobby(*this);
+    Publish(Resolve<Kestrel::Template::UserData::UserModel>().UserId(), R"({"sorry": [{"Coins": 100}]})");
+    GoToLobby(*this, EnterToLobbyReason::Preloader);
+    Until("collect");
+    EXPECT_EQ(TextOf("coins"), "300");
+
+    Resolve<Kestrel::Platform::PopupManager::IPopupManager>().ClosePopup(
+        Features::ShopPurchasePopup::ShopPurchasePopupConstants::ResourceKey);
+    Until("400");
 }
 
 } // namespace

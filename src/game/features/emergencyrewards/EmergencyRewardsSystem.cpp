@@ -29,11 +29,11 @@ Task<AutomaticDisplay::LiveOpsAutomaticDisplayResult> EmergencyRewardsSystem::Di
     int shown = 0;
     for (; shown < MaxSetsInOneDisplay && m_Service.HasPendingRewards(); ++shown) {
         m_Animations.SetHasAnimation(true);
+        // A popup that fails or is closed from outside flies nothing, and the counters would hold the set back.
+        const ScopeGuard release([this] { m_Animations.ResetAmountsAndAnimation(); });
         const auto rewards = m_Service.CollectNextRewards();
-        if (!rewards) {
-            m_Animations.SetHasAnimation(false);
+        if (!rewards)
             break;
-        }
         co_await m_PurchasePopup.ShowAndWaitPopup(true);
         m_SignalBus.Fire(ShopPurchasePopup::ShopPurchasePopupSignals::PurchaseSuccessSignal{*rewards, false});
         co_await Wait::While([this] { return m_Popups.HasPopups(); });

@@ -20,8 +20,7 @@ void GameInitializationNavigation::Navigate(INavigator& navigator)
     emit beforeNavigation();
 
     Container& services = Object().GetContainer();
-    auto& lives = services.Resolve<Features::Lives::ILivesService>();
-    const bool canPlay = lives.LivesCount() != 0 || lives.InfinityLivesSecondsLeft() != 0;
+    const bool canPlay = services.Resolve<Features::Lives::ILivesService>().CanStartLevel();
     if (services.Resolve<Features::Leagues::ILeaguesService>().Available() || !canPlay) {
         navigator.Navigate(LobbyConstants::Navigation::Name,
             {{LobbyConstants::EnterToLobbyReasonParam, EnterToLobbyReason::Preloader}});

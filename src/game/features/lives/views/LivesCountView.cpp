@@ -36,7 +36,7 @@ void LivesCountView::OnStart()
 void LivesCountView::UpdateView()
 {
     const bool isInfinite = m_Lives->HasInfinityLives();
-    const bool isFull = m_Lives->LivesCount() == m_Lives->MaxLivesCount();
+    const bool isFull = m_Lives->LivesCount() >= m_Lives->MaxLivesCount();
     m_LeftLabel->SetText(ToText(m_Lives->LivesCount()));
     m_TimerButtonPanel.SetActive(!isInfinite && !isFull);
     m_FullPanel.SetActive(!isInfinite && isFull);
@@ -62,6 +62,10 @@ bool LivesCountView::WasLifeJustLost() const
 {
     constexpr std::int64_t Hour = 3600;
     constexpr int RecentSeconds = 30;
+    // Under infinite lives a defeat books nothing.
+    if (m_Lives->LifeLooseTime() == 0)
+        return false;
+
     const auto untilRestored = static_cast<std::int64_t>(m_Lives->LifeLooseTime() - m_Time->GetCurrentTime());
     return m_Lives->LivesCooldownSeconds() - (untilRestored % Hour + Hour) % Hour < RecentSeconds;
 }

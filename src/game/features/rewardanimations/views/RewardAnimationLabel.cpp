@@ -38,7 +38,7 @@ void RewardAnimationLabel::ShowLanded()
 
 void RewardAnimationLabel::OnCreate()
 {
-    m_Animations->OnAmountsReset.Subscribe(this, &RewardAnimationLabel::ShowTargetUnlessCounting);
+    m_Animations->OnAmountsReset.Subscribe(this, &RewardAnimationLabel::OnAmountsReset);
     m_Animations->OnHeldBack.Subscribe(this, &RewardAnimationLabel::ShowLanded);
 }
 
@@ -54,23 +54,31 @@ void RewardAnimationLabel::OnDisable()
 
 Task<> RewardAnimationLabel::Count(float delay)
 {
+    const CancellationToken superseded = m_Counting.Restart();
     m_Tween.Kill();
     co_await Wait::Seconds(delay);
+    superseded.ThrowIfCancellationRequested();
 
     const auto from = m_Animations->GetAmountDifference(m_Type, m_ToAmount);
-    if (from >= 0) {
-        m_Tween.Kill();
+    m_IsNotedCounted = from >= 0;
+    if (m_IsNotedCounted) {
         m_Tween = Tweens::Value(this, from, m_ToAmount, CountSeconds, [this](std::int64_t amount) { Show(amount); });
         co_await m_Tween;
+        superseded.ThrowIfCancellationRequested();
     }
-    // The balance may have changed again meanwhile.
-    ShowTargetUnlessCounting();
+
+    // Meanwhile the balance may have changed, or the rewards of the next flight may have been noted.
+    if (m_IsNotedCounted)
+        Show(m_ToAmount);
+    else
+        ShowLanded();
 }
 
-void RewardAnimationLabel::ShowTargetUnlessCounting()
+void RewardAnimationLabel::OnAmountsReset()
 {
-    if (!m_Type.empty() && !m_Tween.IsActive())
-        Show(m_ToAmount);
+    m_IsNotedCounted = false;
+    if (!m_Tween.IsActive())
+        ShowLanded();
 }
 
 void RewardAnimationLabel::Show(std::int64_t amount)

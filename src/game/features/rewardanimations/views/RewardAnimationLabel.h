@@ -25,7 +25,7 @@ private:
 
     Task<> Count(float delay);
     void ShowLanded();
-    void ShowTargetUnlessCounting();
+    void OnAmountsReset();
     void Show(std::int64_t amount);
 
     IRewardAnimationService* m_Animations = nullptr;
@@ -34,6 +34,9 @@ private:
     std::int64_t m_ToAmount = 0;
     std::string m_Format;
     Tween m_Tween;
+    CancellationTokenSource m_Counting;
+    /// What is noted has been counted up, though its flight has not ended yet.
+    bool m_IsNotedCounted = false;
 };
 
 } // namespace Features::RewardAnimations

@@ -1,6 +1,7 @@
 #include "kestrel/template/rewardsservice/views/RewardViews.h"
 
-#include <gtest/gtest.h>
+#include "kestrel/template/rewardsservice/RewardsSystem.h"
+#include "support/SceneTest.h"
 
 namespace Testing {
 namespace {
@@ -28,6 +29,34 @@ TEST(RewardViews, DurationsRoundToHoursOrMinutes)
         {0, "1m"}, {150, "2m"}, {3599, "59m"}, {5400, "1h"}, {5460, "2h"}, {86400, "24h"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeRewardItemViewTextContainer::DurationText(seconds), text);
+}
+
+using RewardViewsTest = SceneTest;
+
+TEST_F(RewardViewsTest, AViewCountsToItsAmountAndOneThatCantBeBuiltLeavesNothing)
+{
+    AddTemplate("Test/Icon", R"(Item { BaseRewardIconView { currencyName: "Gems" } })");
+    AddTemplate("Test/Plain", "Item {}");
+    AddTemplate("Test/Container", R"(Item { id: root
+        BaseRewardItemViewTextContainer { viewRoot: root; label: amount }
+        Label { id: amount; objectName: "amount"; text: "unset" } })");
+    auto& system = m_Container.Create<Kestrel::Template::Features::RewardsService::RewardsSystem>();
+    const SceneObject parent = Show("Item {}");
+
+    const char* unusable[][2] = {{"", "Test/Icon"}, {"Test/Container", "Test/Missing"}, {"Test/Plain", "Test/Icon"}};
+    for (const auto& [container, icon] : unusable)
+        EXPECT_FALSE(Await(system.CreateAndFillContainerByKeys(container, icon, parent))) << container << icon;
+    Frames(2);
+    EXPECT_TRUE(parent.Children().empty());
+
+    const auto view = Await(system.CreateAndFillContainerByKeys("Test/Container", "Test/Icon", parent));
+    const auto label = view->GetSceneObject().Find("amount").Require<TextLabel>();
+    EXPECT_EQ(view->Currency(), "Gems");
+    view->SetValue(0);
+    EXPECT_EQ(label->Text(), "");
+    view->SetValueAnimated(1'234'567, 0.5f);
+    Wait(0.6);
+    EXPECT_EQ(label->Text(), "1,234,567");
 }
 
 } // namespace

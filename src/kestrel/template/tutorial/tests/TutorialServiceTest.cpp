@@ -208,5 +208,20 @@ TEST_F(TutorialServiceTest, CheatsPassEarlierTutorialsAndKeepTheRunningOne)
     EXPECT_EQ(Stored<TutorialProgressStorage>(), R"({"m_PassedTutorials":["B"]})");
 }
 
+TEST_F(TutorialServiceTest, AFullDiskDoesNotHoldThePlayerInATutorial)
+{
+    struct RefusingStorage : TutorialProgressStorage {
+        void SetTutorialPassed(const std::string&, bool) override { throw Exception("The disk is full"); }
+    } storage;
+    TutorialService service(storage, *this, m_Comparer);
+    service.AddFinishProcessor(*this);
+    service.LoadData({OneStage("A")});
+    service.StartTutorial(nullptr);
+
+    m_Log.ExpectError("The disk is full");
+    EXPECT_EQ(service.TriggerStageFinish(Choose()).TriggerReaction, Finished);
+    EXPECT_FALSE(service.HasStage());
+}
+
 } // namespace
 } // namespace Kestrel::Template::Features::Tutorial

@@ -3,16 +3,13 @@ import Wayfarer
 
 // Pops up at the start, arcs to the end in a second, and bursts there while its trail fades.
 Item {
-    id: root
     objectName: "rewardFlight"
-
-    property real bend: 0.25
 
     x: parent ? parent.width / 2 : 0
     y: parent ? parent.height / 2 : 0
 
     RewardAnimationsBezierContainer { trailContainer: trail; currencyContainer: icon; bezierCurve: path }
-    BezierPath { id: path; bend: root.bend; follower: head }
+    BezierPath { id: path; bend: RewardFlights.bends[icon.children[0]?.currency] ?? 0.25; follower: head }
 
     Item {
         id: head
