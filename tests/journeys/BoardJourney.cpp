@@ -1,6 +1,8 @@
 #include "engine/console/IDebugService.h"
 #include "engine/core/Resources.h"
 #include "engine/device/Vibrator.h"
+#include "engine/device/audio/AudioMixer.h"
+#include "game/features/lives/ILivesService.h"
 #include "game/features/mahjonggameswaptile/SwapTilesAnimationData.h"
 #include "game/features/mahjonggameview/IMahjongGameViewSystem.h"
 #include "game/features/mahjonggameview/views/EntranceAnimations.h"
@@ -8,6 +10,7 @@
 #include "kestrel/platform/navigator/INavigator.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
 
 #include <QQuickItem>
 
@@ -123,7 +126,21 @@ TEST_F(BoardJourney, EqualTilesGatherAndTheThirdClearsThemAfterLanding)
     EXPECT_TRUE(System().HandAnimationsInProgress());
 
     System().SetIsGameHandFirePaused(false);
+    Frames(3);
+    EXPECT_THAT(AudioMixer::Current().PlayingClips(), testing::Contains("Match"));
+    EXPECT_EQ(FindAll("matchBurst").size(), 3u);
     EXPECT_EQ(SettledHand(), "B");
+}
+
+TEST_F(BoardJourney, TilesPickedWhileAMatchWaitsDoNotSplitAGroup)
+{
+    Play({FlatMap("AABABCD")});
+    System().SetIsGameHandFirePaused(true);
+    TapFirst(6);
+    EXPECT_EQ(LettersOf(HandView()->DominoesInHand()), "AAABBC");
+
+    System().SetIsGameHandFirePaused(false);
+    EXPECT_EQ(SettledHand(), "BBC");
 }
 
 TEST_F(BoardJourney, QuickTapsAreNeitherLostNorDoubled)
@@ -164,6 +181,19 @@ TEST_F(BoardJourney, ANearlyFullHandWarnsAndAFullOneOverflows)
 
     FillHand(*this);
     EXPECT_EQ(SettledHand(), "BCDEFGH");
+}
+
+TEST_F(BoardJourney, TheEighthSlotWarnsToo)
+{
+    StartAtLevel(*this, 9);
+    Play({FlatMap("ABCDEFGH")});
+    TapFirst(7);
+    SettledHand();
+
+    const auto glows = FindAll("handWarning");
+    ASSERT_EQ(glows.size(), 1u);
+    const qreal lastTile = HandView()->DominoesInHand().back()->Object().WorldRect().right();
+    EXPECT_NEAR(glows.front().WorldRect().left(), lastTile, 10);
 }
 
 TEST_F(BoardJourney, AnEmptyBoardStartsTheNextWithAFreshHandAndTheLastWins)
@@ -252,18 +282,40 @@ TEST_F(BoardJourney, AnErrorInTheEntranceLeavesThePlayerAPlayableBoard)
     EXPECT_EQ(HandTiles(*this).size(), 1u);
 }
 
-TEST_F(BoardJourney, ANextLevelThatIsDamagedLeadsToTheLobby)
+TEST_F(BoardJourney, ADamagedLevelLeadsToTheLobbyAndCostsNoLife)
 {
     Play({FlatMap("AAA")});
-    auto& navigator = Resolve<Kestrel::Platform::Navigator::INavigator>();
-    navigator.AddConfig({.Name = "GameLobby", .SceneName = "Scenes/Test Lobby"});
-    Resources::Override("Levels/v1/3.json", "{");
     WinLevel(*this);
+    const auto& lives = Resolve<Features::Lives::ILivesService>();
+    const int livesAfterTheWin = lives.LivesCount();
+    for (const std::string& path : Resources::List("Maps/v1")) {
+        if (path.ends_with("/map.json"))
+            Resources::Override(path, Serialize(MapOf({Tile(0, 19, 19)})));
+    }
 
-    m_Log.ExpectError("Exception");
+    m_Log.ExpectError("InvalidMapException");
     System().RequestNewGameViewCreation();
-    UntilGone("gameView");
-    EXPECT_EQ(navigator.CurrentState()->Name(), "GameLobby");
+    UntilLobbyReady(*this);
+
+    m_Log.ExpectError("Error while navigating");
+    Tap("play");
+    Until([this] { return m_Log.Contains("Error while navigating"); });
+    UntilLobbyReady(*this);
+    EXPECT_TRUE(CanTap("play"));
+    EXPECT_EQ(lives.LivesCount(), livesAfterTheWin);
+}
+
+TEST_F(BoardJourney, DamagedRemoteValuesAreReportedAndTheBoardStillPlays)
+{
+    for (const std::string key : {"GraphicsFetchingRemoteConfig", "GraphicsFactoryIconsSelection",
+             "GraphicsFactoryIconsSelectionOverride", "GraphicsFactoryIcons", "GraphicsFactoryIconsOverride",
+             "MahjongGameBackgrounds", "MahjongGameBackgroundsOverride", "HandOverflowAnimatonConfig"}) {
+        Config(key, R"("{ cut short")");
+        m_Log.ExpectError("Can't read \"" + key + '"');
+    }
+    Play({FlatMap("AAAB")});
+    TapFirst(3);
+    EXPECT_EQ(SettledHand(), "");
 }
 
 TEST_F(BoardJourney, TheFiveEntrancesHaveTheirOrdersAndTakeUnderASecond)

@@ -26,7 +26,17 @@ Task<std::optional<T>> LevelLoadService::Load(LevelFile file, std::function<Task
     auto text = Files::Read(*path);
     if (!text && co_await download())
         text = Files::Read(*path);
-    co_return text ? Deserialize<std::optional<T>>(*text) : std::nullopt;
+    if (!text)
+        co_return std::nullopt;
+
+    try {
+        co_return Deserialize<std::optional<T>>(*text);
+    } catch (const JsonException&) {
+        // A stored copy is never fetched again, so a damaged one would block its level for good.
+        std::error_code ignored;
+        std::filesystem::remove(*path, ignored);
+        throw;
+    }
 }
 
 Task<std::optional<MahjongMapGeneratorRules>> LevelLoadService::LoadMapSettingRules(

@@ -70,6 +70,14 @@ void ValidateMap(const MahjongDominoMap& map)
         if (!columns.Contains(place.Position.x) || !rows.Contains(place.Position.y))
             Reject(place, "has no cell on the screen");
     });
+
+    for (const DominoPtr& tile : MahjongGameBoxTile::BoxTileHelper::GetPlayableDominoes(map.Dominoes)) {
+        // Without a type it has no face either: it would be an invisible tile that never clears.
+        if (tile->Type.empty() || tile->Type == MahjongDominoDefaultConstants::NoneTileName)
+            Reject(*tile, "is a place that no rule has filled");
+        if (tile->Weight > MahjongConstants::ExtendedHandSize)
+            Reject(*tile, "is too heavy for any hand");
+    }
 }
 
 } // namespace Features::MahjongGame

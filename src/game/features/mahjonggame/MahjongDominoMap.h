@@ -37,7 +37,7 @@ struct InvalidMapException : Exception {
 /// place of a box lies inside the grid on a possible layer.
 void ValidateGrid(const MahjongDominoMap& map);
 
-/// As `ValidateGrid`, and the board screen can show the map too: it has tiles, and each of them has a cell.
+/// As `ValidateGrid`, and the map can be played too: it has tiles, and each has a cell and a type and fits a hand.
 void ValidateMap(const MahjongDominoMap& map);
 
 } // namespace Features::MahjongGame

@@ -61,7 +61,9 @@ std::vector<std::string> MahjongGameBackgroundsService::GetBackgroundsToDownload
 
     std::vector<std::string> names;
     const auto first = static_cast<std::int64_t>(*entry);
-    const auto end = std::max<std::int64_t>(first + config.AdditionalDownloadingCount, config.DefaultDownloadingCount);
+    const auto wanted = std::max<std::int64_t>(first + config.AdditionalDownloadingCount, config.DefaultDownloadingCount);
+    // Once round the table names them all, however large the counts are.
+    const auto end = std::min(wanted, first + std::ssize(config.Backgrounds));
     for (auto i = first; i < end; ++i) {
         const std::string& name =
             config.Backgrounds[static_cast<std::size_t>(i) % config.Backgrounds.size()].Background;
@@ -75,9 +77,7 @@ std::vector<std::string> MahjongGameBackgroundsService::GetBackgroundsToDownload
 
 MahjongGameBackgroundsConfig MahjongGameBackgroundsService::ReadConfig() const
 {
-    return m_ConfigService
-        .GetDataAndConvert<MahjongGameBackgroundsConfig>(MahjongGameBackgroundsConstants::RemoteConfigKey)
-        .value_or(MahjongGameBackgroundsConfig());
+    return m_ConfigService.GetDataOrDefault<MahjongGameBackgroundsConfig>(MahjongGameBackgroundsConstants::RemoteConfigKey);
 }
 
 } // namespace Features::MahjongGameBackgrounds

@@ -47,9 +47,8 @@ MahjongGameBackgroundsOverridesService::MahjongGameBackgroundsOverridesService(
 
 void MahjongGameBackgroundsOverridesService::Init()
 {
-    const auto config =
-        m_ConfigService.GetDataAndConvert<Config>(MahjongGameBackgroundsOverridesConstants::RemoteConfigKey);
-    m_BackgroundsService.AddProcessor(MakeShared<MahjongGameBackgroundsOverridesProcessor>(config.value_or(Config())));
+    auto config = m_ConfigService.GetDataOrDefault<Config>(MahjongGameBackgroundsOverridesConstants::RemoteConfigKey);
+    m_BackgroundsService.AddProcessor(MakeShared<MahjongGameBackgroundsOverridesProcessor>(std::move(config)));
 }
 
 } // namespace Features::MahjongGameBackgroundsOverrides

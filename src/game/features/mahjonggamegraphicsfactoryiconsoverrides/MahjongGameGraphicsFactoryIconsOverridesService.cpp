@@ -44,11 +44,10 @@ MahjongGameGraphicsFactoryIconsOverridesService::MahjongGameGraphicsFactoryIcons
 
 void MahjongGameGraphicsFactoryIconsOverridesService::Init()
 {
-    using Config = GraphicsFactoryIconsOverrideRemoteConfig;
-    const auto config =
-        m_ConfigService.GetDataAndConvert<Config>(MahjongGameGraphicsFactoryIconsOverridesConstants::RemoteConfigKey);
-    m_MahjongGameGraphicsFactory.AddProcessor(MakeShared<MahjongGameGraphicsFactoryIconsOverridesProcessor>(
-        m_UserProgressService, config.value_or(Config())));
+    auto config = m_ConfigService.GetDataOrDefault<GraphicsFactoryIconsOverrideRemoteConfig>(
+        MahjongGameGraphicsFactoryIconsOverridesConstants::RemoteConfigKey);
+    m_MahjongGameGraphicsFactory.AddProcessor(
+        MakeShared<MahjongGameGraphicsFactoryIconsOverridesProcessor>(m_UserProgressService, std::move(config)));
 }
 
 } // namespace Features::MahjongGameGraphicsFactoryIconsOverrides

@@ -75,6 +75,16 @@ TEST_F(LevelFilesTest, BuiltInFilesComeFirstThenStoredOnesThenTheServer)
     EXPECT_FALSE(Await(Loader().LoadMapConfig(903)));
 }
 
+TEST_F(LevelFilesTest, ADamagedStoredCopyFailsOnceAndIsFetchedAgain)
+{
+    StartLevels();
+    Files::Write(DataFolder::Persistent() / "Maps/v1/m/map.json", R"({"Size": {"x": 9)");
+    Publish("Maps/v1/m/map.json", R"({"Size": {"x": 9, "y": 8}})");
+
+    EXPECT_THROW(Await(Loader().LoadMap("m")), JsonException);
+    EXPECT_EQ(Await(Loader().LoadMap("m"))->Size, (Vector2Int{9, 8}));
+}
+
 TEST_F(LevelFilesTest, ANameThatLeavesItsFolderIsAMissingFile)
 {
     UseVersions("../../outside", "v1");

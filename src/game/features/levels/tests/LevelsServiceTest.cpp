@@ -46,8 +46,10 @@ protected:
             {"AttemptsSettings", Json::Object({{"test", variants}})}});
 
         auto layout = FlatMap("AAAAAA");
-        for (const auto& place : layout.Dominoes)
+        for (const auto& place : layout.Dominoes) {
             place->Id = -1;
+            place->Type = "None";
+        }
         Resources::Override("Levels/v1/1.json", Json::Object({{"LevelConfig", settings}}).Dump());
         Resources::Override("Maps/v1/test/map.json", Serialize(layout));
         Resources::Override("Maps/v1/test/Configs/default.json", R"({"Rules": {"Normal": {"CombinationCount": 2}}})");
@@ -158,6 +160,7 @@ TEST_F(LevelsServiceTest, ADamagedLevelFailsToStartAndCostsNothing)
         {"Maps/v1/test/map.json", layoutWith(Testing::Tile(0, 5, 5, -1))},
         {"Maps/v1/test/Configs/default.json", std::nullopt},
         {"Maps/v1/test/Configs/default.json", R"({"Rules": {"Normal": {"CombinationCount": 3}}})"},
+        {"Maps/v1/test/Configs/default.json", "{}"},
         {"Maps/v1/test/GoldConfigs/default.json", std::nullopt},
     };
     for (const auto& [path, text] : damages) {

@@ -52,7 +52,7 @@ void MahjongGameGraphicsProvider::Init()
 void MahjongGameGraphicsProvider::ReadConfigs()
 {
     const auto read = [this]<class Record>(Record& record, const char* key) {
-        record = m_ConfigService.GetDataAndConvert<Record>(key).value_or(Record());
+        record = m_ConfigService.GetDataOrDefault<Record>(key);
     };
     read(m_FetchingRemoteConfig, MahjongConstants::GraphicsFetchingRemoteConfigKey);
     read(m_SelectionRemoteConfig, MahjongConstants::GraphicsIconsSelectionRemoteConfigKey);

@@ -90,7 +90,7 @@ void MahjongGameGraphicsFactoryUnlockIconsService::ProcessWeights(
 
 std::optional<MahjongGameGraphicsFactoryRemoteConfig> MahjongGameGraphicsFactoryUnlockIconsService::RemoteConfig() const
 {
-    return m_ConfigService.GetDataAndConvert<MahjongGameGraphicsFactoryRemoteConfig>(RemoteConfigKey);
+    return m_ConfigService.GetDataOrDefault<std::optional<MahjongGameGraphicsFactoryRemoteConfig>>(RemoteConfigKey);
 }
 
 Task<> MahjongGameGraphicsFactoryUnlockIconsService::UpdateAllIds()

@@ -51,7 +51,7 @@ void MahjongGameHand::Construct(IMahjongService& mahjongService,
 void MahjongGameHand::OnStart()
 {
     m_MahjongHandOverflowAnimationConfig =
-        m_ConfigService->GetDataAndConvert<MahjongHandOverflowAnimationConfig>(HandOverflowAnimationConfigKey);
+        m_ConfigService->GetDataOrDefault<std::optional<MahjongHandOverflowAnimationConfig>>(HandOverflowAnimationConfigKey);
     SetupHand();
 
     Hand().OnFireDominoesInHand.Subscribe(this, &MahjongGameHand::FireDominoesInHand);
@@ -168,7 +168,16 @@ int MahjongGameHand::GetGraphicIndexOf(const MahjongDomino& tile)
     DominoButtonList& buttons = DominoesInHand();
     const auto shown = FindButton(buttons, tile);
     const int held = Hand().GetIndexOf(tile);
-    return shown == buttons.end() && held >= 0 ? held : static_cast<int>(shown - buttons.begin());
+    if (shown != buttons.end() || held < 0)
+        return static_cast<int>(shown - buttons.begin());
+
+    // A matched group keeps its slots until it vanishes, though the rules no longer count it.
+    int index = held;
+    for (int slot = 0; slot < index && slot < std::ssize(buttons); ++slot) {
+        if (IsBeingCleared(buttons[static_cast<std::size_t>(slot)]))
+            ++index;
+    }
+    return index;
 }
 
 QPointF MahjongGameHand::GetPosition(int index)

@@ -74,6 +74,8 @@ TEST_F(BackgroundsTest, TheNextBackgroundsAreDownloaded)
     }
     m_Config.Patch("MahjongGameBackgrounds", R"({"DefaultDownloadingCount": 5})");
     EXPECT_EQ(m_Service.GetBackgroundsToDownload(), (Names{"B", "C", "A"}));
+    m_Config.Patch("MahjongGameBackgrounds", R"({"AdditionalDownloadingCount": 2000000000})");
+    EXPECT_EQ(m_Service.GetBackgroundsToDownload(), (Names{"B", "C", "A"}));
 }
 
 TEST_F(BackgroundsTest, OverridesAreReadOnceAndKeepALevelEqualToTheirTotal)

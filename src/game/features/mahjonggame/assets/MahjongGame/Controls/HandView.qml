@@ -56,6 +56,7 @@ HandTray {
         id: burst
 
         Burst {
+            objectName: "matchBurst"
             colors: [Theme.gold.top, Theme.white, Theme.highlight]
             count: 10
             size: 68
