@@ -61,7 +61,8 @@ std::vector<std::string> MahjongGameBackgroundsService::GetBackgroundsToDownload
 
     std::vector<std::string> names;
     const auto first = static_cast<std::int64_t>(*entry);
-    const auto wanted = std::max<std::int64_t>(first + config.AdditionalDownloadingCount, config.DefaultDownloadingCount);
+    const auto wanted =
+        std::max<std::int64_t>(first + config.AdditionalDownloadingCount, config.DefaultDownloadingCount);
     // Once round the table names them all, however large the counts are.
     const auto end = std::min(wanted, first + std::ssize(config.Backgrounds));
     for (auto i = first; i < end; ++i) {
@@ -77,7 +78,8 @@ std::vector<std::string> MahjongGameBackgroundsService::GetBackgroundsToDownload
 
 MahjongGameBackgroundsConfig MahjongGameBackgroundsService::ReadConfig() const
 {
-    return m_ConfigService.GetDataOrDefault<MahjongGameBackgroundsConfig>(MahjongGameBackgroundsConstants::RemoteConfigKey);
+    return m_ConfigService.GetDataOrDefault<MahjongGameBackgroundsConfig>(
+        MahjongGameBackgroundsConstants::RemoteConfigKey);
 }
 
 } // namespace Features::MahjongGameBackgrounds

@@ -51,9 +51,8 @@ void MahjongGameGraphicsProvider::Init()
 
 void MahjongGameGraphicsProvider::ReadConfigs()
 {
-    const auto read = [this]<class Record>(Record& record, const char* key) {
-        record = m_ConfigService.GetDataOrDefault<Record>(key);
-    };
+    const auto read = [this]<class Record>(
+                          Record& record, const char* key) { record = m_ConfigService.GetDataOrDefault<Record>(key); };
     read(m_FetchingRemoteConfig, MahjongConstants::GraphicsFetchingRemoteConfigKey);
     read(m_SelectionRemoteConfig, MahjongConstants::GraphicsIconsSelectionRemoteConfigKey);
     read(m_SelectionOverrideRemoteConfig, MahjongConstants::GraphicsIconsSelectionOverrideRemoteConfigKey);

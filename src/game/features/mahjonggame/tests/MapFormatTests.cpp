@@ -68,7 +68,8 @@ TEST(MapFormat, APlayableMapHasTilesAndEachCanBeSeenAndPicked)
     EXPECT_NO_THROW(ValidateMap({{10, 8}, {Tile(0, 0, 6)}}));
     const DominoPtr heavy = Tile(0, 3, 3);
     heavy->Weight = 9;
-    for (const auto& map : {MapOf({}), MapOf({Tile(0, 2, 3)}), MapOf({Tile(0, 3, 17)}), MapOf({Tile(-1, 3, 3, 0, "None")}), MapOf({heavy})})
+    for (const auto& map : {MapOf({}), MapOf({Tile(0, 2, 3)}), MapOf({Tile(0, 3, 17)}),
+             MapOf({Tile(-1, 3, 3, 0, "None")}), MapOf({heavy})})
         EXPECT_THROW(ValidateMap(map), InvalidMapException);
 }
 

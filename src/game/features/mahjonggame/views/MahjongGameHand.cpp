@@ -51,7 +51,8 @@ void MahjongGameHand::Construct(IMahjongService& mahjongService,
 void MahjongGameHand::OnStart()
 {
     m_MahjongHandOverflowAnimationConfig =
-        m_ConfigService->GetDataOrDefault<std::optional<MahjongHandOverflowAnimationConfig>>(HandOverflowAnimationConfigKey);
+        m_ConfigService->GetDataOrDefault<std::optional<MahjongHandOverflowAnimationConfig>>(
+            HandOverflowAnimationConfigKey);
     SetupHand();
 
     Hand().OnFireDominoesInHand.Subscribe(this, &MahjongGameHand::FireDominoesInHand);

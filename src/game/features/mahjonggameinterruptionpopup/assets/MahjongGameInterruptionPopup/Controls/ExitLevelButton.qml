@@ -4,6 +4,7 @@ import Wayfarer
 IconButton {
     objectName: "exitLevel"
     icon: "Home"
+    size: 112
     spamFree: true
 
     MahjongGameInterruptionPopupButton {}
