@@ -239,6 +239,27 @@ TEST_F(BoostersJourney, TheMagnetReachesIntoABox)
     ExpectViewsEqualRules();
 }
 
+TEST_F(BoostersJourney, ShortOfCoinsABoosterOpensTheShopAndIsThenOfferedForAnAdvertisement)
+{
+    Play(7, {FlatMap("AAABBBCCCDDD")});
+    Option("Magnet", "0");
+    Option("Coins", "79");
+    UntilAdReady(*this, "get_booster");
+
+    Tap("magnet");
+    Tap("shop > close");
+    UntilGone("shop");
+    Until("magnet > forAd");
+    EXPECT_EQ(BoardTiles(*this).size(), 12);
+
+    Wait(1);
+    Tap("magnet");
+    WatchAd(*this);
+    EXPECT_EQ(BoardTiles(*this).size(), 9);
+    EXPECT_EQ(Coins(), 79);
+    ExpectViewsEqualRules();
+}
+
 TEST_F(BoostersJourney, TheLastEighthSlotSavesTheGameAndLocks)
 {
     Play(9, {FlatMap("AAABBBCCCDDD")});

@@ -1,7 +1,12 @@
+#include "engine/core/Resources.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/lives/ILivesService.h"
 #include "game/features/shoppopup/IShopPopupSystem.h"
 #include "game/features/shoppurchasepopup/IShopPurchasePopupSystem.h"
+#include "kestrel/template/liveops/views/LiveOpsView.h"
+#include "kestrel/template/liveops/viewssystem/ILiveOpsViewsSystem.h"
+#include "kestrel/template/payments/views/PaymentItemComponent.h"
+#include "kestrel/template/rewardsservice/IRewardsSystem.h"
 #include "support/AdPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -13,6 +18,34 @@ namespace Testing {
 namespace {
 
 using namespace Features;
+using namespace Kestrel::Template::Features::LiveOps::Views;
+using Kestrel::Platform::PopupManager::IPopupManager;
+using Kestrel::Template::Features::Payments::PaymentItemComponent;
+
+/// A live operation with a product widget somewhere inside its view for the shop.
+struct Sale : ILiveOpsViewsSystemSimpleParticipant, Owner {
+    explicit Sale(ILiveOpsViewsSystem& views)
+    {
+        Resources::Override("Sale/Row.qml", R"(import QtQuick; import Wayfarer
+            Item {
+                objectName: "sale"; width: 980; height: 300
+                LiveOpsSimpleView {}
+                TextButton { id: buy; objectName: "buy"; PaymentItemComponent { buyButton: buy } }
+            })");
+        views.RegisterParticipant(*this);
+    }
+
+    std::string LiveOpsId() const override { return "Sale"; }
+    bool CanDisplayView(const std::string& graphics) const override { return graphics == "ShopOffer"; }
+    int GetViewPosition(const std::string&) const override { return 0; }
+    int GetViewPriority(const std::string&) const override { return 0; }
+    Task<Ref<ILiveOpsView>> DisplayView(std::string, SceneObject parent) override
+    {
+        return LiveOpsInstantiationHelper::InstantiateViewWithId("Sale", "Sale/Row", parent);
+    }
+    bool CanDisplayMainPopup() const override { return false; }
+    Task<> DisplayMainPopup(std::string) override { return {}; }
+};
 
 class ShopJourney : public Journey {
 protected:
@@ -38,6 +71,8 @@ protected:
         UntilGone("shop");
         Wait(0.5);
     }
+
+    std::size_t RewardIconsIn(const std::string& name) { return Find(name).GetAllInChildren<IRewardIconView>().size(); }
 
     /// They are shown once each, in this order, and none lies on another.
     void ExpectList(const std::vector<std::string>& places)
@@ -75,10 +110,20 @@ TEST_F(ShopJourney, TooFewCoinsOpenASmallShopThatGrowsAndSellsCoins)
     EXPECT_FALSE(Sees("moreOffers"));
     ExpectList({"starter_pack", "free_coins", "coins_1", "coins_2", "coins_3", "coins_4", "coins_5", "coins_6",
         "no_ads", "traveller_pack", "explorer_pack", "voyager_pack", "booster_pack", "lives_pack", "weekly_pass"});
+    EXPECT_EQ(TextOf("lives_pack"), "500 3h Endless Lives $1.99") << "Its seconds are no count of boosters";
+
+    const auto pack = Find("traveller_pack").Parent().Require<PaymentItemComponent>();
+    pack->UpdateView();
+    pack->UpdateView();
+    Wait(0.5);
+    EXPECT_EQ(RewardIconsIn("traveller_pack"), 4U) << "A refresh replaces them";
 
     Tap("coins_4 > buy");
     ConfirmPurchase(*this);
     UntilGone("shop");
+    EXPECT_THAT(Analytics("payment_completed").back(),
+        ::testing::IsSupersetOf({::testing::Pair("popup_type", "ShopPopup"), ::testing::Pair("popup_name", "ShopPopup"),
+            ::testing::Pair("popup_game_place", "booster"), ::testing::Pair("timer_left", "0")}));
     EXPECT_EQ(Coins().CoinsAmount(), 6800);
     EXPECT_EQ(TextOf("coins"), "300");
     Tap("collect");
@@ -125,6 +170,63 @@ TEST_F(ShopJourney, ALimitedPackSellsOutAndAVideoPaysCoins)
     EXPECT_EQ(TextOf("shop > coins"), "1,900");
 }
 
+TEST_F(ShopJourney, APurchaseApprovedLaterIsPresentedAsRestored)
+{
+    SetStoreFault(StoreFault::Defer);
+    Tap("openShop");
+    for (const std::string offer : {"coins_1", "no_ads"}) {
+        Tap(offer + " > buy");
+        ConfirmPurchase(*this);
+        Tap("purchaseOkay");
+    }
+    CloseShop();
+    EXPECT_EQ(Coins().CoinsAmount(), 300);
+
+    Kill();
+    Skip(3600);
+    Start();
+    Until("Your purchase was restored.");
+    Until("purchasePopup > 500");
+    Wait(1);
+    EXPECT_EQ(Coins().CoinsAmount(), 800);
+    EXPECT_EQ(TextOf("coins"), "300") << "Held back for the flight";
+    Tap("collect");
+
+    Until("collect");
+    Wait(0.5);
+    EXPECT_EQ(RewardIconsIn("purchasePopup"), 1U) << "The removal of ads is shown too";
+    Tap("collect");
+    UntilGone("purchasePopup");
+    Until([this] { return CanTap("play"); });
+    EXPECT_EQ(TextOf("coins"), "800");
+}
+
+TEST_F(ShopJourney, ARunningOfferTakesTheStarterPacksPlaceAndItsPurchasesNameTheShop)
+{
+    Services().Create<Sale>();
+    Open("main");
+    EXPECT_FALSE(Sees("starter_pack"));
+    ExpectList({"sale", "free_coins", "coins_1"});
+    EXPECT_EQ(Find("sale > buy").Require<PaymentItemComponent>()->ProductExtraArgs().GetOr("popup_game_place"), "main");
+}
+
+TEST_F(ShopJourney, ACellShowsWhateverItsProductHolds)
+{
+    Config("Payments", R"({"Products": [{"LinkId": "p", "StoreId": "wayfarer.coins_1"}], "ProductPlaces": {
+        "coins_1": [{"Id": "0", "LinkId": "missing"}, {"Id": "1", "LinkId": "p", "Rewards": {"Undo": 2, "Magnet": 3}}],
+        "coins_2": [{"Id": "2", "LinkId": "p", "Rewards": {"Coins": 1200, "Undo": 4}}],
+        "coins_3": [{"Id": "3", "LinkId": "p", "Rewards": {"InfinityLives": 5460, "Undo": 4}}],
+        "coins_4": [{"Id": "4", "LinkId": "p", "Rewards": {"InfinityLives": 59, "Coins": 70}}],
+        "coins_5": [{"Id": "5", "LinkId": "missing"}]}})");
+    Open("counter");
+
+    EXPECT_EQ(TextOf("coins_1"), "×2 ×3 $0.99");
+    EXPECT_EQ(TextOf("coins_2"), "×4 1,200 $0.99");
+    EXPECT_EQ(TextOf("coins_3"), "2h $0.99");
+    EXPECT_EQ(TextOf("coins_4"), "1m 70 $0.99");
+    EXPECT_FALSE(Sees("coins_5"));
+}
+
 TEST_F(ShopJourney, ARefillWithoutCoinsOpensTheShopOverTheLivesPopup)
 {
     Coins().TryChargeCoins("Test_used", 300);
@@ -164,12 +266,36 @@ TEST_F(ShopJourney, FaultySettingsCostOnlyTheEntriesConcerned)
     EXPECT_TRUE(CanTap("coins_1 > buy"));
     EXPECT_FALSE(Sees("traveller_pack"));
     CloseShop();
+
+    m_Log.ExpectError("ShopPopup");
+    m_Log.ExpectError("The shop has no entries for the place \"main\"");
+    Config("ShopPopup", "[]");
+    Open("main");
+    CloseShop();
+}
+
+TEST_F(ShopJourney, GrowingSurvivesASliderThatIsFilledAgain)
+{
+    Config("ShopPopup", R"({"Containers": {"slider": "Slider"}, "SliderAutoScrollDelay": 1,
+        "Views": {"coins_1": "Small", "traveller_pack": "Pack", "explorer_pack": "Pack", "voyager_pack": "Pack"},
+        "GamePlaces": [{"PlacesData": {
+        "main": {"Places": [{"Place": "coins_1"}, {"Place": "traveller_pack", "Container": "slider"}, {"Place": "voyager_pack", "Container": "slider"}]},
+        "booster": {"Places": [{"Place": "traveller_pack", "Container": "slider"}, {"Place": "explorer_pack", "Container": "slider"}]}}}]})");
+    Open("booster");
+    Tap("moreOffers");
+    Wait(3);
+    EXPECT_TRUE(CanTap("coins_1 > buy"));
+
+    // Nothing of a shop that is closed from outside goes on running.
+    Resolve<IPopupManager>().ClosePopup("ShopPopup/ShopPopup");
+    UntilGone("shop");
+    Wait(5);
 }
 
 TEST_F(ShopJourney, NobodyWaitsForAPurchasePopupThatWasClosedFirst)
 {
     const auto shown = Resolve<ShopPurchasePopup::IShopPurchasePopupSystem>().ShowAndWaitPopup(true);
-    Resolve<Kestrel::Platform::PopupManager::IPopupManager>().ClosePopup("PurchasePopup/Prefabs/PurchasePopup");
+    Resolve<IPopupManager>().ClosePopup("PurchasePopup/Prefabs/PurchasePopup");
     EXPECT_NO_THROW(Await(shown, 2));
 }
 

@@ -9,6 +9,7 @@
 #include "support/Journey.h"
 #include "support/LosePlay.h"
 #include "support/SpecialTiles.h"
+#include "support/StorePlay.h"
 #include "support/WinPlay.h"
 
 #include <QQuickItem>
@@ -150,6 +151,21 @@ TEST_F(SpecialTilesJourney, ABombCountsOnlyDuringPlayExplodesAndIsPaidOff)
     Wait(2);
     EXPECT_NEAR(TimeLeftAt(12, 4), defused, 0.1);
     EXPECT_NEAR(TimeLeftAt(8, 4), 28, 0.1);
+}
+
+TEST_F(SpecialTilesJourney, CoinsForABombAreBoughtInTheShopOverItsPopup)
+{
+    Play({{BombTile(1, 4, 4), BombTile(1, 6, 4), BombTile(1, 8, 4)}});
+    Coins().TryChargeCoins("test", Coins().CoinsAmount());
+    Tap("disarm");
+    Tap("coins_1 > buy");
+    EXPECT_EQ(Analytics("payment_popup_opened").back().at("popup_game_place"), "continue");
+    ConfirmPurchase(*this);
+    Tap("collect");
+
+    Tap("disarm");
+    UntilGone("BombPopup");
+    EXPECT_EQ(Coins().CoinsAmount(), 400);
 }
 
 TEST_F(SpecialTilesJourney, GivingUpAfterABlastOffersARestart)

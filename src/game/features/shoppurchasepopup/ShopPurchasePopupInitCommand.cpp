@@ -6,6 +6,7 @@
 #include "game/features/shoppurchasepopup/ShopPurchasePopupConstants.h"
 #include "game/features/shoppurchasepopup/ShopPurchasePopupSignals.h"
 #include "game/features/shoppurchasepopup/ShopPurchasePopupSystem.h"
+#include "kestrel/template/permanentnoads/IPermanentNoAdsService.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
 namespace Features::ShopPurchasePopup {
@@ -31,7 +32,12 @@ Task<> ShopPurchasePopupInitCommand::InitServices()
 
 Task<> ShopPurchasePopupInitCommand::InitSystems()
 {
-    auto& containers = Resolve<IRewardsSystem>()[RewardSystemResourceType::Container];
+    auto& rewards = Resolve<IRewardsSystem>();
+    rewards[RewardSystemResourceType::Icon].RegisterResource(
+        Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsConstants::PermanentNoAdsRewardName,
+        PermanentNoAdsIcon);
+
+    auto& containers = rewards[RewardSystemResourceType::Container];
     containers.RegisterResource(
         CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName, CoinsContainer, RewardViewVariant);
     containers.RegisterResource(Lives::LivesConstants::InfinityLivesCurrencyName, LivesContainer, RewardViewVariant);

@@ -23,15 +23,23 @@ PopupBase {
         containersToExtract: ["Slider"]
         moreButtonPrefab: "ShopPopup/Items/More"
         idleEffectFrequency: 4
-        delayBetweenElementsAnimations: 0.06
+        delayBetweenElementsAnimations: 0.04
     }
     ShopPopupViewAnalytics {}
 
+    // The stall's back wall, of planks.
     Rectangle {
         anchors.fill: parent
-        color: Theme.inset
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.wood.bottom }
+            GradientStop { position: 1; color: Theme.wood.top }
+        }
 
         ClickBlocker {}
+        Repeater {
+            model: Math.ceil(root.height / 240)
+            Rectangle { required property int index; y: 240 * index + 120; width: root.width; height: 8; color: Theme.wood.lip; opacity: 0.25 }
+        }
     }
 
     Item {
@@ -40,13 +48,14 @@ PopupBase {
         SafeZone {}
 
         Flickable {
-            anchors { fill: parent; topMargin: 210 }
+            anchors { fill: parent; topMargin: 190 }
             contentHeight: rows.y + rows.height + 60
             flickableDirection: Flickable.VerticalFlick
             clip: true
 
-            Column { id: rows; x: (parent.width - width) / 2; y: 80; width: 980; spacing: 34 }
+            // Behind the rows, so that they are dealt from under the first one.
             Item { id: flying; x: rows.x; y: rows.y }
+            Column { id: rows; x: (parent.width - width) / 2; y: 110; width: 980; spacing: 34 }
         }
 
         Item { id: blocker; anchors.fill: parent; ClickBlocker {} }
@@ -66,8 +75,8 @@ PopupBase {
             width: 1080
             anchors.horizontalCenter: parent.horizontalCenter
 
-            CoinsCounter { x: 24; y: 62; width: 270; hasPlus: false; endSpot: "CoinsBuyMenu"; panelSpot: "CoinsPanelBuyMenu" }
-            TitlePlate { anchors.horizontalCenter: parent.horizontalCenter; y: 36; maximumWidth: 370; text: Texts.shopTitle }
+            CoinsCounter { x: Theme.margin; y: 62; width: 260; hasPlus: false; endSpot: "CoinsBuyMenu"; panelSpot: "CoinsPanelBuyMenu" }
+            TitlePlate { anchors.horizontalCenter: parent.horizontalCenter; y: 36; maximumWidth: 340; text: Texts.shopTitle }
             CloseButton { x: parent.width - width - Theme.margin; y: 52; onClicked: view.Close() }
         }
     }

@@ -7,7 +7,6 @@ Item {
 
     default property alias items: face.data
     readonly property alias content: content
-    property alias animated: animator.enabled
 
     width: 980
 

@@ -34,21 +34,27 @@ ShopEntry {
     ShopPackCard {
         id: card
 
-        Icon { id: pile; x: 40; y: -4; name: "Coins4"; size: 196 }
-        TitleLabel { id: coins; x: 18; y: 142; width: 240; size: Theme.largeText; tone: Theme.wood }
+        Icon { id: pile; x: 58; y: 4; name: "Coins4"; size: 160 }
+        TitleLabel { id: coins; x: 18; y: 144; width: 240; size: Theme.largeText; tone: Theme.wood }
 
         Row {
-            x: 270 + (parent.width - 290 - width) / 2
-            y: root.note ? 4 : 30
+            x: (parent.width + (coins.text ? 250 : 0) - width) / 2
+            y: (root.note ? 84 : 108) - height / 2
             spacing: 10
 
             Row { id: boosters; anchors.verticalCenter: parent.verticalCenter }
-            TitleLabel { id: count; anchors.verticalCenter: parent.verticalCenter; size: Theme.largeText; tone: Theme.wood }
-            Row { id: lives; leftPadding: 10 }
+            // Without boosters the count would be the seconds of the infinite lives.
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: boosters.children.length > 0
+
+                TitleLabel { id: count; size: Theme.largeText; tone: Theme.wood }
+            }
+            Row { id: lives; anchors.verticalCenter: parent.verticalCenter }
         }
         Label { x: 270; y: 162; width: parent.width - 290; visible: root.note !== ""; text: root.note; size: Theme.smallText }
     }
 
-    Badge { id: popular; x: root.width - width - 30; y: -18; size: 58; tone: Theme.purple; text: Texts.shopPopular }
-    Badge { id: best; x: root.width - width - 30; y: -18; size: 58; tone: Theme.gold; text: Texts.shopBest }
+    Badge { id: popular; x: root.width - width - 30; y: -18; size: 64; tone: Theme.purple; text: Texts.shopPopular }
+    Badge { id: best; x: root.width - width - 30; y: -18; size: 64; tone: Theme.green; text: Texts.shopBest }
 }

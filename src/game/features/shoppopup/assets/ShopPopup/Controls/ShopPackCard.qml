@@ -23,7 +23,7 @@ Item {
         id: oldPrice
         x: 520; y: 244; width: 150; height: 104
         visible: false
-        size: Theme.smallText
+        size: Theme.bodyText
         color: Theme.white
 
         ShopPopupTextStrikethroughLine {}

@@ -5,7 +5,7 @@ import Wayfarer
 Pill {
     anchors.centerIn: parent
     width: Math.min(parent.implicitWidth, parent.width) + 16
-    height: 6
+    height: 4
     rotation: -6
     fill: Theme.bad
 }

@@ -10,8 +10,8 @@ ShopEntry {
     component CoinsPicture: Icon {
         id: picture
         x: (root.width - size) / 2
-        y: 16
-        size: 196
+        y: 20
+        size: 176
 
         CoinsImage { imageKey: picture.name }
     }
@@ -47,10 +47,10 @@ ShopEntry {
             model: ["Coins1", "Coins2", "Coins3", "Coins4", "Coins5", "Coins6"]
             CoinsPicture { required property string modelData; name: modelData }
         }
-        Amount { id: coinsAmount; y: 180 }
+        Amount { id: coinsAmount; y: 182 }
         Card {
             id: oldCoins
-            x: 4; y: -8; width: 150; height: 62; corner: 24; lip: 5
+            x: -6; y: -16; width: 140; height: 58; corner: 24; lip: 5
 
             Label { id: oldCoinsAmount; width: parent.width; height: parent.faceHeight; size: Theme.smallText; ShopPopupTextStrikethroughLine {} }
         }

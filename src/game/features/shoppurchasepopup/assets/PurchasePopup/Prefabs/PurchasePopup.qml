@@ -36,7 +36,7 @@ PopupBase {
         Animator {
             id: phases
             Clip { name: "Show" }
-            Clip { name: "Success"; target: panel; scale: [0.7, 1]; easing.type: Easing.OutBack; onEntered: root.phase = name; SoundSystemAnimatorComponent { eventName: "Reward" } }
+            Clip { name: "Success"; target: panel; scale: [0.7, 1]; easing.type: Easing.OutBack; onEntered: { root.phase = name; okay.visible = false } SoundSystemAnimatorComponent { eventName: "Reward" } }
             Clip { name: "Failed"; target: panel; scale: [0.7, 1]; easing.type: Easing.OutBack; onEntered: { root.phase = name; okay.visible = true } }
             Clip { name: "NoInternet"; target: panel; scale: [0.7, 1]; easing.type: Easing.OutBack; onEntered: { root.phase = name; okay.visible = true } }
             Clip { name: "Collect"; target: panel; opacity: 0; Keyframes { target: dimmer; opacity: 0.3 } }
@@ -48,7 +48,7 @@ PopupBase {
             id: panel
             anchors.centerIn: parent
             width: 930
-            height: root.hasFailed ? 760 : 1000
+            height: root.hasFailed ? 820 : 1000
             visible: root.phase !== "Show"
 
             Panel { anchors.fill: parent }
@@ -83,6 +83,7 @@ PopupBase {
                     id: several
                     x: (parent.width - width) / 2
                     y: 260 - height / 2
+                    scale: Math.min(1.7, 760 / Math.max(width, 1), 470 / Math.max(height, 1))
                     columns: 1
                     spacing: 16
                     horizontalItemAlignment: Grid.AlignHCenter
