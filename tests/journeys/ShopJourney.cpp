@@ -285,11 +285,21 @@ TEST_F(ShopJourney, GrowingSurvivesASliderThatIsFilledAgain)
     Tap("moreOffers");
     Wait(3);
     EXPECT_TRUE(CanTap("coins_1 > buy"));
+    CloseShop();
+}
 
-    // Nothing of a shop that is closed from outside goes on running.
+TEST_F(ShopJourney, NothingGoesOnAfterAShopThatEndsWhileItsRowsFly)
+{
+    Tap("openShop");
+    CloseShop();
+
+    Open("booster");
+    Tap("moreOffers");
+    Frames(3);
     Resolve<IPopupManager>().ClosePopup("ShopPopup/ShopPopup");
     UntilGone("shop");
     Wait(5);
+    EXPECT_TRUE(CanTap("play"));
 }
 
 TEST_F(ShopJourney, NobodyWaitsForAPurchasePopupThatWasClosedFirst)

@@ -21,7 +21,9 @@ void SetTop(const IShopPopupItemMovableView& item, double top)
 
 void IShopPopupItemMovableView::Destroy()
 {
-    ContentHolder().Destroy();
+    // Together, or the content's bindings would run while it is taken apart.
+    if (const SceneObject content = ContentHolder())
+        content.SetParent(GetSceneObject());
     GetSceneObject().Destroy();
 }
 
