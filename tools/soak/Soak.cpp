@@ -18,6 +18,8 @@ constexpr int ReportEvery = 10'000;
 constexpr std::string_view TroubleErrors[] = {
     "Exception while fetching data",
     "Purchase: failed for storeId",
+    "Exception while initializing Engine Services",
+    "Init: engine services are not initialized",
 };
 
 /// Stands in for the console, and prints each unexpected error once.
