@@ -117,6 +117,8 @@ bool Player::TryMishap()
         m_Remedy.empty() ? CauseTrouble() : EndTrouble();
     else if (OneIn(1500) && m_Restarts)
         Restart();
+    else if (OneIn(400))
+        Idle(5, 50);
     else if (OneIn(2000))
         Resize();
     else
@@ -153,7 +155,7 @@ void Player::PlayAtRandom(const Controls& controls)
     if (m_Mood == Mood::Frantic)
         Pause(0, OneIn(4) ? 0.2 : 0);
     else
-        Pause(0, OneIn(100) ? 15 : 0.4);
+        Pause(0, OneIn(50) ? 3 : 0.4);
 }
 
 void Player::Probe(const Controls& controls)
@@ -202,7 +204,11 @@ bool Player::TapAny(const std::vector<Controls::Control>& controls)
     const std::string name = choice.Object.Name();
     if ((name == "storeConfirm" && !m_Pays) || (std::ranges::count(Detours, name) > 0 && !OneIn(5)))
         return false;
-    Tap(choice);
+    // Most advertisements get watched to their reward.
+    if (name == "closeAd" && !OneIn(3))
+        Idle(3, 7);
+    else
+        Tap(choice);
     return true;
 }
 
@@ -231,6 +237,13 @@ void Player::Pause(double shortest, double longest)
 {
     if (longest > 0)
         m_Script.Run(Format("wait {0:0.00}", shortest + m_Chance.NextDouble() * (longest - shortest)));
+}
+
+void Player::Idle(double shortest, double longest)
+{
+    const double start = Time::Now();
+    Pause(shortest, longest);
+    m_LastChangeAt += Time::Now() - start;
 }
 
 void Player::JumpClock()

@@ -48,6 +48,8 @@ private:
     void TapAt(QPointF place);
     void Drag();
     void Pause(double shortest, double longest);
+    /// A pause that says nothing about a standstill.
+    void Idle(double shortest, double longest);
 
     void JumpClock();
     void LeaveAndReturn();
