@@ -11,6 +11,10 @@ Item {
     width: 3240
     height: 1920
 
+    // The scenery moves slowly and for as long as the lobby is open, so it moves on every fifth frame only.
+    property real seconds: 0
+    Timer { interval: 1000 / 12; repeat: true; running: true; onTriggered: root.seconds += interval / 1000 }
+
     component Cloud: Picture {
         id: cloud
 
@@ -19,33 +23,20 @@ Item {
         source: "Lobby/Cloud"
         height: width * 0.45
         opacity: 0.95
+        transform: Translate { x: cloud.drift * (1 - Math.cos(root.seconds * Math.PI / 20)) / 2 }
 
         ParallaxEffectItem { depth: cloud.width / 300 }
-        Animator {
-            initial: "Drift"
-            Clip { name: "Drift"; loop: true; shiftX: [0, cloud.drift, 0]; duration: 40000 }
-        }
     }
 
     component Smoke: Glow {
-        id: puff
+        property real lead: 0
+        readonly property real age: (root.seconds / 4.2 + lead) % 1
 
-        property real delay: 0
-
-        x: 1700
-        y: 668
-        size: 90
+        x: 1690 + 44 * age * age
+        y: 658 - 170 * age
+        size: 110
         color: Theme.white
-        opacity: 0
-
-        Animator {
-            initial: "Wait"
-            Clip { name: "Wait"; opacity: 0; duration: puff.delay + 1; next: "Rise" }
-            Clip {
-                name: "Rise"; loop: true; duration: 4200; easing.type: Easing.Linear
-                shiftX: [0, 12, 44]; shiftY: [0, -90, -170]; scale: [0.5, 1.2, 1.7]; opacity: [0, 1, 0]
-            }
-        }
+        opacity: 1 - Math.abs(2 * age - 1)
     }
 
     Glow { x: 1420; y: -40; size: 900; color: Theme.panel }
@@ -63,13 +54,12 @@ Item {
         y: 760 - size / 2
         name: "Lobby/Sails"
         size: 400
-
-        NumberAnimation on rotation { from: 0; to: 360; duration: 26000; loops: Animation.Infinite }
+        rotation: root.seconds * 14
     }
 
     Smoke {}
-    Smoke { delay: 1400 }
-    Smoke { delay: 2800 }
+    Smoke { lead: 1 / 3 }
+    Smoke { lead: 2 / 3 }
 
     Item { id: garden; x: 1300; y: 1180; width: 640; height: 380 }
 
