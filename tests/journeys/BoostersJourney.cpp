@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "engine/device/Vibrator.h"
 #include "game/features/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/boostermagnet/IBoosterMagnetSystem.h"
@@ -6,12 +7,12 @@
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/gamevisualroutines/IGameVisualRoutinesService.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
+#include "hosted/admediation/LocalAdMediation.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
-
-#include <QRectF>
+#include "support/SpecialTiles.h"
 
 namespace Testing {
 namespace {
@@ -44,26 +45,13 @@ protected:
         Wait(1.1);
     }
 
-    /// Every tile has its one button, where it belongs, and there are no others.
+    /// Once the animations have ended.
     void ExpectViewsEqualRules()
     {
         Until([this] { return !Resolve<GameVisualRoutines::IGameVisualRoutinesService>().IsAnyRoutineRunning(); });
         UntilHandSettled(*this);
         Wait(0.8);
-
-        const auto zone = BoardView();
-        for (const DominoPtr& tile : BoardTiles(*this)) {
-            const DominoButtonRef button = zone->FindButton(tile);
-            ASSERT_TRUE(button);
-            const QPointF place = zone->TryGetDominoParent(*tile).ToWorld({}) + zone->OffsetSize() * tile->LayerId;
-            EXPECT_LT((button->Object().WorldRect().topLeft() - place).manhattanLength(), 1);
-            EXPECT_EQ(button->Object().Parent().Name(), Format("layer {0}", tile->LayerId));
-        }
-        DominoList shownInHand;
-        for (const DominoButtonRef& button : HandView()->DominoesInHand())
-            shownInHand.push_back(button->Model());
-        EXPECT_EQ(shownInHand, HandTiles(*this));
-        EXPECT_EQ(FindAll("tile").size(), BoardTiles(*this).size() + shownInHand.size());
+        CheckViewsEqualRules(*this);
     }
 
     std::string Hand() { return Letters(HandTiles(*this)); }
@@ -223,12 +211,26 @@ TEST_F(BoostersJourney, LeavingInTheMiddleOfTheAnimationsLeavesNothingWaiting)
     EXPECT_FALSE(Resolve<GameVisualRoutines::IGameVisualRoutinesService>().IsAnyRoutineRunning());
 }
 
+TEST_F(BoostersJourney, AnEffectThatFailsToLoadCostsOnlyTheEffect)
+{
+    Play(7, {FlatMap("AAABBBCCCDDDEEE")});
+    for (const char* effect : {"Undo/Prefabs/UndoBooster", "Shuffle/Prefabs/Shuffle", "Magnet/Prefabs/MagnetBooster"})
+        Resources::Override(Format("Features/Boosters/Booster{0}.qml", effect), "import QtQuick\nItem {}");
+
+    Pick("A");
+    for (const auto& [button, name] : {std::pair{"undo", "Undo"}, {"shuffle", "Shuffle"}, {"magnet", "Magnet"}}) {
+        m_Log.ExpectError(Format("Failed to load {0}Booster", name));
+        Tap(button);
+        ExpectViewsEqualRules();
+    }
+
+    EXPECT_EQ(BoardTiles(*this).size(), 12);
+    EXPECT_FALSE(Resolve<BoosterMagnet::IBoosterMagnetSystem>().MagnetInProgress());
+}
+
 TEST_F(BoostersJourney, TheMagnetReachesIntoABox)
 {
-    const DominoPtr box = Tile(0, 8, 8, 0, "BoxTile");
-    box->BoxTileExtension = std::make_shared<MahjongGameBoxTile::BoxTileExtension>();
-    box->BoxTileExtension->SetPositions({Tile(-1, 8, 11)});
-    box->BoxTileExtension->Dominoes() = {Tile(1, 0, 0), Tile(0, 0, 0), Tile(1, 0, 0), Tile(0, 0, 0)};
+    const DominoPtr box = BoxTile(8, 8, 0, {Tile(0, 8, 11)}, "BABA");
     Play(7, {MapOf({box, Tile(1, 8, 11), Tile(0, 4, 4)})});
     Pick("A");
 
@@ -307,6 +309,27 @@ TEST_F(BoostersJourney, AnAdvertisementOpensAChestAndAnotherTheRest)
     Tap("adChest");
     Until("No more chests on this level. Come back on the next!");
     EXPECT_FALSE(SeesAd(*this));
+}
+
+TEST_F(BoostersJourney, TheChestSaysWhyNoAdvertisementComes)
+{
+    StartAtLevel(*this, 9);
+    UntilAdReady(*this, "ads_game_collect");
+    AdMediation(*this).FailLoads = true;
+    Tap("adChest");
+    CloseAdEarly(*this);
+    Wait(3);
+
+    Use("adChest");
+    EXPECT_TRUE(Sees("No video is ready. Try again in a moment."));
+    Tap("closeHint");
+
+    SetOnline(false);
+    Wait(3);
+    Use("adChest");
+    EXPECT_TRUE(Sees("Go online to open the chests."));
+    EXPECT_EQ(FindAll("boosterHint").size(), 1);
+    EXPECT_FALSE(Sees("adChests"));
 }
 
 TEST_F(BoostersJourney, AGiftComesOnceAndCountsWhenItLands)

@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "game/features/boostershuffle/IBoosterShuffleService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
 #include "game/features/mahjonggamebombtile/BombTileFeatureExtension.h"
@@ -66,6 +67,27 @@ TEST_F(SpecialTilesJourney, TwoBoxesKeepTheBoardBusyUntilBothHaveReleased)
         Pick(x, 8);
     UntilBoardReady(*this);
     EXPECT_EQ(TextOf("levelProgress"), "50%");
+}
+
+TEST_F(SpecialTilesJourney, ABoxThatAShuffleOpensOutlastsItAndARestartEndsItsRelease)
+{
+    const DominoList board{
+        BoxTile(4, 4, 0, {Tile(0, 4, 8)}, "AA"), BoxTile(6, 4, 0, {Tile(0, 6, 8)}, "BBB"), Tile(0, 10, 8)};
+    auto shuffle = [this] { Resolve<BoosterShuffle::IBoosterShuffleService>().UseShuffle(); };
+
+    Play({board});
+    shuffle();
+    Wait(1.2);
+    EXPECT_TRUE(Board().IsBusy());
+    UntilBoardReady(*this);
+    Wait(0.6);
+    CheckViewsEqualRules(*this);
+
+    Play({board});
+    shuffle();
+    Play({FlatMap("AAABBB").Dominoes});
+    Wait(2);
+    CheckViewsEqualRules(*this);
 }
 
 TEST_F(SpecialTilesJourney, ASecretTileShowsItsFaceBeforeItsSetClears)
@@ -179,13 +201,16 @@ TEST_F(SpecialTilesJourney, GivingUpAfterABlastOffersARestart)
     EXPECT_FALSE(Sees("BombPopup"));
 }
 
-TEST_F(SpecialTilesJourney, ABombWaitsBehindAnAdvertisement)
+TEST_F(SpecialTilesJourney, ABombWaitsBehindAnAdvertisementAndInTheBackground)
 {
     Play({{BombTile(4, 4, 4), BombTile(30, 6, 4), BombTile(30, 8, 4)}});
     UntilAdReady(*this, "get_booster");
     const float before = TimeLeftAt(4, 4);
     Resolve<Kestrel::Template::Advertising::IAdvertisingService>().ShowPlace("get_booster", [](auto, auto) {});
     WatchAd(*this);
+    Background();
+    Wait(2);
+    Foreground();
     EXPECT_NEAR(TimeLeftAt(4, 4), before, 0.2);
     Until("BombPopup");
 }
@@ -210,6 +235,10 @@ TEST_F(SpecialTilesJourney, GoldTilesCountDownFillTheBarAndPayTheirBag)
     Pick(4, 8);
     Wait(1.1);
     EXPECT_EQ(LitGoldSteps(), 9);
+    Pick(6, 8);
+    Tap("undo");
+    Wait(1.1);
+    EXPECT_EQ(LitGoldSteps(), 9) << "An undo brings a step back";
 
     Pick(4, 4);
     Pick(6, 4);

@@ -4,24 +4,12 @@
 #include "game/features/boosterads/BoosterAdsConstants.h"
 #include "game/utils/LevelTable.h"
 
-#include <ranges>
-
 namespace Features::BoosterAds {
 namespace {
 
 using namespace BoosterAdsConstants;
+using Game::Utils::LastRowFrom;
 namespace Places = Advertising::AdvertisingConstants::Places;
-
-/// The last row that starts at or below the value; null when there is none.
-template <class Row>
-const Row* LastRowFrom(const std::vector<Row>& rows, int Row::* from, int value)
-{
-    for (const Row& row : rows | std::views::reverse) {
-        if (row.*from <= value)
-            return &row;
-    }
-    return nullptr;
-}
 
 Reward ChestAt(const std::vector<Reward>& chests, int number)
 {

@@ -1,13 +1,12 @@
 #include "game/features/boostershuffle/BoosterShuffleService.h"
 
+#include "game/features/mahjonggameboxtile/BoxTileConstants.h"
 #include "game/utils/CollectionsUtils.h"
 
 namespace Features::BoosterShuffle {
 namespace {
 
 using namespace MahjongGame;
-
-constexpr std::string_view BoxType = "BoxTile";
 
 void TradePlaces(const DominoList& tiles, Random& random)
 {
@@ -25,7 +24,7 @@ void Shuffle(const DominoList& board, Random& random)
     OrderedMap<Vector2Int, DominoList> tilesBySize;
     for (const DominoPtr& tile : board) {
         DominoList& group = tilesBySize[tile->Size];
-        if (tile->Type != BoxType)
+        if (tile->Type != MahjongGameBoxTile::BoxTileConstants::TileType)
             group.push_back(tile);
     }
     for (const auto& [size, tiles] : tilesBySize)

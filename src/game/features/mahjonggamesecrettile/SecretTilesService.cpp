@@ -46,7 +46,8 @@ void SecretTilesService::RevealSecretDomino(const DominoPtr& tile)
 {
     if (!TryRemoveSecret(*tile))
         return;
-    m_RevealedTiles.push_back(tile);
+    // A copy keeps the place that an undo brings the tile back to, even when a swap moves the tile meanwhile.
+    m_RevealedTiles.push_back(tile->Clone());
     OnSecretRevealed.SafeInvoke(tile);
 }
 

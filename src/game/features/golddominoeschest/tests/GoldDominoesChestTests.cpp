@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "game/features/boostermagnet/IBoosterMagnetService.h"
+#include "game/features/boosterundo/IBoosterUndoService.h"
 #include "game/features/golddominoeschest/GoldDominoesChestGraphicsFactory.h"
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
@@ -40,6 +41,17 @@ TEST_F(GoldTiles, AFreeGoldTileLastsThreePicksOfOthers)
     Click(8, 4);
     EXPECT_EQ(Gold().CurrentGoldProgress(), 2);
     EXPECT_EQ(Gold().CurrentBagType(), "Small");
+}
+
+TEST_F(GoldTiles, AnUndoneGoldTileDoesNotCountAgain)
+{
+    Play({GoldTile(4, 4), GoldTile(6, 4), GoldTile(8, 4)});
+    Click(4, 4);
+
+    Resolve<BoosterUndo::IBoosterUndoService>().UseUndo();
+    Click(4, 4);
+
+    EXPECT_EQ(Gold().CurrentGoldProgress(), 1);
 }
 
 TEST_F(GoldTiles, TheMagnetCountsGoldOnTheBoardAndInBoxes)

@@ -1,5 +1,6 @@
 #include "game/features/mahjonggamebombtile/views/BombTileView.h"
 
+#include "engine/device/AppState.h"
 #include "game/features/mahjonggame/views/DominoAnimations.h"
 #include "game/features/mahjonggamebombtile/BombTileConstants.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
@@ -126,7 +127,8 @@ bool BombTileView::IsCounting() const
 
 bool BombTileView::IsFrozen() const
 {
-    return m_Popups->HasPopups() || m_MahjongService->IsGameStopped() || m_Tutorials->CurrentTutorial()
+    // Frames go on while the window is minimized.
+    return AppState::Current().IsPaused() || m_Popups->HasPopups() || m_MahjongService->IsGameStopped() || m_Tutorials->CurrentTutorial()
         || m_Routines->IsRoutineGroupRunning(GameVisualRoutines::GameVisualRoutinesServiceConstants::BoostersGroup);
 }
 

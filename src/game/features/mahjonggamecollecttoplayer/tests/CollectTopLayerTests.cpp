@@ -1,3 +1,4 @@
+#include "game/features/mahjonggame/MahjongConstants.h"
 #include "game/features/mahjonggamecollecttoplayer/IMahjongGameCollectTopLayerService.h"
 #include "game/features/mahjonggamecollecttoplayer/MahjongGameCollectTopLayerInitCommand.h"
 #include "support/SpecialTilesTest.h"
@@ -31,6 +32,30 @@ TEST_F(CollectTopLayer, OnListedLevelsTheFirstTilesOfTheTopLayerGoToTheHand)
         Resolve<IMahjongGameCollectTopLayerService>().CollectTopLayerDominoes();
         EXPECT_EQ(Hand(), hand) << settings;
         EXPECT_EQ(updates, expectedUpdates) << settings;
+    }
+}
+
+// The rule takes whatever lies on top: a box would jam the hand, and gold would go uncounted.
+TEST_F(CollectTopLayer, TheShippedLevelsWithAHeadStartLoseNoGoldToItAndCanBeWon)
+{
+    Start<MahjongGameCollectTopLayerInitCommand>();
+    const auto config = m_Config.GetDataOrDefault<MahjongGameCollectTopLayerRemoteConfig>("MahjongGameCollectTopLayer");
+    ASSERT_THAT(config.Levels, testing::Optional(testing::Not(testing::IsEmpty())));
+
+    for (const int level : *config.Levels) {
+        for (int attempt = 0; attempt < 7; ++attempt) {
+            SCOPED_TRACE(Format("level {0}, attempt {1}", level, attempt));
+            Progress().ChangeLevel("test", level);
+            Progress().ChangeAttempt("test", attempt - 1);
+            PlayLevel();
+
+            Resolve<IMahjongGameCollectTopLayerService>().CollectTopLayerDominoes();
+
+            EXPECT_EQ(Board().MahjongHand().Weight(), config.MaxToCollect);
+            for (const DominoPtr& tile : Board().MahjongHand().DominoesHand())
+                EXPECT_NE(tile->Id, MahjongGame::MahjongConstants::GoldTileIndex);
+            ASSERT_NO_THROW(WinLevel());
+        }
     }
 }
 

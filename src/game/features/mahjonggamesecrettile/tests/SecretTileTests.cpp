@@ -56,5 +56,17 @@ TEST_F(SecretTiles, APickRevealsOnceAndNoUndoHidesItAgain)
     EXPECT_EQ(reveals, 1);
 }
 
+TEST_F(SecretTiles, ARevealedTileThatWasSwappedAwayComesBackRevealed)
+{
+    Play({SecretTile(0, 4, 4), SwapTile(8, 8), Tile(1, 12, 12)});
+    Click(4, 4);
+    Click(8, 8);
+
+    for (int undone = 0; undone < 2; ++undone)
+        Resolve<BoosterUndo::IBoosterUndoService>().UseUndo();
+
+    EXPECT_FALSE(Secrets().IsSecretTile(*At(4, 4)));
+}
+
 } // namespace
 } // namespace Features::MahjongGameSecretTile
