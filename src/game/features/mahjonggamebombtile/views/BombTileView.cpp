@@ -128,7 +128,8 @@ bool BombTileView::IsCounting() const
 bool BombTileView::IsFrozen() const
 {
     // Frames go on while the window is minimized.
-    return AppState::Current().IsPaused() || m_Popups->HasPopups() || m_MahjongService->IsGameStopped() || m_Tutorials->CurrentTutorial()
+    return AppState::Current().IsPaused() || m_Popups->HasPopups() || m_MahjongService->IsGameStopped()
+        || m_Tutorials->CurrentTutorial()
         || m_Routines->IsRoutineGroupRunning(GameVisualRoutines::GameVisualRoutinesServiceConstants::BoostersGroup);
 }
 
