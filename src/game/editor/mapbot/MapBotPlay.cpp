@@ -56,10 +56,10 @@ bool MapBotPlay::BotMakeOneIteration()
     DominoList picks = TakeUrgentDominoes(freeGroups);
     if (picks.empty())
         picks = TakeDominoesFromHandOrField(freeGroups);
-    if (picks.empty() && m_Board.MahjongHand().Weight() < m_Config.FillHandCountBeforeBuster)
-        picks = FillHandWhenNoAvailableCombinations();
     if (!picks.empty())
         return Collect(std::move(picks));
+    if (m_Board.MahjongHand().Weight() < m_Config.FillHandCountBeforeBuster)
+        return Collect(FillHandWhenNoAvailableCombinations());
 
     if (!m_Config.DisableBoosterUsage)
         UseBooster();
@@ -122,6 +122,8 @@ DominoList MapBotPlay::FillHandWhenNoAvailableCombinations()
 
 bool MapBotPlay::Collect(DominoList picks)
 {
+    if (picks.empty())
+        return false;
     TrackAdditiveDominoes(picks);
 
     bool hasProgressed = false;

@@ -81,7 +81,7 @@ TEST_F(MapBotTest, DigsOutATileItCanSeeAndThenCompletesTheHand)
     EXPECT_EQ(result.DebugSteps.at(2).Dominoes.size(), 3U);
 }
 
-TEST_F(MapBotTest, GoldAndPriorityTypesComeFirstAsFarAsTheyFit)
+TEST_F(MapBotTest, GoldAndPriorityTypesComeFirst)
 {
     auto map = FlatMap("AAA");
     for (int i = 0; i < 3; ++i) {
@@ -102,6 +102,30 @@ TEST_F(MapBotTest, GoldAndPriorityTypesComeFirstAsFarAsTheyFit)
     EXPECT_EQ(result.Events.front().CurrentGoldDominoesExpiredCount, 1);
 }
 
+TEST_F(MapBotTest, ItSeesOnlyTheRowsOfItsWindow)
+{
+    m_Config.MapBotCombinationSelectWeights = {{MapBotConfig::MaxAvLayerSimple, 1.f}};
+    const auto map =
+        MapOf({Tile(0, 3, 3, 1), Tile(0, 5, 3, 1), Tile(0, 7, 3, 1), Tile(1, 3, 9), Tile(1, 5, 9), Tile(1, 7, 9)});
+
+    for (const auto& [height, picks] : {std::pair{6, "AAABBB"}, {5, "BBBAAA"}}) {
+        m_Config.BotWindowHeight = height;
+        Play(map);
+        EXPECT_EQ(Letters(m_Picks), picks) << height;
+    }
+}
+
+TEST_F(MapBotTest, AnUrgentGroupLosesATileForEachUnitOfWeightTooMany)
+{
+    const auto map = FlatMap("AAA");
+    for (const auto& tile : map.Dominoes)
+        tile->Weight = 3;
+    m_PriorityTypes = {"Normal"};
+
+    // Nine against seven leaves one tile. The second comes as a list of its own, to fill the hand.
+    EXPECT_EQ(Serialize(Play(map).AdditiveDominoes), R"({"0":2})");
+}
+
 TEST_F(MapBotTest, AStuckBotFillsItsHandAndEndsAfterOneBooster)
 {
     const auto result = Play(FlatMap("ABCDEFGHI"));
@@ -120,7 +144,7 @@ TEST_F(MapBotTest, APlayThatCannotGoOnEnds)
 
     const auto tooHeavy = FlatMap("A");
     tooHeavy.Dominoes[0]->Weight = 8;
-    EXPECT_EQ(Play(tooHeavy).Events.at(1).Name, "booster_used");
+    EXPECT_EQ(Play(tooHeavy).Events.at(1).Name, "completed") << "Only a heavy hand calls for a booster";
 
     m_Board.OnMapLoaded.Subscribe(this, [this] { m_Board.SetIsBusy(true); });
     EXPECT_EQ(Play(FlatMap("AAA")).Status, Status::Failed);
