@@ -34,7 +34,7 @@ PopupFrame {
         }
         Icon { anchors.centerIn: parent; name: "Bomb"; size: 230 }
     }
-    PriceButton { id: disarm; objectName: "disarm"; width: 680; height: 160; text: Texts.bombPopupDisarm }
+    PriceButton { id: disarm; objectName: "disarm"; width: 740; height: 160; text: Texts.bombPopupDisarm }
     TextButton { id: giveUp; objectName: "giveUp"; width: 400; height: 110; tone: Theme.red; text: Texts.interruptionGiveUp }
 
     InterruptionCoins { parent: root; opacity: root.dim.opacity }

@@ -109,7 +109,8 @@ Item {
             Item {
                 id: board
                 objectName: "board"
-                anchors { centerIn: parent; verticalCenterOffset: -12 }
+                // Under a banner the place is barely as high as the board, whose lowest tiles would touch the hand.
+                anchors { centerIn: parent; verticalCenterOffset: parent.height < height + 60 ? -36 : -12 }
                 width: 1040
                 height: 1050
 

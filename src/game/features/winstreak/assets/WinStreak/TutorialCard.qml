@@ -43,8 +43,8 @@ TutorialElement {
                             required property int index
                             required property string modelData
 
-                            y: 200 - size
-                            size: 120 + 80 * index / Math.max(ladder.multipliers.length - 1, 1)
+                            y: 184 - size
+                            size: 144 + 40 * index / Math.max(ladder.multipliers.length - 1, 1)
                             label.text: modelData
                         }
                     }

@@ -5,5 +5,5 @@ InterruptionStake {
     objectName: "lifeAtStake"
 
     Icon { name: "HeartBroken"; size: parent.width }
-    TitleLabel { anchors { right: parent.right; bottom: parent.bottom } text: "-1"; size: Theme.hugeText; tone: Theme.red }
+    TitleLabel { anchors { right: parent.right; rightMargin: -30; bottom: parent.bottom; bottomMargin: -24 } text: "-1"; size: Theme.hugeText; tone: Theme.red }
 }

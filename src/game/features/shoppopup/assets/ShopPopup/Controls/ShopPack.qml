@@ -39,7 +39,7 @@ ShopEntry {
 
         Row {
             x: (parent.width + (coins.text ? 250 : 0) - width) / 2
-            y: (root.note ? 84 : 108) - height / 2
+            y: (root.note ? 80 : 108) - height / 2
             spacing: 10
 
             Row { id: boosters; anchors.verticalCenter: parent.verticalCenter }
@@ -52,7 +52,7 @@ ShopEntry {
             }
             Row { id: lives; anchors.verticalCenter: parent.verticalCenter }
         }
-        Label { x: 270; y: 162; width: parent.width - 290; visible: root.note !== ""; text: root.note; size: Theme.smallText }
+        Label { x: 270; y: 166; width: parent.width - 290; visible: root.note !== ""; text: root.note; size: Theme.smallText }
     }
 
     Badge { id: popular; x: root.width - width - 30; y: -18; size: 64; tone: Theme.purple; text: Texts.shopPopular }
