@@ -278,7 +278,7 @@ TEST_F(BoardJourney, AnErrorInTheEntranceLeavesThePlayerAPlayableBoard)
 
     Until([this] { return System().PreventClicks() || BoardTiles(*this).size() > 3; });
     UntilBoardReady(*this);
-    TapTile(*this, FreeTiles(*this).front());
+    TapTile(*this, FreeTiles(*this).back());
     EXPECT_EQ(HandTiles(*this).size(), 1u);
 }
 
