@@ -281,17 +281,18 @@ TEST_F(LoseJourney, GivingUpTellsWhatIsLostAndOffersOneRestart)
     EXPECT_EQ(Lives().LivesCount(), lives - 1);
     EXPECT_EQ(streak.CurrentStreak(), 0);
 
-    // Before the leagues the cross restarts too; without a life there is only the lobby.
+    // Before the leagues the cross restarts too; without a life there is only the lobby, even on infinite ones.
     Option("Lives", "1");
     LoseLevel(*this);
     GiveUp(*this);
     Tap("RestartPopup > close");
     Until([&] { return Attempt() == 2 && HandTiles(*this).empty(); });
     LoseLevel(*this);
+    EXPECT_EQ(Lives().LivesCount(), 0);
+    Lives().AddInfinityLivesSeconds("test", 3600);
     Hammer("giveUp");
     ExpectLobbyAfterDefeat();
     EXPECT_FALSE(Sees("RestartPopup"));
-    EXPECT_EQ(Lives().LivesCount(), 0);
 }
 
 TEST_F(LoseJourney, WithLeaguesTheCrossLeadsToTheLobby)

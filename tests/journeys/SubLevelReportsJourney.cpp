@@ -5,6 +5,7 @@
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LosePlay.h"
+#include "support/SpecialTiles.h"
 #include "support/TestBoards.h"
 
 namespace Testing {
@@ -112,6 +113,23 @@ TEST_F(SubLevelReportsJourney, CountersLastThroughAnOverflowAndAReviveUntilThePl
     Trackers().CustomLevelInterruptionHappened("sublevel_out_of_time");
     EXPECT_EQ(Last("sublevel_out_of_time", "boosters_used"), R"({"u":0,"m":0,"s":0,"ec":0,"r":0,"d":0})");
     EXPECT_EQ(Last("sublevel_out_of_time", "hand_status"), "{}");
+}
+
+TEST_F(SubLevelReportsJourney, ADisarmAMagnetAndTheEighthSlotHaveTheirOwnCounters)
+{
+    StartAtLevel(*this, 9);
+    DominoList tiles = FlatMap("ABCDEFGHIJABCDEFGHIJABCDEFGHIJ").Dominoes;
+    for (const int x : {3, 5, 7})
+        tiles.push_back(BombTile(2, x, 14));
+    PlayMaps(*this, {MapOf(tiles)});
+    TapTiles(1);
+
+    Tap("disarm");
+    Tap("magnet");
+    Wait(3);
+    LoseLevel(*this);
+
+    EXPECT_EQ(Last("sublevel_hand_overflow", "boosters_used"), R"({"u":0,"m":1,"s":0,"ec":1,"r":0,"d":1})");
 }
 
 TEST_F(SubLevelReportsJourney, APauseSilencesAllButTheMilestonesAndTheHandStatusOutlivesItsLevel)

@@ -84,11 +84,11 @@ TEST_F(WinPopupJourney, TheStreakMultipliesTheCoinsWhichFlyToTheCounterAndTheCou
     Until("coinsFlight");
     EXPECT_FALSE(Sees("winStreakIcon"));
     EXPECT_EQ(TextOf("winPopup > coins"), "300");
+    UntilText("winCountdown", "Level 8 starts in 5");
+    const double countdownStart = Time::Now();
+    EXPECT_FALSE(Sees("winLobby"));
     UntilText("winCoins", "40");
     UntilText("leaguesProgress", "7/10");
-    UntilText("winCountdown", "Level 8 starts in 5");
-    EXPECT_FALSE(Sees("winLobby"));
-    const double countdownStart = Time::Now();
     UntilText("winPopup > coins", "320");
     UntilText("winPopup > coins", "340");
 

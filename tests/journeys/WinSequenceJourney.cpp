@@ -209,7 +209,9 @@ TEST_F(WinSequenceJourney, TheOfferWaitsForItsAdAndItsRewardJoinsThePanelOnce)
     const auto watch = Find("watchOffer").Require<Button>();
     Tap("watchOffer");
     WatchAd(*this);
+    // Neither a second press nor a tap outside disturbs the flight.
     watch->Click();
+    Find("declineOffer").Require<Button>()->Click();
     UntilGone("winOffer");
     Wait(3);
     EXPECT_FALSE(SeesAd(*this));

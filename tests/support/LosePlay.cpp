@@ -33,7 +33,7 @@ void Revive(GameDriver& game)
 void GiveUp(GameDriver& game)
 {
     const SceneObject button = game.Until("giveUp");
-    while (button) {
+    while (button && !SeesAd(game)) {
         game.Tap(button);
         game.Wait(0.4);
     }

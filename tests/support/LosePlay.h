@@ -13,7 +13,7 @@ namespace Testing {
 void LoseLevel(GameDriver& game);
 /// Takes the revive that is offered, watching its ad if it has one, and waits until the board takes taps.
 void Revive(GameDriver& game);
-/// Taps through the hint pages of the open popup until it has closed.
+/// Taps through the hint pages of the open popup until it has closed, or an interstitial covers it.
 void GiveUp(GameDriver& game);
 /// Restarts the level from the restart popup and waits until the board takes taps.
 void TryAgain(GameDriver& game);

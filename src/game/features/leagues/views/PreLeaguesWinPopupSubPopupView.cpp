@@ -73,10 +73,10 @@ Task<> PreLeaguesWinPopupSubPopupView::Process()
         Tweens::Property(m_Slider, "fillAmount", ShareOf(m_LastLevel), m_SliderAnimTime).OnComplete(this, [this] {
             ShowProgressText(m_LastLevel);
         });
-    co_await slide;
     if (m_LastLevel != m_OpenLevel)
         co_return OnAllActionsEnded.SafeInvoke(true);
 
+    co_await slide;
     co_await Wait::Seconds(SecondsBeforeLobby);
     OnGoToLobbyPressed.SafeInvoke();
 }
@@ -102,7 +102,7 @@ void PreLeaguesWinPopupSubPopupView::TakeMultipliersOut()
     for (const RewardPtr& reward : m_Rewards) {
         for (const auto& model : m_AdditionalRewardsModels) {
             if (const float factor = model.Multipliers.GetOr(reward->Type); factor != 0)
-                reward->Amount = TruncateAmount(static_cast<float>(reward->Amount) / factor);
+                reward->Amount = AmountBeforeMultiplier(reward->Amount, factor);
         }
     }
 }

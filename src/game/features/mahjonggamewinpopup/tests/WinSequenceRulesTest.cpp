@@ -1,6 +1,7 @@
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupAdsConfigs.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupAdsService.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupAdvertisingService.h"
+#include "game/features/mahjonggamewinpopup/RewardAmounts.h"
 #include "kestrel/template/advertising/EmptyAdvertisingService.h"
 #include "support/EconomyTest.h"
 
@@ -120,6 +121,14 @@ TEST_F(WinOfferRulesTest, OnlyAWatchedAdGrantsAndOnlyTheFirstRewardOfAnAlternati
     EXPECT_TRUE(Await(m_Service.ShowRewardedAds(reward)));
     EXPECT_EQ(Coins().CoinsAmount(), 50);
     EXPECT_EQ(m_Ads.Shown.back(), "win_sequence");
+}
+
+TEST(RewardAmountsTest, AMultiplierThatIsTakenOutAndAppliedAgainGivesWhatWasPaid)
+{
+    for (const float factor : {1.f, 1.1f, 1.33f, 1.5f, 2.5f}) {
+        for (int amount = 0; amount <= 120; ++amount)
+            ASSERT_EQ(AmountBeforeMultiplier(MultiplyAmount(amount, factor), factor), amount) << factor;
+    }
 }
 
 struct Veto : IMahjongGameWinPopupAdvertisingCondition {

@@ -48,7 +48,8 @@ Task<> MahjongGameWinPopupRewardedAdsView::Run()
     m_Button->OnClick.Subscribe(this, &MahjongGameWinPopupRewardedAdsView::ShowAds);
     m_Background->OnClick.Subscribe(this, &MahjongGameWinPopupRewardedAdsView::SkipAds);
 
-    co_await Wait::Until([this] { return m_AllActionEnded; });
+    // The host removes the offer afterwards, so an ad that has begun delivers its reward first.
+    co_await Wait::Until([this] { return m_AllActionEnded && m_Watching.IsCompleted(); });
     m_Button->OnClick.Unsubscribe(this);
     m_Background->OnClick.Unsubscribe(this);
 }
@@ -67,20 +68,20 @@ Task<> MahjongGameWinPopupRewardedAdsView::CountDown()
         if (!m_TimerWait && m_TimeLeft >= 0)
             --m_TimeLeft;
         co_await Wait::Seconds(1);
-        // An ad that was begun in the last second still gets to deliver its reward.
-        if (m_TimeLeft < 0 && !m_TimerWait)
+        if (m_TimeLeft < 0)
             m_AllActionEnded = true;
-        else if (m_TimeLeft < 0)
-            m_TimeLeft = 0;
     }
 }
 
-Task<> MahjongGameWinPopupRewardedAdsView::ShowAds()
+void MahjongGameWinPopupRewardedAdsView::ShowAds()
 {
     // A tap during the ad or the flight would earn the reward again.
-    if (std::exchange(m_TimerWait, true))
-        co_return;
+    if (!std::exchange(m_TimerWait, true))
+        m_Watching = WatchAd();
+}
 
+Task<> MahjongGameWinPopupRewardedAdsView::WatchAd()
+{
     try {
         if (co_await m_AdsService->ShowRewardedAds(m_Reward))
             co_await DeliverReward();

@@ -39,7 +39,8 @@ signals:
 private:
     Task<> ShowReward();
     Task<> CountDown();
-    Task<> ShowAds();
+    void ShowAds();
+    Task<> WatchAd();
     Task<> DeliverReward();
     void SkipAds() { m_AllActionEnded = true; }
 
@@ -53,6 +54,7 @@ private:
     int m_Difficulty = 0;
     Ref<IRewardItemViewContainer> m_RewardContainer;
     RewardPtr m_Reward;
+    Task<> m_Watching;
     int m_TimeLeft = 0;
     bool m_TimerWait = false;
     bool m_AllActionEnded = false;

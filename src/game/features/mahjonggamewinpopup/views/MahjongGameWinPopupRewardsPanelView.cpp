@@ -55,7 +55,7 @@ void MahjongGameWinPopupRewardsPanelView::ApplyMultipliers(const RewardMultiplie
 {
     for (const auto& [type, factor] : multipliers) {
         if (const ItemPtr item = m_Rewards.GetOr(type)) {
-            item->Shown->Amount = TruncateAmount(factor * static_cast<float>(item->Shown->Amount));
+            item->Shown->Amount = MultiplyAmount(item->Shown->Amount, factor);
             ShowAmount(item);
         }
     }
