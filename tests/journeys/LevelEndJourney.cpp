@@ -96,6 +96,7 @@ TEST_F(LevelEndJourney, WildTappingThroughAWinPaysOnceAndLeavesByOneWay)
 TEST_F(LevelEndJourney, WildTappingThroughALossChargesOnceOrStartsOnce)
 {
     StartAtLevel(*this, 12);
+    UntilBoardReady(*this);
     Wallet().AddCoins("test", 1000);
     const auto coins = Coins();
 
@@ -142,6 +143,7 @@ TEST_F(LevelEndJourney, EachEndOfALevelAsksForItsInterstitial)
         UntilAdReady(*this, place);
     };
     StartAtLevel(*this, 12);
+    UntilBoardReady(*this);
     Config("AdsConfig", R"({"AdUnits": [{"Key": "i", "AndroidAdUnit": "other"}], "Placements": [
         {"PlaceId": "round_compl_before_defeat", "AdUnitsKeys": ["i"]},
         {"PlaceId": "round_compl_after_defeat", "AdUnitsKeys": ["i"]},

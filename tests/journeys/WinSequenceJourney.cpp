@@ -75,6 +75,7 @@ protected:
             services.Bind<IMahjongGameWinPopupSubPopupParticipant>().FromReference(m_Second);
         };
         StartAtLevel(*this, 12);
+        UntilBoardReady(*this);
         for (const std::string mark : {"A", "B", "X", "Y"})
             AddSubPopup(mark);
     }
