@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 
 #include <map>
+#include <mutex>
 
 namespace Kestrel::Platform::Advertising::Utils {
 
@@ -12,7 +13,8 @@ inline constexpr auto LoadUnit = "LoadUnit";
 inline constexpr auto ShowUnit = "ShowUnit";
 } // namespace AsyncAdvertisingManagerWaitKeys
 
-/// The operations that wait for a callback, by key.
+/// The operations that wait for a callback, by key. Each step on the table takes its lock, which is never held across
+/// a wait.
 class AsyncAdvertisingManagerWaitObjects final : public Owner {
 public:
     explicit AsyncAdvertisingManagerWaitObjects(Logger logger) : m_Logger(std::move(logger)) {}
@@ -22,20 +24,20 @@ public:
     Task<T> Await(std::string key)
     {
         m_Logger.Information("Created awaiter for key = {0}", key);
-        if (const auto older = m_WaitObjects.find(key); older != m_WaitObjects.end()) {
-            older->second->Signal.Interrupt();
-            m_Logger.Information("Removed (interrupted) awaiter for key = {0}", key);
-        }
-
         const WaitObjectWithResult<T> waitObject;
         const auto entry = std::make_shared<WaitObjectData>(waitObject, waitObject);
-        m_WaitObjects[key] = entry;
+        {
+            const std::lock_guard lock(m_Lock);
+            if (const auto older = m_WaitObjects.find(key); older != m_WaitObjects.end()) {
+                older->second->Signal.Interrupt();
+                m_Logger.Information("Removed (interrupted) awaiter for key = {0}", key);
+            }
+            m_WaitObjects[key] = entry;
+        }
         const T result = co_await waitObject;
 
-        if (const auto current = m_WaitObjects.find(key); current != m_WaitObjects.end() && current->second == entry) {
-            m_WaitObjects.erase(current);
+        if (RemoveIfCurrent(key, entry))
             m_Logger.Information("Removed awaiter for key = {0}", key);
-        }
         co_return result;
     }
 
@@ -43,6 +45,7 @@ public:
     template <class T>
     std::optional<WaitObjectWithResult<T>> GetAwaiter(const std::string& key) const
     {
+        const std::lock_guard lock(m_Lock);
         const auto found = m_WaitObjects.find(key);
         if (found == m_WaitObjects.end())
             return std::nullopt;
@@ -56,6 +59,18 @@ private:
         std::any Typed;
     };
 
+    /// A newer wait of the key has replaced an older one, which must then leave the newer one in place.
+    bool RemoveIfCurrent(const std::string& key, const std::shared_ptr<WaitObjectData>& entry)
+    {
+        const std::lock_guard lock(m_Lock);
+        const auto current = m_WaitObjects.find(key);
+        if (current == m_WaitObjects.end() || current->second != entry)
+            return false;
+        m_WaitObjects.erase(current);
+        return true;
+    }
+
+    mutable std::mutex m_Lock;
     Logger m_Logger;
     std::map<std::string, std::shared_ptr<WaitObjectData>> m_WaitObjects;
 };
