@@ -9,7 +9,7 @@ void EmergencyRewardsInitCommand::BindDependencies()
 {
     BindUserModel<EmergencyRewardsService, EmergencyRewardsUserModel>();
     Bind<IEmergencyRewardsService>().To<EmergencyRewardsService>();
-    Bind<EmergencyRewardsSystem>().ToSelf();
+    Bind<IEmergencyRewardsSystem>().To<EmergencyRewardsSystem>();
 }
 
 Task<> EmergencyRewardsInitCommand::InitServices()
@@ -20,7 +20,7 @@ Task<> EmergencyRewardsInitCommand::InitServices()
 
 Task<> EmergencyRewardsInitCommand::InitSystems()
 {
-    Resolve<EmergencyRewardsSystem>().Init();
+    Resolve<IEmergencyRewardsSystem>().Init();
     return {};
 }
 

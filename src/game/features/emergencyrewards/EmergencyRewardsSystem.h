@@ -10,8 +10,18 @@ namespace Features::EmergencyRewards {
 
 namespace AutomaticDisplay = Kestrel::Template::Features::LiveOps::AutomaticDisplay;
 
+class IEmergencyRewardsSystem {
+public:
+    virtual ~IEmergencyRewardsSystem() = default;
+
+    /// Joins the automatic display.
+    virtual void Init() = 0;
+};
+
 /// Grants the sets when the automatic display gives it the turn, each in a purchase popup of its own.
-class EmergencyRewardsSystem final : public AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant, public Owner {
+class EmergencyRewardsSystem final : public IEmergencyRewardsSystem,
+                                     public AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant,
+                                     public Owner {
 public:
     EmergencyRewardsSystem(IEmergencyRewardsService& service,
         ShopPurchasePopup::IShopPurchasePopupSystem& purchasePopup,
@@ -27,7 +37,7 @@ public:
     {
     }
 
-    void Init() { m_AutomaticDisplay.RegisterParticipant(*this); }
+    void Init() override { m_AutomaticDisplay.RegisterParticipant(*this); }
 
     std::string LiveOpsId() const override;
     int DisplayPriority() const override;

@@ -1,14 +1,14 @@
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
 
-#include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierConstants.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierService.h"
-#include "kestrel/template/rewardsservice/IRewardsSystem.h"
+#include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierSystem.h"
 
 namespace Features::LevelRewardCoinsMultiplier {
 
 void LevelRewardCoinsMultiplierInitCommand::BindDependencies()
 {
     Bind<ILevelRewardCoinsMultiplierService>().To<LevelRewardCoinsMultiplierService>();
+    Bind<ILevelRewardCoinsMultiplierSystem>().To<LevelRewardCoinsMultiplierSystem>();
 }
 
 Task<> LevelRewardCoinsMultiplierInitCommand::InitServices()
@@ -19,10 +19,7 @@ Task<> LevelRewardCoinsMultiplierInitCommand::InitServices()
 
 Task<> LevelRewardCoinsMultiplierInitCommand::InitSystems()
 {
-    using namespace LevelRewardCoinsMultiplierConstants;
-    auto& rewards = Resolve<IRewardsSystem>();
-    rewards[RewardSystemResourceType::Icon].RegisterResource(CurrencyName, CurrencyRewardResourcePath);
-    rewards[RewardSystemResourceType::Container].RegisterResource(CurrencyName, CurrencyRewardContainerResourcePath);
+    Resolve<ILevelRewardCoinsMultiplierSystem>().Init();
     return {};
 }
 

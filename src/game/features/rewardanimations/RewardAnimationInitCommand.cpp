@@ -5,15 +5,26 @@
 #include "game/features/rewardanimations/RewardAnimationService.h"
 
 namespace Features::RewardAnimations {
+namespace {
+
+// Declared once, whichever of their users starts first.
+template <class Signal>
+void DeclareOnce(SignalBus& signalBus)
+{
+    if (!signalBus.IsSignalDeclared<Signal>())
+        signalBus.DeclareSignal<Signal>();
+}
+
+} // namespace
 
 void RewardAnimationInitCommand::BindDependencies()
 {
     Bind<IRewardAnimationService>().To<RewardAnimationService>();
 
     auto& signalBus = Resolve<SignalBus>();
-    signalBus.DeclareSignal<RewardAnimationSignals::FlyAnimation>();
-    signalBus.DeclareSignal<RewardAnimationSignals::CountAnimation>();
-    signalBus.DeclareSignal<RewardAnimationSignals::BoostersContainerDynamicState>();
+    DeclareOnce<RewardAnimationSignals::FlyAnimation>(signalBus);
+    DeclareOnce<RewardAnimationSignals::CountAnimation>(signalBus);
+    DeclareOnce<RewardAnimationSignals::BoostersContainerDynamicState>(signalBus);
 }
 
 Task<> RewardAnimationInitCommand::InitServices()

@@ -32,7 +32,7 @@ void WinStreakInitCommand::BindDependencies()
 {
     Bind<WinStreakUserModel>().FromInstance(WinStreakUserModel::LoadModel());
     Bind<IWinStreakService>().To<WinStreakService>();
-    Bind<MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+    Bind<IWinStreakSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipant>()
         .To<WinStreakSystem>();
 }

@@ -6,9 +6,16 @@
 
 namespace Features::WinStreak {
 
+/// The streak's part in the popups at a level's end, which find it through their own contracts.
+class IWinStreakSystem {
+public:
+    virtual ~IWinStreakSystem() = default;
+};
+
 /// Shows the streak in the popups at a level's end.
 class WinStreakSystem final
-    : public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+    : public IWinStreakSystem,
+      public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
       public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipant,
       public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipantWithMultipliers {
 public:
