@@ -6,11 +6,11 @@
 namespace Features::GameLiveOps {
 
 class GameLiveOpsInitCommand final : public BaseFeatureInitCommand {
-    void BindDependencies() override { Bind<GameLiveOpsService>().ToSelf(); }
+    void BindDependencies() override { Bind<IGameLiveOpsService>().To<GameLiveOpsService>(); }
 
     Task<> InitServices() override
     {
-        Resolve<GameLiveOpsService>().Init();
+        Resolve<IGameLiveOpsService>().Init();
         return {};
     }
 };

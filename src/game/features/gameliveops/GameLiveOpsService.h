@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/features/gameliveops/IGameLiveOpsService.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 
 namespace Features::GameLiveOps {
 
 /// Lets live operations start as soon as the player reaches the level at which they open.
-class GameLiveOpsService final : public Owner {
+class GameLiveOpsService final : public IGameLiveOpsService, public Owner {
 public:
     using IActivationService = Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService;
 
@@ -15,7 +16,7 @@ public:
     {
     }
 
-    void Init()
+    void Init() override
     {
         m_Progress.OnLevelChanged.Subscribe(this, [this] { m_Activation.Activate(); });
     }

@@ -17,7 +17,7 @@ void LiveOpsActivationService::Activate()
         try {
             activated |= listener->Activate();
         } catch (const std::exception& error) {
-            m_Logger.Error("Exception while activating listener: {0}", error.what());
+            m_Logger.Error("Exception while activating listener: {0}\n{1}", error.what(), Describe(error));
         }
     }
     if (activated)

@@ -131,7 +131,8 @@ std::vector<LiveOpsAutomaticDisplaySystem::Candidate> LiveOpsAutomaticDisplaySys
             }
         }
     } catch (const std::exception& error) {
-        m_Logger.Error("Exception during collecting participants for display: {0}", error.what());
+        m_Logger.Error(
+            "Exception during collecting participants for display: {0}; Stack = {1}", error.what(), Describe(error));
         return {};
     }
     std::ranges::stable_sort(candidates, {}, &Candidate::Priority);
@@ -150,7 +151,8 @@ Task<std::optional<LiveOpsAutomaticDisplayResult>> LiveOpsAutomaticDisplaySystem
     try {
         result = co_await participant->Display(candidate.Graphics, place);
     } catch (const std::exception& error) {
-        m_Logger.Error("Exception during automatic display of {0}: {1}", liveOpsId, error.what());
+        m_Logger.Error(
+            "Exception during automatic display of {0}: {1}; Stack = {2}", liveOpsId, error.what(), Describe(error));
     }
     if (result && result->Displayed)
         m_Service.RecordLiveOpsShowed(

@@ -21,7 +21,8 @@ void LiveOpsConfigsAutoUpdateService::UpdateListeners()
         try {
             listener->ConfigsUpdated();
         } catch (const std::exception& error) {
-            m_Logger.Warning("Exception while updating config, message = {0}", error.what());
+            m_Logger.Warning(
+                "Exception while updating config, message = {0}, stack = {1}", error.what(), Describe(error));
         }
     }
 }

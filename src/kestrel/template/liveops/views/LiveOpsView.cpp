@@ -11,8 +11,9 @@ Task<> LiveOpsAbstractView::InitializeAttachedViews(LiveOpsViewDataPtr data)
             co_await initializer->Initialize(data);
         } catch (const std::exception& error) {
             const auto* item = data->TryGetItem<ILiveOpsViewDataItemWithId>();
-            EngineLog::Error(Format("Exception occured while initializing liveOps view: id: {0}, message: {1}",
-                item ? item->LiveOpsId() : "unknown", error.what()));
+            EngineLog::Error(
+                Format("Exception occured while initializing liveOps view: id: {0}, message: {1}, stack: {2}",
+                    item ? item->LiveOpsId() : "unknown", error.what(), Describe(error)));
         }
     }
 }
