@@ -14,13 +14,25 @@ namespace Features::ShopPurchasePopup {
 using namespace ShopPurchasePopupConstants;
 using namespace ShopPurchasePopupSignals;
 
+namespace {
+
+/// Whoever fires it may have declared it first.
+template <class Signal>
+void DeclareUnlessDeclared(SignalBus& signalBus)
+{
+    if (!signalBus.IsSignalDeclared<Signal>())
+        signalBus.DeclareSignal<Signal>();
+}
+
+} // namespace
+
 void ShopPurchasePopupInitCommand::BindDependencies()
 {
     auto& signalBus = Resolve<SignalBus>();
-    signalBus.DeclareSignal<PurchaseStartedSignal>();
-    signalBus.DeclareSignal<PurchaseSuccessSignal>();
-    signalBus.DeclareSignal<PurchaseFailSignal>();
-    signalBus.DeclareSignal<ShopPurchasePopupClosedSignal>();
+    DeclareUnlessDeclared<PurchaseStartedSignal>(signalBus);
+    DeclareUnlessDeclared<PurchaseSuccessSignal>(signalBus);
+    DeclareUnlessDeclared<PurchaseFailSignal>(signalBus);
+    DeclareUnlessDeclared<ShopPurchasePopupClosedSignal>(signalBus);
     Bind<IShopPurchasePopupSystem>().To<ShopPurchasePopupSystem>();
 }
 
