@@ -12,6 +12,7 @@
 #include "game/features/mahjonggameview/MahjongGameViewSignals.h"
 #include "game/startup/TestLobbyInitCommand.h"
 #include "hosted/backend/BackendApp.h"
+#include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/platform/initialization/InitializationCommandExecutor.h"
 #include "kestrel/platform/nativepopup/INativePopupSystem.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
@@ -181,6 +182,21 @@ TEST_F(ApplicationFlowJourney, PopupsQueueBeneathADialog)
     EXPECT_FALSE(CanTap("Sooner > close")) << "A closing popup takes no presses";
     Tap("Later > close");
     UntilGone("Later");
+}
+
+TEST_F(ApplicationFlowJourney, SettingTheDevicesClockMovesNotTheGamesTime)
+{
+    using Kestrel::Platform::AppTime::IAppTimeService;
+    Start();
+    const double started = Resolve<IAppTimeService>().GetCurrentTime();
+    Quit();
+    Clock.Utc = Clock.Utc.AddDays(1);
+    Skip(60);
+
+    Start();
+    EXPECT_NEAR(Resolve<IAppTimeService>().GetCurrentTime() - started, 60, 5);
+    Restart();
+    EXPECT_NEAR(Resolve<IAppTimeService>().GetCurrentTime() - started, 60, 5);
 }
 
 TEST_F(ApplicationFlowJourney, TheSoundSwitchesMuteAndSurviveARestart)

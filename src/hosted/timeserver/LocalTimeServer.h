@@ -2,8 +2,10 @@
 
 #include <string_view>
 
-/// Stands in for a public web server, of which the game reads only the "date" header. It tells this machine's
-/// time; `Http::SetFault` makes it misbehave, and the setting "TIME_SERVER" names a real one instead.
+/// Stands in for a public web server, of which the game reads only the "date" header. It tells the time that this
+/// machine's clock showed when it first answered, moved on by the time the machine has been up since, and keeps that
+/// in `hosted/time-server.json`; so setting the device's clock doesn't move it. `Http::SetFault` makes it misbehave,
+/// and the setting "TIME_SERVER" names a real one instead.
 namespace Hosted::TimeServer {
 
 inline constexpr std::string_view Address = "https://time.wayfarer.invalid/";
