@@ -59,7 +59,10 @@ TEST_F(LocalizationJourney, TheDebuggingScreenShowsEveryKindOfView)
 {
     Options.Device.IsDevelopment = true;
     Start();
-    Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate("LocalizationDebugging");
+    const auto& navigator = Resolve<Kestrel::Platform::Navigator::INavigator>();
+    const std::string firstScreen = navigator.CurrentState()->Name();
+    for (const auto* control : {"consoleTrigger", "category:Utilities", "option:Test localization"})
+        Tap(control);
     Until("Found 3 of 10");
 
     Tap("unfold");
@@ -67,6 +70,10 @@ TEST_F(LocalizationJourney, TheDebuggingScreenShowsEveryKindOfView)
     Frames(2);
     EXPECT_EQ(TextOf("mixedArguments"), "Level 7: Robin brauchte 1.5 Minuten");
     EXPECT_EQ(Find("flag").Get<Picture>()->Source(), "Localization/Flags/German");
+
+    Tap("back");
+    UntilGone("mixedArguments");
+    EXPECT_EQ(navigator.CurrentState()->Name(), firstScreen);
 }
 
 } // namespace

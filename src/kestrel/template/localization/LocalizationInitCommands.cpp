@@ -1,5 +1,6 @@
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 
+#include "engine/console/IDebugService.h"
 #include "kestrel/platform/localization/LocalizationService.h"
 #include "kestrel/platform/localization/RuntimeLocalizationDataChecker.h"
 #include "kestrel/platform/localization/UserLocalizationModel.h"
@@ -15,6 +16,29 @@ using namespace Platform::Localization;
 namespace {
 
 constexpr std::int16_t RemoteOverridePriority = 1;
+
+class LocalizationDebuggingOptions final : public IOptionContainer {
+public:
+    LocalizationDebuggingOptions(Platform::Navigator::INavigator& navigator, IDebugService& debug)
+        : m_Navigator(navigator), m_Debug(debug)
+    {
+    }
+
+    void Describe(DebugOptions& options) override
+    {
+        using namespace LocalizationDebuggingConstants;
+        options.Category("Utilities");
+        options.Action("Test localization", [this] {
+            m_Debug.SetPanelVisible(false);
+            if (const std::string current = m_Navigator.CurrentState()->Name(); current != DebugScene::Name)
+                m_Navigator.Navigate(DebugScene::Name, {{"PreviousScene", current}});
+        });
+    }
+
+private:
+    Platform::Navigator::INavigator& m_Navigator;
+    IDebugService& m_Debug;
+};
 
 } // namespace
 
@@ -68,6 +92,11 @@ void LocalizationDebuggingInitCommand::InitNavigation(INavigator& navigator)
 {
     using namespace LocalizationDebuggingConstants;
     navigator.AddConfig({.Name = DebugScene::Name, .SceneName = DebugScene::SceneName});
+}
+
+void LocalizationDebuggingInitCommand::InitDebug(IDebugService& debugService)
+{
+    debugService.AddOptionContainer(Instantiate<LocalizationDebuggingOptions>());
 }
 
 } // namespace Kestrel::Template::Features::Localization

@@ -15,10 +15,11 @@ class LocalizationOverrideProcessorInitCommand : public BaseFeatureInitCommand {
     Task<> InitServices() override;
 };
 
-/// A screen that shows every kind of localised view, for development builds.
+/// A screen that shows every kind of localised view, and the console's way to it, for development builds.
 class LocalizationDebuggingInitCommand : public BaseFeatureInitCommand {
     void BindDependencies() override {}
     void InitNavigation(INavigator& navigator) override;
+    void InitDebug(IDebugService& debugService) override;
 };
 
 namespace LocalizationDebuggingConstants::DebugScene {

@@ -6,11 +6,21 @@ Item {
     anchors.fill: parent
 
     LocalizationAssetLoadComponent { assetPath: "Localization/Debugging/LocalizationDebuggingAsset" }
+    NavigatorPreviousNameHolder { id: previous }
 
     Picture {
         anchors.fill: parent
         fit: Picture.Cover
         source: "MahjongGameBackgrounds/Pictures/Meadow"
+    }
+
+    IconButton {
+        objectName: "back"
+        x: Theme.margin
+        y: Theme.margin
+        icon: "Back"
+
+        NavigatorGoToPreviousButton { previousNameHolder: previous }
     }
 
     Panel {
