@@ -56,6 +56,7 @@ TEST_F(RemoteConfigJourney, AnEditedValueArrivesWithARefreshAndStaysUntilAnUpdat
 
     Option("Print Config Versions");
     EXPECT_TRUE(m_Log.Contains(R"([IConfigVersionsAnalytics] Versions: {"1":1})"));
+    EXPECT_EQ(Analytics("app_init_completed").back().at("configs"), R"({"1":1})");
 
     m_Log.ExpectError("Exception while fetching data: The device is offline");
     SetOnline(false);

@@ -1,10 +1,27 @@
 #include "kestrel/template/configversions/ConfigVersionsAnalyticsInitCommand.h"
 
 #include "engine/console/IDebugService.h"
+#include "kestrel/platform/analytics/IAnalyticsManager.h"
+#include "kestrel/template/analytics/AnalyticsConstants.h"
 #include "kestrel/template/configversions/ConfigVersionsAnalytics.h"
 
 namespace Kestrel::Template::Configs {
 namespace {
+
+/// Tells every event which versions of the remote records the player has, once any are known.
+class AnalyticsConfigVersionsPreprocessor final : public Platform::Analytics::IAnalyticsEventPreprocessor {
+public:
+    explicit AnalyticsConfigVersionsPreprocessor(IConfigVersionsAnalytics& versions) : m_Versions(versions) {}
+
+    void Process(Platform::Analytics::IAnalyticsEvent& event) override
+    {
+        if (const auto versions = m_Versions.GetVersions())
+            event.AddParam(Analytics::AnalyticsConstants::ConfigsVersions, *versions);
+    }
+
+private:
+    IConfigVersionsAnalytics& m_Versions;
+};
 
 class ConfigVersionsAnalyticsDebuggingConsoleView final : public IOptionContainer {
 public:
@@ -32,6 +49,8 @@ void ConfigVersionsAnalyticsInitCommand::BindDependencies()
 Task<> ConfigVersionsAnalyticsInitCommand::InitServices()
 {
     Resolve<IConfigVersionsAnalytics>().Init(Resolve<IConfigService>());
+    Resolve<Platform::Analytics::IAnalyticsManager>().AddAnalyticsPreprocessor(
+        Create<AnalyticsConfigVersionsPreprocessor>());
     return {};
 }
 
