@@ -1,4 +1,5 @@
 #include "Soak.h"
+#include "engine/core/Random.h"
 #include "engine/device/Files.h"
 #include "engine/scene/CommandLine.h"
 
@@ -27,6 +28,9 @@ does anything. Then it prints a script that wayfarer-drive replays.
   --script FILE      write the script there, failed or not, instead of printing it
   --no-restarts      one long run of the game, in which leaks add up
   --keep-going       print each unexpected error once, and fail only at the end
+  --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
+                     moment of chance, and fails when a saved model no longer parses or a won
+                     level or a purchase is lost
 )";
 
 int TakeNumber(CommandLine& commandLine, std::string_view name, int otherwise)
@@ -45,6 +49,7 @@ SoakOptions TakeOptions(CommandLine& commandLine)
     options.Restarts = !commandLine.TakeFlag("--no-restarts");
     options.KeepsGoing = commandLine.TakeFlag("--keep-going");
     options.ScriptFile = commandLine.TakeValue("--script").value_or("");
+    options.Kills = TakeNumber(commandLine, "--kills", 0);
     commandLine.RejectRest();
     return options;
 }
@@ -70,8 +75,53 @@ bool SoakInChild(const SoakOptions& options, const std::filesystem::path& scratc
     return status == 0;
 }
 
+/// Each round starts the game where the last one was killed. The last round only starts it and checks.
+bool SurviveKills(const SoakOptions& options)
+{
+    const Files::TemporaryFolder scratch;
+    Random chance(options.Seed);
+    for (int round = 0; round <= options.Kills; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setenv("TMPDIR", scratch.Path().c_str(), 1);
+            std::_Exit(PlayUntilKilled(options, scratch.Path() / "data", round) ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        if (child < 0)
+            throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
+
+        // From before the game has shown anything to well into play.
+        const bool isLast = round == options.Kills;
+        const double seconds = 0.05 + chance.NextDouble() * 5;
+        int status = 0;
+        bool hasEnded = false;
+        for (double waited = 0; !hasEnded && (isLast || waited < seconds); waited += 0.01) {
+            hasEnded = waitpid(child, &status, WNOHANG) == child;
+            if (!hasEnded)
+                usleep(10'000);
+        }
+        if (!hasEnded) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        const bool asExpected = isLast ? WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS
+                                       : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (!asExpected) {
+            std::cerr << Format("Round {0} of {1} ended {2}\n", round, options.Kills,
+                WIFSIGNALED(status) ? Format("by {0}", strsignal(WTERMSIG(status)))
+                                    : std::string("with the failure above"));
+            return false;
+        }
+    }
+    std::cout << Format("seed {0}: {1} kills survived\n", options.Seed, options.Kills);
+    return true;
+}
+
 bool Supervise(SoakOptions options)
 {
+    if (options.Kills > 0)
+        return SurviveKills(options);
+
     const Files::TemporaryFolder scratch;
     const bool printsScript = options.ScriptFile.empty();
     if (printsScript)

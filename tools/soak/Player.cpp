@@ -68,6 +68,12 @@ void Player::Arrive()
         m_Script.Run(Format("level {0}", m_Chance.Next(2, OneIn(2) ? 30 : HighestFirstLevel)));
 }
 
+void Player::Recover()
+{
+    for (const char* remedy : {"online on", "fault store None", "fault config None"})
+        m_Script.Run(remedy);
+}
+
 void Player::Act()
 {
     if (AppState::Current().IsQuitting())

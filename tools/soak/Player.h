@@ -23,6 +23,10 @@ public:
 
     /// Some players are new, others have come a long way; some pay.
     void Arrive();
+    /// After a crash, the errors of the troubles that outlast the game, such as a failing store, are expected
+    /// until `Recover` ends those troubles.
+    void ExpectTrouble() { m_HasHadTrouble = true; }
+    void Recover();
     /// Does one thing and pauses. Throws `DriveException` when taps have done nothing for a minute.
     void Act();
 

@@ -1,9 +1,13 @@
 #include "Soak.h"
 
 #include "Player.h"
+#include "engine/device/Preferences.h"
+#include "game/features/userprogress/IUserProgressService.h"
+#include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
 
+#include <fcntl.h>
 #include <iostream>
 #include <malloc.h>
 #include <unistd.h>
@@ -145,11 +149,116 @@ private:
     int m_ActionCount = 0;
 };
 
+/// What the player has seen done: a level won and purchases completed. A later round must find at least as much.
+struct Witness {
+    int Level = 0;
+    int Purchases = 0;
+
+    static Witness Read(const std::filesystem::path& file)
+    {
+        Witness witness;
+        std::ifstream lines(file);
+        std::string what;
+        int value = 0;
+        while (lines >> what >> value)
+            (what == "level" ? witness.Level : witness.Purchases) =
+                std::max(value, what == "level" ? witness.Level : witness.Purchases);
+        return witness;
+    }
+
+    /// Reaches the disk before it returns, so that a kill right after it keeps the line.
+    static void Write(const std::filesystem::path& file, std::string_view what, int value)
+    {
+        const std::string line = Format("{0} {1}\n", what, value);
+        const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+        if (descriptor < 0 || write(descriptor, line.data(), line.size()) != static_cast<ssize_t>(line.size())
+            || fsync(descriptor) != 0)
+            throw Exception(Format("Can't write {0}", file.string()));
+        close(descriptor);
+    }
+};
+
+int PurchaseCount(GameDriver& game)
+{
+    return game.Resolve<Kestrel::Template::Features::Payments::UserAnalytics::IPaymentUserAnalyticsService>()
+        .TotalPurchasesCount();
+}
+
+int Level(GameDriver& game)
+{
+    return game.Resolve<Features::UserProgress::IUserProgressService>().GetLevel();
+}
+
+/// Every saved model is whole JSON, and nothing that was seen done has gone.
+void CheckSurvivors(GameDriver& game, const Witness& witness)
+{
+    for (const std::string& key : Preferences::Keys()) {
+        if (!key.starts_with("UserModel-"))
+            continue;
+        const auto model = Json::TryParse(Preferences::ValueText(key));
+        if (!model || !model->IsObject())
+            throw DriveException(Format("{0} no longer parses: {1}", key, Preferences::ValueText(key)));
+    }
+    if (Level(game) < witness.Level)
+        throw DriveException(Format("Level {0} was reached, but the game is back at {1}", witness.Level, Level(game)));
+    if (PurchaseCount(game) < witness.Purchases)
+        throw DriveException(
+            Format("{0} purchases were done, but the game knows of {1}", witness.Purchases, PurchaseCount(game)));
+}
+
 } // namespace
 
 bool Soak(const SoakOptions& options)
 {
     return Run(options).PlayToTheEnd();
+}
+
+bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& folder, int round)
+{
+    std::filesystem::create_directories(folder);
+    const auto witnessFile = folder / "witness";
+    const int seed = options.Seed * 1000 + round;
+    CountingDriver game;
+    game.Options.Device.DataDir = folder;
+    game.Seed = seed;
+    Script script(game, folder / Format("round-{0}", round));
+    Player player(game, script, seed, false);
+    const ErrorWatch errors(player, script);
+    try {
+        if (round > 0)
+            player.ExpectTrouble();
+        alarm(HangSeconds);
+        game.Start();
+        if (round == 0)
+            player.Arrive();
+        else
+            player.Recover();
+        CheckSurvivors(game, Witness::Read(witnessFile));
+        errors.Check();
+        if (round == options.Kills) {
+            const Witness witness = Witness::Read(witnessFile);
+            std::cout << Format("the player is at level {0} with {1} purchases; level {2} and {3} were seen done\n",
+                Level(game), PurchaseCount(game), witness.Level, witness.Purchases)
+                      << std::flush;
+            game.Quit();
+            return true;
+        }
+        Witness seen{Level(game), PurchaseCount(game)};
+        for (;;) {
+            alarm(HangSeconds);
+            player.Act();
+            errors.Check();
+            if (!game.IsRunning())
+                continue;
+            if (game.Sees("nextLevel") && Level(game) > seen.Level)
+                Witness::Write(witnessFile, "level", seen.Level = Level(game));
+            if (PurchaseCount(game) > seen.Purchases)
+                Witness::Write(witnessFile, "purchases", seen.Purchases = PurchaseCount(game));
+        }
+    } catch (const std::exception& error) {
+        std::cerr << Format("Round {0}: {1}\n", round, error.what());
+        return false;
+    }
 }
 
 } // namespace Testing
