@@ -1,6 +1,7 @@
 # Flags, libraries, the compiler cache and the precompiled headers.
 
 option(WAYFARER_CHECK "Build the tests, and everything under the sanitizers" OFF)
+option(WAYFARER_FUZZ "With WAYFARER_CHECK: instrument everything for wayfarer-fuzz" OFF)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg Multimedia Test)
 set(WAYFARER_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Svg Qt6::Multimedia Qt6::Test)
@@ -17,6 +18,9 @@ if(WAYFARER_CHECK)
     add_compile_options(-Werror)
     set(WAYFARER_OPTIMIZE -O1)
     set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+    if(WAYFARER_FUZZ)
+        list(APPEND WAYFARER_FLAGS -fsanitize=fuzzer-no-link)
+    endif()
 else()
     list(APPEND WAYFARER_FLAGS -O2 -ffunction-sections -fdata-sections)
     add_link_options(-Wl,--gc-sections)
