@@ -3,6 +3,7 @@
 #include "engine/device/Files.h"
 #include "engine/device/LinkOpener.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
+#include "kestrel/platform/analytics/IAnalyticsManager.h"
 #include "kestrel/template/conditions/IConditionsService.h"
 #include "kestrel/template/configs/IConfigService.h"
 #include "kestrel/template/installidentification/IInstallIdentificationService.h"
@@ -99,6 +100,11 @@ TEST_F(RemoteConfigJourney, MalformedValuesAreReportedAndTheGameStillStarts)
 
     EXPECT_TRUE(m_Log.Contains("LocalizationOverrideProcessorInitCommand Failed"));
     EXPECT_EQ(Analytics("app_init_completed").size(), 1);
+    EXPECT_FALSE(Analytics("app_init_completed")[0].contains("configs"));
+
+    Config("ConfigSynonyms", R"({"LevelsVersion": 3})");
+    Resolve<Kestrel::Platform::Analytics::IAnalyticsManager>().GetNewEvent("probe")->Send();
+    EXPECT_EQ(Analytics("probe").at(0).at("configs"), R"({"3":1})") << "the mended record reaches every event";
 }
 
 TEST_F(RemoteConfigJourney, ADamagedLevelsVersionStopsPlayOnlyUntilItIsMended)

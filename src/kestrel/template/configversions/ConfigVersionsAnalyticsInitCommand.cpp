@@ -48,9 +48,10 @@ void ConfigVersionsAnalyticsInitCommand::BindDependencies()
 
 Task<> ConfigVersionsAnalyticsInitCommand::InitServices()
 {
-    Resolve<IConfigVersionsAnalytics>().Init(Resolve<IConfigService>());
+    // First, so that a record that fails now and is mended by a refresh still reaches the events.
     Resolve<Platform::Analytics::IAnalyticsManager>().AddAnalyticsPreprocessor(
         Create<AnalyticsConfigVersionsPreprocessor>());
+    Resolve<IConfigVersionsAnalytics>().Init(Resolve<IConfigService>());
     return {};
 }
 
