@@ -10,9 +10,9 @@ void GameEventsManagerConfigs::Init()
     ChooseSettings();
 }
 
-GameEventsManagerSettingsSetRemoteConfig GameEventsManagerConfigs::Settings() const
+const GameEventsManagerSettingsSetRemoteConfig& GameEventsManagerConfigs::Chosen() const
 {
-    return m_Chosen.value_or(GameEventsManagerSettingsSetRemoteConfig());
+    return m_Chosen ? *m_Chosen : m_None;
 }
 
 void GameEventsManagerConfigs::ChooseSettings()

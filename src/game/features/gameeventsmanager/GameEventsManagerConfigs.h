@@ -27,8 +27,26 @@ struct GameEventsManagerRemoteConfig {
     RECORD(SettingsSets)
 };
 
+/// The settings set in force. The five numbers and the queue read the set last chosen; all are zero or empty before
+/// there is one.
+class IGameEventsManagerConfigs {
+public:
+    virtual ~IGameEventsManagerConfigs() = default;
+
+    /// There is a record, and one of its sets was chosen.
+    virtual bool IsValid() const = 0;
+    virtual int ResetTimeShift() const = 0;
+    virtual int CountOfActiveEvents() const = 0;
+    virtual int WinSequenceSkipCount() const = 0;
+    virtual int LastEventsLoopCount() const = 0;
+    virtual int DisinterestedCount() const = 0;
+    /// A new copy at every call.
+    virtual std::vector<std::string> EventsQueue() const = 0;
+    virtual void Init() = 0;
+};
+
 /// Chooses the first settings set whose conditions hold, at start-up and after every configuration update.
-class GameEventsManagerConfigs final : public Owner {
+class GameEventsManagerConfigs final : public IGameEventsManagerConfigs, public Owner {
 public:
     GameEventsManagerConfigs(Logger logger, Kestrel::Template::Configs::IConfigService& config,
         Kestrel::Template::Conditions::IConditionsService& conditions)
@@ -36,12 +54,17 @@ public:
     {
     }
 
-    void Init();
-    bool IsValid() const { return m_HasRecord && m_Chosen; }
-    /// A copy of the set last chosen; all zero before there is one.
-    GameEventsManagerSettingsSetRemoteConfig Settings() const;
+    bool IsValid() const override { return m_HasRecord && m_Chosen; }
+    int ResetTimeShift() const override { return Chosen().ResetTimeShift; }
+    int CountOfActiveEvents() const override { return Chosen().CountOfActiveEvents; }
+    int WinSequenceSkipCount() const override { return Chosen().WinSequenceSkipCount; }
+    int LastEventsLoopCount() const override { return Chosen().LastEventsLoopCount; }
+    int DisinterestedCount() const override { return Chosen().DisinterestedCount; }
+    std::vector<std::string> EventsQueue() const override { return Chosen().EventsQueue; }
+    void Init() override;
 
 private:
+    const GameEventsManagerSettingsSetRemoteConfig& Chosen() const;
     void ChooseSettings();
 
     Logger m_Logger;
@@ -49,6 +72,7 @@ private:
     Kestrel::Template::Conditions::IConditionsService& m_Conditions;
     bool m_HasRecord = false;
     std::optional<GameEventsManagerSettingsSetRemoteConfig> m_Chosen;
+    GameEventsManagerSettingsSetRemoteConfig m_None;
 };
 
 } // namespace Features::GameEventsManager

@@ -9,9 +9,9 @@ namespace Features::GameEventsManager {
 void GameEventsManagerInitCommand::BindDependencies()
 {
     BindLogger<GameEventsManagerConfigs>(GameEventsManagerConstants::LoggerChannelName);
-    Bind<GameEventsManagerConfigs>().ToSelf();
+    Bind<IGameEventsManagerConfigs>().To<GameEventsManagerConfigs>();
     BindUserModel<GameEventsManagerService, GameEventsManagerUserModel>();
-    Bind<GameEventsManagerTimersProvider>().ToSelf();
+    Bind<IGameEventsManagerTimersProvider>().To<GameEventsManagerTimersProvider>();
     Bind<IGameEventsManagerService>().To<GameEventsManagerService>();
     BindUserModel<GameEventsManagerSystem, GameEventsManagerSystemUserModel>();
     Bind<IGameEventsManagerSystem>().To<GameEventsManagerSystem>();
@@ -19,7 +19,7 @@ void GameEventsManagerInitCommand::BindDependencies()
 
 Task<> GameEventsManagerInitCommand::InitServices()
 {
-    Resolve<GameEventsManagerConfigs>().Init();
+    Resolve<IGameEventsManagerConfigs>().Init();
     Resolve<IGameEventsManagerService>().Init();
     return {};
 }

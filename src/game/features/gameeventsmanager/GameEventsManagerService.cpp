@@ -37,7 +37,7 @@ void GameEventsManagerService::DeclineEvent(const std::string& eventId)
 {
     const int declines = ++m_Model.EventsDisinterestedCounts[eventId];
     IGameEventsManagerParticipant* participant = Find(m_Available, eventId);
-    if (participant && declines >= m_Configs.Settings().DisinterestedCount) {
+    if (participant && declines >= m_Configs.DisinterestedCount()) {
         participant->MakeUnavailable();
         MakeEventUnavailable(eventId);
     }
@@ -128,7 +128,7 @@ void GameEventsManagerService::ReactivateSavedEvents()
 
 void GameEventsManagerService::MakeEventsAvailable()
 {
-    if (!WalkQueue() && m_Configs.Settings().LastEventsLoopCount > 0) {
+    if (!WalkQueue() && m_Configs.LastEventsLoopCount() > 0) {
         ForgiveLastEvents();
         WalkQueue();
     }
@@ -136,14 +136,15 @@ void GameEventsManagerService::MakeEventsAvailable()
 
 bool GameEventsManagerService::WalkQueue()
 {
-    const auto settings = m_Configs.Settings();
-    const auto hasEnough = [&] { return std::ssize(m_Available) >= settings.CountOfActiveEvents; };
+    const int count = m_Configs.CountOfActiveEvents();
+    const int disinterested = m_Configs.DisinterestedCount();
+    const auto hasEnough = [&] { return std::ssize(m_Available) >= count; };
 
-    for (const std::string& eventId : settings.EventsQueue) {
+    for (const std::string& eventId : m_Configs.EventsQueue()) {
         if (hasEnough())
             break;
         const int* declines = m_Model.EventsDisinterestedCounts.TryGet(eventId);
-        if (declines && *declines >= settings.DisinterestedCount)
+        if (declines && *declines >= disinterested)
             continue;
         if (IGameEventsManagerParticipant* participant = TryToMakeAvailable(eventId))
             Offer(*participant);
@@ -153,10 +154,9 @@ bool GameEventsManagerService::WalkQueue()
 
 void GameEventsManagerService::ForgiveLastEvents()
 {
-    const auto settings = m_Configs.Settings();
+    const std::vector<std::string> queue = m_Configs.EventsQueue();
     bool hasForgiven = false;
-    for (const std::string& eventId :
-        settings.EventsQueue | std::views::reverse | std::views::take(settings.LastEventsLoopCount)) {
+    for (const std::string& eventId : queue | std::views::reverse | std::views::take(m_Configs.LastEventsLoopCount())) {
         const IGameEventsManagerParticipant* participant = Find(m_Registered, eventId);
         if (participant && !participant->IsAvailable()) {
             m_Model.EventsDisinterestedCounts.erase(eventId);

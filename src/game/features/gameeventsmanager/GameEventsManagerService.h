@@ -15,8 +15,8 @@ class GameEventsManagerService final : public IGameEventsManagerService,
                                        public Kestrel::Platform::Reinitialization::IReinitializationParticipant,
                                        public Owner {
 public:
-    GameEventsManagerService(GameEventsManagerUserModel& model, GameEventsManagerConfigs& configs,
-        GameEventsManagerTimersProvider& timers, LiveOps::Tools::ILiveOpsServiceTools& liveOps,
+    GameEventsManagerService(GameEventsManagerUserModel& model, IGameEventsManagerConfigs& configs,
+        IGameEventsManagerTimersProvider& timers, LiveOps::Tools::ILiveOpsServiceTools& liveOps,
         Levels::ILevelsService& levels, Kestrel::Platform::Reinitialization::IReinitializationService& reinitialization)
         : m_Model(model),
           m_Configs(configs),
@@ -51,8 +51,8 @@ private:
     void Offer(IGameEventsManagerParticipant& participant);
 
     GameEventsManagerUserModel& m_Model;
-    GameEventsManagerConfigs& m_Configs;
-    GameEventsManagerTimersProvider& m_Timers;
+    IGameEventsManagerConfigs& m_Configs;
+    IGameEventsManagerTimersProvider& m_Timers;
     LiveOps::Tools::ILiveOpsServiceTools& m_LiveOps;
     Levels::ILevelsService& m_Levels;
     Kestrel::Platform::Reinitialization::IReinitializationService& m_Reinitialization;

@@ -14,7 +14,7 @@ bool GameEventsManagerSystem::IsCanBeShownInWinPopup(const std::string& eventId)
         return true;
 
     const bool isShown = *skips <= 0;
-    *skips = isShown ? m_Configs.Settings().WinSequenceSkipCount : *skips - 1;
+    *skips = isShown ? m_Configs.WinSequenceSkipCount() : *skips - 1;
     m_Model.Save();
     return isShown;
 }

@@ -12,7 +12,7 @@ public:
     using IViewsSystem = Kestrel::Template::Features::LiveOps::Views::ILiveOpsViewsSystem;
 
     GameEventsManagerSystem(GameEventsManagerSystemUserModel& model, IGameEventsManagerService& service,
-        GameEventsManagerConfigs& configs, IViewsSystem& views)
+        IGameEventsManagerConfigs& configs, IViewsSystem& views)
         : m_Model(model), m_Service(service), m_Configs(configs), m_Views(views)
     {
     }
@@ -25,7 +25,7 @@ private:
 
     GameEventsManagerSystemUserModel& m_Model;
     IGameEventsManagerService& m_Service;
-    GameEventsManagerConfigs& m_Configs;
+    IGameEventsManagerConfigs& m_Configs;
     IViewsSystem& m_Views;
 };
 

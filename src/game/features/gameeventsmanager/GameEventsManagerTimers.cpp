@@ -17,30 +17,47 @@ Task<> GameEventsManagerTimer::WaitForEnd(CancellationToken token)
     OnTimeEnded.SafeInvoke();
 }
 
+void GameEventsManagerCycleTimer::Init(IGameEventsManagerConfigs& configs)
+{
+    m_Configs = &configs;
+    m_Timer.OnTimeEnded.Subscribe(this, [this] { OnTimeEnded.SafeInvoke(); });
+}
+
+void GameEventsManagerCycleTimer::LaunchTimer()
+{
+    m_Timer.Launch(GetCurrentCycleStartTime().AddDays(1));
+}
+
+DateTime GameEventsManagerCycleTimer::GetCurrentCycleStartTime() const
+{
+    // With a shift outside the day, a cycle could be over before it is launched.
+    constexpr int Day = 24 * 60 * 60;
+    const int shift = (m_Configs->ResetTimeShift() % Day + Day) % Day;
+
+    const DateTime now = Time::LocalNow();
+    const DateTime today = now.Date().AddSeconds(shift);
+    return now < today ? today.AddDays(-1) : today;
+}
+
 void GameEventsManagerTimersProvider::Init(GameEventsManagerUserModel& userModel)
 {
     m_UserModel = &userModel;
+    m_CycleTimer.Init(m_Configs);
     m_CycleTimer.OnTimeEnded.Subscribe(this, [this] {
         OnCycleEnded.SafeInvoke();
         LaunchCycle();
     });
 }
 
-void GameEventsManagerTimersProvider::LaunchCycle()
+bool GameEventsManagerTimersProvider::IsNewCycle() const
 {
-    m_CycleTimer.Launch(GetCurrentCycleStartTime().AddDays(1));
-    m_UserModel->SetLastCycleStartDateTime(GetCurrentCycleStartTime());
+    return m_UserModel->LastCycleStartDateTime() != m_CycleTimer.GetCurrentCycleStartTime();
 }
 
-DateTime GameEventsManagerTimersProvider::GetCurrentCycleStartTime() const
+void GameEventsManagerTimersProvider::LaunchCycle()
 {
-    // With a shift outside the day, a cycle could be over before it is launched.
-    constexpr int Day = 24 * 60 * 60;
-    const int shift = (m_Configs.Settings().ResetTimeShift % Day + Day) % Day;
-
-    const DateTime now = Time::LocalNow();
-    const DateTime today = now.Date().AddSeconds(shift);
-    return now < today ? today.AddDays(-1) : today;
+    m_CycleTimer.LaunchTimer();
+    m_UserModel->SetLastCycleStartDateTime(m_CycleTimer.GetCurrentCycleStartTime());
 }
 
 } // namespace Features::GameEventsManager
