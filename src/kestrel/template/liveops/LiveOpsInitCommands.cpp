@@ -33,7 +33,9 @@ void LiveOpsConditionalProductsServiceInitCommand::BindDependencies()
 
 void LiveOpsDefinedVariablesServiceInitCommand::BindDependencies()
 {
-    BindUserModel<LiveOpsDefinedVariablesContainer, LiveOpsDefinedVariablesStorage>();
+    Bind<ILiveOpsDefinedVariablesStorage>()
+        .FromInstance(LiveOpsDefinedVariablesStorage::LoadModel())
+        .WhenInjectedInto<LiveOpsDefinedVariablesContainer>();
     BindLogger<LiveOpsDefinedVariablesContainer>("LiveOpsVariables");
     Bind<ILiveOpsDefinedVariablesContainer, LiveOpsDefinedVariablesContainer>().To<LiveOpsDefinedVariablesContainer>();
     BindLogger<LiveOpsDefinedVariablesService>("LiveOpsVariablesService");
@@ -48,7 +50,9 @@ Task<> LiveOpsDefinedVariablesServiceInitCommand::InitServices()
 
 void LiveOpsTriggersServiceInitCommand::BindDependencies()
 {
-    BindUserModel<LiveOpsTriggersService, LiveOpsTriggersStorage>();
+    Bind<ILiveOpsTriggersStorage>()
+        .FromInstance(LiveOpsTriggersStorage::LoadModel())
+        .WhenInjectedInto<LiveOpsTriggersService>();
     BindLogger<LiveOpsTriggersService>("LiveOpsTriggers");
     Bind<ILiveOpsTriggersService, LiveOpsTriggersService>().To<LiveOpsTriggersService>();
 }
@@ -74,7 +78,9 @@ Task<> LiveOpsConfigsAutoUpdateServiceInitCommand::InitServices()
 void LiveOpsResourcesInitCommand::BindDependencies()
 {
     BindLogger<LiveOpsResourcesService>("LiveOpsResources");
-    BindUserModel<LiveOpsResourcesService, LiveOpsResourcesServiceStorage>();
+    Bind<ILiveOpsResourcesServiceStorage>()
+        .FromInstance(LiveOpsResourcesServiceStorage::LoadModel())
+        .WhenInjectedInto<LiveOpsResourcesService>();
     Bind<ILiveOpsResourcesService>().To<LiveOpsResourcesService>();
 }
 
@@ -103,7 +109,9 @@ void LiveOpsActivationServiceInitCommand::BindDependencies()
 
 void LiveOpsAutomaticDisplayInitCommand::BindDependencies()
 {
-    BindUserModel<LiveOpsAutomaticDisplayService, LiveOpsAutomaticDisplayServiceStorage>();
+    Bind<ILiveOpsAutomaticDisplayServiceStorage>()
+        .FromInstance(LiveOpsAutomaticDisplayServiceStorage::LoadModel())
+        .WhenInjectedInto<LiveOpsAutomaticDisplayService>();
     Bind<ILiveOpsAutomaticDisplayService>().To<LiveOpsAutomaticDisplayService>();
     BindLogger<LiveOpsAutomaticDisplaySystem>("LiveOpsAutomaticDisplaySystem");
     Bind<ILiveOpsAutomaticDisplaySystem>().To<LiveOpsAutomaticDisplaySystem>();

@@ -46,7 +46,7 @@ bool LiveOpsAutomaticDisplayServiceStorage::ClearOldRecords()
 void LiveOpsAutomaticDisplayService::Init()
 {
     if (m_Storage.ClearOldRecords())
-        m_Storage.Save();
+        m_Storage.SaveStorage();
 }
 
 bool LiveOpsAutomaticDisplayService::IsCanShowLiveOps(const std::string& liveOpsId, const std::string& graphics) const
@@ -67,7 +67,7 @@ void LiveOpsAutomaticDisplayService::RecordLiveOpsShowed(
     const std::int64_t now = m_Time.GetCurrentTimestamp();
     const std::int64_t cooldown = std::min(displayCooldown, std::numeric_limits<std::int64_t>::max() - now);
     m_Storage.SetNextAutoDisplayTime(liveOpsId, graphics, now + cooldown);
-    m_Storage.Save();
+    m_Storage.SaveStorage();
 }
 
 } // namespace Kestrel::Template::Features::LiveOps::AutomaticDisplay

@@ -6,16 +6,31 @@
 
 namespace Kestrel::Template::Features::LiveOps::AutomaticDisplay {
 
-class LiveOpsAutomaticDisplayServiceStorage : public BaseSaveModel<LiveOpsAutomaticDisplayServiceStorage> {
+/// The next time at which each live operation and graphics may open by itself.
+class ILiveOpsAutomaticDisplayServiceStorage {
+public:
+    virtual ~ILiveOpsAutomaticDisplayServiceStorage() = default;
+
+    virtual void SetNextAutoDisplayTime(
+        const std::string& featureId, const std::string& graphics, std::int64_t nextDisplayTimestamp) = 0;
+    /// 0 without a record.
+    virtual std::int64_t GetNextAutoDisplayTime(const std::string& featureId, const std::string& graphics) const = 0;
+    /// Drops the oldest records once there are too many. False when there are not.
+    virtual bool ClearOldRecords() = 0;
+    virtual void SaveStorage() = 0;
+};
+
+class LiveOpsAutomaticDisplayServiceStorage : public BaseSaveModel<LiveOpsAutomaticDisplayServiceStorage>,
+                                              public ILiveOpsAutomaticDisplayServiceStorage {
 public:
     static constexpr std::size_t MaxRecords = 150;
     static constexpr std::size_t ClearRecords = 70;
 
     void SetNextAutoDisplayTime(
-        const std::string& featureId, const std::string& graphics, std::int64_t nextDisplayTimestamp);
-    std::int64_t GetNextAutoDisplayTime(const std::string& featureId, const std::string& graphics) const;
-    /// Drops the oldest records once there are too many. False when there are not.
-    bool ClearOldRecords();
+        const std::string& featureId, const std::string& graphics, std::int64_t nextDisplayTimestamp) override;
+    std::int64_t GetNextAutoDisplayTime(const std::string& featureId, const std::string& graphics) const override;
+    bool ClearOldRecords() override;
+    void SaveStorage() override { Save(); }
 
     RECORD(m_LastOrder, m_TimeData)
 
@@ -34,7 +49,7 @@ private:
 class LiveOpsAutomaticDisplayService final : public ILiveOpsAutomaticDisplayService {
 public:
     LiveOpsAutomaticDisplayService(
-        Platform::AppTime::IAppTimeService& time, LiveOpsAutomaticDisplayServiceStorage& storage)
+        Platform::AppTime::IAppTimeService& time, ILiveOpsAutomaticDisplayServiceStorage& storage)
         : m_Time(time), m_Storage(storage)
     {
     }
@@ -47,7 +62,7 @@ public:
 
 private:
     Platform::AppTime::IAppTimeService& m_Time;
-    LiveOpsAutomaticDisplayServiceStorage& m_Storage;
+    ILiveOpsAutomaticDisplayServiceStorage& m_Storage;
 };
 
 } // namespace Kestrel::Template::Features::LiveOps::AutomaticDisplay

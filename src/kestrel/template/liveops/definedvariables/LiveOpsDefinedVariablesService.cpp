@@ -21,13 +21,14 @@ void LiveOpsDefinedVariablesContainer::SetVariable(const std::string& variableNa
 {
     if (!IsVariableName(variableName))
         return m_Logger.Error("Variable name '{0}' is not valid. Variable name should start with '*'", variableName);
-    m_Storage.Data[variableName] = value;
-    m_Storage.Save();
+    m_Storage.SetVariable(variableName, value);
+    m_Storage.SaveStorage();
 }
 
 std::int64_t LiveOpsDefinedVariablesContainer::GetVariable(const std::string& variableName) const
 {
-    return IsVariableName(variableName) ? m_Storage.Data.GetOr(variableName) : 0;
+    return IsVariableName(variableName) && m_Storage.HasVariable(variableName) ? m_Storage.GetVariable(variableName)
+                                                                               : 0;
 }
 
 std::shared_ptr<Conditions::IConditionVariableProvider> LiveOpsDefinedVariablesContainer::SearchForVariableProvider(

@@ -6,19 +6,37 @@
 
 namespace Kestrel::Template::Features::LiveOps::DefinedVariables {
 
-class LiveOpsDefinedVariablesStorage : public BaseSaveModel<LiveOpsDefinedVariablesStorage> {
+class ILiveOpsDefinedVariablesStorage {
+public:
+    virtual ~ILiveOpsDefinedVariablesStorage() = default;
+
+    virtual bool HasVariable(const std::string& variableName) const = 0;
+    virtual void SetVariable(const std::string& variableName, std::int64_t value) = 0;
+    /// 0 when it is not stored.
+    virtual std::int64_t GetVariable(const std::string& variableName) const = 0;
+    virtual void SaveStorage() = 0;
+};
+
+class LiveOpsDefinedVariablesStorage : public BaseSaveModel<LiveOpsDefinedVariablesStorage>,
+                                       public ILiveOpsDefinedVariablesStorage {
 public:
     static constexpr std::string_view FormerlySavedAs[] = {"OffersDefinedVariablesStorage"};
 
-    OrderedMap<std::string, std::int64_t> Data;
+    bool HasVariable(const std::string& variableName) const override { return m_Data.contains(variableName); }
+    void SetVariable(const std::string& variableName, std::int64_t value) override { m_Data[variableName] = value; }
+    std::int64_t GetVariable(const std::string& variableName) const override { return m_Data.GetOr(variableName); }
+    void SaveStorage() override { Save(); }
 
-    RECORD(As("m_Data", Data))
+    RECORD(m_Data)
+
+private:
+    OrderedMap<std::string, std::int64_t> m_Data;
 };
 
 class LiveOpsDefinedVariablesContainer final : public ILiveOpsDefinedVariablesContainer,
                                                public Conditions::IConditionVariablesContainer {
 public:
-    LiveOpsDefinedVariablesContainer(Logger logger, LiveOpsDefinedVariablesStorage& storage)
+    LiveOpsDefinedVariablesContainer(Logger logger, ILiveOpsDefinedVariablesStorage& storage)
         : m_Logger(std::move(logger)), m_Storage(storage)
     {
     }
@@ -30,7 +48,7 @@ public:
 
 private:
     Logger m_Logger;
-    LiveOpsDefinedVariablesStorage& m_Storage;
+    ILiveOpsDefinedVariablesStorage& m_Storage;
 };
 
 class LiveOpsDefinedVariablesService final : public ILiveOpsDefinedVariablesService {

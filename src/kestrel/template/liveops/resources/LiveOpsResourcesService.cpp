@@ -3,44 +3,44 @@
 namespace Kestrel::Template::Features::LiveOps::Resources {
 namespace {
 
-using Pack = LiveOpsResourcesServiceStorage::Pack;
-
 Downloading::DownloadingServiceScheme SchemeOf(const std::string& key)
 {
     return {key, Downloading::DownloadingServiceConstants::ContentTypes::AssetBundle};
 }
 
-ResourceKeys AllKeysOf(const Pack& pack)
+} // namespace
+
+ResourceKeys LiveOpsResourcesService::Known::AllKeys() const
 {
-    ResourceKeys keys = pack.Resources;
-    if (pack.SharedResources)
-        std::ranges::copy(*pack.SharedResources, std::back_inserter(keys));
+    ResourceKeys keys = Resources;
+    if (SharedResources)
+        std::ranges::copy(*SharedResources, std::back_inserter(keys));
     return keys;
 }
 
-bool HasExpired(const Pack& pack, std::int64_t now)
+void LiveOpsResourcesService::Init()
 {
-    return !pack.DoNotDelete && now - std::max<std::int64_t>(pack.UsageTime, 0) >= pack.Lifetime;
+    for (const std::string& id : m_Storage.GetAllKnownLiveOps())
+        m_Known[id] = {m_Storage.GetResources(id), m_Storage.GetSharedResources(id)};
 }
-
-} // namespace
 
 void LiveOpsResourcesService::PreloadResources(const std::vector<const ILiveOpsResourcesProvider*>& providers)
 {
     const std::int64_t now = m_Time.GetCurrentTimestamp();
-    std::vector<Pack> announced;
+    std::vector<Known> selection;
     for (const ILiveOpsResourcesProvider* provider : providers) {
-        const Pack pack{.UsageTime = now,
-            .DoNotDelete = provider->DoNotDelete(),
-            .Lifetime = provider->ResourcesLifetime(),
-            .Resources = provider->GetResources(),
-            .SharedResources = provider->GetSharedResources()};
-        m_Known[provider->LiveOpsId()] = pack;
-        m_Storage.Packs[provider->LiveOpsId()] = pack;
-        announced.push_back(pack);
+        const std::string id = provider->LiveOpsId();
+        const Known announced{provider->GetResources(), provider->GetSharedResources()};
+        m_Known[id] = announced;
+        // Also when they are the same: a loaded player state may lack them.
+        m_Storage.SetResources(id, announced.Resources, announced.SharedResources);
+        m_Storage.SetDoNotDelete(id, provider->DoNotDelete());
+        m_Storage.SetUsageTime(id, now);
+        m_Storage.SetLifetime(id, provider->ResourcesLifetime());
+        selection.push_back(announced);
     }
-    m_Storage.Save();
-    StartDownloads(announced);
+    m_Storage.SaveStorage();
+    StartDownloads(selection);
 }
 
 void LiveOpsResourcesService::PreloadAllResources()
@@ -48,10 +48,10 @@ void LiveOpsResourcesService::PreloadAllResources()
     StartDownloads(m_Known.Values());
 }
 
-void LiveOpsResourcesService::StartDownloads(const std::vector<Pack>& packs)
+void LiveOpsResourcesService::StartDownloads(const std::vector<Known>& selection)
 {
-    for (const Pack& pack : packs) {
-        for (const std::string& key : AllKeysOf(pack))
+    for (const Known& known : selection) {
+        for (const std::string& key : known.AllKeys())
             Download(key);
     }
 }
@@ -75,24 +75,24 @@ bool LiveOpsResourcesService::IsIn(DownloadState state, const std::string& key) 
 
 bool LiveOpsResourcesService::IsResourcesDownloaded(const std::string& liveOpsId) const
 {
-    const Pack* pack = m_Known.TryGet(liveOpsId);
-    if (!pack) {
+    const Known* known = m_Known.TryGet(liveOpsId);
+    if (!known) {
         m_Logger.Error("IsResourcesDownloaded: the resources are not known for given id = {0}", liveOpsId);
         return true;
     }
     return std::ranges::all_of(
-        pack->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloaded, key); });
+        known->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloaded, key); });
 }
 
 bool LiveOpsResourcesService::IsResourceDownloading(const std::string& liveOpsId) const
 {
-    const Pack* pack = m_Known.TryGet(liveOpsId);
-    if (!pack) {
+    const Known* known = m_Known.TryGet(liveOpsId);
+    if (!known) {
         m_Logger.Error("IsResourceDownloading: resources are not known for id = {0}", liveOpsId);
         return false;
     }
     return std::ranges::any_of(
-        pack->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloading, key); });
+        known->Resources, [this](const auto& key) { return IsIn(DownloadState::Downloading, key); });
 }
 
 Task<std::int64_t> LiveOpsResourcesService::GetDownloadPercent(std::string liveOpsId)
@@ -124,29 +124,40 @@ bool LiveOpsResourcesService::IsAnythingDownloading() const
         m_Downloads, [](const auto& entry) { return *entry.second == DownloadState::Downloading; });
 }
 
+bool LiveOpsResourcesService::HasExpired(const std::string& id, std::int64_t now) const
+{
+    return !m_Storage.GetDoNotDelete(id) && now - m_Storage.GetUsageTime(id) >= m_Storage.GetLifetime(id);
+}
+
 void LiveOpsResourcesService::DeleteOldResources()
 {
     const std::int64_t now = m_Time.GetCurrentTimestamp();
-    const auto packs = m_Storage.Packs;
-    for (const auto& [id, pack] : packs) {
-        if (!HasExpired(pack, now))
-            continue;
-        m_Storage.Packs.erase(id);
+    std::vector<std::string> expired;
+    std::ranges::copy_if(m_Storage.GetAllKnownLiveOps(), std::back_inserter(expired),
+        [&](const std::string& id) { return HasExpired(id, now); });
+
+    for (const std::string& id : expired) {
+        const ResourceKeys resources = m_Storage.GetResources(id);
+        const auto shared = m_Storage.GetSharedResources(id);
+        m_Storage.RemoveResourcesInformation(id);
         m_Known.erase(id);
-        DeleteUnlisted(pack.Resources);
-        DeleteUnlisted(pack.SharedResources.value_or(ResourceKeys()));
+        DeleteUnlisted(resources);
+        DeleteUnlisted(shared.value_or(ResourceKeys()));
     }
-    if (m_Storage.Packs.size() != packs.size())
-        m_Storage.Save();
+    if (!expired.empty())
+        m_Storage.SaveStorage();
 }
 
 void LiveOpsResourcesService::DeleteUnlisted(const ResourceKeys& keys)
 {
     Downloading::DownloadingServiceSchemes schemes;
     for (const std::string& key : keys) {
-        const auto listsKey = [&key](
-                                  const auto& entry) { return std::ranges::count(AllKeysOf(entry.second), key) > 0; };
-        if (std::ranges::any_of(m_Storage.Packs, listsKey))
+        // A live operation that is still stored keeps what it lists, and an expired one gives it up in its own turn.
+        const auto listsKey = [&](const std::string& id) {
+            const Known stored{m_Storage.GetResources(id), m_Storage.GetSharedResources(id)};
+            return std::ranges::count(stored.AllKeys(), key) > 0;
+        };
+        if (std::ranges::any_of(m_Storage.GetAllKnownLiveOps(), listsKey))
             continue;
         m_Downloads.erase(key);
         schemes.push_back(SchemeOf(key));

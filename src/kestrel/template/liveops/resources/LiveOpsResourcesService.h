@@ -10,7 +10,7 @@ namespace Kestrel::Template::Features::LiveOps::Resources {
 
 class LiveOpsResourcesService final : public ILiveOpsResourcesService, public Owner {
 public:
-    LiveOpsResourcesService(Logger logger, LiveOpsResourcesServiceStorage& storage,
+    LiveOpsResourcesService(Logger logger, ILiveOpsResourcesServiceStorage& storage,
         Platform::AppTime::IAppTimeService& time, Downloading::IDownloadingService& downloading)
         : m_Logger(std::move(logger)), m_Storage(storage), m_Time(time), m_Downloading(downloading)
     {
@@ -18,7 +18,7 @@ public:
 
     using ILiveOpsResourcesService::PreloadResources;
 
-    void Init() override { m_Known = m_Storage.Packs; }
+    void Init() override;
     void PreloadResources(const std::vector<const ILiveOpsResourcesProvider*>& providers) override;
     void DeleteOldResources() override;
     void PreloadAllResources() override;
@@ -28,20 +28,27 @@ public:
     bool IsAnythingDownloading() const override;
 
 private:
-    using Pack = LiveOpsResourcesServiceStorage::Pack;
+    /// What a live operation lists.
+    struct Known {
+        ResourceKeys Resources;
+        std::optional<ResourceKeys> SharedResources;
+
+        ResourceKeys AllKeys() const;
+    };
     enum class DownloadState { Downloaded, Downloading, Failed };
 
-    void StartDownloads(const std::vector<Pack>& packs);
+    void StartDownloads(const std::vector<Known>& selection);
     Task<> Download(std::string key);
     bool IsIn(DownloadState state, const std::string& key) const;
+    bool HasExpired(const std::string& id, std::int64_t now) const;
     void DeleteUnlisted(const ResourceKeys& keys);
 
     Logger m_Logger;
-    LiveOpsResourcesServiceStorage& m_Storage;
+    ILiveOpsResourcesServiceStorage& m_Storage;
     Platform::AppTime::IAppTimeService& m_Time;
     Downloading::IDownloadingService& m_Downloading;
     /// Apart from the storage, which another device's state may replace while the game runs.
-    OrderedMap<std::string, Pack> m_Known;
+    OrderedMap<std::string, Known> m_Known;
     /// Shared with the running download, whose key may be deleted meanwhile.
     std::map<std::string, std::shared_ptr<DownloadState>> m_Downloads;
 };

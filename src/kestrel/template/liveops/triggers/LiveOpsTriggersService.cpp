@@ -9,13 +9,7 @@ using enum ConditionVariableTypes;
 
 Json DefaultOf(ConditionVariableTypes type)
 {
-    switch (type) {
-    case Long: return 0;
-    case Double: return 0.0;
-    case Bool: return false;
-    case String: return nullptr;
-    }
-    throw ArgumentOutOfRangeException("type");
+    return LiveOpsTriggersStorage::DefaultOf(type);
 }
 
 template <class T>
@@ -25,6 +19,37 @@ std::shared_ptr<Conditions::IConditionVariableProvider> ProviderOf(const std::st
 }
 
 } // namespace
+
+Json LiveOpsTriggersStorage::DefaultOf(ConditionVariableTypes type)
+{
+    switch (type) {
+    case Long: return 0;
+    case Double: return 0.0;
+    case Bool: return false;
+    case String: return nullptr;
+    }
+    throw ArgumentOutOfRangeException("type");
+}
+
+ConditionVariableTypes LiveOpsTriggersStorage::GetTriggerType(const std::string& name) const
+{
+    if (const Trigger* trigger = m_Data.TryGet(name))
+        return trigger->Type;
+    throw KeyNotFoundException("GetTriggerType: Trigger " + name + " is not found");
+}
+
+void LiveOpsTriggersStorage::SetTrigger(const std::string& name, Json value, ConditionVariableTypes type)
+{
+    m_Data[name] = {std::move(value), type};
+}
+
+Json LiveOpsTriggersStorage::GetTrigger(const std::string& name, ConditionVariableTypes type) const
+{
+    const Trigger* trigger = m_Data.TryGet(name);
+    if (!trigger)
+        throw KeyNotFoundException("GetTrigger: Trigger " + name + " is not found");
+    return trigger->Type == type ? trigger->Value : DefaultOf(type);
+}
 
 void LiveOpsTriggersStorage::Trigger::FromJson(const Json& json)
 {
@@ -44,8 +69,8 @@ void LiveOpsTriggersService::RegisterTrigger(
     if (!storeBetweenSessions)
         return;
 
-    if (const auto* stored = m_Storage.Data.TryGet(name)) {
-        if (stored->Type == type)
+    if (m_Storage.HasTrigger(name)) {
+        if (m_Storage.GetTriggerType(name) == type)
             return;
         m_Logger.Error("Trigger {0} has different type in storage, value overriden with default for the type", name);
     }
@@ -54,8 +79,10 @@ void LiveOpsTriggersService::RegisterTrigger(
 
 void LiveOpsTriggersService::RemoveStoredTrigger(const std::string& name)
 {
-    if (m_Storage.Data.erase(name) > 0)
-        m_Storage.Save();
+    if (m_Storage.HasTrigger(name)) {
+        m_Storage.RemoveTrigger(name);
+        m_Storage.SaveStorage();
+    }
 }
 
 bool LiveOpsTriggersService::GetTriggerBool(const std::string& name) const
@@ -119,8 +146,8 @@ Json LiveOpsTriggersService::GetTrigger(const std::string& name, ConditionVariab
         m_Logger.Error("GetTrigger: Trigger '{0}' of type {1} is not registered", name, type);
         return DefaultOf(type);
     }
-    if (const auto* stored = m_Storage.Data.TryGet(name))
-        return stored->Type == type ? stored->Value : DefaultOf(type);
+    if (m_Storage.HasTrigger(name))
+        return m_Storage.GetTrigger(name, type);
     return registered->second;
 }
 
@@ -129,7 +156,7 @@ void LiveOpsTriggersService::SetTrigger(const std::string& name, ConditionVariab
     const auto registered = m_Triggers.find({name, type});
     if (registered == m_Triggers.end())
         m_Logger.Error("SetTrigger: Trigger '{0}' of type {1} is not registered", name, type);
-    else if (m_Storage.Data.contains(name))
+    else if (m_Storage.HasTrigger(name))
         Store(name, type, std::move(value));
     else
         registered->second = std::move(value);
@@ -137,8 +164,8 @@ void LiveOpsTriggersService::SetTrigger(const std::string& name, ConditionVariab
 
 void LiveOpsTriggersService::Store(const std::string& name, ConditionVariableTypes type, Json value)
 {
-    m_Storage.Data[name] = {std::move(value), type};
-    m_Storage.Save();
+    m_Storage.SetTrigger(name, std::move(value), type);
+    m_Storage.SaveStorage();
 }
 
 } // namespace Kestrel::Template::Features::LiveOps::Triggers

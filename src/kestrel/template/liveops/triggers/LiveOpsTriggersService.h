@@ -9,10 +9,38 @@ namespace Kestrel::Template::Features::LiveOps::Triggers {
 
 using Conditions::ConditionVariableTypes;
 
-class LiveOpsTriggersStorage : public BaseSaveModel<LiveOpsTriggersStorage> {
+/// Triggers whose values are kept between runs. The values are JSON of their type.
+class ILiveOpsTriggersStorage {
+public:
+    virtual ~ILiveOpsTriggersStorage() = default;
+
+    virtual bool HasTrigger(const std::string& name) const = 0;
+    /// Throws for a name that is not stored.
+    virtual ConditionVariableTypes GetTriggerType(const std::string& name) const = 0;
+    virtual void SetTrigger(const std::string& name, Json value, ConditionVariableTypes type) = 0;
+    /// Throws for a name that is not stored. A value of another type reads as the default of this one.
+    virtual Json GetTrigger(const std::string& name, ConditionVariableTypes type) const = 0;
+    virtual void RemoveTrigger(const std::string& name) = 0;
+    virtual void SaveStorage() = 0;
+};
+
+class LiveOpsTriggersStorage : public BaseSaveModel<LiveOpsTriggersStorage>, public ILiveOpsTriggersStorage {
 public:
     static constexpr std::string_view FormerlySavedAs[] = {"OffersTriggersStorage"};
 
+    /// The value of a trigger that was never set.
+    static Json DefaultOf(ConditionVariableTypes type);
+
+    bool HasTrigger(const std::string& name) const override { return m_Data.contains(name); }
+    ConditionVariableTypes GetTriggerType(const std::string& name) const override;
+    void SetTrigger(const std::string& name, Json value, ConditionVariableTypes type) override;
+    Json GetTrigger(const std::string& name, ConditionVariableTypes type) const override;
+    void RemoveTrigger(const std::string& name) override { m_Data.erase(name); }
+    void SaveStorage() override { Save(); }
+
+    RECORD(m_Data)
+
+private:
     struct Trigger {
         Json Value;
         ConditionVariableTypes Type = ConditionVariableTypes::Long;
@@ -22,14 +50,12 @@ public:
         void FromJson(const Json& json);
     };
 
-    OrderedMap<std::string, Trigger> Data;
-
-    RECORD(As("m_Data", Data))
+    OrderedMap<std::string, Trigger> m_Data;
 };
 
 class LiveOpsTriggersService final : public ILiveOpsTriggersService, public Conditions::IConditionVariablesContainer {
 public:
-    LiveOpsTriggersService(Logger logger, LiveOpsTriggersStorage& storage)
+    LiveOpsTriggersService(Logger logger, ILiveOpsTriggersStorage& storage)
         : m_Logger(std::move(logger)), m_Storage(storage)
     {
     }
@@ -56,7 +82,7 @@ private:
     void Store(const std::string& name, ConditionVariableTypes type, Json value);
 
     Logger m_Logger;
-    LiveOpsTriggersStorage& m_Storage;
+    ILiveOpsTriggersStorage& m_Storage;
     /// Every registration, with the value it has while it is not stored.
     std::map<std::pair<std::string, ConditionVariableTypes>, Json> m_Triggers;
 };
