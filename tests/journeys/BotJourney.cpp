@@ -79,6 +79,14 @@ protected:
         }
     }
 
+    static void ExpectATrueHeap(const MahjongDominoMap& map)
+    {
+        std::set<int> layers;
+        for (const auto& tile : map.Dominoes)
+            layers.insert(tile->LayerId);
+        EXPECT_THAT(layers.size(), ::testing::AllOf(::testing::Ge(2U), ::testing::Le(8U)));
+    }
+
     static bool IsWon(const BotBench& bench, const BotBench::BoardConfig& board)
     {
         for (int seed = 1; seed <= BotBench::StandardPlays; ++seed) {
@@ -111,6 +119,7 @@ TEST_P(ShippedLevelsJourney, EveryVariantIsSoundAndTheBotWinsItWithoutABooster)
             const auto map = bench.Generate(variant.Board);
             ValidateMap(map);
             ExpectCompleteSets(map);
+            ExpectATrueHeap(map);
             ExpectAFaceForEachKey(map);
             EXPECT_TRUE(IsWon(bench, variant.Board));
         }

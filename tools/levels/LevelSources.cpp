@@ -160,13 +160,25 @@ int CountPlaces(const DominoList& tiles)
     return places;
 }
 
-/// Takes off the last place and its mirror image.
-void TrimTop(DominoList& tiles)
+/// Takes off the last place and its mirror image. A place on the middle line has none, so when two places are too
+/// many it takes the last pair instead: rows of a pair and a middle place would otherwise keep the remainder as it is,
+/// and trim away whole layers.
+void TrimTop(DominoList& tiles, int excess)
 {
-    const DominoPtr last =
-        *std::find_if(tiles.rbegin(), tiles.rend(), [](const DominoPtr& tile) { return tile->Type == "None"; });
-    std::erase(tiles, last);
-    if (const auto image = Find(tiles, {MirroredColumn(*last), last->Position.y}, last->LayerId); image != tiles.end())
+    const auto imageOf = [&](const MahjongDomino& tile) {
+        return Find(tiles, {MirroredColumn(tile), tile.Position.y}, tile.LayerId);
+    };
+    const auto isPlace = [](const DominoPtr& tile) { return tile->Type == "None"; };
+    const auto isPaired = [&](const DominoPtr& tile) {
+        return isPlace(tile) && MirroredColumn(*tile) != tile->Position.x && imageOf(*tile) != tiles.end();
+    };
+
+    auto last = std::find_if(tiles.rbegin(), tiles.rend(), isPaired);
+    if (excess != 2 || last == tiles.rend())
+        last = std::find_if(tiles.rbegin(), tiles.rend(), isPlace);
+    const DominoPtr taken = *last;
+    std::erase(tiles, taken);
+    if (const auto image = imageOf(*taken); image != tiles.end())
         tiles.erase(image);
 }
 
@@ -241,8 +253,8 @@ MahjongMapGeneratorConfig BuildBoard(const BoardSource& source)
 
     auto& tiles = config.Map.Dominoes;
     tiles = BuildLayout(source);
-    while ((CountPlaces(tiles) - taken) % 3 != 0)
-        TrimTop(tiles);
+    while (const int excess = (CountPlaces(tiles) - taken) % 3)
+        TrimTop(tiles, excess);
     config.Rules->Rules["Normal"] = {.CombinationCount = (CountPlaces(tiles) - taken) / 3};
     return config;
 }
