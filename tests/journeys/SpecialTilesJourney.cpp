@@ -127,6 +127,25 @@ TEST_F(SpecialTilesJourney, ASwapTileTradesPlacesAndAnUndoTradesThemBack)
     CheckViewsEqualRules(*this);
 }
 
+TEST_F(SpecialTilesJourney, ASwapWhileTheNextBoardSlidesInLandsOnItsPlace)
+{
+    Play({{Tile(0, 4, 4), Tile(0, 6, 4), Tile(0, 8, 4)},
+        {Tile(1, 4, 4), Tile(1, 6, 4), SwapTile(8, 4), Tile(1, 10, 4)}});
+    for (const int x : {4, 6, 8})
+        Pick(x, 4);
+
+    // As a quick player does: on the board that is still sliding in, where each tile is at that moment.
+    const auto board = [] { return BoardView()->BoardHolder().WorldPosition().x(); };
+    Until([&] { return BoardTiles(*this).size() == 4 && board() < 800; });
+    TapAt(BoardView()->FindButton(TileAt(*this, 4, 4))->Object().WorldPosition());
+    Frames(3);
+    TapAt(BoardView()->FindButton(TileAt(*this, 8, 4))->Object().WorldPosition());
+    ASSERT_GT(board(), 560);
+    Wait(2);
+    EXPECT_EQ(TileAt(*this, 8, 4)->Type, "Normal");
+    CheckViewsEqualRules(*this);
+}
+
 TEST_F(SpecialTilesJourney, TheHeadStartComesWithEveryBoard)
 {
     StartAtLevel(*this, 8);

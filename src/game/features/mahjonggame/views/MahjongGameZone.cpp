@@ -194,6 +194,15 @@ void MahjongGameZone::UpdateDominoRect(const DominoButtonRef& button)
     button->Object().SetSize(QSizeF(pitch.width() * tile.Size.x, pitch.height() * tile.Size.y) - gap);
 }
 
+std::optional<QPointF> MahjongGameZone::RestingPosition(const MahjongDomino& tile) const
+{
+    const SceneObject cell = TryGetDominoParent(tile);
+    if (!cell || tile.LayerId < 0 || static_cast<std::size_t>(tile.LayerId) >= m_LayerParents.size())
+        return std::nullopt;
+    const SceneObject& layer = m_LayerParents[static_cast<std::size_t>(tile.LayerId)];
+    return layer.FromWorld(cell.ToWorld({})) + m_OffsetSize * tile.LayerId;
+}
+
 DominoButtonList MahjongGameZone::InDrawingOrder(const std::function<bool(const MahjongGameDominoButton&)>& filter)
 {
     DominoButtonList buttons = DominoButtons();

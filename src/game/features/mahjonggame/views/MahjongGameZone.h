@@ -44,6 +44,8 @@ public:
     void SetParentOfDominoButton(const DominoButtonRef& button);
     /// Shifts the button by its layer's offset and gives it the size of its footprint.
     void UpdateDominoRect(const DominoButtonRef& button);
+    /// Where the tile's button rests, inside its layer: the top left corner. Empty without a cell or a layer.
+    std::optional<QPointF> RestingPosition(const MahjongDomino& tile) const;
     void UpdateSiblingIndex(const DominoButtonRef& button);
     void UpdateSiblingIndexesAtLayer(int layer);
     /// Removes a tile's button with its "Win" animation.

@@ -3,6 +3,8 @@
 #include "game/features/mahjonggameswaptile/SwapTilesAnimationData.h"
 #include "game/features/mahjonggameswaptile/SwapTilesConstants.h"
 
+#include "engine/scene/tweens/Tweens.h"
+
 namespace Features::MahjongGameSwapTile {
 namespace {
 
@@ -10,6 +12,7 @@ using namespace MahjongGame;
 using namespace SwapTilesConstants;
 
 constexpr float ResortDelay = 0.1f;
+constexpr float SettleTime = 0.1f;
 
 /// By the tile object, not its look and place: a box puts equal tiles on one place, and the hand may hold several.
 DominoButtonRef ButtonOf(const DominoButtonList& buttons, const DominoPtr& tile)
@@ -80,6 +83,9 @@ Task<> SwapTilesGameView::ReturnToBoard(DominoButtonRef button)
 
     co_await Wait::Seconds(button->GetFlyTime() + ResortDelay);
     m_MahjongGameZone->UpdateSiblingIndexesAtLayer(tile->LayerId);
+    // The flight aims at a point on the canvas, and a board that was still sliding in has moved on since.
+    if (const auto place = m_MahjongGameZone->RestingPosition(*tile); place && button)
+        Tweens::Move(button->Object(), *place, SettleTime);
 }
 
 Task<> SwapTilesGameView::HoldMatches()
