@@ -1,34 +1,49 @@
 #include "game/features/gameconditions/GameConditionsInitializationCommand.h"
 
 #include "game/features/userprogress/IUserProgressService.h"
-#include "kestrel/template/conditions/ConditionVariable.h"
+#include "kestrel/template/conditions/IConditionsService.h"
 
 namespace Features::GameConditions {
 namespace {
 
 using namespace Kestrel::Template::Conditions;
 
-class GameConditionVariables {
+/// "level": the player's level, read anew at every evaluation.
+class GameLevelConditionVariableProvider final : public IConditionVariableProvider {
 public:
-    GameConditionVariables(IConditionsService& conditions, UserProgress::IUserProgressService& progress)
-        : m_Level("level", [&progress] { return progress.GetLevel(); }),
-          m_Attempt("attempt", [&progress] { return std::int64_t(progress.GetAttempt()) + 1; })
-    {
-        conditions.RegisterVariableProvider(m_Level);
-        conditions.RegisterVariableProvider(m_Attempt);
-    }
+    explicit GameLevelConditionVariableProvider(UserProgress::IUserProgressService& progress) : m_Progress(progress) {}
+
+    std::string Name() const override { return "level"; }
+    ConditionVariableTypes VariableType() const override { return ConditionVariableTypes::Long; }
+    ConditionValue Value() const override { return std::int64_t(m_Progress.GetLevel()); }
 
 private:
-    ConditionVariable m_Level;
-    /// 1 during the first try of a level.
-    ConditionVariable m_Attempt;
+    UserProgress::IUserProgressService& m_Progress;
+};
+
+/// "attempt": 1 during the first try of a level.
+class GameLevelAttemptConditionVariableProvider final : public IConditionVariableProvider {
+public:
+    explicit GameLevelAttemptConditionVariableProvider(UserProgress::IUserProgressService& progress)
+        : m_Progress(progress)
+    {
+    }
+
+    std::string Name() const override { return "attempt"; }
+    ConditionVariableTypes VariableType() const override { return ConditionVariableTypes::Long; }
+    ConditionValue Value() const override { return std::int64_t(m_Progress.GetAttempt()) + 1; }
+
+private:
+    UserProgress::IUserProgressService& m_Progress;
 };
 
 } // namespace
 
 Task<> GameConditionsInitializationCommand::InitServices()
 {
-    Create<GameConditionVariables>();
+    auto& conditions = Resolve<IConditionsService>();
+    conditions.RegisterVariableProvider(Create<GameLevelConditionVariableProvider>());
+    conditions.RegisterVariableProvider(Create<GameLevelAttemptConditionVariableProvider>());
     return {};
 }
 

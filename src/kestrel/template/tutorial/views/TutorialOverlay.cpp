@@ -67,9 +67,9 @@ void TutorialOverlayCarrier::FollowParent()
 
 void TutorialOverlay::MoveToOverlay(const std::string& overlayKey, const std::vector<SceneObject>& transforms)
 {
+    auto& carriers = m_ItemsInfo[overlayKey];
     for (const SceneObject& item : transforms) {
         const auto carrier = TutorialOverlayCarrier::Lift(item, Object());
-        auto& carriers = m_ItemsInfo[overlayKey];
         std::erase_if(carriers, std::logical_not());
         if (const auto earlier = std::ranges::find_if(carriers, Carrying(item)); earlier != carriers.end())
             *earlier = carrier;
