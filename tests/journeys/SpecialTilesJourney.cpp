@@ -247,6 +247,18 @@ TEST_F(SpecialTilesJourney, MatchingABombBetweenItsBlastAndItsPopupResumesTheBoa
     EXPECT_FALSE(Board().IsGameStopped());
 }
 
+TEST_F(SpecialTilesJourney, ABombThatIsPickedAndUndoneCountsOnAndExplodes)
+{
+    Play({{BombTile(4, 4, 4), BombTile(30, 6, 4), BombTile(30, 8, 4), Tile(0, 10, 4)}});
+    Pick(4, 4);
+    Wait(1);
+    Tap("undo");
+    Wait(1);
+    CheckViewsEqualRules(*this);
+    EXPECT_FALSE(TileAt(*this, 4, 4)->TryGetExtension<MahjongGameBombTile::BombTileFeatureExtension>()->BombDisarmed);
+    Until("BombPopup");
+}
+
 TEST_F(SpecialTilesJourney, GoldTilesCountDownFillTheBarAndPayTheirBag)
 {
     Play({{GoldTile(4, 4), GoldTile(6, 4), GoldTile(8, 4), Tile(0, 4, 8), Tile(0, 6, 8), Tile(0, 8, 8)}});
@@ -255,8 +267,8 @@ TEST_F(SpecialTilesJourney, GoldTilesCountDownFillTheBarAndPayTheirBag)
     Wait(1.1);
     EXPECT_EQ(LitGoldSteps(), 9);
     Pick(6, 8);
-    // A tap is recorded after the gold has counted it, so only the second undo brings a step back.
-    for (const int steps : {6, 9}) {
+    // Each undo gives back the steps that its tap cost.
+    for (const int steps : {9, 12}) {
         Tap("undo");
         Wait(1.1);
         EXPECT_EQ(LitGoldSteps(), steps);

@@ -47,12 +47,14 @@ void EventBase::RemoveLast(const Owner* owner, const std::string& method)
         m_Subscribers.erase(std::next(found).base());
 }
 
-Subscription EventBase::Add(const Owner& owner, std::string method, std::function<void(const void* const*)> call)
+Subscription EventBase::Add(
+    const Owner& owner, std::string method, std::function<void(const void* const*)> call, bool first)
 {
     std::erase_if(m_Subscribers, [](const auto& subscriber) { return !subscriber->IsLive(); });
-    m_Subscribers.push_back(
-        std::make_shared<Detail::Subscriber>(owner.GetLifetime(), std::move(method), std::move(call)));
-    return Subscription(m_Subscribers.back());
+    const auto subscriber =
+        std::make_shared<Detail::Subscriber>(owner.GetLifetime(), std::move(method), std::move(call));
+    m_Subscribers.insert(first ? m_Subscribers.begin() : m_Subscribers.end(), subscriber);
+    return Subscription(subscriber);
 }
 
 void EventBase::Raise(const void* const* arguments, std::size_t count, bool guarded) const

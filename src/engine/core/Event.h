@@ -63,7 +63,9 @@ protected:
         return {reinterpret_cast<const char*>(&method), sizeof method};
     }
 
-    Subscription Add(const Owner& owner, std::string method, std::function<void(const void* const*)> call);
+    /// `first`: ahead of everybody who has subscribed so far.
+    Subscription Add(
+        const Owner& owner, std::string method, std::function<void(const void* const*)> call, bool first = false);
     void Raise(const void* const* arguments, std::size_t count, bool guarded) const;
 
 private:
@@ -85,12 +87,14 @@ public:
     template <class Self, class Handler>
     Subscription Subscribe(Self* owner, Handler handler)
     {
-        static_assert(std::is_base_of_v<Owner, Self>, "A subscriber derives from Engine::Owner");
-        if constexpr (std::is_member_function_pointer_v<Handler>)
-            return Add(
-                *owner, BytesOf(handler), Erase(std::bind_front(handler, owner), std::index_sequence_for<Args...>()));
-        else
-            return Add(*owner, {}, Erase(std::move(handler), std::index_sequence_for<Args...>()));
+        return Join(owner, std::move(handler), false);
+    }
+
+    /// Ahead of those who have subscribed so far, for a subscriber that must see what they are about to change.
+    template <class Self, class Handler>
+    Subscription SubscribeFirst(Self* owner, Handler handler)
+    {
+        return Join(owner, std::move(handler), true);
     }
 
     /// Raises the event. A subscriber that throws is logged and the others still run.
@@ -108,6 +112,17 @@ public:
     }
 
 private:
+    template <class Self, class Handler>
+    Subscription Join(Self* owner, Handler handler, bool first)
+    {
+        static_assert(std::is_base_of_v<Owner, Self>, "A subscriber derives from Engine::Owner");
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            return Add(*owner, BytesOf(handler),
+                Erase(std::bind_front(handler, owner), std::index_sequence_for<Args...>()), first);
+        else
+            return Add(*owner, {}, Erase(std::move(handler), std::index_sequence_for<Args...>()), first);
+    }
+
     template <class Handler, std::size_t... Index>
     static auto Erase(Handler handler, std::index_sequence<Index...>)
     {

@@ -59,6 +59,17 @@ TEST_F(EventTest, UnsubscribingAMethodRemovesOneOfItsSubscriptions)
     EXPECT_EQ(counter.Total, 6);
 }
 
+TEST_F(EventTest, ASubscriberCanGoAheadOfThoseBeforeIt)
+{
+    Event<int> event;
+    Counter counter;
+    event.Subscribe(&counter, &Counter::Double);
+    event.SubscribeFirst(&counter, &Counter::Add);
+    event.Subscribe(this, [&] { counter.Total += 100; });
+    event.SafeInvoke(3);
+    EXPECT_EQ(counter.Total, 106);
+}
+
 TEST_F(EventTest, ASignalIsDeclaredOnceBeforeUse)
 {
     SignalBus bus;

@@ -47,7 +47,8 @@ void BoosterUndoService::TryAttachListeners()
     m_AreListenersAttached = true;
 
     m_Board.OnMapLoaded.Subscribe(this, &BoosterUndoService::ClearHistory);
-    m_Board.OnBeforeClick.Subscribe(this, &BoosterUndoService::SaveHistoryPoint);
+    // The tap's other listeners change the tiles (a bomb is defused, gold counts down); an undo must not keep that.
+    m_Board.OnBeforeClick.SubscribeFirst(this, &BoosterUndoService::SaveHistoryPoint);
     m_Board.MahjongHand().OnFireDominoesInHand.Subscribe(this, &BoosterUndoService::ClearHistory);
     m_GoldChest.OnGoldDominoCollected.Subscribe(this, &BoosterUndoService::MarkGoldCollected);
     m_Shuffle.OnBeforeShuffle.Subscribe(this, &BoosterUndoService::ClearHistory);

@@ -216,6 +216,27 @@ TEST_F(BoardBoosters, ACountedGoldTileStaysCountedAfterAnUndo)
     EXPECT_TRUE(Board().Dominoes().front()->TryGetExtension<GoldDominoesChestDominoFeatureExtension>()->Collected);
 }
 
+TEST_F(BoardBoosters, AnUndoGivesBackWhatOtherFeaturesChangedAtTheTap)
+{
+    // As the bombs and the gold chest do, from before the undo is unlocked.
+    StartBoosters(2);
+    Owner tapListener;
+    Board().OnBeforeClick.Subscribe(&tapListener, [](const DominoPtr& tile) {
+        if (const auto gold = tile->TryGetExtension<GoldDominoesChestDominoFeatureExtension>())
+            gold->ProgressState = -1;
+    });
+    Progress().ChangeLevel("test", 3);
+    const DominoPtr gold = Tile(0, 4, 4);
+    gold->FeatureExtensions.push_back(std::make_shared<GoldDominoesChestDominoFeatureExtension>());
+    gold->TryGetExtension<GoldDominoesChestDominoFeatureExtension>()->ProgressState = 4;
+    Play(MapOf({gold, Tile(1, 8, 8)}));
+    const std::string before = Snapshot();
+
+    Pick("A");
+    Undo().UseUndo();
+    EXPECT_EQ(Snapshot(), before);
+}
+
 class UndoUnlocking : public BoardBoosters, public testing::WithParamInterface<std::string> {};
 
 TEST_P(UndoUnlocking, StartsTheHistory)
