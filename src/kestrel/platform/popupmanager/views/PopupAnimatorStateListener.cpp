@@ -6,7 +6,7 @@ REGISTER_QML_TYPE(PopupAnimatorStateListener)
 
 void PopupAnimatorStateListener::OnStateExit(Animator& animator, Clip& state)
 {
-    const AnimatorEventListenerData data{m_Endpoint, state.Name()};
+    const AnimatorEventListenerData data{m_Endpoint, state.Name(), state.Layer()};
     for (const auto& listener : animator.Object().GetAll<IAnimatorEventListener>())
         listener->OnStateExit(data);
 }

@@ -14,6 +14,7 @@ enum class AnimatorEventListenerEndpoint {
 struct AnimatorEventListenerData {
     AnimatorEventListenerEndpoint Endpoint = AnimatorEventListenerEndpoint::Auto;
     std::string StateName;
+    int LayerIndex = 0;
 };
 
 class IAnimatorEventListener {
