@@ -1,7 +1,8 @@
-#include "engine/core/Random.h"
+#include "game/features/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
-#include "game/features/levels/ILevelsService.h"
+#include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionService.h"
 #include "game/features/userprogress/IUserProgressService.h"
+#include "journeys/WildTaps.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
@@ -15,62 +16,18 @@ namespace Testing {
 namespace {
 
 using namespace Features;
-using Names = std::vector<std::string_view>;
 
 /// What all the popups at the end of a level have in common.
 class LevelEndJourney : public Journey {
 protected:
     void PlayWideBoard() { PlayMaps(*this, {FlatMap("ABCDEFGHIJKLMNABCDEFGHIJKLMNABCDEFGHIJKLMN")}); }
 
-    /// Many taps in each frame that shows one of the popups, anywhere and on those buttons; never on `spared`.
-    /// Gives the number of levels that started.
-    int TapWildly(const Names& popups, const Names& buttons, std::string_view spared = "nothing")
-    {
-        int starts = 0;
-        const auto listener = std::make_unique<Owner>();
-        Resolve<Levels::ILevelsService>().OnLevelStarted.Subscribe(listener.get(), [&] { ++starts; });
-
-        Until([&] {
-            if (!std::ranges::any_of(popups, [&](std::string_view name) { return Sees(name); }))
-                return !HasPopups();
-            const SceneObject sparedButton = Find(spared);
-            for (const QPointF place : PlacesToTap(buttons)) {
-                if (sparedButton && sparedButton.WorldRect().marginsAdded({40, 40, 40, 40}).contains(place))
-                    continue;
-                Press(place);
-                Release(place);
-            }
-            return false;
-        });
-
-        Wait(1);
-        if (Sees("gameView"))
-            UntilBoardReady(*this);
-        else
-            UntilLobbyReady(*this);
-        EXPECT_FALSE(HasPopups());
-        return starts;
-    }
-
-    std::vector<QPointF> PlacesToTap(const Names& buttons)
-    {
-        std::vector<QPointF> places;
-        for (int tap = 0; tap < 4; ++tap)
-            places.emplace_back(m_Chance.Range(0, 1080), m_Chance.Range(0, 1920));
-        for (const std::string_view name : buttons) {
-            // The board's buttons slide in from above the window, where no finger gets.
-            if (const SceneObject button = Find(name); button && button.WorldPosition().y() > 0)
-                places.insert(places.begin() + m_Chance.Next(4), button.WorldPosition());
-        }
-        return places;
-    }
-
     CurrencyCoins::ICurrencyCoinsService& Wallet() const { return Resolve<CurrencyCoins::ICurrencyCoinsService>(); }
     std::int64_t Coins() const { return Wallet().CoinsAmount(); }
     int Level() const { return Resolve<UserProgress::IUserProgressService>().GetLevel(); }
     bool HasPopups() const { return Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups(); }
 
-    Random m_Chance{1};
+    WildTaps m_Taps{*this};
 };
 
 TEST_F(LevelEndJourney, WildTappingThroughAWinPaysOnceAndLeavesByOneWay)
@@ -84,7 +41,7 @@ TEST_F(LevelEndJourney, WildTappingThroughAWinPaysOnceAndLeavesByOneWay)
         const auto paid = Coins();
         Until([&] { return HasPopups(); });
 
-        const int starts = TapWildly({"winPopup"}, {"nextLevel", "winLobby", "exitLevel"});
+        const int starts = m_Taps.Through({"winPopup"}, {"nextLevel", "winLobby", "exitLevel"});
 
         EXPECT_EQ(starts, Sees("gameView") ? 1 : 0);
         EXPECT_EQ(Level(), level + 1);
@@ -102,11 +59,11 @@ TEST_F(LevelEndJourney, WildTappingThroughALossChargesOnceOrStartsOnce)
 
     PlayWideBoard();
     LoseLevel(*this);
-    EXPECT_EQ(TapWildly({"HandOverflowPopup"}, {"revive", "revive", "giveUp", "exitLevel"}), 0);
+    EXPECT_EQ(m_Taps.Through({"HandOverflowPopup"}, {"revive", "revive", "giveUp", "exitLevel"}), 0);
     EXPECT_EQ(Coins(), coins - 100);
 
     LoseLevel(*this);
-    const int starts = TapWildly({"HandOverflowPopup", "RestartPopup"}, {"giveUp", "restart", "close"}, "revive");
+    const int starts = m_Taps.Through({"HandOverflowPopup", "RestartPopup"}, {"giveUp", "restart", "close"}, "revive");
     EXPECT_EQ(starts, Sees("gameView") ? 1 : 0);
     EXPECT_EQ(Coins(), coins - 100);
 
@@ -114,8 +71,36 @@ TEST_F(LevelEndJourney, WildTappingThroughALossChargesOnceOrStartsOnce)
     for (const auto* spared : {"giveUp", "playOn"}) {
         Tap("exitLevel");
         Until("ExitPopup");
-        EXPECT_EQ(TapWildly({"ExitPopup"}, {"giveUp", "playOn"}, spared), 0) << spared;
+        EXPECT_EQ(m_Taps.Through({"ExitPopup"}, {"giveUp", "playOn"}, spared), 0) << spared;
     }
+}
+
+TEST_F(LevelEndJourney, WildTappingThroughAnAdReviveRevivesOnceAndLeavesTheCoinsAsTheyWere)
+{
+    StartAtLevel(*this, 12);
+    UntilBoardReady(*this);
+    int revives = 0;
+    const auto listener = std::make_unique<Owner>();
+    Resolve<BoosterMagnet::IBoosterMagnetService>().OnMagnetUsed.Subscribe(
+        listener.get(), [&](const auto&, const auto&, bool isRevive) { revives += isRevive ? 1 : 0; });
+    Config("MahjongGameInterruption", R"({"ReviveCoinsPrice": 100, "SettingsSets": [{"AlwaysActivateForAds": true}]})");
+    const auto coins = Coins();
+
+    PlayWideBoard();
+    UntilAdReady(*this, "get_continue");
+    LoseLevel(*this);
+    Until("reviveAd");
+    // The advertisement runs to its end, unless the player gives up first.
+    const int starts = m_Taps.Through({"HandOverflowPopup", "sampleAd", "adSheet", "RestartPopup"},
+        {"revive", "revive", "closeAdSheet", "restart"}, "closeAd");
+
+    EXPECT_LE(revives, 1);
+    const auto uses = Resolve<MahjongGameInterruptionPopup::IMahjongGameInterruptionService>().GetContinueCount(
+        "Classic", "HandOverflow", "12");
+    EXPECT_EQ(uses.value_or(0), revives);
+    EXPECT_EQ(revives + starts, Sees("gameView") ? 1 : 0);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(TextOf("coins"), ToText(coins, "#,##"));
 }
 
 TEST_F(LevelEndJourney, ASkippedGoldBagStillReachesThePanel)

@@ -3,6 +3,7 @@
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "journeys/ScriptedSubPopup.h"
+#include "journeys/WildTaps.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -244,6 +245,25 @@ TEST_F(WinSequenceJourney, TheOfferEndsByItsCountdownByATapOutsideAndAtOnceWitho
     WinWithOffer("[]");
     Until("subHost");
     Until("nextLevel", 0.2);
+}
+
+TEST_F(WinSequenceJourney, WildTappingThroughTheOfferPaysItOnceAtMostAndStartsOneLevel)
+{
+    StartPastTheCountdown();
+    WinWithOffer(R"({"Coins": 50})", 9);
+    const auto coinsAfterWin = Coins();
+    Until("watchOffer");
+
+    // An advertisement is watched to its end, unless a tap outside declines the offer first.
+    const int starts = WildTaps(*this).Through(
+        {"winPopup", "sampleAd", "adSheet"}, {"watchOffer", "watchOffer", "closeAdSheet", "nextLevel"}, "closeAd");
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_THAT(Coins() - coinsAfterWin, testing::AnyOf(0, 50));
+    const auto ads = Analytics("ad_display_started");
+    EXPECT_LE(
+        std::ranges::count_if(ads, [](const auto& ad) { return ad.at("ad_display_trigger") == "win_sequence"; }), 1);
+    EXPECT_EQ(TextOf("coins"), ToText(Coins(), "#,##"));
 }
 
 } // namespace
