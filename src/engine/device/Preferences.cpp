@@ -12,6 +12,12 @@ PreferenceStore& Store()
     return Static<PreferenceStore>();
 }
 
+/// Saves held back by `SaveTogether`.
+struct HeldSaves {
+    int Depth = 0;
+    bool IsSaveDue = false;
+};
+
 template <class T>
 T Get(const std::string& key, T defaultValue)
 {
@@ -82,7 +88,25 @@ void DeleteAll()
 
 void Save()
 {
+    if (auto& held = Static<HeldSaves>(); held.Depth > 0) {
+        held.IsSaveDue = true;
+        return;
+    }
     Store().Flush();
+}
+
+void SaveTogether(const std::function<void()>& changes)
+{
+    auto& held = Static<HeldSaves>();
+    ++held.Depth;
+    try {
+        changes();
+    } catch (...) {
+        --held.Depth;
+        throw;
+    }
+    if (--held.Depth == 0 && std::exchange(held.IsSaveDue, false))
+        Save();
 }
 
 std::string SetAsideFile()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ void DeleteAll();
 /// Writes all changes in one transaction. Throws `IOException` when the disk refuses; the changes then stay
 /// in memory and go out with the next save that succeeds.
 void Save();
+/// Runs `changes` with every `Save` in them held back, and then saves once: what they change reaches the disk
+/// together or not at all. When `changes` throw, nothing is saved; their writes go out with the next save.
+void SaveTogether(const std::function<void()>& changes);
 
 /// Where the store of an earlier run was moved because it could not be opened; normally empty.
 std::string SetAsideFile();

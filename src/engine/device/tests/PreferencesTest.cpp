@@ -55,6 +55,33 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAndReachTheDiskOnSave)
     EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"int", 0.1f}}));
 }
 
+TEST_F(PreferencesTest, ChangesSavedTogetherReachTheDiskAtTheirEndOrNotAtAll)
+{
+    Open();
+    Preferences::SetString("pending", "coins_1");
+    Preferences::Save();
+    Preferences::SaveTogether([this] {
+        Preferences::SetInt("coins", 500);
+        Preferences::Save();
+        Preferences::SaveTogether([] {
+            Preferences::DeleteKey("pending");
+            Preferences::Save();
+        });
+        EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"pending", "coins_1"}}));
+    });
+    EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"coins", 500}}));
+
+    const auto crash = [] {
+        Preferences::SetInt("coins", 1000);
+        Preferences::Save();
+        throw InvalidOperationException("crash");
+    };
+    EXPECT_THROW(Preferences::SaveTogether(crash), InvalidOperationException);
+    EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"coins", 500}}));
+    Preferences::Save();
+    EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"coins", 1000}}));
+}
+
 /// Saves two values together for ever, and writes each number to the pipe once it is saved.
 [[noreturn]] void SaveUntilKilled(const fs::path& file, int pipe)
 {

@@ -1,5 +1,7 @@
 #include "kestrel/platform/payments/PaymentService.h"
 
+#include "engine/device/Preferences.h"
+
 #include <ranges>
 
 namespace Kestrel::Platform::Payments {
@@ -146,22 +148,26 @@ void PaymentService::OnPurchaseFinished(const std::string& storeId, bool purchas
     ScopeGuard close(
         [&] { Close(purchase, {PaymentAsyncResultState::Purchased, rewards.value_or(PaymentRewardsList())}); });
 
-    if (!product) {
-        m_Logger.Error("Can't find product for: {0}", DescribeEntry(storeId, entry));
-    } else if (!rewards) {
-        m_Logger.Error("Can't find reward for: {0}", DescribeEntry(storeId, entry));
-    } else {
-        m_Logger.Information("Providing rewards: {0}", DescribeEntry(storeId, entry));
-        if (!IsSubscription(product) || !(purchaseRestored || entry->OnceRewarded))
-            m_RewardsCallback.ProvideRewards(entry->Place, *rewards, isInitiatedByUser);
-    }
+    // The store delivers the purchase anew until this returns, and the pending entry is what grants it: a crash
+    // between saving the rewards and saving the entry's release would grant it twice.
+    Preferences::SaveTogether([&] {
+        if (!product) {
+            m_Logger.Error("Can't find product for: {0}", DescribeEntry(storeId, entry));
+        } else if (!rewards) {
+            m_Logger.Error("Can't find reward for: {0}", DescribeEntry(storeId, entry));
+        } else {
+            m_Logger.Information("Providing rewards: {0}", DescribeEntry(storeId, entry));
+            if (!IsSubscription(product) || !(purchaseRestored || entry->OnceRewarded))
+                m_RewardsCallback.ProvideRewards(entry->Place, *rewards, isInitiatedByUser);
+        }
 
-    const auto isSameProduct = [&](const OpenPurchasePtr& open) { return open->StoreId == storeId; };
-    const bool isAnotherBuyerWaiting = std::ranges::count_if(m_OpenPurchases, isSameProduct) > 1;
-    if (IsSubscription(product))
-        m_ProcessingStorage.Add(storeId, {entry->VirtualId, entry->Place, true});
-    else
-        ReleaseEntry(storeId, isAnotherBuyerWaiting ? purchase->Replaced : std::nullopt);
+        const auto isSameProduct = [&](const OpenPurchasePtr& open) { return open->StoreId == storeId; };
+        const bool isAnotherBuyerWaiting = std::ranges::count_if(m_OpenPurchases, isSameProduct) > 1;
+        if (IsSubscription(product))
+            m_ProcessingStorage.Add(storeId, {entry->VirtualId, entry->Place, true});
+        else
+            ReleaseEntry(storeId, isAnotherBuyerWaiting ? purchase->Replaced : std::nullopt);
+    });
 
     PaymentExtraArgs extraData = TakeExtraArgs(storeId, purchase);
     extraData[PaymentExtraArgsConstants::TransactionId] = transactionId;
