@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 #include "game/features/levels/LevelsUserModel.h"
 #include "game/features/levels/LevelsUtils.h"
+#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "support/LevelsTest.h"
 #include "support/TestBoards.h"
 
@@ -197,6 +198,48 @@ TEST_F(LevelsServiceTest, AttemptsWalkTheDifficultiesAndTheirVariants)
     EXPECT_THROW(SeedsOfAttempts(5), InvalidOperationException);
     m_Config.Remove("MapsOverrideSettingsConfig");
     EXPECT_THROW(SeedsOfAttempts(1), InvalidOperationException);
+}
+
+// The seeds in the level files were chosen by playing these very boards, so a change to the generator or the faces
+// must leave them as they are. The expected tiles and faces were worked out from the rules of the generator and of
+// the faces, apart from this code; a level that is remade on purpose needs its values worked out again.
+TEST_F(LevelsServiceTest, ShippedLevelsDealTheBoardsAndFacesTheirSeedsWereChosenFor)
+{
+    const auto tilesOf = [](const MahjongGame::MahjongDominoMap& map) {
+        std::vector<std::string> tiles;
+        for (const auto& tile : map.Dominoes)
+            tiles.push_back(tile->Type.substr(0, 1) + ToText(tile->Id));
+        return Strings::Join(" ", tiles);
+    };
+
+    StartAndListen(1);
+    PlayLevel();
+    EXPECT_EQ(tilesOf(m_Loaded.Levels.at(0).Map), "N1 N0 N0 N2 N0 N1 N2 N1 N1 N2 N0 N1 N0 N0 N1 N2 N2 N2");
+    auto& faces = m_Container.Resolve<MahjongGame::IMahjongGameGraphicsFactory>();
+    std::vector<std::optional<int>> shown;
+    for (const auto& tile : m_Loaded.Levels.at(0).Map.Dominoes | std::views::take(4))
+        shown.push_back(faces.GetGraphicsId(*tile));
+    EXPECT_EQ(shown, (std::vector<std::optional<int>>{42, 62, 62, 53}));
+
+    Progress().ChangeLevel("test", 8);
+    const std::vector<std::vector<std::string>> boardsByAttempt{
+        {"N1 N0 N1 N3 N3 N0 N0 N2 N4 N2 N0 N4 N5 N3 N3 N99 N5 N0 N2 N3 N3 N4 N1 N99 N4 N4 N99 N5 N4 N0",
+            "N2 N3 N2 N8 N7 N11 N11 N10 N1 N4 N2 N11 N10 N10 N5 N1 N4 N1 N8 N6 N8 N0 N8 N3 N10 N3 N4 N3 N4 N6 N3 N4 "
+            "N11 N9 N0 N1 N8 N5 N1 N7 N99 N4 N11 N2 N11 N9 N3 N9 N0 N2 N99 N10 N10 N6 N8 N5 N1 N99 N2 N7"},
+        {"N2 N1 N2 N3 N0 N0 N1 N0 N2 N4 N4 N99 N5 N4 N3 N1 N5 N2 N2 N1 N2 N0 N1 N5 N0 N99 N1 N3 N0 N99",
+            "N9 N10 N2 N1 N5 N6 N6 N2 N9 N2 N0 N11 N1 N7 N5 N6 N4 N10 N6 N0 N4 N11 N8 N5 N3 N4 N7 N10 N1 N7 N9 N11 "
+            "N4 N10 N99 N1 N4 N2 N0 N10 N5 N5 N2 N3 N0 N99 N10 N1 N0 N6 N8 N8 N6 N5 N1 N99 N4 N3 N2 N0"},
+        {"N4 N4 N1 N99 N4 N4 N3 N1 N2 N0 N0 N2 N5 N1 N2 N0 N3 N3 N3 N99 N4 N1 N3 N5 N5 N1 N99 N1 N4 N3",
+            "N9 N1 N2 N3 N9 N99 N8 N1 N4 N7 N8 N5 N5 N10 N4 N99 N7 N2 N5 N9 N8 N6 N1 N6 N8 N1 N1 N7 N5 N9 N9 N10 N3 "
+            "N0 N10 N10 N8 N9 N1 N3 N4 N7 N3 N99 N5 N4 N5 N3 N10 N6 N7 N4 N8 N3 N4 N7 N0 N0 N10 N2"},
+    };
+    Progress().ChangeAttempt("test", -1);
+    for (const auto& boards : boardsByAttempt) {
+        PlayLevel();
+        ASSERT_EQ(m_Loaded.Levels.size(), boards.size());
+        for (std::size_t index = 0; index < boards.size(); ++index)
+            EXPECT_EQ(tilesOf(m_Loaded.Levels[index].Map), boards[index]) << "attempt " << Progress().GetAttempt();
+    }
 }
 
 TEST(LevelsUtilsTest, BannedVariantsAreSkipped)
