@@ -82,7 +82,7 @@ public:
     void Add(const Key& key, Value value)
     {
         if (!try_emplace(key, std::move(value)).second)
-            throw ArgumentException("An item with the same key " + Quote(key) + "has already been added");
+            throw ArgumentException("An item with the same key " + Quote(key) + " has already been added");
     }
 
     iterator erase(const_iterator position) { return m_Entries.erase(position); }
