@@ -29,32 +29,53 @@ int LaunchTimeoutFor(std::int64_t session, const LaunchTimeouts& timeouts)
 
 } // namespace
 
-AdvertisingService::AdvertisingService(IAsyncAdvertisingManager& manager, Logger logger, UserData::IUserModelData& user,
-    AdvertisingTools tools, AdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
+AdvertisingService::AdvertisingService(IAsyncAdvertisingManager& manager) : m_Manager(manager)
+{
+}
+
+void AdvertisingService::Construct(Logger logger, IAdvertisingUserIdProvider& userIdProvider, AdvertisingTools tools,
+    AdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
     Platform::SessionCounter::ISessionCounterService& sessionCounter, Platform::AppTime::IAppTimeService& appTime,
     Features::RewardsService::IRewardsService& rewardsService)
-    : m_Manager(manager),
-      m_Logger(std::move(logger)),
-      m_User(user),
-      m_Tools(tools),
-      m_ConfigParser(configParser),
-      m_Analytics(std::move(analytics)),
-      m_SessionCounter(sessionCounter),
-      m_AppTime(appTime),
-      m_RewardsService(rewardsService)
 {
+    m_Logger = std::move(logger);
+    m_UserIdProvider = &userIdProvider;
+    m_Tools.emplace(tools);
+    m_ConfigParser = &configParser;
+    m_Analytics = std::move(analytics);
+    m_SessionCounter = &sessionCounter;
+    m_AppTime = &appTime;
+    m_RewardsService = &rewardsService;
+}
+
+void AdvertisingService::CheckDependencies() const
+{
+    const std::pair<bool, const char*> dependencies[] = {
+        {m_Analytics.has_value(), "m_Analytics"},
+        {m_UserIdProvider != nullptr, "m_UserIdProvider"},
+        {m_Tools.has_value(), "m_TimeoutsContainer"},
+        {m_SessionCounter != nullptr, "m_SessionCounter"},
+        {m_AppTime != nullptr, "m_AppTime"},
+        {m_RewardsService != nullptr, "m_RewardsService"},
+        {m_ConfigParser != nullptr, "m_ConfigParser"},
+    };
+    for (const auto& [present, name] : dependencies) {
+        if (!present)
+            throw ArgumentNullException(name);
+    }
 }
 
 Task<> AdvertisingService::Init(std::shared_ptr<const AdvertisingConfigModel> config)
 {
     if (m_Initialized)
         throw InvalidOperationException("Can't initialize twice");
+    CheckDependencies();
 
-    m_Tools.SessionViews.TryCheckSessionNumberChanges(m_SessionCounter.SessionNumber());
+    m_Tools->SessionViews.TryCheckSessionNumberChanges(m_SessionCounter->SessionNumber());
     m_Places = BuildPlaces(config.get());
-    m_Tools.DailyViews.CheckNewDay();
+    m_Tools->DailyViews.CheckNewDay();
 
-    const Task<> ready = Proceed(m_ConfigParser.ExtractManagerConfig(m_User.UserId()));
+    const Task<> ready = Proceed(m_ConfigParser->ExtractManagerConfig(m_UserIdProvider->UserId()));
     if (config->AwaitFullInitialization)
         co_await ready;
 }
@@ -62,12 +83,12 @@ Task<> AdvertisingService::Init(std::shared_ptr<const AdvertisingConfigModel> co
 Task<> AdvertisingService::Proceed(AdvertisingManagerConfig managerConfig)
 {
     co_await m_Manager.Init(managerConfig);
-    for (IAdvertisingAnalytics* analytics : m_Analytics)
+    for (IAdvertisingAnalytics* analytics : *m_Analytics)
         analytics->Init(*this);
     StartPlaces();
     m_Initialized = true;
 
-    if (const auto muted = m_ConfigParser.MuteAds())
+    if (const auto muted = m_ConfigParser->MuteAds())
         SetMuted(*muted);
     LoadAllUnits();
 }
@@ -107,10 +128,10 @@ Task<> AdvertisingService::ReplacePlaces(
 
 AdvertisingPlaces AdvertisingService::BuildPlaces(const AdvertisingConfigModel* config)
 {
-    m_ConfigParser.Parse(config);
-    AdvertisingPlaces places = m_ConfigParser.ExtractPlaces();
+    m_ConfigParser->Parse(config);
+    AdvertisingPlaces places = m_ConfigParser->ExtractPlaces();
     for (const auto& [id, place] : places)
-        place->InitTools(m_Tools);
+        place->InitTools(*m_Tools);
     return places;
 }
 
@@ -123,15 +144,15 @@ void AdvertisingService::StartPlaces()
             m_BannerPlacement = place;
     }
 
-    const auto& settings = m_ConfigParser.SystemPlacementsSettings();
-    const std::int64_t session = m_SessionCounter.SessionNumber();
+    const auto& settings = m_ConfigParser->SystemPlacementsSettings();
+    const std::int64_t session = m_SessionCounter->SessionNumber();
     m_LaunchTimeout = LaunchTimeoutFor(session, settings.LaunchDisplayTimeoutsPerSession);
     m_BannerLaunchTimeout = LaunchTimeoutFor(session, settings.LaunchDisplayBannerTimeoutsPerSession);
 }
 
 void AdvertisingService::LoadAllUnits()
 {
-    for (const AdvertisingUnitModel& unit : m_ConfigParser.UnitsStorage().GetAllUnits())
+    for (const AdvertisingUnitModel& unit : m_ConfigParser->UnitsStorage().GetAllUnits())
         m_Manager.LoadUnit(unit, AdvertisingConstants::LoadTriggers::InitApp);
 }
 
@@ -174,7 +195,7 @@ void AdvertisingService::GiveReward(const std::string& placeId, const RewardsLis
 {
     for (const RewardPtr& reward : rewards)
         m_Logger.Information("{0}: add currency = {1}, amount = {2}", "GiveReward", reward->Type, reward->Amount);
-    m_RewardsService.Collect(AdvertisingConstants::AdvertisingRewardReason, rewards, placeId);
+    m_RewardsService->Collect(AdvertisingConstants::AdvertisingRewardReason, rewards, placeId);
 }
 
 Task<bool> AdvertisingService::ShowBanner()
@@ -306,7 +327,7 @@ std::int64_t AdvertisingService::RemainingLaunchTimeout(int timeout) const
 {
     if (timeout == 0)
         return 0;
-    return std::max<std::int64_t>(static_cast<std::int64_t>(timeout + 0.5 - m_AppTime.GetPlayTime()), 0);
+    return std::max<std::int64_t>(static_cast<std::int64_t>(timeout + 0.5 - m_AppTime->GetPlayTime()), 0);
 }
 
 bool AdvertisingService::IsPassedDisplayConditionsForPlace(const std::string& placeName) const
@@ -371,9 +392,9 @@ void AdvertisingService::ResetAllLimits()
 {
     if (!m_Initialized)
         return;
-    m_Tools.DailyViews.Reset();
-    m_Tools.Timeouts.Reset();
-    m_Tools.SessionViews.Reset();
+    m_Tools->DailyViews.Reset();
+    m_Tools->Timeouts.Reset();
+    m_Tools->SessionViews.Reset();
     OnResetLimits.Invoke();
 }
 

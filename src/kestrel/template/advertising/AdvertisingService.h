@@ -1,19 +1,22 @@
 #pragma once
 
 #include "kestrel/template/advertising/AdvertisingServiceConfigParser.h"
+#include "kestrel/template/advertising/AdvertisingUserIdProvider.h"
 #include "kestrel/template/advertising/IAdvertisingAnalytics.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
-#include "kestrel/template/userdata/UserModel.h"
 
 namespace Kestrel::Template::Advertising {
 
 /// Owns the placements, and adds the launch timeouts, the granting of rewards and the bookkeeping of the one banner.
 class AdvertisingService final : public Owner, public IAdvertisingService, public IAdvertisingServiceDebugger {
 public:
-    AdvertisingService(IAsyncAdvertisingManager& manager, Logger logger, UserData::IUserModelData& user,
-        AdvertisingTools tools, AdvertisingServiceConfigParser& configParser,
-        std::vector<IAdvertisingAnalytics*> analytics, Platform::SessionCounter::ISessionCounterService& sessionCounter,
-        Platform::AppTime::IAppTimeService& appTime, Features::RewardsService::IRewardsService& rewardsService);
+    explicit AdvertisingService(IAsyncAdvertisingManager& manager);
+
+    /// What the service stands on besides the manager. `Init` refuses to start without it.
+    void Construct(Logger logger, IAdvertisingUserIdProvider& userIdProvider, AdvertisingTools tools,
+        AdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
+        Platform::SessionCounter::ISessionCounterService& sessionCounter, Platform::AppTime::IAppTimeService& appTime,
+        Features::RewardsService::IRewardsService& rewardsService);
 
     Task<> Init(std::shared_ptr<const AdvertisingConfigModel> config) override;
     void UpdateConfigs(std::shared_ptr<const AdvertisingConfigModel> config) override;
@@ -53,6 +56,7 @@ private:
     /// Null for an unknown place, and until the service is ready.
     PlacePtr ReadyPlace(const std::string& placeName) const;
     AdvertisingPlaces BuildPlaces(const AdvertisingConfigModel* config);
+    void CheckDependencies() const;
     Task<> Proceed(AdvertisingManagerConfig managerConfig);
     Task<> ReplacePlaces(std::shared_ptr<const AdvertisingConfigModel> config, CancellationToken superseded);
     void StartPlaces();
@@ -63,13 +67,13 @@ private:
 
     IAsyncAdvertisingManager& m_Manager;
     Logger m_Logger;
-    UserData::IUserModelData& m_User;
-    AdvertisingTools m_Tools;
-    AdvertisingServiceConfigParser& m_ConfigParser;
-    std::vector<IAdvertisingAnalytics*> m_Analytics;
-    Platform::SessionCounter::ISessionCounterService& m_SessionCounter;
-    Platform::AppTime::IAppTimeService& m_AppTime;
-    Features::RewardsService::IRewardsService& m_RewardsService;
+    IAdvertisingUserIdProvider* m_UserIdProvider = nullptr;
+    std::optional<AdvertisingTools> m_Tools;
+    AdvertisingServiceConfigParser* m_ConfigParser = nullptr;
+    std::optional<std::vector<IAdvertisingAnalytics*>> m_Analytics;
+    Platform::SessionCounter::ISessionCounterService* m_SessionCounter = nullptr;
+    Platform::AppTime::IAppTimeService* m_AppTime = nullptr;
+    Features::RewardsService::IRewardsService* m_RewardsService = nullptr;
 
     bool m_Initialized = false;
     AdvertisingPlaces m_Places;

@@ -7,6 +7,7 @@
 #include "kestrel/template/advertising/AdvertisingAnalytics.h"
 #include "kestrel/template/advertising/AdvertisingService.h"
 #include "kestrel/template/advertising/AdvertisingServiceConfigAutoUpdater.h"
+#include "kestrel/template/advertising/AdvertisingServiceFactory.h"
 
 namespace Kestrel::Template::Advertising {
 
@@ -62,8 +63,19 @@ void AdvertisingServiceInitCommand::BindService()
     Bind<IAdvertisingAnalytics>().To<AdvertisingAnalytics>().WhenInjectedInto<AdvertisingService>();
     Bind<IAdvertisingAnalytics>().To<FirebaseAdvertisingAnalytics>().WhenInjectedInto<AdvertisingService>();
 
+    Bind<IAdvertisingUserIdProvider>().To<AdvertisingUserIdProvider>().WhenInjectedInto<AdvertisingService>();
+
     BindLogger<AdvertisingService>("AdvertisingService");
-    Bind<IAdvertisingService, IAdvertisingServiceDebugger>().To<AdvertisingService>(tools);
+    AdvertisingServiceFactory defaultFactory;
+    auto* factory = GetContainer().TryResolve<IAdvertisingServiceFactory>();
+    const auto service = (factory ? *factory : defaultFactory).Create(Resolve<IAsyncAdvertisingManager>());
+    if (auto* own = dynamic_cast<AdvertisingService*>(service.get()))
+        GetContainer().Inject(*own, tools);
+    const auto debugger = std::dynamic_pointer_cast<IAdvertisingServiceDebugger>(service);
+    if (!debugger)
+        throw InvalidOperationException("The advertising service factory made a service without a debugger");
+    Bind<IAdvertisingService>().FromInstance(service);
+    Bind<IAdvertisingServiceDebugger>().FromInstance(debugger);
     BindLogger<AdvertisingServiceConfigAutoUpdater>("AdvertisingConfigAutoUpdater");
 }
 

@@ -4,7 +4,10 @@
 #include "kestrel/platform/sessioncounter/ISessionCounterService.h"
 #include "kestrel/template/advertising/AdvertisingContainers.h"
 #include "kestrel/template/advertising/AdvertisingPlacementMonitor.h"
+#include "kestrel/template/advertising/AdvertisingServiceConfigAutoUpdater.h"
+#include "kestrel/template/advertising/AdvertisingServiceFactory.h"
 #include "kestrel/template/advertising/AdvertisingServiceInitCommand.h"
+#include "kestrel/template/advertising/EmptyAdvertisingService.h"
 #include "kestrel/template/conditions/ConditionVariable.h"
 #include "kestrel/template/conditions/ConditionsService.h"
 #include "support/EconomyTest.h"
@@ -17,7 +20,10 @@ using namespace Kestrel::Template::Conditions;
 using Hosted::AdMediation::LocalAdMediation;
 using Kestrel::Platform::SessionCounter::ISessionCounterService;
 using enum AsyncAdvertisingShowResult;
+using Kestrel::Platform::Advertising::IAsyncAdvertisingManager;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr auto Config = R"({
     "AwaitFullInitialization": true,
@@ -372,6 +378,42 @@ TEST_F(AdvertisingServiceTest, TheShippedPlacesPayAsTheirCallersExpectAndSpareAn
     m_OwnsNoAds = false;
     for (const std::string& place : places)
         EXPECT_TRUE(Ads().IsPlaceCanBeDisplayed(place)) << place;
+}
+
+TEST_F(AdvertisingServiceTest, TheMediationKnowsThePlayerAndAServiceWithoutItsToolsRefusesToStart)
+{
+    Launch();
+    EXPECT_THAT(Mediation().Report(), HasSubstr("User: test-user\n"));
+
+    const auto bare = AdvertisingServiceFactory().Create(m_Run->Resolve<IAsyncAdvertisingManager>());
+    EXPECT_THAT([&] { Await(bare->Init(ReadAdvertisingConfig(m_Config))); },
+        ThrowsMessage<ArgumentNullException>("m_Analytics"));
+    EXPECT_FALSE(bare->IsInitialized());
+}
+
+/// Makes a service that knows no place, as a game without ads might.
+struct QuietAdsFactory final : IAdvertisingServiceFactory {
+    IAsyncAdvertisingManager* Manager = nullptr;
+    std::shared_ptr<IAdvertisingService> Made;
+
+    std::shared_ptr<IAdvertisingService> Create(IAsyncAdvertisingManager& manager) override
+    {
+        Manager = &manager;
+        return Made = std::make_shared<EmptyAdvertisingService>();
+    }
+};
+
+TEST_F(AdvertisingServiceTest, AFactoryBoundBeforehandChoosesTheService)
+{
+    QuietAdsFactory factory;
+    m_Container.Bind<IAdvertisingServiceFactory>().FromReference(factory);
+    Launch();
+
+    EXPECT_EQ(factory.Manager, &m_Run->Resolve<IAsyncAdvertisingManager>());
+    EXPECT_EQ(&Ads(), factory.Made.get());
+    EXPECT_EQ(&Debugger(), dynamic_cast<IAdvertisingServiceDebugger*>(factory.Made.get()));
+    EXPECT_FALSE(Ads().IsPlaceExists("coins"));
+    EXPECT_EQ(Watch("coins"), NotShown);
 }
 
 } // namespace
