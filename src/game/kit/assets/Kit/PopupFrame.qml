@@ -48,7 +48,8 @@ PopupBase {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -66
             visible: text !== ""
-            maximumWidth: parent.width - 310
+            // Without a cross, a long title takes the room the cross would have had.
+            maximumWidth: parent.width - (root.closable ? 310 : 200)
         }
 
         CloseButton {
