@@ -136,7 +136,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
-    executor.AddDebugBuildCommand<Features::MapBot::MapBotInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
 }
 
 } // namespace Game::Initialization

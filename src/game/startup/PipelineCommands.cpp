@@ -40,8 +40,8 @@ Task<> NestedPipelineCommand::ExecuteInternal()
     auto& executor = Create<InitializationCommandExecutor>();
     m_Pipeline(executor);
     co_await executor.ExecuteAsync();
-    TrackInitTime(
-        Resolve<IAnalyticsManager>(), m_Logger, m_EventName, RoundToMilliseconds(Info().ExecutionTime), executor);
+    TrackInitTime(Resolve<IAnalyticsManager>(), m_Logger, m_EventName, RoundToMilliseconds(CommandInfo().ExecutionTime),
+        executor);
 }
 
 } // namespace Game::Initialization

@@ -61,10 +61,12 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsToolsInitCommand>();
     executor.Add<Kestrel::Template::Features::Localization::LocalizationOverrideProcessorInitCommand>();
     executor.Add<Kestrel::Template::ApplicationUpdater::ApplicationUpdaterInitCommand>();
-    executor.AddDebugBuildCommand<Kestrel::Template::Advertising::AdvertisingServiceDebuggingInitCommand>();
-    executor.AddDebugBuildCommand<Kestrel::Template::Features::Payments::Debugging::PaymentsDebuggingInitCommand>();
-    executor.AddDebugBuildCommand<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();
-    executor.AddDebugBuildCommand<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Kestrel::Template::Advertising::AdvertisingServiceDebuggingInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<
+        Kestrel::Template::Features::Payments::Debugging::PaymentsDebuggingInitCommand>();
+    executor
+        .AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
 }
 
 } // namespace Game::Initialization

@@ -141,7 +141,7 @@ struct SampleInitCommand : NestedPipelineCommand {
     {
         executor.Add<SlowInitCommand>();
         executor.Add<BrokenBindCommand>();
-        executor.AddDebugBuildCommand<SlowInitCommand>();
+        executor.AddDebugBuildCommandToExecutor<SlowInitCommand>();
     }
 };
 

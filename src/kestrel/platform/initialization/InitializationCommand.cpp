@@ -7,9 +7,14 @@ std::string CommandInfo::ToString() const
     return Format("{0} {1} in {2:F3} sec", Name, CommandState, ExecutionTime);
 }
 
-CommandInfo InitializationCommand::Info() const
+std::string InitializationCommand::Name() const
 {
-    return {TypeName(typeid(*this)), m_CommandState, m_Stopwatch ? m_Stopwatch->ElapsedSeconds() : 0};
+    return TypeName(typeid(*this));
+}
+
+CommandInfo InitializationCommand::CommandInfo() const
+{
+    return {Name(), m_CommandState, m_Stopwatch ? m_Stopwatch->ElapsedSeconds() : 0};
 }
 
 Task<> InitializationCommand::ExecuteAsync()
@@ -21,10 +26,10 @@ Task<> InitializationCommand::ExecuteAsync()
         m_CommandState = CommandState::Completed;
     } catch (const OperationCanceled&) {
         m_CommandState = CommandState::Failed;
-        EngineLog::Error(Info().Name + " was canceled");
+        EngineLog::Error(Name() + " was canceled");
     } catch (...) {
         m_CommandState = CommandState::Failed;
-        EngineLog::Exception(std::current_exception(), Info().Name);
+        EngineLog::Exception(std::current_exception(), Name());
     }
     m_Stopwatch->Stop();
 }

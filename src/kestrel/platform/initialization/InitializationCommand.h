@@ -20,17 +20,20 @@ class ICommand {
 public:
     virtual ~ICommand() = default;
 
-    virtual CommandInfo Info() const = 0;
+    /// A new snapshot of the command's name, state and time.
+    virtual Initialization::CommandInfo CommandInfo() const = 0;
     virtual Task<> ExecuteAsync() = 0;
 };
 
 /// One step of start-up. Its constructor receives services that earlier steps bound; it lives as long as the container.
 class InitializationCommand : public Owner, public ICommand {
 public:
-    /// The executor calls this before it starts the command.
-    void SetContainer(Container& container) { m_Container = &container; }
+    /// The container calls this when it builds the command, with itself.
+    void Construct(Container& container) { m_Container = &container; }
 
-    CommandInfo Info() const final;
+    /// The class name without namespace, so that each subclass reports its own.
+    std::string Name() const;
+    Initialization::CommandInfo CommandInfo() const final;
     /// Never fails: an error is logged and leaves the command Failed.
     Task<> ExecuteAsync() final;
 

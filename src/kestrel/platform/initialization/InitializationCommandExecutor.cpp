@@ -5,13 +5,14 @@ namespace Kestrel::Platform::Initialization {
 void InitializationCommandExecutor::AddType(CommandType type, bool wait, std::string_view asyncGroup)
 {
     const std::string groupName(asyncGroup.empty() ? type.Name : asyncGroup);
-    m_Groups.try_emplace(groupName, CommandTypesGroup{wait}).first->second.CommandTypes.push_back(type);
+    m_ExecuteCommandTypeGroups.try_emplace(groupName, CommandTypesGroup{wait})
+        .first->second.CommandTypes.push_back(type);
     ++m_TotalCommandsCount;
 }
 
 Task<> InitializationCommandExecutor::ExecuteAsync()
 {
-    for (const auto& group : m_Groups.Values()) {
+    for (const auto& group : m_ExecuteCommandTypeGroups.Values()) {
         const auto tasks = StartGroup(group);
         if (group.Wait)
             co_await WhenAll(tasks);
@@ -24,7 +25,8 @@ std::vector<Task<>> InitializationCommandExecutor::StartGroup(const CommandTypes
     std::vector<ICommand*> commands;
     for (const auto& type : group.CommandTypes) {
         auto& command = type.Create(m_Container);
-        command.SetContainer(m_Container);
+        // Also for a command whose own `Construct` hides this one.
+        command.Construct(m_Container);
         commands.push_back(&command);
     }
     m_AllCommands.insert(m_AllCommands.end(), commands.begin(), commands.end());
@@ -48,14 +50,14 @@ std::vector<CommandInfo> InitializationCommandExecutor::GetCommandsInfo() const
 {
     std::vector<CommandInfo> infos;
     for (const ICommand* command : m_AllCommands)
-        infos.push_back(command->Info());
+        infos.push_back(command->CommandInfo());
     return infos;
 }
 
 std::vector<std::string> InitializationCommandExecutor::GetCommandNames() const
 {
     std::vector<std::string> names;
-    for (const auto& [groupName, group] : m_Groups) {
+    for (const auto& [groupName, group] : m_ExecuteCommandTypeGroups) {
         for (const auto& type : group.CommandTypes)
             names.emplace_back(type.Name);
     }

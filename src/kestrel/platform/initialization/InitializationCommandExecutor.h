@@ -22,7 +22,7 @@ public:
 
     /// Adds nothing in a release build.
     template <class Command>
-    void AddDebugBuildCommand()
+    void AddDebugBuildCommandToExecutor()
     {
         if (AppInfo::IsDevelopment())
             Add<Command>();
@@ -53,7 +53,7 @@ private:
     std::vector<Task<>> StartGroup(const CommandTypesGroup& group);
 
     Container& m_Container;
-    OrderedMap<std::string, CommandTypesGroup> m_Groups;
+    OrderedMap<std::string, CommandTypesGroup> m_ExecuteCommandTypeGroups;
     std::vector<ICommand*> m_AllCommands;
     std::vector<Task<>> m_AllCommandTasks;
     int m_TotalCommandsCount = 0;

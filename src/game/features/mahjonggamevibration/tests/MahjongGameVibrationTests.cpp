@@ -27,7 +27,7 @@ protected:
     {
         m_Container.Bind<Kestrel::Platform::Vibration::IVibrationSystem>().FromInstance(m_Device);
         const auto command = MakeShared<MahjongGameVibrationInitCommand>();
-        command->SetContainer(m_Container);
+        command->Construct(m_Container);
         Await(command->ExecuteAsync());
     }
 

@@ -13,7 +13,6 @@ using BuildNumberTest = SceneTest;
 TEST_F(BuildNumberTest, TheLabelShowsVersionAndBuildInTheCorner)
 {
     auto& command = m_Container.Create<BuildNumberInitCommand>();
-    command.SetContainer(m_Container);
     Await(command.ExecuteAsync());
     AppInfo::SetVersion("3.1.4");
 

@@ -29,7 +29,6 @@ protected:
     ILocalizationService& StartService()
     {
         auto& command = m_Container.Create<Kestrel::Template::Features::Localization::LocalizationInitCommand>();
-        command.SetContainer(m_Container);
         Await(command.ExecuteAsync());
         return m_Container.Resolve<ILocalizationService>();
     }
