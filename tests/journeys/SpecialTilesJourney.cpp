@@ -69,6 +69,17 @@ TEST_F(SpecialTilesJourney, TwoBoxesKeepTheBoardBusyUntilBothHaveReleased)
     EXPECT_EQ(TextOf("levelProgress"), "50%");
 }
 
+TEST_F(SpecialTilesJourney, TilesOutOfABoxLandOnTheirPlacesInAWindowResizedWhileTheyFly)
+{
+    Play({{BoxTile(4, 4, 0, {Tile(0, 4, 8), Tile(0, 6, 8)}, "AA"), Tile(0, 5, 4, 1), Tile(1, 10, 8)}});
+    Pick(5, 4, 1);
+    Until([this] { return BoardView()->FindButton(TileAt(*this, 4, 8)) != nullptr; });
+    Resize(750, 1000);
+    Until([this] { return !Board().IsBusy(); });
+    Wait(0.6);
+    CheckViewsEqualRules(*this);
+}
+
 TEST_F(SpecialTilesJourney, ABoxThatAShuffleOpensOutlastsItAndARestartEndsItsRelease)
 {
     const DominoList board{

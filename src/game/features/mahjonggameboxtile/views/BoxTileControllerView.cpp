@@ -92,6 +92,7 @@ Task<> BoxTileControllerView::FlyOut(DominoButtonRef boxButton, DominoButtonRef 
 
     const SceneObject tile = button->Object();
     const SceneObject layer = tile.Parent();
+    const QPointF home = tile.Position();
     const QPointF place = tile.WorldPosition();
     tile.SetParent(m_FlyContainer);
     tile.SetAsFirstSibling();
@@ -106,7 +107,9 @@ Task<> BoxTileControllerView::FlyOut(DominoButtonRef boxButton, DominoButtonRef 
         tile.Destroy();
         co_return;
     }
-    tile.SetParent(layer);
+    // The flight aims at a point on the canvas, which a resized window has moved meanwhile.
+    tile.SetParent(layer, Keep::LocalPosition);
+    tile.SetPosition(home);
     m_MahjongGameZone->UpdateSiblingIndex(button);
 }
 
