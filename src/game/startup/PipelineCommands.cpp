@@ -5,43 +5,55 @@
 #include <cmath>
 
 namespace Game::Initialization {
-namespace {
 
 using Kestrel::Platform::Analytics::IAnalyticsManager;
 
-struct InitCompleteAction {
-    float InitTime = 0;
-    OrderedMap<std::string, float> DetailedInfo;
-
-    RECORD(As("init_time", InitTime), As("detailed_info", DetailedInfo))
-};
-
-/// Ties go to the even millisecond.
 double RoundToMilliseconds(double seconds)
 {
     return std::nearbyint(seconds * 1000) / 1000;
 }
 
-} // namespace
+void InitCompleteAction::Optimize()
+{
+    OrderedMap<std::string, float> optimized;
+    for (const auto& [name, seconds] : DetailedInfo)
+        optimized[Strings::Replace(name, "InitCommand", "")] = static_cast<float>(RoundToMilliseconds(seconds));
+    DetailedInfo = std::move(optimized);
+}
 
-void TrackInitTime(IAnalyticsManager& analytics, const Logger& logger, std::string_view eventName, double seconds,
+Json InitCompleteAction::ToDictionary()
+{
+    Optimize();
+    return ToJson(*this);
+}
+
+void TrackInitTime(IAnalyticsManager& analytics, const Logger& logger, InitCompleteAction report,
     const InitializationCommandExecutor& executor)
 {
-    InitCompleteAction action{.InitTime = static_cast<float>(seconds)};
     for (const auto& command : executor.GetCommandsInfo())
-        action.DetailedInfo[Strings::Replace(command.Name, "InitCommand", "")] =
-            static_cast<float>(RoundToMilliseconds(command.ExecutionTime));
-    analytics.Send(eventName, action);
+        report.DetailedInfo[command.Name] = static_cast<float>(command.ExecutionTime);
+    analytics.Send(report.ActionName, report.ToDictionary());
     logger.Information(executor.ToString());
 }
 
 Task<> NestedPipelineCommand::ExecuteInternal()
 {
-    auto& executor = Create<InitializationCommandExecutor>();
-    m_Pipeline(executor);
-    co_await executor.ExecuteAsync();
-    TrackInitTime(Resolve<IAnalyticsManager>(), m_Logger, m_EventName, RoundToMilliseconds(CommandInfo().ExecutionTime),
-        executor);
+    m_InitializationCommandExecutor = &Create<InitializationCommandExecutor>();
+    CreateInitializationPipe();
+    co_await m_InitializationCommandExecutor->ExecuteAsync();
+    TrackFeaturesInitTime();
+}
+
+void NestedPipelineCommand::CreateInitializationPipe()
+{
+    m_Pipeline(*m_InitializationCommandExecutor);
+}
+
+void NestedPipelineCommand::TrackFeaturesInitTime()
+{
+    InitCompleteAction report = m_Report;
+    report.InitTime = static_cast<float>(RoundToMilliseconds(CommandInfo().ExecutionTime));
+    TrackInitTime(Resolve<IAnalyticsManager>(), m_Logger, std::move(report), *m_InitializationCommandExecutor);
 }
 
 } // namespace Game::Initialization

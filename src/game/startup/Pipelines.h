@@ -2,10 +2,6 @@
 
 #include "kestrel/platform/initialization/InitializationCommandExecutor.h"
 
-namespace Kestrel::Platform::Analytics {
-class IAnalyticsManager;
-}
-
 /// The order of start-up. A command may use only what earlier ones bound, so a new one goes to its place in the
 /// order that tests/PipelinesTest.cpp lists. Keep one `Add` a line.
 namespace Game::Initialization {
@@ -26,9 +22,5 @@ void AddPostFeaturesPipeline(InitializationCommandExecutor& executor);
 
 /// Binds an empty object for each contract whose feature is not in a pipeline.
 void BindPendingFeatures(Container& container);
-
-/// Sends a pipeline's total and per-command times as `eventName`, and logs its executor's report.
-void TrackInitTime(Kestrel::Platform::Analytics::IAnalyticsManager& analytics, const Logger& logger,
-    std::string_view eventName, double seconds, const InitializationCommandExecutor& executor);
 
 } // namespace Game::Initialization

@@ -135,7 +135,7 @@ struct BrokenBindCommand : InitializationCommand {
 };
 
 struct SampleInitCommand : NestedPipelineCommand {
-    SampleInitCommand() : NestedPipelineCommand(AddPipeline, "Sample", "sample_init_completed") {}
+    SampleInitCommand() : NestedPipelineCommand(AddPipeline, "Sample", {"sample_init_completed"}) {}
 
     static void AddPipeline(InitializationCommandExecutor& executor)
     {

@@ -1,6 +1,6 @@
 #include "game/startup/views/InitializationScript.h"
 
-#include "game/startup/Pipelines.h"
+#include "game/startup/PipelineCommands.h"
 #include "game/startup/PlatformCommands.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
 
@@ -26,8 +26,13 @@ void InitializationScript::OnStart()
 
 void InitializationScript::OnUpdate()
 {
-    if (m_Executor && m_ProgressBar)
-        m_ProgressBar->SetProgress(m_Executor->NormalizedProgress());
+    UpdateProgressSlider();
+}
+
+void InitializationScript::UpdateProgressSlider()
+{
+    if (m_InitializationCommandExecutor && m_ProgressBar)
+        m_ProgressBar->SetProgress(m_InitializationCommandExecutor->NormalizedProgress());
 }
 
 Task<> InitializationScript::StartGame()
@@ -36,18 +41,35 @@ Task<> InitializationScript::StartGame()
     Container& services = Object().GetContainer();
     GameInstaller::Install(services);
     BindPendingFeatures(services);
-    m_Executor = std::make_unique<InitializationCommandExecutor>(services);
-    AddMainPipeline(*m_Executor);
+    CreateInitializationPipe();
 
     Stopwatch stopwatch;
-    co_await m_Executor->ExecuteAsync();
+    co_await StartGameInitialization();
     stopwatch.Stop();
     m_Logger.Information("Initialize Complete");
-    TrackInitTime(services.Resolve<Kestrel::Platform::Analytics::IAnalyticsManager>(), m_Logger, "app_init_completed",
-        stopwatch.ElapsedSeconds(), *m_Executor);
+    TrackApplicationInitTime(stopwatch);
 
     co_await m_ProgressBar->WaitForFulfilment();
     m_InitializationNavigation->Navigate(services.Resolve<Kestrel::Platform::Navigator::INavigator>());
+}
+
+void InitializationScript::CreateInitializationPipe()
+{
+    m_InitializationCommandExecutor = std::make_unique<InitializationCommandExecutor>(Object().GetContainer());
+    AddMainPipeline(*m_InitializationCommandExecutor);
+}
+
+Task<> InitializationScript::StartGameInitialization()
+{
+    return m_InitializationCommandExecutor->ExecuteAsync();
+}
+
+void InitializationScript::TrackApplicationInitTime(const Stopwatch& stopwatch)
+{
+    GameInitializationCompleteAction report;
+    report.InitTime = static_cast<float>(stopwatch.ElapsedSeconds());
+    TrackInitTime(Object().GetContainer().Resolve<Kestrel::Platform::Analytics::IAnalyticsManager>(), m_Logger,
+        std::move(report), *m_InitializationCommandExecutor);
 }
 
 } // namespace Game::Initialization

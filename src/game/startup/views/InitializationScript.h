@@ -15,10 +15,14 @@ class InitializationScript : public Component {
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void UpdateProgressSlider();
     Task<> StartGame();
+    void CreateInitializationPipe();
+    Task<> StartGameInitialization();
+    void TrackApplicationInitTime(const Stopwatch& stopwatch);
 
     Logger m_Logger = LoggerCreator::ForChannel("Initialization");
-    std::unique_ptr<Kestrel::Platform::Initialization::InitializationCommandExecutor> m_Executor;
+    std::unique_ptr<Kestrel::Platform::Initialization::InitializationCommandExecutor> m_InitializationCommandExecutor;
 };
 
 } // namespace Game::Initialization
