@@ -5,6 +5,7 @@
 #include "kestrel/platform/advertising/AsyncAdvertisingManager.h"
 #include "kestrel/platform/applovinmaxadapter/ApplovinMaxAdsAdapter.h"
 #include "kestrel/template/advertising/AdvertisingAnalytics.h"
+#include "kestrel/template/advertising/AdvertisingConstants.h"
 #include "kestrel/template/advertising/AdvertisingService.h"
 #include "kestrel/template/advertising/AdvertisingServiceConfigAutoUpdater.h"
 #include "kestrel/template/advertising/AdvertisingServiceFactory.h"
@@ -85,7 +86,9 @@ Task<> AdvertisingServiceInitCommand::InitServices()
     try {
         co_await service.Init(ReadAdvertisingConfig(Resolve<Configs::IConfigService>()));
     } catch (const std::exception& error) {
-        LoggerCreator::ForChannel("AdvertisingService").Error(error, "There are no ads in this run");
+        LoggerCreator::ForChannel("AdvertisingService")
+            .Error(error, "There are no ads in this run: they can't start with the remote value \"{0}\"",
+                AdvertisingConstants::RemoteConfigKey);
         co_return;
     }
     Create<AdvertisingServiceConfigAutoUpdater>().Init();
