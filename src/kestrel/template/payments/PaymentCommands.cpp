@@ -87,7 +87,9 @@ void PaymentServiceInitCommand::LoadCatalogue()
         Resolve<IPaymentDatabase>().Init(*Instantiate<PaymentDatabaseConfigLoader>());
     } catch (const Exception& error) {
         // With no products the store does not start, so it keeps what it owes for a run with a good catalogue.
-        LoggerCreator::ForChannel("PaymentService").Error(error, "Can't read the catalogue; nothing is on sale");
+        LoggerCreator::ForChannel("PaymentService")
+            .Error(error, "Can't read the catalogue \"{0}\"; nothing is on sale",
+                PaymentDatabaseConfigLoader::ConstPaymentsConfigKey);
     }
 }
 
