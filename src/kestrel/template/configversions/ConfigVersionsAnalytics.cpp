@@ -19,8 +19,7 @@ void ConfigVersionsAnalytics::ReadVersions()
 
     using Synonyms = OrderedMap<std::string, int>;
     OrderedMap<int, int> versions;
-    for (const auto& [key, number] :
-        m_ConfigService->GetDataAndConvert<Synonyms>(ConfigSynonymsKey).value_or(Synonyms())) {
+    for (const auto& [key, number] : m_ConfigService->GetDataOrDefault<Synonyms>(ConfigSynonymsKey)) {
         if (const auto version = ReadVersion(key))
             versions.try_emplace(number, *version);
     }
