@@ -124,7 +124,7 @@ TEST_F(TutorialJourney, TheWinStreakIsExplainedOnTheLevelThatStartsIt)
 TEST_F(TutorialJourney, RemoteSettingsMoveTutorialsAndDamagedOnesAreIgnored)
 {
     Config("GameTutorial", R"({"Data": null})");
-    m_Log.ExpectError("The TutorialOverrides list is null, configs are corrupted.");
+    m_Log.ExpectError("The TutorialOverrides list of \"GameTutorial\" is null");
     Start();
     UntilTutorialStage(*this, "FirstBoard", "FirstTile");
 

@@ -71,12 +71,12 @@ void GameTutorialInitCommand::ReloadTutorials()
 void GameTutorialInitCommand::ApplyRemoteOverrides(const GameTutorialLevels& levels)
 {
     using Config = GameTutorialRemoteConfig;
-    const auto config =
-        Resolve<Kestrel::Template::Configs::IConfigService>().GetDataAndConvert<Config>(Config::RemoteConfigKey);
+    const auto config = Resolve<Kestrel::Template::Configs::IConfigService>().GetDataOrDefault<std::optional<Config>>(
+        Config::RemoteConfigKey);
     if (!config)
         return;
     if (!config->TutorialOverrides)
-        throw Exception("The TutorialOverrides list is null, configs are corrupted.");
+        throw Exception(Format("The TutorialOverrides list of \"{0}\" is null", Config::RemoteConfigKey));
 
     for (const auto& level : levels) {
         const auto change =
