@@ -107,16 +107,12 @@ TEST_F(RemoteConfigJourney, MalformedValuesAreReportedAndTheGameStillStarts)
     EXPECT_EQ(Analytics("probe").at(0).at("configs"), R"({"3":1})") << "the mended record reaches every event";
 }
 
-TEST_F(RemoteConfigJourney, ADamagedLevelsVersionStopsPlayOnlyUntilItIsMended)
+TEST_F(RemoteConfigJourney, ADamagedLevelsVersionGivesWayToTheBuiltInOne)
 {
-    m_Log.ExpectError("JsonException");
+    m_Log.ExpectError("Can't read \"LevelsVersion\": JsonException");
+    m_Log.ExpectError("The remote value \"LevelsVersion\" is unusable; the built-in one is used");
     Config("LevelsVersion", R"({"TotalLevelsCount": "many"})");
     Start();
-    Until("startFailed");
-
-    RemoteConfigServer().Save(DataFolder::Hosted());
-    Skip(61);
-    Restart();
     UntilBoardReady(*this);
 }
 

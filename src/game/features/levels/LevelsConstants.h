@@ -31,6 +31,8 @@ private:
 namespace LevelsConstants {
 
 inline constexpr const char* LevelsVersionRemoteConfigKey = "LevelsVersion";
+/// Where the game's own values of the remote keys are.
+inline constexpr const char* BuiltInConfigFolder = "Config/";
 inline constexpr const char* LevelsMapsOverrideSettingsConfigKey = "MapsOverrideSettingsConfig";
 inline constexpr const char* LevelsVersionRemoteConfigPlatformAndroid = "Android";
 inline constexpr const char* LevelsVersionRemoteConfigPlatformIos = "iOS";

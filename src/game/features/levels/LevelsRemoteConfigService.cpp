@@ -1,5 +1,6 @@
 #include "game/features/levels/LevelsRemoteConfigService.h"
 
+#include "engine/core/Resources.h"
 #include "game/features/levels/LevelsConstants.h"
 
 namespace Features::Levels {
@@ -41,12 +42,17 @@ std::string LevelsRemoteConfigService::GetConfigKeyStatic()
 
 std::optional<LevelsVersionRemoteConfig> LevelsRemoteConfigService::GetConfig() const
 {
-    return m_ConfigService.GetDataAndConvert<LevelsVersionRemoteConfig>(LevelsVersionRemoteConfigKey);
+    const std::string key = LevelsVersionRemoteConfigKey;
+    if (auto config = m_ConfigService.GetDataOrDefault<std::optional<LevelsVersionRemoteConfig>>(key))
+        return config;
+    // No level can be played without it, so the game's own value stands in for a missing or damaged one.
+    LoggerCreator::ForChannel("Levels").Error("The remote value \"{0}\" is unusable; the built-in one is used", key);
+    return Resources::Load<LevelsVersionRemoteConfig>(BuiltInConfigFolder + key);
 }
 
 std::optional<LevelsMapsOverrideSettingsConfig> LevelsRemoteConfigService::GetLevelsMapsOverrideSettingsConfig() const
 {
-    return m_ConfigService.GetDataAndConvert<LevelsMapsOverrideSettingsConfig>(LevelsMapsOverrideSettingsConfigKey);
+    return m_ConfigService.GetDataOrDefault<LevelsMapsOverrideSettingsConfig>(LevelsMapsOverrideSettingsConfigKey);
 }
 
 LevelConfigUpdateService::LevelConfigUpdateService(

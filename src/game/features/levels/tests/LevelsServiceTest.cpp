@@ -197,7 +197,7 @@ TEST_F(LevelsServiceTest, AttemptsWalkTheDifficultiesAndTheirVariants)
     m_Config.Set("MapsOverrideSettingsConfig", R"({"OverrideMapsSettings": {"test": {"RepeatLast": 9}}})");
     EXPECT_THROW(SeedsOfAttempts(5), InvalidOperationException);
     m_Config.Remove("MapsOverrideSettingsConfig");
-    EXPECT_THROW(SeedsOfAttempts(1), InvalidOperationException);
+    EXPECT_EQ(SeedsOfAttempts(2), (std::vector{10, 20}));
 }
 
 // The seeds in the level files were chosen by playing these very boards, so a change to the generator or the faces
