@@ -13,7 +13,8 @@ public:
     {
     }
 
-    bool Available() const override { return m_Progress.GetLevel() >= MinLevel(); }
+    /// Closed while their settings are missing or damaged.
+    bool Available() const override { return m_Configs.GeneralSettings() && m_Progress.GetLevel() >= MinLevel(); }
     int MinLevel() const override;
 
 private:

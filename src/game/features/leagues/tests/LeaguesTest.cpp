@@ -33,6 +33,9 @@ TEST_F(LeaguesTest, TheWinThatOpensThemIsTheLastToCountDownAndHasNoInterstitials
         EXPECT_EQ(condition.TryPass(GoToLobby), allowsAds);
         EXPECT_TRUE(condition.TryPass(EmotionEnded));
     }
+
+    m_Config.Remove("LeaguesGeneralSettings");
+    EXPECT_FALSE(m_Container.Resolve<ILeaguesService>().Available()) << "without their settings";
 }
 
 } // namespace
