@@ -23,6 +23,38 @@ protected:
         ConfirmPurchase(*this);
     }
 
+    /// Runs `deliver`, keeping the disk as a crash right after each save during it would leave it, with the store's
+    /// ledger. Then the game starts from each of those disks in turn, and must come to the expected coins.
+    void ExpectEachCrashToEndWith(std::int64_t expected, const std::function<void()>& deliver)
+    {
+        namespace fs = std::filesystem;
+        const fs::path data = Options.Device.DataDir;
+        const Files::TemporaryFolder disks;
+        int saves = 0;
+        auto& events = Kestrel::Platform::SerializableUserModel::UserModelEvents::Current();
+        events.StorageKeyModified.Subscribe(this,
+            [&](const auto&) { fs::copy(data, disks.Path() / std::to_string(++saves), fs::copy_options::recursive); });
+        deliver();
+        events.StorageKeyModified.Unsubscribe(this);
+        ASSERT_EQ(Coins(), expected);
+        Quit();
+
+        ASSERT_GT(saves, 1);
+        // After the pending entry is gone, a delivery anew is known to be no purchase of the player's.
+        m_Log.AllowError("Can't find product for: storeId = wayfarer.coins_1, virtualId = ,");
+        for (int save = 1; save <= saves; ++save) {
+            SCOPED_TRACE(Format("Died after save {0} of {1}", save, saves));
+            fs::remove_all(data);
+            fs::copy(disks.Path() / std::to_string(save), data, fs::copy_options::recursive);
+            Start();
+            UntilLobbyReady(*this);
+            UntilStoreReady(*this);
+            Wait(1);
+            EXPECT_EQ(Coins(), expected);
+            Quit();
+        }
+    }
+
     /// The testers' screen, showing the game's product widgets.
     void OpenWidgets()
     {
@@ -62,41 +94,24 @@ TEST_F(PaymentsJourney, APurchaseArrivesExactlyOnceWheneverTheGameDies)
 
 TEST_F(PaymentsJourney, APurchaseArrivesExactlyOnceWhicheverSaveTheGameDiesAfter)
 {
-    namespace fs = std::filesystem;
     StartInLobby(*this);
     const std::int64_t expected = Coins() + 500;
-    const fs::path data = Options.Device.DataDir;
-    const Files::TemporaryFolder disks;
-    int saves = 0;
-    bool isDelivering = false;
-    // The disk as a crash right after each save during the delivery leaves it; the store's ledger is part of it.
-    auto& events = Kestrel::Platform::SerializableUserModel::UserModelEvents::Current();
-    events.StorageKeyModified.Subscribe(this, [&](const auto&) {
-        if (isDelivering)
-            fs::copy(data, disks.Path() / std::to_string(++saves), fs::copy_options::recursive);
-    });
     StartPurchase(*this, "coins_1");
-    isDelivering = true;
-    ConfirmPurchase(*this);
-    isDelivering = false;
-    events.StorageKeyModified.Unsubscribe(this);
-    ASSERT_EQ(Coins(), expected);
-    Quit();
+    ExpectEachCrashToEndWith(expected, [&] { ConfirmPurchase(*this); });
+}
 
-    ASSERT_GT(saves, 1);
-    // After the pending entry is gone, a delivery anew is known to be no purchase of the player's.
-    m_Log.AllowError("Can't find product for: storeId = wayfarer.coins_1, virtualId = ,");
-    for (int save = 1; save <= saves; ++save) {
-        SCOPED_TRACE(Format("Died after save {0} of {1}", save, saves));
-        fs::remove_all(data);
-        fs::copy(disks.Path() / std::to_string(save), data, fs::copy_options::recursive);
-        Start();
-        UntilLobbyReady(*this);
-        UntilStoreReady(*this);
-        Wait(1);
-        EXPECT_EQ(Coins(), expected);
-        Quit();
-    }
+TEST_F(PaymentsJourney, APurchasePaidLaterArrivesExactlyOnceWhicheverSaveTheGameDiesAfter)
+{
+    StartInLobby(*this);
+    const std::int64_t expected = Coins() + 500;
+    SetStoreFault(StoreFault::Defer);
+    Buy("coins_1");
+    SetStoreFault(StoreFault::None);
+    ExpectEachCrashToEndWith(expected, [&] {
+        Skip(3600);
+        GoToLobby(*this);
+        Until([&] { return Coins() == expected; });
+    });
 }
 
 TEST_F(PaymentsJourney, NoFailureOfTheStoreChargesOrBlocksThePlayer)

@@ -1,5 +1,7 @@
 #include "kestrel/template/payments/rewardsrestoration/PaymentRewardsRestorationService.h"
 
+#include "engine/device/Preferences.h"
+
 namespace Kestrel::Template::Features::Payments::RewardsRestoration {
 
 using namespace Platform::Payments;
@@ -71,14 +73,16 @@ Task<> PaymentRewardsRestorationService::PropagateRecordedRewards()
 
 void PaymentRewardsRestorationService::HandOverNextEntry()
 {
-    // Removed and saved first, so that no entry is ever granted twice.
-    const auto entry = m_Storage.ExtractNextRewards();
-    if (!entry)
-        return;
-    m_Storage.Save();
-    m_Logger.Information(
-        "Recorded rewards propagation: place = {0}, count = {1}", entry->PaymentPlace, entry->PaymentRewards.size());
-    m_Listener->RestoreRewards(entry->PaymentPlace, entry->PaymentRewards);
+    // The removal and the grant reach the disk together, so that a crash neither loses an entry nor grants it twice.
+    Preferences::SaveTogether([this] {
+        const auto entry = m_Storage.ExtractNextRewards();
+        if (!entry)
+            return;
+        m_Storage.Save();
+        m_Logger.Information("Recorded rewards propagation: place = {0}, count = {1}", entry->PaymentPlace,
+            entry->PaymentRewards.size());
+        m_Listener->RestoreRewards(entry->PaymentPlace, entry->PaymentRewards);
+    });
 }
 
 } // namespace Kestrel::Template::Features::Payments::RewardsRestoration
