@@ -83,8 +83,10 @@ Task<> SwapTilesGameView::ReturnToBoard(DominoButtonRef button)
 
     co_await Wait::Seconds(button->GetFlyTime() + ResortDelay);
     m_MahjongGameZone->UpdateSiblingIndexesAtLayer(tile->LayerId);
-    // The flight aims at a point on the canvas, and a board that was still sliding in has moved on since.
-    if (const auto place = m_MahjongGameZone->RestingPosition(*tile); place && button)
+    // The flight aims at a point on the canvas, and a board that was still sliding in has moved on since. A tile
+    // that has been picked meanwhile is no longer the board's to place.
+    const auto place = m_MahjongGameZone->RestingPosition(*tile);
+    if (place && button && !tile->Collected && m_MahjongGameZone->FindButton(tile) == button)
         Tweens::Move(button->Object(), *place, SettleTime);
 }
 
