@@ -60,12 +60,12 @@ struct SoundSystem::Sound {
 
 Task<> SoundSystem::LoadSoundAsset(std::string assetKey)
 {
-    if (const auto known = m_AssetsByKey.find(assetKey); known != m_AssetsByKey.end())
+    if (const auto known = m_LoadedHandlers.find(assetKey); known != m_LoadedHandlers.end())
         return known->second->Loading;
 
     const auto asset = std::make_shared<Asset>();
     asset->Key = assetKey;
-    m_AssetsByKey[assetKey] = asset;
+    m_LoadedHandlers[assetKey] = asset;
     asset->Loading = Load(asset);
     return asset->Loading;
 }
@@ -74,13 +74,13 @@ Task<> SoundSystem::Load(AssetPtr asset)
 {
     co_await Wait::NextFrame();
 
-    const auto known = m_AssetsByKey.find(asset->Key);
-    const bool wasUnloaded = known == m_AssetsByKey.end() || known->second != asset;
+    const auto known = m_LoadedHandlers.find(asset->Key);
+    const bool wasUnloaded = known == m_LoadedHandlers.end() || known->second != asset;
     if (wasUnloaded)
         co_return;
 
     // A failed key is forgotten, so that the next load tries again.
-    ScopeGuard forget([&] { m_AssetsByKey.erase(known); });
+    ScopeGuard forget([&] { m_LoadedHandlers.erase(known); });
     asset->Read();
     forget.Dismiss();
     m_LoadedAssets.push_back(asset);
@@ -88,10 +88,10 @@ Task<> SoundSystem::Load(AssetPtr asset)
 
 void SoundSystem::UnloadSoundAsset(const std::string& assetKey)
 {
-    const auto entry = m_AssetsByKey.extract(assetKey);
+    const auto entry = m_LoadedHandlers.extract(assetKey);
     if (!entry)
         return;
-    std::erase_if(m_PlayedSounds, [&](const auto& sound) { return sound->ClipAsset == entry.mapped(); });
+    std::erase_if(m_PlayedAudioSources, [&](const auto& sound) { return sound->ClipAsset == entry.mapped(); });
     std::erase(m_LoadedAssets, entry.mapped());
 }
 
@@ -135,7 +135,7 @@ SoundSystem::Duration SoundSystem::Invoke(const Action& action, const AssetPtr& 
     case SoundSystemActionType::Play: return Play(action, currentAsset);
     case SoundSystemActionType::Stop:
         for (const auto& sound : SoundsOf(action.ClipName))
-            std::erase(m_PlayedSounds, sound);
+            std::erase(m_PlayedAudioSources, sound);
         return 0;
     case SoundSystemActionType::Pause:
     case SoundSystemActionType::UnPause:
@@ -160,7 +160,7 @@ SoundSystem::Duration SoundSystem::Play(const Action& action, const AssetPtr& cu
 
     const AssetPtr& clipAsset = hasClip(currentAsset) ? currentAsset : *fallback;
     const auto sound = std::make_shared<Sound>(clipAsset, *clipAsset->FindClip(action.ClipName), action);
-    m_PlayedSounds.push_back(sound);
+    m_PlayedAudioSources.push_back(sound);
     if (action.Loop)
         return std::nullopt;
 
@@ -172,7 +172,7 @@ SoundSystem::Duration SoundSystem::Play(const Action& action, const AssetPtr& cu
 Task<> SoundSystem::RemoveAfter(float seconds, std::weak_ptr<Sound> sound)
 {
     co_await Wait::Seconds(seconds);
-    std::erase(m_PlayedSounds, sound.lock());
+    std::erase(m_PlayedAudioSources, sound.lock());
 }
 
 SoundSystem::Duration SoundSystem::SetVolume(const Action& action)
@@ -211,7 +211,7 @@ void SoundSystem::Fade(Tween& fade, float from, float to, float seconds, std::fu
 
 std::vector<std::shared_ptr<SoundSystem::Sound>> SoundSystem::SoundsOf(const std::string& clipName) const
 {
-    auto sounds = m_PlayedSounds;
+    auto sounds = m_PlayedAudioSources;
     std::erase_if(sounds, [&](const auto& sound) { return sound->Source.Clip().Name() != clipName; });
     return sounds;
 }

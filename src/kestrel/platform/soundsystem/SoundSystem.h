@@ -35,10 +35,10 @@ private:
     std::vector<std::shared_ptr<Sound>> SoundsOf(const std::string& clipName) const;
 
     /// Those that are loading too.
-    std::map<std::string, AssetPtr> m_AssetsByKey;
+    std::map<std::string, AssetPtr> m_LoadedHandlers;
     /// In load order.
     std::vector<AssetPtr> m_LoadedAssets;
-    std::vector<std::shared_ptr<Sound>> m_PlayedSounds;
+    std::vector<std::shared_ptr<Sound>> m_PlayedAudioSources;
     std::map<std::string, Tween> m_MixerFades;
 };
 

@@ -31,6 +31,20 @@ struct SoundSystemActionConfig {
     RECORD(Type, ClipName, Loop, UnlessPlaying, Volume, MixerName, VolumeDB, TransitionTime, WaitType)
 };
 
+/// The six actions by name. They add no member, so an event's list holds any of them, and an asset tells them apart
+/// by "Type" alone.
+template <SoundSystemActionType Kind>
+struct SoundSystemAction : SoundSystemActionConfig {
+    SoundSystemAction() { Type = Kind; }
+};
+
+using PlayActionConfig = SoundSystemAction<SoundSystemActionType::Play>;
+using StopActionConfig = SoundSystemAction<SoundSystemActionType::Stop>;
+using PauseActionConfig = SoundSystemAction<SoundSystemActionType::Pause>;
+using UnPauseActionConfig = SoundSystemAction<SoundSystemActionType::UnPause>;
+using SetVolumeActionConfig = SoundSystemAction<SoundSystemActionType::SetVolume>;
+using SetMixerVolumeActionConfig = SoundSystemAction<SoundSystemActionType::SetMixerVolume>;
+
 struct SoundSystemEvent {
     std::string EventName;
     std::vector<SoundSystemActionConfig> Actions;
