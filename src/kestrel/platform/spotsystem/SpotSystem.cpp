@@ -3,19 +3,15 @@
 #include <algorithm>
 
 namespace Kestrel::Platform::SpotSystem {
-namespace {
-
-const Event<ISpot&>& EventFor(const ISpotEvent& events, SpotEventType type)
+void SpotEvent::Invoke(SpotEventType spotEventType, ISpot& spot) const
 {
-    switch (type) {
-    case SpotEventType::Created: return events.OnSpotAwake;
-    case SpotEventType::Started: return events.OnSpotStart;
-    case SpotEventType::Destroyed: return events.OnSpotDestroy;
+    switch (spotEventType) {
+    case SpotEventType::Created: OnSpotAwake.SafeInvoke(spot); return;
+    case SpotEventType::Started: OnSpotStart.SafeInvoke(spot); return;
+    case SpotEventType::Destroyed: OnSpotDestroy.SafeInvoke(spot); return;
     }
     throw ArgumentOutOfRangeException("spotEventType");
 }
-
-} // namespace
 
 SpotSystem::SpotSystem(SignalBus& signalBus, Logger logger) : m_SignalBus(signalBus), m_Logger(std::move(logger))
 {
@@ -31,7 +27,7 @@ std::shared_ptr<ISpotEvent> SpotSystem::GetSpotEvent(const std::string& spotName
 {
     auto& events = m_SpotListeners[spotName];
     if (!events)
-        events = std::make_shared<ISpotEvent>();
+        events = std::make_shared<SpotEvent>();
     return events;
 }
 
@@ -45,16 +41,16 @@ Ref<ISpot> SpotSystem::GetSpot(const std::string& spotName) const
 void SpotSystem::OnSpotSignal(const SpotSignalEvent& signal)
 {
     ISpot& spot = *signal.Spot;
-    m_Logger.Information("SpotSystem: {0} Spot: {1}", signal.Type, spot.Name());
+    m_Logger.Information("SpotSystem: {0} Spot: {1}", signal.SpotEventType, spot.Name());
 
     const auto isThisSpot = [&spot](const Ref<ISpot>& known) { return known.Get() == &spot; };
     if (std::ranges::none_of(m_Spots, isThisSpot))
         m_Spots.push_back(signal.Spot);
 
     if (const auto listeners = m_SpotListeners.find(spot.Name()); listeners != m_SpotListeners.end())
-        EventFor(*listeners->second, signal.Type).SafeInvoke(spot);
+        listeners->second->Invoke(signal.SpotEventType, spot);
 
-    if (signal.Type == SpotEventType::Destroyed) {
+    if (signal.SpotEventType == SpotEventType::Destroyed) {
         std::erase_if(m_Spots, isThisSpot);
         m_SpotListeners.erase(spot.Name());
     }

@@ -8,12 +8,23 @@
 
 namespace Kestrel::Platform::SpotSystem {
 
+namespace SpotSystemConstants {
+
 enum class SpotEventType { Created, Started, Destroyed };
+
+} // namespace SpotSystemConstants
+
+using SpotSystemConstants::SpotEventType;
 
 /// How a spot announces itself.
 struct SpotSignalEvent {
     Ref<ISpot> Spot;
-    SpotEventType Type = SpotEventType::Created;
+    SpotSystem::SpotEventType SpotEventType = SpotEventType::Created;
+};
+
+/// The moments of the spots of one name, raised by type.
+struct SpotEvent : ISpotEvent {
+    void Invoke(SpotEventType spotEventType, ISpot& spot) const;
 };
 
 class SpotSystem : public ISpotSystem, public Owner {
@@ -29,7 +40,7 @@ private:
 
     SignalBus& m_SignalBus;
     Logger m_Logger;
-    std::map<std::string, std::shared_ptr<ISpotEvent>> m_SpotListeners;
+    std::map<std::string, std::shared_ptr<SpotEvent>> m_SpotListeners;
     /// In the order of their first announcement.
     std::vector<Ref<ISpot>> m_Spots;
 };
