@@ -74,10 +74,10 @@ void SaveModelCore::Load(const std::shared_ptr<SaveModelCore>& model, std::span<
     auto& events = UserModelEvents::Current();
     const std::string key = model->StorageKey();
 
-    bool isFound = model->LoadFromLocation(key);
+    bool isFound = model->LoadModelFromLocation(key);
     for (const auto name : formerNames) {
         const std::string formerKey = UserModelSaveDataKeyUtils::GetSaveKey(name);
-        if (!isFound && model->LoadFromLocation(formerKey)) {
+        if (!isFound && model->LoadModelFromLocation(formerKey)) {
             isFound = true;
             MigrateSaveLocation(formerKey, key);
             events.StorageKeyMigrated.SafeInvoke({{model->CanBeSynced(), key}, formerKey});
@@ -89,7 +89,7 @@ void SaveModelCore::Load(const std::shared_ptr<SaveModelCore>& model, std::span<
 }
 
 /// Damaged text counts as found, and leaves the defaults.
-bool SaveModelCore::LoadFromLocation(const std::string& location)
+bool SaveModelCore::LoadModelFromLocation(const std::string& location)
 {
     if (!Preferences::HasKey(location))
         return false;

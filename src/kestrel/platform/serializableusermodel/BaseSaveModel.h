@@ -50,7 +50,7 @@ private:
     virtual void ResetContent() = 0;
 
     std::string StorageKey() const;
-    bool LoadFromLocation(const std::string& location);
+    bool LoadModelFromLocation(const std::string& location);
     void Fill(const Json& content);
     void RaiseChanged(const Json& content) const;
 

@@ -33,8 +33,10 @@ public:
     void Describe(DebugOptions& options) override
     {
         options.Category("ClientInstallId");
-        options.Action("Copy Client Install Id", [this] { Clipboard::Current().SetText(m_Service.GetInstallId()); });
+        options.Action("Copy Client Install Id", [this] { CopyClientInstallId(); });
     }
+
+    void CopyClientInstallId() { Clipboard::Current().SetText(m_Service.GetInstallId()); }
 
 private:
     IInstallIdentificationService& m_Service;
