@@ -18,6 +18,15 @@
 #include "kestrel/template/userdata/UserInitCommand.h"
 
 namespace Game::Initialization {
+namespace {
+
+/// What lets a loaded state replace the saved one while the game runs.
+void AddReinitializationAndSynchronizationCommands(InitializationCommandExecutor& executor)
+{
+    executor.Add<Kestrel::Platform::Reinitialization::ReinitializationInitCommand>();
+}
+
+} // namespace
 
 void AddMainPipeline(InitializationCommandExecutor& executor)
 {
@@ -31,7 +40,7 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::InstallIdentification::InstallIdentificationInitCommand>();
     executor.Add<NavigatorInitCommand>();
     executor.Add<PopupManagerInitCommand>();
-    executor.Add<Kestrel::Platform::Reinitialization::ReinitializationInitCommand>();
+    AddReinitializationAndSynchronizationCommands(executor);
     executor.Add<Kestrel::Platform::AppTime::AppTimeInitCommand>();
     executor.Add<Kestrel::Template::InstallTime::InstallTimeInitCommand>();
     executor.Add<Kestrel::Template::UserData::UserInitCommand>();

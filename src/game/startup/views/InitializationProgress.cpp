@@ -15,8 +15,8 @@ Task<> BaseInitializationProgress::WaitForFulfilment()
 
 void ScrollbarInitializationProgress::SetProgress(float progress)
 {
-    m_Label->SetText(Format("{0:###}%", std::clamp(progress * 100, 0.0f, 100.0f)));
-    m_Fill->SetFillAmount(progress);
+    m_Progress->SetText(Format("{0:###}%", std::clamp(progress * 100, 0.0f, 100.0f)));
+    m_ProgressScrollbar->SetFillAmount(progress);
 }
 
 } // namespace Game::Initialization

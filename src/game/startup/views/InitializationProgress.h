@@ -25,11 +25,11 @@ public:
 
 class ScrollbarInitializationProgress : public BaseInitializationProgress {
     Q_OBJECT
-    FIELD(Ref<Picture>, fill, m_Fill)
-    FIELD(Ref<TextLabel>, label, m_Label)
+    FIELD(Ref<Picture>, progressScrollbar, m_ProgressScrollbar)
+    FIELD(Ref<TextLabel>, progress, m_Progress)
 
 public:
-    float Progress() const override { return m_Fill->FillAmount(); }
+    float Progress() const override { return m_ProgressScrollbar->FillAmount(); }
     void SetProgress(float progress) override;
 };
 

@@ -34,6 +34,8 @@ public:
     /// The class name without namespace, so that each subclass reports its own.
     std::string Name() const;
     Initialization::CommandInfo CommandInfo() const final;
+    /// The line of the executor's report: "LoggerInitCommand Completed in 0.004 sec".
+    std::string ToString() const { return CommandInfo().ToString(); }
     /// Never fails: an error is logged and leaves the command Failed.
     Task<> ExecuteAsync() final;
 

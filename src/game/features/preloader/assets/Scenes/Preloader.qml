@@ -70,8 +70,8 @@ Item {
 
             ScrollbarInitializationProgress {
                 id: progress
-                fill: bar.fill
-                label: bar.label
+                progressScrollbar: bar.fill
+                progress: bar.label
                 awaitProgressFulfilment: true
             }
         }
