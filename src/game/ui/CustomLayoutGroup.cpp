@@ -24,7 +24,7 @@ void CustomLayoutGroup::OnCreate()
 
 void CustomLayoutGroup::OnDestroy()
 {
-    for (const LayoutItem& item : std::exchange(m_Items, {}))
+    for (const Item& item : std::exchange(m_Items, {}))
         item.Tweener.Kill();
 }
 
@@ -65,14 +65,14 @@ SceneObject CustomLayoutGroup::CreateAnchor(const SceneObject& row, const SceneO
 void CustomLayoutGroup::UpdateItemRebuildType(const SceneObject& rect, RebuildType rebuildType)
 {
     if (const auto item = Find(rect); item != m_Items.end())
-        item->OwnType = rebuildType;
+        item->SetRebuildType(rebuildType);
 }
 
 void CustomLayoutGroup::Rebuild(RebuildType rebuildType)
 {
     // Anchors added in this frame have no place yet.
     Object().RebuildLayout();
-    for (LayoutItem& item : m_Items) {
+    for (Item& item : m_Items) {
         if (item.Real && item.Anchor)
             item.ProcessRebuild(rebuildType, m_FlyAnimTime);
     }
@@ -96,17 +96,17 @@ void CustomLayoutGroup::RemoveItem(const SceneObject& rect)
     }
 }
 
-std::vector<CustomLayoutGroup::LayoutItem>::iterator CustomLayoutGroup::Find(const SceneObject& rect)
+std::vector<CustomLayoutGroup::Item>::iterator CustomLayoutGroup::Find(const SceneObject& rect)
 {
-    return std::ranges::find_if(m_Items, [&](const LayoutItem& item) { return item.Real.Item() == rect.Item(); });
+    return std::ranges::find_if(m_Items, [&](const Item& item) { return item.Real.Item() == rect.Item(); });
 }
 
-void CustomLayoutGroup::LayoutItem::ProcessRebuild(RebuildType rebuildType, float flyAnimTime)
+void CustomLayoutGroup::Item::ProcessRebuild(RebuildType rebuildType, float flyAnimTime)
 {
     RebuildByType(OwnType == RebuildType::None ? rebuildType : OwnType, flyAnimTime);
 }
 
-void CustomLayoutGroup::LayoutItem::RebuildByType(RebuildType rebuildType, float flyAnimTime)
+void CustomLayoutGroup::Item::RebuildByType(RebuildType rebuildType, float flyAnimTime)
 {
     switch (rebuildType) {
     case RebuildType::None:

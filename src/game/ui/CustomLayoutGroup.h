@@ -38,12 +38,13 @@ public:
     void RemoveItem(const SceneObject& rect);
 
 private:
-    struct LayoutItem {
+    struct Item {
         SceneObject Real;
         SceneObject Anchor;
         RebuildType OwnType = RebuildType::None;
         Tween Tweener = {};
 
+        void SetRebuildType(RebuildType rebuildType) { OwnType = rebuildType; }
         void ProcessRebuild(RebuildType rebuildType, float flyAnimTime);
         void RebuildByType(RebuildType rebuildType, float flyAnimTime);
     };
@@ -51,9 +52,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    std::vector<LayoutItem>::iterator Find(const SceneObject& rect);
+    std::vector<Item>::iterator Find(const SceneObject& rect);
 
-    std::vector<LayoutItem> m_Items;
+    std::vector<Item> m_Items;
 };
 
 } // namespace Game::UI
