@@ -17,7 +17,7 @@ void GoldDominoesChestInitCommand::BindDependencies()
     BindLogger<GoldDominoesChestService>("GoldDominoesChest");
     Bind<IGoldDominoesChestService>().To<GoldDominoesChestService>();
     Bind<IGoldDominoesChestGraphicsFactory>().To<GoldDominoesChestGraphicsFactory>();
-    Bind<MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+    Bind<IGoldDominoesChestSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipant>()
         .To<GoldDominoesChestSystem>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
+#include "game/features/golddominoeschest/IGoldDominoesChestSystem.h"
 #include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionPopupParticipant.h"
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupAdditionalRewardsParticipant.h"
 
@@ -8,7 +9,8 @@ namespace Features::GoldDominoesChest {
 
 /// Shows the bag in the popups at a level's end.
 class GoldDominoesChestSystem final
-    : public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+    : public IGoldDominoesChestSystem,
+      public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
       public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipant,
       public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipantWithRewards {
 public:

@@ -10,6 +10,7 @@ void BombTileInitCommand::BindDependencies()
 {
     BindLogger<BombTileService>("BombTile");
     Bind<IBombTileService>().To<BombTileService>();
+    Bind<IBombTileSystem>().To<BombTileSystem>();
     Bind<IBombPopupService>().To<BombPopupService>();
     Bind<IBombPopupSystem>().To<BombPopupSystem>();
 }
@@ -22,7 +23,7 @@ Task<> BombTileInitCommand::InitServices()
 
 Task<> BombTileInitCommand::InitSystems()
 {
-    Create<BombTileSystem>().Init();
+    Resolve<IBombTileSystem>().Init();
     return {};
 }
 

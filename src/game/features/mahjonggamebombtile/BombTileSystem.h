@@ -3,13 +3,13 @@
 #include "game/features/advertising/IAdvertisingSystem.h"
 #include "game/features/mahjonggame/IMahjongGameSystem.h"
 #include "game/features/mahjonggamebombtile/IBombPopupSystem.h"
+#include "game/features/mahjonggamebombtile/IBombTileSystem.h"
 #include "game/features/mahjonggamevibration/IMahjongGameVibration.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 
 namespace Features::MahjongGameBombTile {
 
-/// How bombs shake the hand and the device.
-class BombTileSystem {
+class BombTileSystem final : public IBombTileSystem {
 public:
     BombTileSystem(MahjongGame::IMahjongGameSystem& gameSystem,
         MahjongGameVibration::IMahjongGameVibrationDominoSystem& vibrations)
@@ -17,7 +17,7 @@ public:
     {
     }
 
-    void Init();
+    void Init() override;
 
 private:
     MahjongGame::IMahjongGameSystem& m_GameSystem;

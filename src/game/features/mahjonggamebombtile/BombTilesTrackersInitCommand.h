@@ -6,11 +6,11 @@
 namespace Features::MahjongGameBombTile::Analytics {
 
 class BombTilesTrackersInitCommand final : public BaseFeatureInitCommand {
-    void BindDependencies() override { Bind<BombTilesTrackersService>().ToSelf(); }
+    void BindDependencies() override { Bind<IBombTilesTrackersService>().To<BombTilesTrackersService>(); }
 
     Task<> InitServices() override
     {
-        Resolve<BombTilesTrackersService>().Init();
+        Resolve<IBombTilesTrackersService>().Init();
         return {};
     }
 };

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "game/features/mahjonggamebombtile/IBombTileService.h"
+#include "game/features/mahjonggamebombtile/IBombTilesTrackersService.h"
 #include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
 
 namespace Features::MahjongGameBombTile::Analytics {
 
 /// Reports explosions, and marks the reports of boards that end with an exploded bomb on them.
-class BombTilesTrackersService final : public Owner {
+class BombTilesTrackersService final : public IBombTilesTrackersService, public Owner {
 public:
     BombTilesTrackersService(MahjongGameTrackers::IMahjongGameTrackersService& trackers, IBombTileService& bombs)
         : m_Trackers(trackers), m_Bombs(bombs)
     {
     }
 
-    void Init();
+    void Init() override;
 
 private:
     MahjongGameTrackers::IMahjongGameTrackersService& m_Trackers;

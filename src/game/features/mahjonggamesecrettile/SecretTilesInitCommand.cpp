@@ -8,6 +8,7 @@ namespace Features::MahjongGameSecretTile {
 void SecretTilesInitCommand::BindDependencies()
 {
     Bind<ISecretTilesService>().To<SecretTilesService>();
+    Bind<ISecretTilesSystem>().To<SecretTilesSystem>();
 }
 
 Task<> SecretTilesInitCommand::InitServices()
@@ -18,7 +19,7 @@ Task<> SecretTilesInitCommand::InitServices()
 
 Task<> SecretTilesInitCommand::InitSystems()
 {
-    Create<SecretTilesSystem>().Init();
+    Resolve<ISecretTilesSystem>().Init();
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/features/boostermagnet/IBoosterMagnetSystem.h"
 #include "game/features/mahjonggamesecrettile/ISecretTilesService.h"
+#include "game/features/mahjonggamesecrettile/ISecretTilesSystem.h"
 #include "game/features/mahjonggamevibration/IMahjongGameVibration.h"
 
 namespace Features::MahjongGameSecretTile {
@@ -20,12 +21,12 @@ private:
     ISecretTilesService& m_SecretTilesService;
 };
 
-class SecretTilesSystem {
+class SecretTilesSystem final : public ISecretTilesSystem {
 public:
     SecretTilesSystem(BoosterMagnet::IBoosterMagnetSystem& magnetSystem, ISecretTilesService& service,
         MahjongGameVibration::IMahjongGameVibrationDominoSystem& vibrations);
 
-    void Init();
+    void Init() override;
 
 private:
     BoosterMagnet::IBoosterMagnetSystem& m_BoosterMagnetSystem;

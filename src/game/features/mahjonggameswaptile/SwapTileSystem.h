@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/features/mahjonggame/IMahjongGameSystem.h"
+#include "game/features/mahjonggameswaptile/ISwapTilesSystem.h"
 #include "game/features/mahjonggamevibration/IMahjongGameVibration.h"
 
 namespace Features::MahjongGameSwapTile {
 
 /// How a swap tile shakes the hand and the device.
-class SwapTileSystem {
+class SwapTileSystem final : public ISwapTilesSystem {
 public:
     SwapTileSystem(MahjongGame::IMahjongGameSystem& gameSystem,
         MahjongGameVibration::IMahjongGameVibrationDominoSystem& vibrations)
@@ -14,7 +15,7 @@ public:
     {
     }
 
-    void Init();
+    void Init() override;
 
 private:
     MahjongGame::IMahjongGameSystem& m_MahjongGameSystem;

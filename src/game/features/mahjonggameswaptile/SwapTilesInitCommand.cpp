@@ -8,6 +8,7 @@ namespace Features::MahjongGameSwapTile {
 void SwapTilesInitCommand::BindDependencies()
 {
     Bind<ISwapTilesService>().To<SwapTilesService>();
+    Bind<ISwapTilesSystem>().To<SwapTileSystem>();
 }
 
 Task<> SwapTilesInitCommand::InitServices()
@@ -18,7 +19,7 @@ Task<> SwapTilesInitCommand::InitServices()
 
 Task<> SwapTilesInitCommand::InitSystems()
 {
-    Create<SwapTileSystem>().Init();
+    Resolve<ISwapTilesSystem>().Init();
     return {};
 }
 

@@ -8,7 +8,8 @@ namespace Features::MahjongGameTileCounting {
 void MahjongGameTileCountingInitCommand::BindDependencies()
 {
     Bind<IMahjongGameTileCountingService>().To<MahjongGameTileCountingService>();
-    Bind<MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupTilesCountParticipant>()
+    Bind<IMahjongGameTileCountingSystem,
+        MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupTilesCountParticipant>()
         .To<MahjongGameTileCountingSystem>();
 }
 

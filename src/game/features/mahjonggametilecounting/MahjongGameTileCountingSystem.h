@@ -2,12 +2,14 @@
 
 #include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionPopupTilesCountParticipant.h"
 #include "game/features/mahjonggametilecounting/IMahjongGameTileCountingService.h"
+#include "game/features/mahjonggametilecounting/IMahjongGameTileCountingSystem.h"
 
 namespace Features::MahjongGameTileCounting {
 
 /// Tells the popups of a lost level how much progress is at stake.
 class MahjongGameTileCountingSystem final
-    : public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupTilesCountParticipant {
+    : public IMahjongGameTileCountingSystem,
+      public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupTilesCountParticipant {
 public:
     explicit MahjongGameTileCountingSystem(IMahjongGameTileCountingService& service) : m_Service(service) {}
 
