@@ -50,7 +50,8 @@ struct PurchaseFailed {
 
 } // namespace PaymentServiceEventsData
 
-struct PaymentServiceEvents {
+/// The events of every step of a purchase and a restore.
+struct IPaymentServiceEvents {
     Event<> ServiceInitialized;
     Event<PaymentServiceEventsData::InitFailed> ServiceInitializationFailed;
     Event<> PurchaseProcessStarted;
@@ -69,7 +70,7 @@ class IPaymentService {
 public:
     virtual ~IPaymentService() = default;
 
-    virtual PaymentServiceEvents& Events() = 0;
+    virtual IPaymentServiceEvents& Events() = 0;
     virtual bool Enabled() const = 0;
     /// Enabled, and the store is ready.
     virtual bool Available() const = 0;

@@ -6,13 +6,16 @@
 
 namespace Kestrel::Platform::Payments {
 
+/// The service's own set of events, which it raises.
+struct PaymentServiceEvents final : IPaymentServiceEvents {};
+
 class PaymentService final : public IPaymentService, public Owner, private IPaymentServiceAdapterCallbacks {
 public:
     PaymentService(Logger logger, PaymentServiceSettings settings, IPaymentServiceAdapter& adapter,
         IPaymentDatabase& database, IProcessingPaymentStorage& processingStorage,
         IPaymentServiceRewardsCallback& rewardsCallback);
 
-    PaymentServiceEvents& Events() override { return m_Events; }
+    IPaymentServiceEvents& Events() override { return m_Events; }
     bool Enabled() const override { return m_Settings.Enabled; }
     bool Available() const override { return Enabled() && m_Adapter.Ready(); }
     IPaymentDatabase& Database() override { return m_Database; }

@@ -13,7 +13,7 @@ PaymentSystem::PaymentSystem(PaymentSystemSettings settings, IPaymentService& se
 Task<> PaymentSystem::Init()
 {
     using Loader = IPaymentSystemPurchaseLoader;
-    PaymentServiceEvents& events = m_Service.Events();
+    IPaymentServiceEvents& events = m_Service.Events();
     events.PurchaseProcessStarted.Subscribe(this, [this] { SetLoaderShown(true, &Loader::PurchaseLoaderShown); });
     events.PurchaseProcessEnded.Subscribe(this, [this] { SetLoaderShown(false, &Loader::PurchaseLoaderHidden); });
     events.RestoreProcessStarted.Subscribe(this, [this](const PaymentServiceEventsData::Restore& restore) {

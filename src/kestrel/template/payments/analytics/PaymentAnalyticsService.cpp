@@ -16,7 +16,7 @@ PaymentAnalyticsService::PaymentAnalyticsService(IPaymentService& service, Guara
 
 void PaymentAnalyticsService::Init()
 {
-    PaymentServiceEvents& events = m_Service.Events();
+    IPaymentServiceEvents& events = m_Service.Events();
     events.ServiceInitializationFailed.Subscribe(this, [this](const PaymentServiceEventsData::InitFailed& failure) {
         Send(Trackers::InitFailed{failure.Code, failure.Message});
     });
