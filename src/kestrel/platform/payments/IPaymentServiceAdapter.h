@@ -36,7 +36,7 @@ public:
 
     virtual bool Ready() const = 0;
     /// May end before the store is ready. The callbacks must live as long as the game.
-    virtual Task<> Init(PaymentServiceAdapterSettings settings, IPaymentServiceAdapterCallbacks* callbacks) = 0;
+    virtual Task<> Init(IPaymentServiceAdapterSettings settings, IPaymentServiceAdapterCallbacks* callbacks) = 0;
     virtual Task<> UpdateConfigs() = 0;
     /// Answered by exactly one of finished, failed and deferred, possibly before it returns.
     virtual void Purchase(const PaymentProduct& product) = 0;

@@ -20,7 +20,7 @@ bool IsSubscription(const PaymentProductForPlacePtr& product)
 
 } // namespace
 
-PaymentService::PaymentService(Logger logger, PaymentServiceSettings settings, IPaymentServiceAdapter& adapter,
+PaymentService::PaymentService(Logger logger, IPaymentServiceSettings settings, IPaymentServiceAdapter& adapter,
     IPaymentDatabase& database, IProcessingPaymentStorage& processingStorage,
     IPaymentServiceRewardsCallback& rewardsCallback)
     : m_Logger(std::move(logger)),

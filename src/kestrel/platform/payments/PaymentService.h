@@ -11,7 +11,7 @@ struct PaymentServiceEvents final : IPaymentServiceEvents {};
 
 class PaymentService final : public IPaymentService, public Owner, private IPaymentServiceAdapterCallbacks {
 public:
-    PaymentService(Logger logger, PaymentServiceSettings settings, IPaymentServiceAdapter& adapter,
+    PaymentService(Logger logger, IPaymentServiceSettings settings, IPaymentServiceAdapter& adapter,
         IPaymentDatabase& database, IProcessingPaymentStorage& processingStorage,
         IPaymentServiceRewardsCallback& rewardsCallback);
 
@@ -65,7 +65,7 @@ private:
 
     PaymentServiceEvents m_Events;
     Logger m_Logger;
-    PaymentServiceSettings m_Settings;
+    IPaymentServiceSettings m_Settings;
     IPaymentServiceAdapter& m_Adapter;
     IPaymentDatabase& m_Database;
     IProcessingPaymentStorage& m_ProcessingStorage;

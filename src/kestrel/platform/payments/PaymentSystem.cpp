@@ -5,7 +5,7 @@
 
 namespace Kestrel::Platform::Payments {
 
-PaymentSystem::PaymentSystem(PaymentSystemSettings settings, IPaymentService& service)
+PaymentSystem::PaymentSystem(IPaymentSystemSettings settings, IPaymentService& service)
     : m_Settings(std::move(settings)), m_Service(service)
 {
 }

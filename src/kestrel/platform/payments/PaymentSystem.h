@@ -9,7 +9,7 @@ namespace Kestrel::Platform::Payments {
 
 class PaymentSystem final : public IPaymentSystem, public Owner {
 public:
-    PaymentSystem(PaymentSystemSettings settings, IPaymentService& service);
+    PaymentSystem(IPaymentSystemSettings settings, IPaymentService& service);
 
     Task<> Init() override;
 
@@ -19,7 +19,7 @@ private:
     Task<> CreateLoader();
     void SetLoaderShown(bool isShown, Notice notice) const;
 
-    PaymentSystemSettings m_Settings;
+    IPaymentSystemSettings m_Settings;
     IPaymentService& m_Service;
     SceneObject m_Loader;
 };

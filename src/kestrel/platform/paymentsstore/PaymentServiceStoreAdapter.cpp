@@ -61,7 +61,7 @@ PaymentServiceStoreAdapter::PaymentServiceStoreAdapter(Logger logger, IStore& st
 }
 
 Task<> PaymentServiceStoreAdapter::Init(
-    PaymentServiceAdapterSettings settings, IPaymentServiceAdapterCallbacks* callbacks)
+    IPaymentServiceAdapterSettings settings, IPaymentServiceAdapterCallbacks* callbacks)
 {
     if (m_Initialized)
         co_return;

@@ -19,7 +19,7 @@ public:
         IPaymentServiceStoreAdapterGoogleCallbacks* googleCallbacks);
 
     bool Ready() const override { return m_Ready; }
-    Task<> Init(Payments::PaymentServiceAdapterSettings settings,
+    Task<> Init(Payments::IPaymentServiceAdapterSettings settings,
         Payments::IPaymentServiceAdapterCallbacks* callbacks) override;
     Task<> UpdateConfigs() override;
     void Purchase(const Payments::PaymentProduct& product) override { RunPurchase(product); }
@@ -60,7 +60,7 @@ private:
     std::unique_ptr<Internal::PaymentServiceStoreAdapterFetchAdditionalProductsHelper> m_FetchAdditionalProductsHelper;
     std::unique_ptr<Internal::PaymentServiceStoreAdapterIosPromotionalPurchaseHelper> m_IosPromoPurchaseHelper;
 
-    Payments::PaymentServiceAdapterSettings m_Settings;
+    Payments::IPaymentServiceAdapterSettings m_Settings;
     Payments::IPaymentServiceAdapterCallbacks* m_Callbacks = nullptr;
     Hosted::Store::StoreConfiguration m_Builder;
     bool m_InitializationStarted = false;

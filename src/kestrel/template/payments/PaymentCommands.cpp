@@ -40,7 +40,7 @@ void PaymentRewardsRestorationServiceBindCommand::BindDependencies()
 void PaymentServiceInitCommand::BindDependencies()
 {
     Bind<IPaymentDatabase>().To<PaymentDatabase>();
-    Bind<PaymentServiceSettings>().FromValue(PaymentServiceSettings::Load()).WhenInjectedInto<PaymentService>();
+    Bind<IPaymentServiceSettings>().FromValue(PaymentServiceSettings::Load()).WhenInjectedInto<PaymentService>();
 
     Bind<Hosted::Store::IStoreSheet>().To<Hosted::Store::StoreSheet>();
     Bind<Hosted::Store::IStore, Hosted::Store::LocalStore>().To<Hosted::Store::LocalStore>();
@@ -59,7 +59,7 @@ void PaymentServiceInitCommand::BindDependencies()
     Bind<IPaymentService>().To<PaymentService>();
     BindLogger<PaymentServiceConfigAutoUpdater>("PaymentConfigAutoUpdater");
 
-    Bind<PaymentSystemSettings>().FromValue(PaymentSystemSettings::Load()).WhenInjectedInto<PaymentSystem>();
+    Bind<IPaymentSystemSettings>().FromValue(PaymentSystemSettings::Load()).WhenInjectedInto<PaymentSystem>();
     Bind<IPaymentSystem>().To<PaymentSystem>();
 
     BindUserModel<PaymentLimitCounterService, PaymentLimitCounterStorage>();
