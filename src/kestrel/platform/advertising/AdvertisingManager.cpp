@@ -18,7 +18,7 @@ AdvertisingType KnownTypeOf(const AdvertisingUnitModel& unit)
 } // namespace
 
 AdvertisingManager::AdvertisingManager(
-    IAdvertisingAdapter& adapter, AdvertisingRequestsRepeater& requestsRepeater, Logger logger)
+    IAdvertisingAdapter& adapter, IAdvertisingRequestsRepeater& requestsRepeater, Logger logger)
     : m_Adapter(adapter), m_RequestsRepeater(requestsRepeater), m_Logger(std::move(logger))
 {
 }
@@ -215,7 +215,8 @@ void AdvertisingManager::HandleRevenue(AdvertisingType type, CallbackWithIdAndDa
     });
 }
 
-void AdvertisingManager::Relay(AdvertisingType type, CallbackWithIdAndData& source, UnitEvent<>& target)
+void AdvertisingManager::Relay(
+    AdvertisingType type, CallbackWithIdAndData& source, AdvertisingManagerDelegates::CallbackWithUnitId& target)
 {
     source.Subscribe(this, [this, type, &target](const auto& id, const auto& info) {
         CacheAdCallbackModels(id, {.Info = info});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kestrel/platform/advertising/AdvertisingRequestsRepeater.h"
 #include "kestrel/platform/advertising/IAdvertisingAdapter.h"
 #include "kestrel/platform/advertising/IAdvertisingManager.h"
+#include "kestrel/platform/advertising/IAdvertisingRequestsRepeater.h"
 
 #include <atomic>
 #include <mutex>
@@ -16,7 +16,7 @@ class AdvertisingManager final : public Owner,
                                  public IAdvertisingManagerCallbacks,
                                  public IAdvertisingManagerDebugger {
 public:
-    AdvertisingManager(IAdvertisingAdapter& adapter, AdvertisingRequestsRepeater& requestsRepeater, Logger logger);
+    AdvertisingManager(IAdvertisingAdapter& adapter, IAdvertisingRequestsRepeater& requestsRepeater, Logger logger);
 
     void Init(const AdvertisingManagerConfig& config) override;
     void LoadUnit(const AdvertisingUnitModel& unit, const std::string& loadTrigger) override;
@@ -41,11 +41,12 @@ private:
         AdvertisingAdapterDelegates::CallbackWithIdAndError& failed);
     void HandleDisplayFailure(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndErrorAndData& source);
     void HandleRevenue(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndData& source);
-    void Relay(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndData& source, UnitEvent<>& target);
+    void Relay(AdvertisingType type, AdvertisingAdapterDelegates::CallbackWithIdAndData& source,
+        AdvertisingManagerDelegates::CallbackWithUnitId& target);
     void CacheAdCallbackModels(const std::string& id, AdvertisingCallbacksModelsCache models);
 
     IAdvertisingAdapter& m_Adapter;
-    AdvertisingRequestsRepeater& m_RequestsRepeater;
+    IAdvertisingRequestsRepeater& m_RequestsRepeater;
     Logger m_Logger;
     std::atomic<ManagerInitState> m_InitState = ManagerInitState::None;
     /// Includes the units whose load waits for its repeat.

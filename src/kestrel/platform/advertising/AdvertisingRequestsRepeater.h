@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Core.h"
+#include "kestrel/platform/advertising/IAdvertisingRequestsRepeater.h"
 
 #include <map>
 
@@ -15,18 +15,15 @@ struct BackOff {
     int GetDelayMilliseconds(int repeatCount) const;
 };
 
-/// Keeps a request, so that it can be run again after a delay, a limited number of times.
-class AdvertisingRequestsRepeater final : public Owner {
+class AdvertisingRequestsRepeater final : public Owner, public IAdvertisingRequestsRepeater {
 public:
     AdvertisingRequestsRepeater(int maxRequests, BackOff backOff, Logger logger);
 
-    /// Replaces any request of that id, and runs the new one at once.
-    void CreateRequest(const std::string& id, std::function<void()> request);
-    bool HasRequest(const std::string& id) const;
-    bool CanRepeat(const std::string& id) const;
-    void Repeat(const std::string& id);
-    /// Also cancels a repeat that is waiting.
-    void RemoveRequest(const std::string& id);
+    void CreateRequest(const std::string& id, std::function<void()> request) override;
+    bool HasRequest(const std::string& id) const override;
+    bool CanRepeat(const std::string& id) const override;
+    void Repeat(const std::string& id) override;
+    void RemoveRequest(const std::string& id) override;
 
 private:
     struct RequestState {

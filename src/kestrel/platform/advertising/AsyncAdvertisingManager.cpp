@@ -10,14 +10,9 @@ namespace {
 /// The result of a wait that has none.
 struct Untyped {};
 
-std::string LoadKey(const std::string& adUnitId)
+std::string AwaiterKey(const std::string& adUnitId, const std::string& key)
 {
-    return adUnitId + "_" + WaitKeys::LoadUnit;
-}
-
-std::string ShowKey(const std::string& adUnitId)
-{
-    return adUnitId + "_" + WaitKeys::ShowUnit;
+    return adUnitId + "_" + key;
 }
 
 } // namespace
@@ -66,14 +61,16 @@ AsyncAdvertisingManager::AsyncAdvertisingManager(IAdvertisingManager& originalMa
       m_WaitObjects(std::make_unique<Utils::AsyncAdvertisingManagerWaitObjects>(m_Logger))
 {
     m_Callbacks.ManagerInitialized.Subscribe(this, [this] { Finish(WaitKeys::Init, Untyped()); });
-    m_Callbacks.AdUnitLoaded.Subscribe(this, [this](const auto& id, auto) { Finish(LoadKey(id), true); });
-    m_Callbacks.AdUnitLoadFail.Subscribe(this, [this](const auto& id, auto, auto) { Finish(LoadKey(id), false); });
+    m_Callbacks.AdUnitLoaded.Subscribe(
+        this, [this](const auto& id, auto) { Finish(AwaiterKey(id, WaitKeys::LoadUnit), true); });
+    m_Callbacks.AdUnitLoadFail.Subscribe(
+        this, [this](const auto& id, auto, auto) { Finish(AwaiterKey(id, WaitKeys::LoadUnit), false); });
     m_Callbacks.AdUnitDisplayRequested.Subscribe(this, [this](const auto& id, AdvertisingType type, auto) {
         if (type == AdvertisingType::Banner)
-            Finish(ShowKey(id), Shown);
+            Finish(AwaiterKey(id, WaitKeys::ShowUnit), Shown);
     });
     m_Callbacks.AdUnitDisplayFailed.Subscribe(
-        this, [this](const auto& id, auto, auto) { Finish(ShowKey(id), NotShown); });
+        this, [this](const auto& id, auto, auto) { Finish(AwaiterKey(id, WaitKeys::ShowUnit), NotShown); });
     m_Callbacks.AdUnitHidden.Subscribe(this, &AsyncAdvertisingManager::OnUnitHidden);
     m_Callbacks.AdUnitReceiveReward.Subscribe(this, &AsyncAdvertisingManager::OnUnitReceiveReward);
 }
@@ -88,7 +85,8 @@ Task<bool> AsyncAdvertisingManager::LoadUnit(const AdvertisingUnitModel& unit, c
     if (IsUnitLoaded(unit))
         return TaskFromResult(true);
     m_Logger.Information("LoadUnit: unit = {0}, trigger = {1}", unit.UnitId, loadTrigger);
-    return AwaitFor<bool>(LoadKey(unit.UnitId), [this, unit, loadTrigger] { m_Manager.LoadUnit(unit, loadTrigger); });
+    return AwaitFor<bool>(AwaiterKey(unit.UnitId, WaitKeys::LoadUnit),
+        [this, unit, loadTrigger] { m_Manager.LoadUnit(unit, loadTrigger); });
 }
 
 bool AsyncAdvertisingManager::IsUnitLoaded(const AdvertisingUnitModel& unit)
@@ -103,7 +101,7 @@ Task<AsyncAdvertisingShowResult> AsyncAdvertisingManager::ShowUnit(
         return TaskFromResult(NotShown);
     m_Logger.Information("ShowUnit: unit = {0}, trigger = {1}", unit.UnitId, displayTrigger);
     return AwaitFor<AsyncAdvertisingShowResult>(
-        ShowKey(unit.UnitId), [this, unit, displayTrigger] { StartShow(unit, displayTrigger); });
+        AwaiterKey(unit.UnitId, WaitKeys::ShowUnit), [this, unit, displayTrigger] { StartShow(unit, displayTrigger); });
 }
 
 void AsyncAdvertisingManager::HideUnit(const AdvertisingUnitModel& unit)
@@ -123,7 +121,7 @@ void AsyncAdvertisingManager::StartShow(const AdvertisingUnitModel& unit, const 
     // The manager checks the unit once more. If it has expired since, that is the only callback there will be.
     Subscription expiry = m_Callbacks.AdUnitExpired.Subscribe(this, [&](const std::string& id, AdvertisingType) {
         if (id == unit.UnitId)
-            Finish(ShowKey(id), NotShown);
+            Finish(AwaiterKey(id, WaitKeys::ShowUnit), NotShown);
     });
     ScopeGuard stopListening([&] { expiry.Cancel(); });
     m_Manager.ShowUnit(unit, displayTrigger);
@@ -131,7 +129,8 @@ void AsyncAdvertisingManager::StartShow(const AdvertisingUnitModel& unit, const 
 
 void AsyncAdvertisingManager::OnUnitHidden(const std::string& id, AdvertisingType type)
 {
-    if (const auto awaiter = m_WaitObjects->GetAwaiter<AsyncAdvertisingShowResult>(ShowKey(id))) {
+    if (const auto awaiter =
+            m_WaitObjects->GetAwaiter<AsyncAdvertisingShowResult>(AwaiterKey(id, WaitKeys::ShowUnit))) {
         const bool missedReward = type == AdvertisingType::RewardedVideo && awaiter->Result() != Shown;
         awaiter->Finish(missedReward ? ShownWithoutReward : Shown);
     }
@@ -139,7 +138,7 @@ void AsyncAdvertisingManager::OnUnitHidden(const std::string& id, AdvertisingTyp
 
 void AsyncAdvertisingManager::OnUnitReceiveReward(const std::string& id, AdvertisingType)
 {
-    if (const auto awaiter = m_WaitObjects->GetAwaiter<AsyncAdvertisingShowResult>(ShowKey(id)))
+    if (const auto awaiter = m_WaitObjects->GetAwaiter<AsyncAdvertisingShowResult>(AwaiterKey(id, WaitKeys::ShowUnit)))
         awaiter->SetResult(Shown);
 }
 

@@ -6,6 +6,7 @@ namespace Kestrel::Platform::Advertising {
 
 /// Every id is that of an ad unit.
 namespace AdvertisingAdapterDelegates {
+using CallbackWithoutParams = Event<>;
 using CallbackWithIdAndData = Event<std::string, AdvertisingCallbackInfoModel>;
 using CallbackWithIdAndError = Event<std::string, AdvertisingCallbackErrorModel>;
 using CallbackWithIdAndErrorAndData = Event<std::string, AdvertisingCallbackErrorModel, AdvertisingCallbackInfoModel>;
@@ -19,7 +20,7 @@ class IAdvertisingAdapter {
 public:
     virtual ~IAdvertisingAdapter() = default;
 
-    Event<> AdapterInitialized;
+    AdvertisingAdapterDelegates::CallbackWithoutParams AdapterInitialized;
 
     AdvertisingAdapterDelegates::CallbackWithIdAndData InterstitialLoaded;
     AdvertisingAdapterDelegates::CallbackWithIdAndError InterstitialLoadFailed;

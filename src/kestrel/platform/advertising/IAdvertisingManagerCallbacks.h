@@ -5,37 +5,44 @@
 
 namespace Kestrel::Platform::Advertising {
 
+namespace AdvertisingManagerDelegates {
+using CallbackWithoutParams = Event<>;
+using CallbackWithUnitId = Event<std::string, AdvertisingType>;
+/// With the error's description.
+using CallbackWithUnitIdAndError = Event<std::string, AdvertisingType, std::string>;
+/// With the caller's load or display trigger.
+using CallbackWithUnitIdAndTrigger = Event<std::string, AdvertisingType, std::string>;
+using CallbackWithUnitIdAndRevenue = Event<std::string, AdvertisingType, double>;
+} // namespace AdvertisingManagerDelegates
+
 /// What happens to ad units. Every event starts with the unit's id and type. They are raised unguarded, and all but
 /// `AdUnitRevenuePaid` on the main thread.
 class IAdvertisingManagerCallbacks {
 public:
-    template <class... Details>
-    using UnitEvent = Event<std::string, AdvertisingType, Details...>;
-
     virtual ~IAdvertisingManagerCallbacks() = default;
 
-    Event<> ManagerInitialized;
+    AdvertisingManagerDelegates::CallbackWithoutParams ManagerInitialized;
     /// With the load trigger.
-    UnitEvent<std::string> AdUnitLoadRequested;
-    UnitEvent<> AdUnitLoaded;
+    AdvertisingManagerDelegates::CallbackWithUnitIdAndTrigger AdUnitLoadRequested;
+    AdvertisingManagerDelegates::CallbackWithUnitId AdUnitLoaded;
     /// After the allowed repeats, with the error's description.
-    UnitEvent<std::string> AdUnitLoadFail;
+    AdvertisingManagerDelegates::CallbackWithUnitIdAndError AdUnitLoadFail;
     /// With the display trigger, which is the id of the place.
-    UnitEvent<std::string> AdUnitDisplayRequested;
-    UnitEvent<> AdUnitClicked;
-    UnitEvent<> AdUnitDisplayed;
+    AdvertisingManagerDelegates::CallbackWithUnitIdAndTrigger AdUnitDisplayRequested;
+    AdvertisingManagerDelegates::CallbackWithUnitId AdUnitClicked;
+    AdvertisingManagerDelegates::CallbackWithUnitId AdUnitDisplayed;
     /// With the error's description.
-    UnitEvent<std::string> AdUnitDisplayFailed;
-    UnitEvent<> AdUnitHidden;
-    UnitEvent<> AdUnitReceiveReward;
+    AdvertisingManagerDelegates::CallbackWithUnitIdAndError AdUnitDisplayFailed;
+    AdvertisingManagerDelegates::CallbackWithUnitId AdUnitHidden;
+    AdvertisingManagerDelegates::CallbackWithUnitId AdUnitReceiveReward;
     /// On whichever thread the mediation reports revenue. Events are not made for that: prefer the next one.
-    UnitEvent<double> AdUnitRevenuePaid;
-    UnitEvent<double> AdUnitRevenuePaidMainThreaded;
-    UnitEvent<> AdUnitHideRequested;
+    AdvertisingManagerDelegates::CallbackWithUnitIdAndRevenue AdUnitRevenuePaid;
+    AdvertisingManagerDelegates::CallbackWithUnitIdAndRevenue AdUnitRevenuePaidMainThreaded;
+    AdvertisingManagerDelegates::CallbackWithUnitId AdUnitHideRequested;
     /// A unit that was held as loaded can no longer be shown.
-    UnitEvent<> AdUnitExpired;
-    UnitEvent<> BannerExpanded;
-    UnitEvent<> BannerCollapsed;
+    AdvertisingManagerDelegates::CallbackWithUnitId AdUnitExpired;
+    AdvertisingManagerDelegates::CallbackWithUnitId BannerExpanded;
+    AdvertisingManagerDelegates::CallbackWithUnitId BannerCollapsed;
 };
 
 class EmptyAdvertisingManagerCallbacks final : public IAdvertisingManagerCallbacks {};

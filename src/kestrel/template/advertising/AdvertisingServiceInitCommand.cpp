@@ -37,8 +37,8 @@ void AdvertisingServiceInitCommand::BindManagers()
     BindLogger<AsyncAdvertisingManager>("AdvertisingAsyncManager");
 
     IAdvertisingAdapter& adapter = Create<ApplovinMaxAdsAdapter>();
-    auto& manager =
-        Create<AdvertisingManager>(adapter, Create<AdvertisingRequestsRepeater>(RepeatsPerLoad, RepeatDelays));
+    IAdvertisingRequestsRepeater& repeater = Create<AdvertisingRequestsRepeater>(RepeatsPerLoad, RepeatDelays);
+    auto& manager = Create<AdvertisingManager>(adapter, repeater);
     Bind<IAdvertisingManagerCallbacks>().FromReference(manager);
 
     // The delay lets a placement book the callbacks of its display before that display ends.

@@ -1,5 +1,6 @@
 #include "kestrel/platform/advertising/AdvertisingManager.h"
 
+#include "kestrel/platform/advertising/AdvertisingRequestsRepeater.h"
 #include "kestrel/platform/advertising/AsyncAdvertisingManager.h"
 #include "support/RuleTest.h"
 
