@@ -52,4 +52,17 @@ public:
     virtual bool CanUseAdsForBooster(const std::string& featureId, int price, bool checkModesConditions) = 0;
 };
 
+struct ShopPopupRelatedAdvertisingConstants {
+    /// Shown, silently on the system layer, when an advertisement that was to pay failed to show.
+    static constexpr const char* NoAdsPopup = "ShopPopup/NoAds";
+};
+
+/// Tells the player when an advertisement that was to pay failed to show.
+class IShopPopupRelatedAdvertisingSystem {
+public:
+    virtual ~IShopPopupRelatedAdvertisingSystem() = default;
+
+    virtual void Init() = 0;
+};
+
 } // namespace Features::ShopPopupRelatedAdvertising

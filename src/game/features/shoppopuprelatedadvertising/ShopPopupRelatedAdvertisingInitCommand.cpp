@@ -9,14 +9,24 @@ namespace {
 
 using namespace Kestrel::Platform::PopupManager;
 
-/// Tells the player when an advertisement that was to pay failed to show.
-class ShopPopupRelatedAdvertisingSystem final : public Owner {
+class ShopPopupRelatedAdvertisingSystem final : public IShopPopupRelatedAdvertisingSystem, public Owner {
 public:
     ShopPopupRelatedAdvertisingSystem(IShopPopupRelatedAdvertisingService& service, IPopupManager& popups)
+        : m_Service(service), m_Popups(popups)
     {
-        service.PlaceDisplayFailed.Subscribe(
-            this, [&popups] { popups.ShowPopup("ShopPopup/NoAds", ShowParams::Silent(PopupLayers::System)); });
     }
+
+    void Init() override
+    {
+        m_Service.PlaceDisplayFailed.Subscribe(this, [this] {
+            m_Popups.ShowPopup(
+                ShopPopupRelatedAdvertisingConstants::NoAdsPopup, ShowParams::Silent(PopupLayers::System));
+        });
+    }
+
+private:
+    IShopPopupRelatedAdvertisingService& m_Service;
+    IPopupManager& m_Popups;
 };
 
 } // namespace
@@ -29,7 +39,7 @@ void ShopPopupRelatedAdvertisingInitCommand::BindDependencies()
 
 Task<> ShopPopupRelatedAdvertisingInitCommand::InitSystems()
 {
-    Create<ShopPopupRelatedAdvertisingSystem>();
+    Create<ShopPopupRelatedAdvertisingSystem>().Init();
     return {};
 }
 

@@ -55,22 +55,25 @@ void ShopPopupRelatedAdvertisingService::IncreaseShopPopupDisplayedCount(const s
     if (!settings || settings->AlwaysActivateForAds)
         return;
 
-    const auto stored = m_Storage.Get(featureId);
     const auto status = GetTimeWindowCounterStatus(featureId, *settings);
-    if (!settings->TimeWindowCounterIsActive || status == TimeWindowStatus::WindowActive)
-        m_Storage.Set(featureId, {stored.TimeWindowStartTime, stored.ShopPopupDisplayedCount + 1});
-    else if (status == TimeWindowStatus::WindowNotActive)
-        m_Storage.Set(featureId, {m_Time.GetCurrentTimestamp(), 1});
+    if (!settings->TimeWindowCounterIsActive || status == TimeWindowStatus::WindowActive) {
+        m_Storage.SetShopPopupDisplayedCount(featureId, m_Storage.GetShopPopupDisplayedCount(featureId) + 1);
+        m_Storage.SaveStorage();
+    } else if (status == TimeWindowStatus::WindowNotActive) {
+        m_Storage.SetTimeWindowStartTime(featureId, m_Time.GetCurrentTimestamp());
+        m_Storage.SetShopPopupDisplayedCount(featureId, 1);
+        m_Storage.SaveStorage();
+    }
     CanUseAdsNowChanged.SafeInvoke(featureId);
 }
 
 void ShopPopupRelatedAdvertisingService::ResetShopPopupDisplayedCount(const std::string& featureId)
 {
     const auto* settings = m_ActiveSettings.TryGet(featureId);
-    const auto stored = m_Storage.Get(featureId);
-    if ((settings && settings->TimeWindowCounterIsActive) || stored.ShopPopupDisplayedCount == 0)
+    if ((settings && settings->TimeWindowCounterIsActive) || m_Storage.GetShopPopupDisplayedCount(featureId) == 0)
         return;
-    m_Storage.Set(featureId, {stored.TimeWindowStartTime, 0});
+    m_Storage.SetShopPopupDisplayedCount(featureId, 0);
+    m_Storage.SaveStorage();
     CanUseAdsNowChanged.SafeInvoke(featureId);
 }
 
@@ -99,14 +102,14 @@ auto ShopPopupRelatedAdvertisingService::GetTimeWindowCounterStatus(
     if (counter->TimeWindowShopPopupDisplayLimit < 1)
         return TimeWindowStatus::InvalidDisplayLimit;
     const bool isActive =
-        m_Time.GetCurrentTimestamp() - counter->TimeWindowSeconds < m_Storage.Get(featureId).TimeWindowStartTime;
+        m_Time.GetCurrentTimestamp() - counter->TimeWindowSeconds < m_Storage.GetTimeWindowStartTime(featureId);
     return isActive ? TimeWindowStatus::WindowActive : TimeWindowStatus::WindowNotActive;
 }
 
 bool ShopPopupRelatedAdvertisingService::WasShopShownOftenEnough(
     const std::string& featureId, const ShopPopupRelatedAdvertisingSettings& settings) const
 {
-    const auto count = m_Storage.Get(featureId).ShopPopupDisplayedCount;
+    const auto count = m_Storage.GetShopPopupDisplayedCount(featureId);
     if (!settings.TimeWindowCounterIsActive) {
         const auto* row = Game::Utils::LastRowFrom(settings.AttemptCounterSettings,
             &ShopPopupRelatedAdvertisingAttemptCounter::AttemptFrom, m_Progress.GetAttempt());

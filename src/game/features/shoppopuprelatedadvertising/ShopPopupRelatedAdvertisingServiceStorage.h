@@ -17,12 +17,23 @@ public:
     static constexpr std::string_view FormerlySavedAs[] = {"BoostersByAdvertisingServiceStorage"};
     bool CanBeSynced() const override { return false; }
 
-    FeatureData Get(const std::string& featureId) const { return m_Data.GetOr(featureId); }
-    void Set(const std::string& featureId, FeatureData data)
+    std::int64_t GetTimeWindowStartTime(const std::string& featureId) const
     {
-        m_Data[featureId] = data;
-        Save();
+        return m_Data.GetOr(featureId).TimeWindowStartTime;
     }
+    void SetTimeWindowStartTime(const std::string& featureId, std::int64_t value)
+    {
+        m_Data[featureId].TimeWindowStartTime = value;
+    }
+    std::int64_t GetShopPopupDisplayedCount(const std::string& featureId) const
+    {
+        return m_Data.GetOr(featureId).ShopPopupDisplayedCount;
+    }
+    void SetShopPopupDisplayedCount(const std::string& featureId, std::int64_t value)
+    {
+        m_Data[featureId].ShopPopupDisplayedCount = value;
+    }
+    void SaveStorage() { Save(); }
 
     RECORD(m_Data)
 
