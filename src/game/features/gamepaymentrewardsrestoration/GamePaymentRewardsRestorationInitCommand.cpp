@@ -10,7 +10,8 @@ void GamePaymentRewardsRestorationInitCommand::BindDependencies()
 {
     BindLogger<GamePaymentRewardsRestorationService>("GamePaymentRewardsRestoration");
     Bind<IGamePaymentRewardsRestorationService>().To<GamePaymentRewardsRestorationService>();
-    Bind<GamePaymentsRestoredRewardsSystem>().ToSelf();
+    Bind<IGamePaymentsRestoredRewardsSystem, GamePaymentsRestoredRewardsSystem>()
+        .To<GamePaymentsRestoredRewardsSystem>();
 }
 
 Task<> GamePaymentRewardsRestorationInitCommand::InitServices()
@@ -22,7 +23,7 @@ Task<> GamePaymentRewardsRestorationInitCommand::InitServices()
 
 Task<> GamePaymentRewardsRestorationInitCommand::InitSystems()
 {
-    Resolve<GamePaymentsRestoredRewardsSystem>().Init();
+    Resolve<IGamePaymentsRestoredRewardsSystem>().Init();
     return {};
 }
 

@@ -8,8 +8,16 @@
 
 namespace Features::GamePaymentRewardsRestoration {
 
+class IGamePaymentsRestoredRewardsSystem {
+public:
+    virtual ~IGamePaymentsRestoredRewardsSystem() = default;
+
+    virtual void Init() = 0;
+};
+
 /// Releases the queued purchases at the automatic display's places, and shows each in the purchase popup.
-class GamePaymentsRestoredRewardsSystem final : public AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant,
+class GamePaymentsRestoredRewardsSystem final : public IGamePaymentsRestoredRewardsSystem,
+                                                public AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant,
                                                 public Owner {
 public:
     GamePaymentsRestoredRewardsSystem(SignalBus& signalBus,
@@ -19,7 +27,7 @@ public:
         RewardAnimations::IRewardAnimationService& rewardAnimationService,
         AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& automaticDisplaySystem);
 
-    void Init();
+    void Init() override;
 
     std::string LiveOpsId() const override { return GamePaymentsRestoredRewardsConstants::RestorePaymentsFeatureName; }
     int DisplayPriority() const override;

@@ -47,6 +47,14 @@ public:
     virtual PaymentProductForPlacePtr GetAnyProductForStoreId(const std::string& storeId) const = 0;
     virtual std::optional<std::vector<PaymentProduct>> GetProducts() const = 0;
     virtual PaymentPriceDisplayFormat GetPriceDisplayFormat() const = 0;
+};
+
+/// What the debug pages read of the catalogue.
+class IPaymentDatabaseDebugger {
+public:
+    virtual ~IPaymentDatabaseDebugger() = default;
+
+    /// In the catalogue's order.
     virtual std::vector<std::string> GetAllPlaces() const = 0;
 };
 

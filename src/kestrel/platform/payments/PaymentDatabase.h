@@ -4,7 +4,7 @@
 
 namespace Kestrel::Platform::Payments {
 
-class PaymentDatabase final : public IPaymentDatabase {
+class PaymentDatabase final : public IPaymentDatabase, public IPaymentDatabaseDebugger {
 public:
     void Init(IPaymentDatabaseLoader& loader) override;
     void UpdateConfigs(IPaymentDatabaseLoader& loader) override;

@@ -39,7 +39,7 @@ void PaymentRewardsRestorationServiceBindCommand::BindDependencies()
 
 void PaymentServiceInitCommand::BindDependencies()
 {
-    Bind<IPaymentDatabase>().To<PaymentDatabase>();
+    Bind<IPaymentDatabase, IPaymentDatabaseDebugger>().To<PaymentDatabase>();
     Bind<IPaymentServiceSettings>().FromValue(PaymentServiceSettings::Load()).WhenInjectedInto<PaymentService>();
 
     Bind<Hosted::Store::IStoreSheet>().To<Hosted::Store::StoreSheet>();

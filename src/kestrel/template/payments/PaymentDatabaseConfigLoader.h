@@ -17,13 +17,20 @@ private:
     Configs::IConfigService& m_ConfigService;
 };
 
+class IPaymentServiceConfigAutoUpdater {
+public:
+    virtual ~IPaymentServiceConfigAutoUpdater() = default;
+
+    virtual void Init() = 0;
+};
+
 /// Replaces the catalogue whenever the remote configuration changes.
-class PaymentServiceConfigAutoUpdater final : public Owner {
+class PaymentServiceConfigAutoUpdater final : public IPaymentServiceConfigAutoUpdater, public Owner {
 public:
     PaymentServiceConfigAutoUpdater(
         Logger logger, Configs::IConfigService& configService, Platform::Payments::IPaymentService& paymentService);
 
-    void Init();
+    void Init() override;
 
 private:
     void Update();

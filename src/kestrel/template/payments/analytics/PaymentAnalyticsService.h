@@ -54,13 +54,20 @@ struct InitFailed {
 
 } // namespace PaymentAnalyticsTrackers
 
+class IPaymentAnalyticsService {
+public:
+    virtual ~IPaymentAnalyticsService() = default;
+
+    virtual void Init() = 0;
+};
+
 /// Reports each step of a purchase, and marks the player as a payer.
-class PaymentAnalyticsService final : public Owner {
+class PaymentAnalyticsService final : public IPaymentAnalyticsService, public Owner {
 public:
     PaymentAnalyticsService(Platform::Payments::IPaymentService& service, Guarantor::IPaymentEventGuarantor& guarantor,
         UserData::IUserModelData& userModel, Platform::Analytics::IAnalyticsManager& analyticsManager);
 
-    void Init();
+    void Init() override;
 
 private:
     void OnStarted(const Platform::Payments::PaymentServiceEventsData::Purchase& purchase);

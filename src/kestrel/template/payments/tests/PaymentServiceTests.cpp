@@ -194,7 +194,7 @@ TEST_F(PaymentServiceTest, ADisabledServiceDoesNothing)
 TEST_F(PaymentServiceTest, EveryShippedOfferHasAPlaceOfItsOwnAndTheStoresPrice)
 {
     Launch();
-    const auto places = Payments().Database().GetAllPlaces();
+    const auto places = Get<IPaymentDatabaseDebugger>().GetAllPlaces();
     ASSERT_FALSE(places.empty());
     for (const std::string& place : places) {
         const auto offers = Payments().Database().GetProductsForPlace(place);

@@ -46,7 +46,7 @@ void PaymentDebuggingView::BuildList()
     m_ItemContainer.DestroyChildren();
     const IPaymentDatabase& database = m_PaymentService->Database();
     int parity = Random::Shared().Next(2);
-    for (const std::string& place : database.GetAllPlaces()) {
+    for (const std::string& place : m_DatabaseDebugger->GetAllPlaces()) {
         for (const PaymentProductForPlacePtr& product : database.GetProductsForPlace(place)) {
             if (!product)
                 continue;

@@ -18,7 +18,12 @@ class PaymentDebuggingView : public Component {
     FIELD(SceneTemplate, widgetTemplate, m_WidgetTemplate)
 
 public:
-    void Construct(Platform::Payments::IPaymentService& paymentService) { m_PaymentService = &paymentService; }
+    void Construct(Platform::Payments::IPaymentService& paymentService,
+        Platform::Payments::IPaymentDatabaseDebugger& databaseDebugger)
+    {
+        m_PaymentService = &paymentService;
+        m_DatabaseDebugger = &databaseDebugger;
+    }
 
     void ChangeViewMode();
     void IgnoreReadyState() { Prepare(false, m_Preparation.Restart()); }
@@ -30,6 +35,7 @@ private:
     void BuildList();
 
     Platform::Payments::IPaymentService* m_PaymentService = nullptr;
+    Platform::Payments::IPaymentDatabaseDebugger* m_DatabaseDebugger = nullptr;
     CancellationTokenSource m_Preparation;
     bool m_IsGameMode = false;
 };
