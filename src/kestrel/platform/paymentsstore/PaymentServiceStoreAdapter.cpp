@@ -87,8 +87,7 @@ Task<> PaymentServiceStoreAdapter::Init(
     if (m_ForegroundMonitor) {
         m_Logger.Information("Init: register in foreground monitor");
         m_ForegroundMonitor->AppEntersForeground.Unsubscribe(this);
-        m_ForegroundMonitor->AppEntersForeground.Subscribe(
-            this, &PaymentServiceStoreAdapter::AssistInitializationRightNow);
+        m_ForegroundMonitor->AppEntersForeground.Subscribe(this, &PaymentServiceStoreAdapter::OnAppEntersForeground);
     }
 
     m_Store.Initialize(*this, m_Builder);
@@ -179,8 +178,18 @@ void PaymentServiceStoreAdapter::OnInitializeFailed(
         m_Logger.Information("Listener.OnInitializeFailed: error = {0}", reason);
 
     m_Callbacks->OnInitializeFailed(static_cast<int>(reason), message.value_or(""));
+    AssistInitializationDelayed();
+}
+
+void PaymentServiceStoreAdapter::AssistInitializationDelayed()
+{
     if (NeedsAssistance())
         m_StoreInitializationAssistant->ScheduleAssistance();
+}
+
+void PaymentServiceStoreAdapter::OnAppEntersForeground()
+{
+    AssistInitializationRightNow();
 }
 
 bool PaymentServiceStoreAdapter::NeedsAssistance() const

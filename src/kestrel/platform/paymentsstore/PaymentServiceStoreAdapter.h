@@ -49,6 +49,8 @@ private:
     bool HasRestore() const { return m_Store.Platform() == Hosted::Store::StorePlatform::AppStore; }
     bool NeedsAssistance() const;
     bool AssistInitializationRightNow();
+    void AssistInitializationDelayed();
+    void OnAppEntersForeground();
     void OnDeferredPurchase(const Hosted::Store::Product& product);
 
     Logger m_Logger;

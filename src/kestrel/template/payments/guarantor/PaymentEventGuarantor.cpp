@@ -71,12 +71,16 @@ Task<> PaymentEventGuarantor::NotifyOnNextFrame()
 void PaymentEventGuarantor::NotifyImmediately()
 {
     bool delivered = false;
-    for (const auto& event : m_Storage.GetEvents()) {
-        const auto product = m_PaymentService.Database().GetProductForVirtualId(event.ProductVirtualId);
-        delivered |= NotifyWithProduct(event.EventId, {product, event.ExtraData, !event.IsRestored});
-    }
+    for (const auto& event : m_Storage.GetEvents())
+        delivered |= NotifyWithProduct(event.EventId, FindProductFromData(event));
     if (delivered)
         m_Storage.Save();
+}
+
+auto PaymentEventGuarantor::FindProductFromData(const PaymentEventGuarantorEventData& event) const -> Purchase
+{
+    return {
+        m_PaymentService.Database().GetProductForVirtualId(event.ProductVirtualId), event.ExtraData, !event.IsRestored};
 }
 
 bool PaymentEventGuarantor::NotifyWithProduct(std::int64_t eventId, const Purchase& data)

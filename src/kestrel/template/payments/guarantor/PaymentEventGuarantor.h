@@ -21,6 +21,8 @@ private:
     void OnProductPurchased(const Purchase& data);
     Task<> NotifyOnNextFrame();
     void NotifyImmediately();
+    /// The stored purchase with the product that the catalogue now offers under its virtual id, if any.
+    Purchase FindProductFromData(const PaymentEventGuarantorEventData& event) const;
     /// True when anybody had not received it yet.
     bool NotifyWithProduct(std::int64_t eventId, const Purchase& data);
 

@@ -19,6 +19,9 @@ struct SubscriptionCachedModel {
     Platform::Payments::PaymentRewardsList Rewards;
 
     RECORD(VirtualId, StoreId, LastRewardDate, ExpirationDate, Rewards)
+
+    void UpdateRewardTime(DateTime time) { LastRewardDate = time; }
+    void UpdateExpirationDate(DateTime time) { ExpirationDate = time; }
 };
 
 using ProcessSubscriptionDelegate = std::function<void(const SubscriptionCachedModel&)>;

@@ -106,7 +106,7 @@ void SubscriptionService::ValidateCache(const std::vector<SubscriptionInfo>& act
     m_ModelsToSave = m_Storage.Models();
     for (const SubscriptionInfo& info : active) {
         if (SubscriptionCachedModel* cached = FindCached(info.StoreId)) {
-            cached->ExpirationDate = ExpiryDay(info);
+            cached->UpdateExpirationDate(ExpiryDay(info));
         } else if (const auto product = m_PaymentService.Database().GetAnyProductForStoreId(info.StoreId)) {
             m_Logger.Information("Generating cached model from new subscription info: storeId = {0}, virtualId = {1}",
                 info.StoreId, product->VirtualId);
@@ -164,7 +164,7 @@ void SubscriptionService::MarkCollected(std::string storeId)
 {
     RemoveByStoreId(m_NeedUpdateToday, storeId);
     if (SubscriptionCachedModel* cached = FindCached(storeId)) {
-        cached->LastRewardDate = Today();
+        cached->UpdateRewardTime(Today());
         m_ModelsToSaveUpdated = true;
     }
 }
@@ -203,7 +203,7 @@ void SubscriptionService::RewindDailyCollectTime()
         m_ModelsToSave = m_Storage.Models();
     m_Logger.Information("Rewind time for all models, count = {0}", m_ModelsToSave.size());
     for (SubscriptionCachedModel& model : m_ModelsToSave)
-        model.LastRewardDate = DateTime::MinValue();
+        model.UpdateRewardTime(DateTime::MinValue());
     m_ModelsToSaveUpdated = true;
     SaveIfChanged();
 }
