@@ -32,21 +32,19 @@ MahjongGameTrackersService::MahjongGameTrackersService(Kestrel::Platform::Analyt
     MahjongGameBombTile::IBombTileService& bombs, MahjongGameBombTile::IBombPopupSystem& bombPopup,
     MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupSystem& interruptions,
     DailyWeeklyChallenge::IDailyWeeklyChallengeInterruptionSystem& challengeInterruptions)
-    : m_Analytics(analytics),
-      m_Board(board),
-      m_Progress(progress),
+    : m_AnalyticsManager(analytics),
+      m_MahjongService(board),
+      m_UserProgressService(progress),
       m_Status(status),
-      m_Streak(streak),
-      m_Gold(gold),
-      m_TileCounting(tileCounting)
+      m_WinStreakService(streak),
+      m_GoldDominoesChestService(gold),
+      m_TileCountingService(tileCounting)
 {
     eightCell.OnEightCellUsed.Subscribe(this, &MahjongGameTrackersService::EightCellUsed);
-    magnet.OnMagnetUsed.Subscribe(this, [this](const DominoList&, const DominoList&, bool isRevive) {
-        BoosterUsed(isRevive ? &Boosters::Revive : &Boosters::Magnet);
-    });
-    shuffle.OnBeforeShuffle.Subscribe(this, [this] { BoosterUsed(&Boosters::Shuffle); });
-    undo.OnBeforeUndo.Subscribe(this, [this] { BoosterUsed(&Boosters::Undo); });
-    bombs.OnBeforeDisarm.Subscribe(this, [this] { BoosterUsed(&Boosters::BombDisarm); });
+    magnet.OnMagnetUsed.Subscribe(this, &MahjongGameTrackersService::MagnetUsed);
+    shuffle.OnBeforeShuffle.Subscribe(this, &MahjongGameTrackersService::ShuffleUsed);
+    undo.OnBeforeUndo.Subscribe(this, &MahjongGameTrackersService::UndoUsed);
+    bombs.OnBeforeDisarm.Subscribe(this, &MahjongGameTrackersService::BombDisarmUsed);
 
     board.OnAfterClick.Subscribe(this, &MahjongGameTrackersService::TrackGameAction);
     board.OnBeforeClick.Subscribe(this, &MahjongGameTrackersService::TrackHandsStatus);
@@ -69,7 +67,7 @@ void MahjongGameTrackersService::RegisterCustomLevelsService(Levels::ILevelsServ
 
 Json MahjongGameTrackersService::CollectModeParams() const
 {
-    return ToJson(MahjongGameTrackerGameMode{m_Streak.CurrentStreak()});
+    return ToJson(MahjongGameTrackerGameMode{m_WinStreakService.CurrentStreak()});
 }
 
 template <class Action>
@@ -78,7 +76,7 @@ Action MahjongGameTrackersService::NewAction() const
     Action action;
     action.IsSubLvlLast = std::ssize(m_Level.Levels) == m_CurrentIndex + 1 ? 1 : 0;
     action.MapInfo = MapInfo();
-    action.TilesUniqMech = CountSets(m_Board);
+    action.TilesUniqMech = CountSets(m_MahjongService);
     action.SubLevelInfo = SubLevelInfo();
     action.BoostersStatus = m_Status.Boosters();
     action.CurrenciesStatus = m_Status.Currencies();
@@ -104,14 +102,14 @@ void MahjongGameTrackersService::StartSubLevelTrack(int index)
     m_IsAlreadySendGameAction = false;
 
     auto action = NewAction<MahjongGameTrackersSubLevelStartAction>();
-    action.TilesCountMech = CountTiles(m_Board.Dominoes());
-    action.GoldTilesCount =
-        static_cast<int>(std::ranges::count(m_Board.Dominoes(), MahjongConstants::GoldTileIndex, &MahjongDomino::Id));
+    action.TilesCountMech = CountTiles(m_MahjongService.Dominoes());
+    action.GoldTilesCount = static_cast<int>(
+        std::ranges::count(m_MahjongService.Dominoes(), MahjongConstants::GoldTileIndex, &MahjongDomino::Id));
     SubLevelEventsParametersCollected.SafeInvoke(action.ActiveEvents);
 
     Json parameters = action.ToDictionary();
     SubLevelStartParametersDictionaryCreated.Invoke(parameters);
-    m_Analytics.Send(action.EventName, parameters);
+    m_AnalyticsManager.Send(action.EventName, parameters);
 }
 
 void MahjongGameTrackersService::TrackSubLevelCompleted(bool isWon)
@@ -127,7 +125,7 @@ void MahjongGameTrackersService::TrackSubLevelCompleted(bool isWon)
 void MahjongGameTrackersService::TrackSubLevelFailedAfterInterruptionPopup(bool closedWithContinue)
 {
     if (!closedWithContinue)
-        TrackSubLevelCompleted(false);
+        TrackSubLevelFailed();
 }
 
 void MahjongGameTrackersService::ReportEnd(const std::string& eventName, bool isWon)
@@ -137,8 +135,8 @@ void MahjongGameTrackersService::ReportEnd(const std::string& eventName, bool is
 
     auto action = NewAction<MahjongGameTrackerSubLevelEndAction>();
     action.TilesLvl = TilesLevel();
-    action.TilesCountMech = CountTiles(m_Board.Dominoes(), m_Board.MahjongHand().DominoesHand());
-    action.GoldTilesLvl.TotalGoldPlatesCollected = m_Gold.CurrentGoldProgress();
+    action.TilesCountMech = CountTiles(m_MahjongService.Dominoes(), m_MahjongService.MahjongHand().DominoesHand());
+    action.GoldTilesLvl.TotalGoldPlatesCollected = m_GoldDominoesChestService.CurrentGoldProgress();
     action.SubLvlResult = std::make_shared<MahjongGameTrackerSubLevelResult>();
     action.SubLvlResult->Result = isWon ? 1 : 0;
     action.SubLvlResult->TotalProgress = TotalProgress();
@@ -153,30 +151,30 @@ void MahjongGameTrackersService::ReportEnd(const std::string& eventName, bool is
 
     Json parameters = action.ToDictionary();
     SubLevelEndParametersDictionaryCreated.Invoke(parameters);
-    m_Analytics.Send(eventName, parameters);
+    m_AnalyticsManager.Send(eventName, parameters);
 }
 
 void MahjongGameTrackersService::TrackGameAction()
 {
-    if (!IsTracking() || (m_IsAlreadySendGameAction && m_Progress.GetLevel() > MaxLvlForAllGameActionEvents))
+    if (!IsTracking() || (m_IsAlreadySendGameAction && m_UserProgressService.GetLevel() > MaxLvlForAllGameActionEvents))
         return;
 
     const MahjongGameTrackersGameAction action{SubLevelInfo()};
-    m_Analytics.Send(action.EventName, action.ToDictionary());
+    m_AnalyticsManager.Send(action.EventName, action.ToDictionary());
     m_IsAlreadySendGameAction = true;
 }
 
 void MahjongGameTrackersService::TrackHandsStatus(const DominoPtr& tile)
 {
-    ++m_HandsStatus[static_cast<int>(m_Board.MahjongHand().Weight() + tile->Weight)];
+    ++m_HandsStatus[static_cast<int>(m_MahjongService.MahjongHand().Weight() + tile->Weight)];
 }
 
 void MahjongGameTrackersService::LevelChanged(int level)
 {
     if (level == 36)
-        m_Analytics.GetNewEvent(Level35Completed)->Send();
+        m_AnalyticsManager.GetNewEvent(Level35Completed)->Send();
     else if (level == 51)
-        m_Analytics.GetNewEvent(Level50Completed)->Send();
+        m_AnalyticsManager.GetNewEvent(Level50Completed)->Send();
 }
 
 void MahjongGameTrackersService::BoosterUsed(int Boosters::* counter)
@@ -226,16 +224,16 @@ MahjongGameTrackerTilesLevel MahjongGameTrackersService::TilesLevel() const
 {
     const auto atStart = static_cast<int>(CurrentSubLevelInfo().Map.Dominoes.size());
     return {.TilesStartCount = atStart,
-        .TilesCollected = atStart - static_cast<int>(m_Board.Dominoes().size()),
+        .TilesCollected = atStart - static_cast<int>(m_MahjongService.Dominoes().size()),
         .TilesCollectedBeforeFirstBooster = m_TilesCollectedBeforeFirstBooster};
 }
 
 int MahjongGameTrackersService::TotalProgress() const
 {
-    const int total = m_TileCounting.TotalTilesCount();
+    const int total = m_TileCountingService.TotalTilesCount();
     if (total == 0)
         return 0;
-    const float share = static_cast<float>(m_TileCounting.CollectedTilesCount()) / static_cast<float>(total);
+    const float share = static_cast<float>(m_TileCountingService.CollectedTilesCount()) / static_cast<float>(total);
     return static_cast<int>(std::clamp(share * 100, 0.f, 100.f));
 }
 

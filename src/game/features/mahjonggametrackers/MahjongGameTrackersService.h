@@ -47,12 +47,20 @@ private:
     void StartLevelTrack(const Levels::LevelServiceLoadMapsResult& level);
     void StartSubLevelTrack(int index);
     void TrackSubLevelCompleted(bool isWon);
+    void TrackSubLevelFailed() { TrackSubLevelCompleted(false); }
     void TrackSubLevelFailedAfterInterruptionPopup(bool closedWithContinue);
     void ReportEnd(const std::string& eventName, bool isWon);
     void TrackGameAction();
     void TrackHandsStatus(const MahjongGame::DominoPtr& tile);
     void LevelChanged(int level);
     void BoosterUsed(int MahjongGameTrackerBoosters::* counter);
+    void MagnetUsed(const MahjongGame::DominoList&, const MahjongGame::DominoList&, bool isRevive)
+    {
+        BoosterUsed(isRevive ? &MahjongGameTrackerBoosters::Revive : &MahjongGameTrackerBoosters::Magnet);
+    }
+    void ShuffleUsed() { BoosterUsed(&MahjongGameTrackerBoosters::Shuffle); }
+    void UndoUsed() { BoosterUsed(&MahjongGameTrackerBoosters::Undo); }
+    void BombDisarmUsed() { BoosterUsed(&MahjongGameTrackerBoosters::BombDisarm); }
     void EightCellUsed();
     void RecordTilesBeforeBooster();
 
@@ -67,13 +75,13 @@ private:
     MahjongGameTrackerTilesLevel TilesLevel() const;
     int TotalProgress() const;
 
-    Kestrel::Platform::Analytics::IAnalyticsManager& m_Analytics;
-    MahjongGame::IMahjongService& m_Board;
-    UserProgress::IUserProgressService& m_Progress;
+    Kestrel::Platform::Analytics::IAnalyticsManager& m_AnalyticsManager;
+    MahjongGame::IMahjongService& m_MahjongService;
+    UserProgress::IUserProgressService& m_UserProgressService;
     PlayerStatusReader& m_Status;
-    WinStreak::IWinStreakService& m_Streak;
-    GoldDominoesChest::IGoldDominoesChestService& m_Gold;
-    MahjongGameTileCounting::IMahjongGameTileCountingService& m_TileCounting;
+    WinStreak::IWinStreakService& m_WinStreakService;
+    GoldDominoesChest::IGoldDominoesChestService& m_GoldDominoesChestService;
+    MahjongGameTileCounting::IMahjongGameTileCountingService& m_TileCountingService;
 
     bool m_Paused = false;
     Levels::LevelServiceLoadMapsResult m_Level;
