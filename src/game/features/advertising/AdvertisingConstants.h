@@ -24,8 +24,6 @@ inline constexpr auto DailyProgress = "ads_panel_daily_progr";
 // Their callers pass a callback and decide on the reward. The place needs a token one, or the callback is not called.
 inline constexpr auto GetContinue = "get_continue";
 inline constexpr auto GetBooster = "get_booster";
-inline constexpr auto ChestCollect = "ads_game_collect";
-inline constexpr auto ChestCollectAll = "ads_game_collect_all";
 
 } // namespace Places
 } // namespace Features::Advertising::AdvertisingConstants

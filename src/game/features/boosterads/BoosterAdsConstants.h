@@ -6,6 +6,9 @@ inline constexpr int ChestCount = 3;
 inline constexpr auto BoosterName = "BoosterAds";
 inline constexpr auto RewardTypeCoins = "Coins";
 inline constexpr auto BoosterAdsRewardsReason = "Advertising";
+/// The advertisements of the first chest and of all three.
+inline constexpr auto AdsGameCollect = "ads_game_collect";
+inline constexpr auto AdsGameCollectAll = "ads_game_collect_all";
 inline constexpr auto BoosterAdsRemoteConfigKey = "BoosterAds";
 inline constexpr auto LoggerChannel = "BoosterAds";
 

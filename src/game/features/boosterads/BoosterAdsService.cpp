@@ -1,6 +1,5 @@
 #include "game/features/boosterads/BoosterAdsService.h"
 
-#include "game/features/advertising/AdvertisingConstants.h"
 #include "game/features/boosterads/BoosterAdsConstants.h"
 #include "game/utils/LevelTable.h"
 
@@ -9,7 +8,6 @@ namespace {
 
 using namespace BoosterAdsConstants;
 using Game::Utils::LastRowFrom;
-namespace Places = Advertising::AdvertisingConstants::Places;
 
 Reward ChestAt(const std::vector<Reward>& chests, int number)
 {
@@ -88,7 +86,7 @@ void BoosterAdsService::UseAds()
 {
     if (!Available() || !IsUsedPerLvlAvailable())
         return;
-    m_Advertising.ShowPlace(Places::ChestCollect, [this](const std::string& placeId, const RewardsList&) {
+    m_Advertising.ShowPlace(AdsGameCollect, [this](const std::string& placeId, const RewardsList&) {
         m_FirstChestAdsId = placeId;
         SetupChests();
         OnAfterAds.SafeInvoke();
@@ -97,7 +95,7 @@ void BoosterAdsService::UseAds()
 
 void BoosterAdsService::UseCollectAllAds()
 {
-    m_Advertising.ShowPlace(Places::ChestCollectAll, [this](const std::string& placeId, const RewardsList&) {
+    m_Advertising.ShowPlace(AdsGameCollectAll, [this](const std::string& placeId, const RewardsList&) {
         m_AllChestsAdsId = placeId;
         OnAfterCollectAllAds.SafeInvoke();
     });

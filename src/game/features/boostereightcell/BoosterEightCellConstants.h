@@ -5,15 +5,19 @@
 namespace Features::BoosterEightCell::BoosterEightCellConstants {
 
 inline constexpr auto CurrencyName = "EightCell";
+inline constexpr auto BoosterRemoteConfigKey = "BoosterEightCell";
+inline constexpr auto EightCellUsedReason = "EightCell_used";
+inline constexpr auto EightCellHandOverflowReturnReason = "EightCellHandOverflowReturn_reward";
+inline constexpr auto CurrencyRewardResourcePath = "Features/Rewards/EightCell";
+inline constexpr auto CurrencyRewardContainerResourceTrailPath = "Features/Rewards/EightCellTrail";
+inline constexpr auto CheatReason = "cheats";
+
 inline constexpr BoostersComponents::BoosterNames Names{
     .CurrencyName = CurrencyName,
-    .RemoteConfigKey = "BoosterEightCell",
-    .UsedReason = "EightCell_used",
-    .IconResourcePath = "Features/Rewards/EightCell",
-    .TrailResourcePath = "Features/Rewards/EightCellTrail",
+    .RemoteConfigKey = BoosterRemoteConfigKey,
+    .UsedReason = EightCellUsedReason,
+    .IconResourcePath = CurrencyRewardResourcePath,
+    .TrailResourcePath = CurrencyRewardContainerResourceTrailPath,
 };
-
-inline constexpr auto EightCellHandOverflowReturnReason = "EightCellHandOverflowReturn_reward";
-inline constexpr auto CheatReason = "cheats";
 
 } // namespace Features::BoosterEightCell::BoosterEightCellConstants

@@ -8,6 +8,8 @@
 
 namespace Features::BoosterEightCell {
 
+using BoosterEightCellRemoteConfig = BoostersComponents::BoosterRemoteConfig;
+
 class BoosterEightCellService final : public IBoosterEightCellService,
                                       public Owner,
                                       private Kestrel::Platform::Reinitialization::IReinitializationParticipant {

@@ -6,6 +6,8 @@
 
 namespace Features::BoosterEightCell {
 
+using BoosterEightCellTutorialService = BoostersComponents::BoosterTutorialService<IBoosterEightCellTutorialService>;
+
 class BoosterEightCellTutorialInitCommand final
     : public BoostersComponents::BoosterTutorialInitCommand<IBoosterEightCellTutorialService,
           IBoosterEightCellService> {

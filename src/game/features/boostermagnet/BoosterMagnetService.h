@@ -7,6 +7,8 @@
 
 namespace Features::BoosterMagnet {
 
+using BoosterMagnetRemoteConfig = BoostersComponents::BoosterRemoteConfig;
+
 class BoosterMagnetService final : public IBoosterMagnetService {
 public:
     BoosterMagnetService(BoostersComponents::BoosterStock& stock, MahjongGame::IMahjongService& board,

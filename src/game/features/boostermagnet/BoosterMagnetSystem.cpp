@@ -17,7 +17,7 @@ void BoosterMagnetSystem::Init()
         RegularBoosterName, std::make_shared<MahjongGameSingleVibrationProcessor>(Classic));
     m_Vibrations.RegisterBoosterUseProcessor(ReviveBoosterName,
         MakeShared<MahjongGameVibrationsWithIntervalsProcessor>(
-            m_User, std::vector{Classic, Classic}, std::vector{VibrationInterval}));
+            m_User, std::vector{Classic, Classic}, std::vector{View::VibrationInterval}));
 }
 
 } // namespace Features::BoosterMagnet

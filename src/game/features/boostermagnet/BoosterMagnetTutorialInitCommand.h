@@ -6,6 +6,8 @@
 
 namespace Features::BoosterMagnet {
 
+using BoosterMagnetTutorialService = BoostersComponents::BoosterTutorialService<IBoosterMagnetTutorialService>;
+
 class BoosterMagnetTutorialInitCommand final
     : public BoostersComponents::BoosterTutorialInitCommand<IBoosterMagnetTutorialService, IBoosterMagnetService> {
     std::string TutorialId() const override { return "BoosterMagnet"; }

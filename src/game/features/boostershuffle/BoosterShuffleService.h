@@ -6,6 +6,8 @@
 
 namespace Features::BoosterShuffle {
 
+using BoosterShuffleRemoteConfig = BoostersComponents::BoosterRemoteConfig;
+
 class BoosterShuffleService final : public IBoosterShuffleService {
 public:
     BoosterShuffleService(BoostersComponents::BoosterStock& stock, MahjongGame::IMahjongService& board)

@@ -6,6 +6,8 @@
 
 namespace Features::BoosterShuffle {
 
+using BoosterShuffleTutorialService = BoostersComponents::BoosterTutorialService<IBoosterShuffleTutorialService>;
+
 class BoosterShuffleTutorialInitCommand final
     : public BoostersComponents::BoosterTutorialInitCommand<IBoosterShuffleTutorialService, IBoosterShuffleService> {
     std::string TutorialId() const override { return "BoosterShuffle"; }

@@ -11,6 +11,8 @@
 
 namespace Features::BoosterUndo {
 
+using BoosterUndoRemoteConfig = BoostersComponents::BoosterRemoteConfig;
+
 /// The board and the hand before a tap. It shares no tile with them.
 struct BoosterUndoHistoryPoint {
     MahjongGame::DominoList BoardDominoes;

@@ -6,6 +6,8 @@
 
 namespace Features::BoosterUndo {
 
+using BoosterUndoTutorialService = BoostersComponents::BoosterTutorialService<IBoosterUndoTutorialService>;
+
 class BoosterUndoTutorialInitCommand final
     : public BoostersComponents::BoosterTutorialInitCommand<IBoosterUndoTutorialService, IBoosterUndoService> {
     std::string TutorialId() const override { return "BoosterUndo"; }

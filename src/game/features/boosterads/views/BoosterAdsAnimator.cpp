@@ -1,7 +1,6 @@
 #include "game/features/boosterads/views/BoosterAdsAnimator.h"
 
 #include "engine/core/Random.h"
-#include "game/features/advertising/AdvertisingConstants.h"
 #include "game/features/boosterads/BoosterAdsConstants.h"
 
 namespace Features::BoosterAds {
@@ -60,7 +59,7 @@ void BoosterAdsAnimator::ChestSelected(int chestNumber)
     }
 
     const bool isLucky = m_Service->CollectAllChance() > Random::Shared().NextDouble();
-    if (isLucky && m_Advertising->IsPlaceCanBeDisplayed(Advertising::AdvertisingConstants::Places::ChestCollectAll))
+    if (isLucky && m_Advertising->IsPlaceCanBeDisplayed(BoosterAdsConstants::AdsGameCollectAll))
         m_Animator->SetBool("AllRewardFeature", true);
     m_Animator->SetInteger("Reward", chestNumber + 1);
 

@@ -66,7 +66,7 @@ Task<> BoosterMagnetAnimationController::ShowAnimation(DominoList boardTiles, Do
     std::ranges::copy(TakeHandButtons(handTiles), std::back_inserter(buttons));
 
     if (const auto magnet =
-            TakeEffect(EffectKey, m_Logger, "Failed to load MagnetBooster").As<BoosterMagnetAnimation>())
+            TakeEffect(View::EffectKey, m_Logger, "Failed to load MagnetBooster").As<BoosterMagnetAnimation>())
         co_await magnet->Play(buttons);
     DestroyButtons(buttons);
 }

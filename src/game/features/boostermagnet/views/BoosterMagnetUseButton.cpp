@@ -19,7 +19,7 @@ void BoosterMagnetVibrationController::OnStart()
 {
     using MahjongGame::DominoList;
     m_Service->OnMagnetUsed.Subscribe(this, [this](const DominoList&, const DominoList&, bool isRevive) {
-        Vibrate(isRevive ? ReviveBoosterName : RegularBoosterName, PreVibrationTime);
+        Vibrate(isRevive ? ReviveBoosterName : RegularBoosterName, View::PreVibrationTime);
     });
 }
 
