@@ -1,4 +1,5 @@
 import QtQuick
 import Wayfarer
 
-TutorialHint { text: Texts.boosterUndoTutorial; gap: 80 }
+// Stands clear of the tray, whose last tile the hint speaks of.
+TutorialHint { text: Texts.boosterUndoTutorial; gap: 260 }
