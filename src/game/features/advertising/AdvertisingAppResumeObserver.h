@@ -8,14 +8,21 @@
 namespace Features::Advertising {
 
 /// Reports returns from the background, except those from a purchase or a full-screen ad.
-class AdvertisingAppResumeObserver final : public Owner {
+class IAdvertisingAppResumeObserver {
+public:
+    virtual ~IAdvertisingAppResumeObserver() = default;
+
+    virtual void Init() = 0;
+};
+
+class AdvertisingAppResumeObserver final : public Owner, public IAdvertisingAppResumeObserver {
 public:
     AdvertisingAppResumeObserver(IAdvertisingSystem& advertisingSystem,
         Kestrel::Platform::BackgroundState::IApplicationBackgroundStateMonitor& backgroundStateMonitor,
         Kestrel::Platform::Payments::IPaymentService* paymentService,
         Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks& advertisingManagerCallbacks);
 
-    void Init();
+    void Init() override;
 
 private:
     IAdvertisingSystem& m_AdvertisingSystem;

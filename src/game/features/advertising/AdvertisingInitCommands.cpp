@@ -47,6 +47,7 @@ void AdvertisingPreInitCommand::BindDependencies()
 void AdvertisingInitCommand::BindDependencies()
 {
     Bind<IAdvertisingSystem>().To<AdvertisingSystem>();
+    Bind<IAdvertisingAppResumeObserver>().To<AdvertisingAppResumeObserver>();
 }
 
 Task<> AdvertisingInitCommand::InitSystems()
@@ -55,7 +56,7 @@ Task<> AdvertisingInitCommand::InitSystems()
     GetContainer().TryResolve<Kestrel::Template::UI::SafeZone::ISafeZoneService>();
 
     Resolve<IAdvertisingSystem>().Init();
-    Create<AdvertisingAppResumeObserver>().Init();
+    Resolve<IAdvertisingAppResumeObserver>().Init();
     return {};
 }
 

@@ -16,7 +16,7 @@ struct GameAdvertisingPlacementCustomData {
 class GameAdvertisingPlacement final : public Kestrel::Template::Advertising::AdvertisingPlacement {
 public:
     GameAdvertisingPlacement(const Kestrel::Template::Advertising::AdvertisingConfigPlacement& config,
-        const Kestrel::Template::Advertising::AdvertisingUnitsStorage& unitsStorage,
+        const Kestrel::Template::Advertising::IAdvertisingUnitsStorage& unitsStorage,
         const Kestrel::Template::Advertising::AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
         Kestrel::Template::Conditions::IConditionsService& conditionsService,
         Kestrel::Platform::SessionCounter::ISessionCounterService& sessionCounterService,

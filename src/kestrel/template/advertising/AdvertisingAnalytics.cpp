@@ -13,6 +13,8 @@ namespace {
 
 enum class Waterfall { Omit, Include };
 
+namespace AdvertisingAnalyticsModels {
+
 struct UnitNotLoaded {
     std::int64_t RequestId = -1;
     std::string UnitType = {};
@@ -35,16 +37,33 @@ struct PlacementNotLoaded {
     RECORD(As("ad_display_trigger", Place), Reachability, PingTime, As("ad_units", Units))
 };
 
+} // namespace AdvertisingAnalyticsModels
+
+namespace AdvertisingAnalyticsExtensions {
+
+inline constexpr auto PrefixInfo = "ad_";
+inline constexpr auto PrefixError = "adEr_";
+
+std::string ParamNameI(std::string_view name)
+{
+    return PrefixInfo + std::string(name);
+}
+
+std::string ParamNameE(std::string_view name)
+{
+    return PrefixError + std::string(name);
+}
+
 AnalyticsParams ToAnalyticsDictionary(const std::optional<AdvertisingCallbackInfoModel>& info, Waterfall waterfall)
 {
     if (!info)
         return {};
-    AnalyticsParams params{{"ad_NetworkName", info->NetworkName}, {"ad_CreativeIdentifier", info->CreativeIdentifier},
-        {"ad_Revenue", ToText(info->Revenue)}, {"ad_RevenuePrecision", info->RevenuePrecision},
-        {"ad_DspName", info->DspName},
-        {std::string("ad_") + Params::LatencyInfo, ToText(info->WaterfallLatencyMillis)}};
+    AnalyticsParams params{{ParamNameI("NetworkName"), info->NetworkName},
+        {ParamNameI("CreativeIdentifier"), info->CreativeIdentifier}, {ParamNameI("Revenue"), ToText(info->Revenue)},
+        {ParamNameI("RevenuePrecision"), info->RevenuePrecision}, {ParamNameI("DspName"), info->DspName},
+        {ParamNameI(Params::LatencyInfo), ToText(info->WaterfallLatencyMillis)}};
     if (waterfall == Waterfall::Include)
-        params["ad_WaterfallInfo"] = info->WaterfallInfo;
+        params[ParamNameI("WaterfallInfo")] = info->WaterfallInfo;
     return params;
 }
 
@@ -52,14 +71,16 @@ AnalyticsParams ToAnalyticsDictionary(const std::optional<AdvertisingCallbackErr
 {
     if (!error)
         return {};
-    AnalyticsParams params{{"adEr_Message", error->Message},
-        {"adEr_MediatedNetworkErrorCode", ToText(error->MediatedNetworkErrorCode)},
-        {"adEr_MediatedNetworkErrorMessage", error->MediatedNetworkErrorMessage},
-        {std::string("adEr_") + Params::LatencyError, ToText(error->WaterfallLatencyMillis)}};
+    AnalyticsParams params{{ParamNameE("Message"), error->Message},
+        {ParamNameE("MediatedNetworkErrorCode"), ToText(error->MediatedNetworkErrorCode)},
+        {ParamNameE("MediatedNetworkErrorMessage"), error->MediatedNetworkErrorMessage},
+        {ParamNameE(Params::LatencyError), ToText(error->WaterfallLatencyMillis)}};
     if (waterfall == Waterfall::Include)
-        params["adEr_WaterfallInfo"] = error->WaterfallInfo;
+        params[ParamNameE("WaterfallInfo")] = error->WaterfallInfo;
     return params;
 }
+
+} // namespace AdvertisingAnalyticsExtensions
 
 void MarkSubscribed(bool& subscribed)
 {
@@ -94,8 +115,14 @@ struct AdvertisingAnalytics::Report {
     Report& LoadTime() { return Add(Params::LoadTime, Now - State.LoadRequestedTime); }
     Report& DisplayTime() { return Add(Params::DisplayTime, Now - State.DisplayRequestedTime); }
     Report& ErrorCode() { return Models.Error ? Add(Params::ErrorCode, Models.Error->Code) : *this; }
-    Report& Info(Waterfall waterfall = Waterfall::Omit) { return Add(ToAnalyticsDictionary(Models.Info, waterfall)); }
-    Report& Error(Waterfall waterfall = Waterfall::Omit) { return Add(ToAnalyticsDictionary(Models.Error, waterfall)); }
+    Report& Info(Waterfall waterfall = Waterfall::Omit)
+    {
+        return Add(AdvertisingAnalyticsExtensions::ToAnalyticsDictionary(Models.Info, waterfall));
+    }
+    Report& Error(Waterfall waterfall = Waterfall::Omit)
+    {
+        return Add(AdvertisingAnalyticsExtensions::ToAnalyticsDictionary(Models.Error, waterfall));
+    }
 };
 
 AdvertisingAnalytics::AdvertisingAnalytics(Logger logger, Platform::Analytics::IAnalyticsManager& analytics,
@@ -172,7 +199,7 @@ std::optional<AdvertisingAnalytics::Report> AdvertisingAnalytics::BeginReport(
 void AdvertisingAnalytics::OnUnitLoadRequested(
     const std::string& id, AdvertisingType type, const std::string& loadTrigger)
 {
-    m_InfoPerAdUnit[id] = {.RequestId = m_NextRequestId++,
+    m_InfoPerAdUnit[id] = {.RequestId = m_RequestIdCreator.GetNewId(),
         .LoadTrigger = loadTrigger,
         .LoadRequestedTime = m_TimeService.GetCurrentTimestamp()};
     Send(Events::LoadRequest, BeginReport(id, type, "OnUnitLoadRequested")->Request());
@@ -233,10 +260,10 @@ void AdvertisingAnalytics::OnPlaceInspected(const AdvertisingPlacementInspection
         || std::ranges::any_of(*inspection.PlaceUnits, &AdvertisingPlacementInspection::UnitInspection::Loaded))
         return;
 
-    PlacementNotLoaded action{
+    AdvertisingAnalyticsModels::PlacementNotLoaded action{
         inspection.PlaceName, static_cast<int>(Network::Reachability()), m_InternetConnectionService.GooglePingTime()};
     for (const auto& inspected : *inspection.PlaceUnits) {
-        UnitNotLoaded unit{
+        AdvertisingAnalyticsModels::UnitNotLoaded unit{
             .UnitType = EnumName(inspected.UnitType), .UnitWeight = static_cast<int>(inspected.UnitWeight * 100)};
         if (const auto found = m_InfoPerAdUnit.find(inspected.UnitId); found != m_InfoPerAdUnit.end()) {
             unit.RequestId = found->second.RequestId;
@@ -256,7 +283,7 @@ void AdvertisingAnalytics::Send(std::string_view eventName, const Report& report
 void AdvertisingAnalytics::Log(std::string_view eventName, const Report& report) const
 {
     m_Logger.Information("Event: {0} \n Data: {1} \n UnitInfo: {2}", eventName, Serialize(report.Values),
-        Serialize(ToAnalyticsDictionary(report.Models.Info, Waterfall::Omit)));
+        Serialize(AdvertisingAnalyticsExtensions::ToAnalyticsDictionary(report.Models.Info, Waterfall::Omit)));
 }
 
 void FirebaseAdvertisingAnalytics::Init(IAdvertisingService&)

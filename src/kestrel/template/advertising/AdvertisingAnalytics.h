@@ -32,6 +32,14 @@ private:
         bool LoadOnceReported = false;
     };
     struct Report;
+    class IdCreator {
+    public:
+        /// 0 first, then counting up.
+        std::int64_t GetNewId() { return m_Counter++; }
+
+    private:
+        std::int64_t m_Counter = 0;
+    };
 
     template <class... Details, class Handler>
     void Follow(Event<std::string, AdvertisingType, Details...>& callback, std::string_view name, Handler handler);
@@ -55,7 +63,7 @@ private:
     Platform::Advertising::IAsyncAdvertisingManager& m_Manager;
     Features::InternetConnection::IInternetConnectionService& m_InternetConnectionService;
     bool m_Subscribed = false;
-    std::int64_t m_NextRequestId = 0;
+    IdCreator m_RequestIdCreator;
     std::map<std::string, AnalyticsEventState> m_InfoPerAdUnit;
 };
 

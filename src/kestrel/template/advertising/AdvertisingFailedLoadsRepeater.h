@@ -5,17 +5,28 @@
 namespace Kestrel::Template::Advertising {
 
 /// Reloads a unit that failed or expired: first at once, then with growing delays, until it loads.
-class AdvertisingFailedLoadsRepeater final : public Owner {
+class IAdvertisingFailedLoadsRepeater {
+public:
+    virtual ~IAdvertisingFailedLoadsRepeater() = default;
+
+    virtual bool HasRepeater(const std::string& unitId) const = 0;
+    /// Replaces the unit's repeater, and runs the action at once.
+    virtual void NewRepeater(const std::string& unitId, std::function<void()> loadAction) = 0;
+    virtual void LoadSuccess(const std::string& unitId) = 0;
+    /// Ignored while the unit's delay is running.
+    virtual void LoadFailed(const std::string& unitId) = 0;
+    virtual void RemoveRepeater(const std::string& unitId) = 0;
+};
+
+class AdvertisingFailedLoadsRepeater final : public Owner, public IAdvertisingFailedLoadsRepeater {
 public:
     AdvertisingFailedLoadsRepeater(Platform::Advertising::BackOff backOff, Logger logger);
 
-    bool HasRepeater(const std::string& unitId) const { return m_Repeaters.contains(unitId); }
-    /// Replaces the unit's repeater, and runs the action at once.
-    void NewRepeater(const std::string& unitId, std::function<void()> loadAction);
-    void LoadSuccess(const std::string& unitId) { RemoveRepeater(unitId); }
-    /// Ignored while the unit's delay is running.
-    void LoadFailed(const std::string& unitId);
-    void RemoveRepeater(const std::string& unitId);
+    bool HasRepeater(const std::string& unitId) const override { return m_Repeaters.contains(unitId); }
+    void NewRepeater(const std::string& unitId, std::function<void()> loadAction) override;
+    void LoadSuccess(const std::string& unitId) override { RemoveRepeater(unitId); }
+    void LoadFailed(const std::string& unitId) override;
+    void RemoveRepeater(const std::string& unitId) override;
 
 private:
     struct RepeaterState {

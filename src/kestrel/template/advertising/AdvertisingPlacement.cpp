@@ -12,7 +12,7 @@ using AdvertisingConstants::SystemPlaceGeneralTimeoutName;
 using enum AsyncAdvertisingShowResult;
 
 AdvertisingPlacement::AdvertisingPlacement(const AdvertisingConfigPlacement& config,
-    const AdvertisingUnitsStorage& unitsStorage, const AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
+    const IAdvertisingUnitsStorage& unitsStorage, const AdvertisingSystemPlacementsSettings& systemPlacementsSettings,
     Conditions::IConditionsService& conditionsService,
     Platform::SessionCounter::ISessionCounterService& sessionCounterService)
     : m_Config(config),
@@ -265,7 +265,7 @@ void AdvertisingPlacement::RepeatLoad(const std::string& unitId, std::string loa
 {
     if (!HasAdUnit(unitId))
         return;
-    AdvertisingFailedLoadsRepeater& repeater = m_Tools->FailedLoads;
+    IAdvertisingFailedLoadsRepeater& repeater = m_Tools->FailedLoads;
     if (repeater.HasRepeater(unitId))
         return repeater.LoadFailed(unitId);
 

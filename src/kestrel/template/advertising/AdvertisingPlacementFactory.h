@@ -10,7 +10,7 @@ public:
     virtual ~IAdvertisingPlacementFactory() = default;
 
     virtual std::shared_ptr<AdvertisingPlacement> CreatePlace(const AdvertisingConfigPlacement& config,
-        const AdvertisingUnitsStorage& unitsStorage,
+        const IAdvertisingUnitsStorage& unitsStorage,
         const AdvertisingSystemPlacementsSettings& systemPlacementsSettings) = 0;
 };
 
@@ -21,7 +21,7 @@ public:
     explicit AdvertisingPlacementGenericFactory(Container& container) : m_Container(container) {}
 
     std::shared_ptr<AdvertisingPlacement> CreatePlace(const AdvertisingConfigPlacement& config,
-        const AdvertisingUnitsStorage& unitsStorage,
+        const IAdvertisingUnitsStorage& unitsStorage,
         const AdvertisingSystemPlacementsSettings& systemPlacementsSettings) override
     {
         return m_Container.Instantiate<Placement>(config, unitsStorage, systemPlacementsSettings);

@@ -16,24 +16,37 @@ class AdvertisingPlacementMonitor final : public Owner {
 public:
     static constexpr int NoDailyLimit = -1;
 
+    using CallbackForExistsDelegate = Event<std::string, bool>;
+    /// Available, and the views left today.
+    using CallbackForAvailableDelegate = Event<std::string, bool, int>;
+    using CallbackForViewsDelegate = Event<std::string, bool, int>;
+    /// Available, and the seconds left.
+    using CallbackForTimeoutDelegate = Event<std::string, bool, std::int64_t>;
+    /// Loaded, and online.
+    using CallbackForLoadedDelegate = Event<std::string, bool, bool>;
+    using CallbackForBeDisplayedDelegate = Event<std::string, bool>;
+    /// The unit's id and type, and the error.
+    using CallbackForDisplayFailed = Event<std::string, std::string, AdvertisingType, std::string>;
+    using CallbackForTimerDelegate = Event<std::string, std::int64_t>;
+
     /// Without callbacks it evaluates only when asked to.
     AdvertisingPlacementMonitor(IAdvertisingService& service, IAdvertisingManagerCallbacks* callbacks,
         IInternetConnectionService& internetConnectionService);
 
-    Event<std::string, bool> PlaceExistsStateEvent;
+    CallbackForExistsDelegate PlaceExistsStateEvent;
     /// Available, and the views left today.
-    Event<std::string, bool, int> PlaceDailyViewsStateEvent;
+    CallbackForViewsDelegate PlaceDailyViewsStateEvent;
     /// Available, and the seconds left.
-    Event<std::string, bool, std::int64_t> PlaceTimeoutStateEvent;
+    CallbackForTimeoutDelegate PlaceTimeoutStateEvent;
     /// Loaded, and online.
-    Event<std::string, bool, bool> PlaceLoadedStateEvent;
-    Event<std::string, bool> PlaceCanBeDisplayedStateEvent;
+    CallbackForLoadedDelegate PlaceLoadedStateEvent;
+    CallbackForBeDisplayedDelegate PlaceCanBeDisplayedStateEvent;
     /// Available, and the views left today.
-    Event<std::string, bool, int> PlaceAvailableStateEvent;
+    CallbackForAvailableDelegate PlaceAvailableStateEvent;
     /// The unit's id and type, and the error. Also when another place was showing the unit.
-    Event<std::string, std::string, AdvertisingType, std::string> PlaceDisplayFailed;
+    CallbackForDisplayFailed PlaceDisplayFailed;
     /// The seconds left, twice a second.
-    Event<std::string, std::int64_t> PlaceTimeoutTickEvent;
+    CallbackForTimerDelegate PlaceTimeoutTickEvent;
 
     void Start(const std::string& adPlaceId);
     void Refresh();

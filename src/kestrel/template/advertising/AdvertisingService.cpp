@@ -34,7 +34,7 @@ AdvertisingService::AdvertisingService(IAsyncAdvertisingManager& manager) : m_Ma
 }
 
 void AdvertisingService::Construct(Logger logger, IAdvertisingUserIdProvider& userIdProvider, AdvertisingTools tools,
-    AdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
+    IAdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
     Platform::SessionCounter::ISessionCounterService& sessionCounter, Platform::AppTime::IAppTimeService& appTime,
     Features::RewardsService::IRewardsService& rewardsService)
 {

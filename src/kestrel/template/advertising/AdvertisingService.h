@@ -14,7 +14,7 @@ public:
 
     /// What the service stands on besides the manager. `Init` refuses to start without it.
     void Construct(Logger logger, IAdvertisingUserIdProvider& userIdProvider, AdvertisingTools tools,
-        AdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
+        IAdvertisingServiceConfigParser& configParser, std::vector<IAdvertisingAnalytics*> analytics,
         Platform::SessionCounter::ISessionCounterService& sessionCounter, Platform::AppTime::IAppTimeService& appTime,
         Features::RewardsService::IRewardsService& rewardsService);
 
@@ -69,7 +69,7 @@ private:
     Logger m_Logger;
     IAdvertisingUserIdProvider* m_UserIdProvider = nullptr;
     std::optional<AdvertisingTools> m_Tools;
-    AdvertisingServiceConfigParser* m_ConfigParser = nullptr;
+    IAdvertisingServiceConfigParser* m_ConfigParser = nullptr;
     std::optional<std::vector<IAdvertisingAnalytics*>> m_Analytics;
     Platform::SessionCounter::ISessionCounterService* m_SessionCounter = nullptr;
     Platform::AppTime::IAppTimeService* m_AppTime = nullptr;

@@ -18,6 +18,11 @@ std::optional<bool> AdvertisingServiceBuiltinConfig::MuteAds() const
     return addition ? std::optional(addition->MuteAds) : std::nullopt;
 }
 
+bool AdvertisingServiceBuiltinConfig::HasDebugAddition() const
+{
+    return First<AdvertisingSettingsAdditionBuiltinDebugSettings>(m_BuiltinSettings).has_value();
+}
+
 bool AdvertisingServiceBuiltinConfig::IsDebugMode() const
 {
     const auto addition = First<AdvertisingSettingsAdditionBuiltinDebugSettings>(m_BuiltinSettings);

@@ -43,13 +43,28 @@ struct AdvertisingSettingsMuteAddition : AdvertisingSettingsBaseAddition {
 };
 
 /// What the settings asset adds to the remote configuration. Every places addition counts; of the others, the first.
-class AdvertisingServiceBuiltinConfig {
+class IAdvertisingServiceBuiltinConfig {
 public:
-    std::optional<bool> MuteAds() const;
-    const std::string& GetSdkKey() const { return m_BuiltinSettings.SdkKey; }
-    bool IsDebugMode() const;
-    std::vector<AdvertisingSettingsAdditionBuiltinPlacesSettings> GetBuiltinPlacesSettings() const;
-    std::optional<AdvertisingSettingsAdditionBuiltinSystemPlacesSettings> GetBuiltinSystemPlacesSettings() const;
+    virtual ~IAdvertisingServiceBuiltinConfig() = default;
+
+    virtual std::optional<bool> MuteAds() const = 0;
+    virtual const std::string& GetSdkKey() const = 0;
+    virtual bool HasDebugAddition() const = 0;
+    virtual bool IsDebugMode() const = 0;
+    virtual std::vector<AdvertisingSettingsAdditionBuiltinPlacesSettings> GetBuiltinPlacesSettings() const = 0;
+    virtual std::optional<AdvertisingSettingsAdditionBuiltinSystemPlacesSettings> GetBuiltinSystemPlacesSettings()
+        const = 0;
+};
+
+class AdvertisingServiceBuiltinConfig final : public IAdvertisingServiceBuiltinConfig {
+public:
+    std::optional<bool> MuteAds() const override;
+    const std::string& GetSdkKey() const override { return m_BuiltinSettings.SdkKey; }
+    bool HasDebugAddition() const override;
+    bool IsDebugMode() const override;
+    std::vector<AdvertisingSettingsAdditionBuiltinPlacesSettings> GetBuiltinPlacesSettings() const override;
+    std::optional<AdvertisingSettingsAdditionBuiltinSystemPlacesSettings> GetBuiltinSystemPlacesSettings()
+        const override;
 
 private:
     const AdvertisingSettingsObject& m_BuiltinSettings = AdvertisingSettingsObject::Instance();

@@ -9,12 +9,19 @@ namespace Kestrel::Template::Advertising {
 std::shared_ptr<const AdvertisingConfigModel> ReadAdvertisingConfig(const Configs::IConfigService& configService);
 
 /// Hands every update of the remote configuration to the service, whether "AdsConfig" has changed or not.
-class AdvertisingServiceConfigAutoUpdater final : public Owner {
+class IAdvertisingServiceConfigAutoUpdater {
+public:
+    virtual ~IAdvertisingServiceConfigAutoUpdater() = default;
+
+    virtual void Init() = 0;
+};
+
+class AdvertisingServiceConfigAutoUpdater final : public Owner, public IAdvertisingServiceConfigAutoUpdater {
 public:
     AdvertisingServiceConfigAutoUpdater(
         Logger logger, Configs::IConfigService& configService, IAdvertisingService& advertisingService);
 
-    void Init();
+    void Init() override;
 
 private:
     Logger m_Logger;

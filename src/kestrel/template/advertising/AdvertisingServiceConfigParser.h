@@ -9,19 +9,30 @@ using AdvertisingPlaces = OrderedMap<std::string, std::shared_ptr<AdvertisingPla
 
 /// Merges the remote configuration over the built-in settings, checks it and builds the placements. Everything but
 /// `Parse` speaks of the last configuration that was accepted.
-class AdvertisingServiceConfigParser {
+class IAdvertisingServiceConfigParser {
+public:
+    virtual ~IAdvertisingServiceConfigParser() = default;
+
+    /// Throws for an absent or unusable configuration.
+    virtual void Parse(const AdvertisingConfigModel* config) = 0;
+    virtual std::optional<bool> MuteAds() const = 0;
+    virtual const IAdvertisingUnitsStorage& UnitsStorage() const = 0;
+    virtual const AdvertisingSystemPlacementsSettings& SystemPlacementsSettings() const = 0;
+    /// New placements for the active places. Throws when an id is repeated.
+    virtual AdvertisingPlaces ExtractPlaces() const = 0;
+    virtual AdvertisingManagerConfig ExtractManagerConfig(const std::string& userId) const = 0;
+};
+
+class AdvertisingServiceConfigParser final : public IAdvertisingServiceConfigParser {
 public:
     explicit AdvertisingServiceConfigParser(IAdvertisingPlacementFactory& placementFactory);
 
-    /// Throws for an absent or unusable configuration.
-    void Parse(const AdvertisingConfigModel* config);
-
-    std::optional<bool> MuteAds() const;
-    const AdvertisingUnitsStorage& UnitsStorage() const { return m_UnitsStorage; }
-    const AdvertisingSystemPlacementsSettings& SystemPlacementsSettings() const;
-    /// New placements for the active places. Throws when an id is repeated.
-    AdvertisingPlaces ExtractPlaces() const;
-    AdvertisingManagerConfig ExtractManagerConfig(const std::string& userId) const;
+    void Parse(const AdvertisingConfigModel* config) override;
+    std::optional<bool> MuteAds() const override;
+    const IAdvertisingUnitsStorage& UnitsStorage() const override { return m_UnitsStorage; }
+    const AdvertisingSystemPlacementsSettings& SystemPlacementsSettings() const override;
+    AdvertisingPlaces ExtractPlaces() const override;
+    AdvertisingManagerConfig ExtractManagerConfig(const std::string& userId) const override;
 
 private:
     void AddBuiltinSettings(AdvertisingConfigModel& config) const;

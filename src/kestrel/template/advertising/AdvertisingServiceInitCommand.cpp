@@ -58,7 +58,7 @@ void AdvertisingServiceInitCommand::BindService()
 
     if (!GetContainer().HasBinding<IAdvertisingPlacementFactory>())
         Bind<IAdvertisingPlacementFactory>().To<AdvertisingPlacementFactory>();
-    Bind<AdvertisingServiceConfigParser>().ToSelf().WhenInjectedInto<AdvertisingService>();
+    Bind<IAdvertisingServiceConfigParser>().To<AdvertisingServiceConfigParser>().WhenInjectedInto<AdvertisingService>();
 
     BindLogger<AdvertisingAnalytics>("AdvertisingAnalyticsLogger");
     Bind<IAdvertisingAnalytics>().To<AdvertisingAnalytics>().WhenInjectedInto<AdvertisingService>();
@@ -78,6 +78,7 @@ void AdvertisingServiceInitCommand::BindService()
     Bind<IAdvertisingService>().FromInstance(service);
     Bind<IAdvertisingServiceDebugger>().FromInstance(debugger);
     BindLogger<AdvertisingServiceConfigAutoUpdater>("AdvertisingConfigAutoUpdater");
+    Bind<IAdvertisingServiceConfigAutoUpdater>().To<AdvertisingServiceConfigAutoUpdater>();
 }
 
 Task<> AdvertisingServiceInitCommand::InitServices()
@@ -91,7 +92,7 @@ Task<> AdvertisingServiceInitCommand::InitServices()
                 AdvertisingConstants::RemoteConfigKey);
         co_return;
     }
-    Create<AdvertisingServiceConfigAutoUpdater>().Init();
+    Resolve<IAdvertisingServiceConfigAutoUpdater>().Init();
 }
 
 void AdvertisingServiceInitCommand::InitNavigation(INavigator&)

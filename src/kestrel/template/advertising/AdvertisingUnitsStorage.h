@@ -6,9 +6,19 @@
 namespace Kestrel::Template::Advertising {
 
 /// The configured ad units by key. Of two with one key, the first counts.
-class AdvertisingUnitsStorage {
+class IAdvertisingUnitsStorage {
 public:
-    void Init(const std::vector<AdvertisingConfigAdUnit>& unitsConfig)
+    virtual ~IAdvertisingUnitsStorage() = default;
+
+    virtual void Init(const std::vector<AdvertisingConfigAdUnit>& unitsConfig) = 0;
+    /// Null for an unknown key.
+    virtual const AdvertisingUnitModel* GetUnit(const std::string& key) const = 0;
+    virtual std::vector<AdvertisingUnitModel> GetAllUnits() const = 0;
+};
+
+class AdvertisingUnitsStorage final : public IAdvertisingUnitsStorage {
+public:
+    void Init(const std::vector<AdvertisingConfigAdUnit>& unitsConfig) override
     {
         m_Models.clear();
         for (const AdvertisingConfigAdUnit& config : unitsConfig) {
@@ -20,9 +30,8 @@ public:
         }
     }
 
-    /// Null for an unknown key.
-    const AdvertisingUnitModel* GetUnit(const std::string& key) const { return m_Models.TryGet(key); }
-    std::vector<AdvertisingUnitModel> GetAllUnits() const { return m_Models.Values(); }
+    const AdvertisingUnitModel* GetUnit(const std::string& key) const override { return m_Models.TryGet(key); }
+    std::vector<AdvertisingUnitModel> GetAllUnits() const override { return m_Models.Values(); }
 
 private:
     OrderedMap<std::string, AdvertisingUnitModel> m_Models;

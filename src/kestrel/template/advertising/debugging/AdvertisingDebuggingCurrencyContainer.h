@@ -5,16 +5,26 @@
 namespace Kestrel::Template::Advertising {
 
 /// Totals of the rewards collected since it was made, whatever their reason.
-class AdvertisingDebuggingCurrencyContainer final : public Owner {
+class IAdvertisingDebuggingCurrencyContainer {
 public:
-    explicit AdvertisingDebuggingCurrencyContainer(Features::RewardsService::IRewardsService& rewardsService);
+    virtual ~IAdvertisingDebuggingCurrencyContainer() = default;
 
     Event<std::string> CurrencyChangedEvent;
 
-    std::int64_t GetCurrency(const std::string& type) const { return m_Currencies.GetOr(type); }
-    void ResetCurrency(const std::string& type);
-    void RemoveCurrency(const std::string& type);
-    std::vector<std::string> GetAllCurrencies() const { return m_Currencies.Keys(); }
+    virtual std::int64_t GetCurrency(const std::string& type) const = 0;
+    virtual void ResetCurrency(const std::string& type) = 0;
+    virtual void RemoveCurrency(const std::string& type) = 0;
+    virtual std::vector<std::string> GetAllCurrencies() const = 0;
+};
+
+class AdvertisingDebuggingCurrencyContainer final : public Owner, public IAdvertisingDebuggingCurrencyContainer {
+public:
+    explicit AdvertisingDebuggingCurrencyContainer(Features::RewardsService::IRewardsService& rewardsService);
+
+    std::int64_t GetCurrency(const std::string& type) const override { return m_Currencies.GetOr(type); }
+    void ResetCurrency(const std::string& type) override;
+    void RemoveCurrency(const std::string& type) override;
+    std::vector<std::string> GetAllCurrencies() const override { return m_Currencies.Keys(); }
 
 private:
     OrderedMap<std::string, std::int64_t> m_Currencies;

@@ -46,7 +46,7 @@ public:
 void AdvertisingServiceDebuggingInitCommand::BindDependencies()
 {
     // Made now, so that it counts from the start of the run.
-    Bind<AdvertisingDebuggingCurrencyContainer>().FromReference(Create<AdvertisingDebuggingCurrencyContainer>());
+    Bind<IAdvertisingDebuggingCurrencyContainer>().FromReference(Create<AdvertisingDebuggingCurrencyContainer>());
 }
 
 void AdvertisingServiceDebuggingInitCommand::InitNavigation(INavigator& navigator)

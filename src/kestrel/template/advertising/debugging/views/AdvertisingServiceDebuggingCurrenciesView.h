@@ -15,7 +15,7 @@ class AdvertisingDebuggingOneCurrencyView : public Component {
     FIELD(Ref<Button>, deleteButton, m_DeleteButton)
 
 public:
-    void Construct(AdvertisingDebuggingCurrencyContainer& currencies) { m_Currencies = &currencies; }
+    void Construct(IAdvertisingDebuggingCurrencyContainer& currencies) { m_Currencies = &currencies; }
 
     void Init(const std::string& type);
 
@@ -23,7 +23,7 @@ private:
     void OnCreate() override;
     void ShowValue();
 
-    AdvertisingDebuggingCurrencyContainer* m_Currencies = nullptr;
+    IAdvertisingDebuggingCurrencyContainer* m_Currencies = nullptr;
     std::string m_Type;
     std::string m_NameTemplate;
     std::string m_ValueTemplate;
@@ -35,14 +35,14 @@ class AdvertisingServiceDebuggingCurrenciesView : public Component {
     FIELD(SceneObject, rowsContainer, m_RowsContainer)
 
 public:
-    void Construct(AdvertisingDebuggingCurrencyContainer& currencies) { m_Currencies = &currencies; }
+    void Construct(IAdvertisingDebuggingCurrencyContainer& currencies) { m_Currencies = &currencies; }
 
 private:
     void OnCreate() override { m_RowsContainer.DestroyChildren(); }
     void OnStart() override;
     void RebuildIfTypesChanged();
 
-    AdvertisingDebuggingCurrencyContainer* m_Currencies = nullptr;
+    IAdvertisingDebuggingCurrencyContainer* m_Currencies = nullptr;
     std::vector<std::string> m_KnownTypes;
 };
 
