@@ -45,7 +45,7 @@ struct Troublemaker : IMahjongGameWinPopupSubPopupParticipant,
                       IMahjongGameWinPopupAdditionalRewardsParticipant,
                       IMahjongGameWinPopupStateListener {
     MahjongGameWinPopupSubPopupParticipantModel GetAssetNameAndPriority(Type) override { throw Exception("no answer"); }
-    std::string GetAssetName(MahjongGameWinPopupAdditionalRewardsTypes) override { throw Exception("no share"); }
+    std::string GetViewAssetName(MahjongGameWinPopupAdditionalRewardsTypes) override { throw Exception("no share"); }
     void SubPopupSequenceEnded() override { throw Exception("unheard of"); }
 };
 

@@ -11,7 +11,7 @@ GoldDominoesChestSystem::MahjongGameInterruptionViewData GoldDominoesChestSystem
     return {!Bag().empty(), "Domino"};
 }
 
-std::string GoldDominoesChestSystem::GetAssetName(MahjongGameWinPopupAdditionalRewardsTypes type)
+std::string GoldDominoesChestSystem::GetViewAssetName(MahjongGameWinPopupAdditionalRewardsTypes type)
 {
     const std::string bag = Bag();
     if (type != MahjongGameWinPopupAdditionalRewardsTypes::GoldenDominoesChest || bag.empty())

@@ -17,7 +17,7 @@ public:
     explicit GoldDominoesChestSystem(IGoldDominoesChestService& service) : m_Service(service) {}
 
     MahjongGameInterruptionViewData GetMahjongGameInterruptionViewData() override;
-    std::string GetAssetName(MahjongGameWinPopupAdditionalRewardsTypes type) override;
+    std::string GetViewAssetName(MahjongGameWinPopupAdditionalRewardsTypes type) override;
     RewardsList GetLastCollectedRewards() override;
 
 private:

@@ -10,9 +10,14 @@ using CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName;
 
 void LevelRewardCoinsMultiplierService::Init()
 {
-    m_Rewards.AddRewardCollector(LevelRewardCoinsMultiplierConstants::CurrencyName, *this);
+    RegisterReward();
     m_Rewards.OnRewardsCollected.Subscribe(this, &LevelRewardCoinsMultiplierService::OnRewardsCollected);
     m_Board.OnMapLoaded.Subscribe(this, [this] { m_TotalCoins = 0; });
+}
+
+void LevelRewardCoinsMultiplierService::RegisterReward()
+{
+    m_Rewards.AddRewardCollector(LevelRewardCoinsMultiplierConstants::CurrencyName, *this);
 }
 
 void LevelRewardCoinsMultiplierService::OnRewardsCollected(
@@ -25,11 +30,16 @@ void LevelRewardCoinsMultiplierService::OnRewardsCollected(
 }
 
 void LevelRewardCoinsMultiplierService::Collect(
-    const std::string&, const RewardCollectableInfo& info, const Json& extraParams)
+    const std::string& reason, const RewardCollectableInfo& info, const Json& extraParams)
+{
+    ApplyMult(reason, info.Reward->Amount, extraParams);
+}
+
+void LevelRewardCoinsMultiplierService::ApplyMult(const std::string&, std::int64_t factor, const Json& extraParams)
 {
     if (const auto paid = std::exchange(m_TotalCoins, 0))
         m_Rewards.Collect(LevelRewardCoinsMultiplierConstants::RewardReason,
-            {{CurrencyCoinsName, info.Reward->Amount * paid - paid}}, extraParams);
+            {{CurrencyCoinsName, factor * paid - paid}}, extraParams);
 }
 
 } // namespace Features::LevelRewardCoinsMultiplier

@@ -26,6 +26,9 @@ public:
     void Collect(const std::string& reason, const RewardCollectableInfo& info, const Json& extraParams) override;
 
 private:
+    /// Without overriding a collector that is already there.
+    void RegisterReward();
+    void ApplyMult(const std::string& reason, std::int64_t factor, const Json& extraParams);
     void OnRewardsCollected(const std::string& reason, const RewardsCollectionResult& result, const Json&);
 
     IRewardsService& m_Rewards;

@@ -11,6 +11,11 @@
 
 namespace Features::Lives {
 
+/// The collectors of the three kinds of lives that rewards carry.
+using AddLivesCollector = AmountCollector;
+using AddMaxLivesCollector = AmountCollector;
+using AddInfinityLivesCollector = AmountCollector;
+
 class LivesService final : public ILivesService, public Owner {
 public:
     LivesService(LivesUserModel& model, Kestrel::Platform::AppTime::IAppTimeService& time,
@@ -62,9 +67,9 @@ private:
     CurrencyCoins::ICurrencyCoinsService& m_Coins;
     IRewardsService& m_Rewards;
 
-    AmountCollector m_AddLivesCollector;
-    AmountCollector m_AddMaxLivesCollector;
-    AmountCollector m_AddInfinityLivesCollector;
+    AddLivesCollector m_AddLivesCollector;
+    AddMaxLivesCollector m_AddMaxLivesCollector;
+    AddInfinityLivesCollector m_AddInfinityLivesCollector;
     /// The booking made when the present level started; 0 between levels.
     double m_LevelInProgress = 0;
 };

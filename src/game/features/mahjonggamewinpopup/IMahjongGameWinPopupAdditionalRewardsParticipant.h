@@ -14,7 +14,7 @@ public:
     virtual ~IMahjongGameWinPopupAdditionalRewardsParticipant() = default;
 
     /// The asset key of the view that shows its share; empty when it has none of that type.
-    virtual std::string GetAssetName(MahjongGameWinPopupAdditionalRewardsTypes type) = 0;
+    virtual std::string GetViewAssetName(MahjongGameWinPopupAdditionalRewardsTypes type) = 0;
 };
 
 /// For a participant that granted rewards of its own for this win.

@@ -32,7 +32,7 @@ constexpr std::pair<const char*, const char*> OfferContainers[] = {
 std::optional<MahjongGameWinPopupAdditionalRewardsModel> AskForShare(
     IMahjongGameWinPopupAdditionalRewardsParticipant& participant, MahjongGameWinPopupAdditionalRewardsTypes type)
 {
-    MahjongGameWinPopupAdditionalRewardsModel model{type, participant.GetAssetName(type)};
+    MahjongGameWinPopupAdditionalRewardsModel model{type, participant.GetViewAssetName(type)};
     if (model.AssetName.empty())
         return std::nullopt;
 

@@ -9,7 +9,7 @@ WinStreakSystem::MahjongGameInterruptionViewData WinStreakSystem::GetMahjongGame
     return {[this] { return m_Streak.CurrentStreak() != 0; }, "Streak"};
 }
 
-std::string WinStreakSystem::GetAssetName(MahjongGameWinPopupAdditionalRewardsTypes type)
+std::string WinStreakSystem::GetViewAssetName(MahjongGameWinPopupAdditionalRewardsTypes type)
 {
     const bool isShown = type == MahjongGameWinPopupAdditionalRewardsTypes::WinStreak && m_Streak.GetCurrentMult() > 1;
     return isShown ? WinStreakConstants::View::WinPopupMultiplayerIconAssetName : "";

@@ -22,7 +22,7 @@ public:
     explicit WinStreakSystem(IWinStreakService& streak) : m_Streak(streak) {}
 
     MahjongGameInterruptionViewData GetMahjongGameInterruptionViewData() override;
-    std::string GetAssetName(MahjongGameWinPopupAdditionalRewardsTypes type) override;
+    std::string GetViewAssetName(MahjongGameWinPopupAdditionalRewardsTypes type) override;
     OrderedMap<std::string, float> GetMultiplier() override;
 
 private:
