@@ -5,11 +5,13 @@
 
 namespace Features::GamePaymentRewardsRestoration {
 
+struct GamePaymentRewardsRestorationNotificationsConstants {
+    static constexpr auto RewardRestoredEvent = "reward-restored";
+};
+
 /// Keeps a notification armed during a purchase, so that a player whose game closes meanwhile is called back.
 class GamePaymentRewardsRestorationNotificationsScheduler final : public Owner {
 public:
-    static constexpr auto RewardRestoredEvent = "reward-restored";
-
     GamePaymentRewardsRestorationNotificationsScheduler(
         Kestrel::Platform::LocalNotifications::ILocalNotificationsService& notificationsService,
         Kestrel::Platform::Payments::IPaymentService& paymentService)
@@ -19,12 +21,16 @@ public:
 
     void Init()
     {
-        m_NotificationsService.CancelEvent(RewardRestoredEvent);
+        m_NotificationsService.CancelEvent(GamePaymentRewardsRestorationNotificationsConstants::RewardRestoredEvent);
         auto& events = m_PaymentService.Events();
-        events.PurchaseProcessStarted.Subscribe(
-            this, [this] { m_NotificationsService.InvokeEvent(RewardRestoredEvent); });
-        events.PurchaseProcessEnded.Subscribe(
-            this, [this] { m_NotificationsService.CancelEvent(RewardRestoredEvent); });
+        events.PurchaseProcessStarted.Subscribe(this, [this] {
+            m_NotificationsService.InvokeEvent(
+                GamePaymentRewardsRestorationNotificationsConstants::RewardRestoredEvent);
+        });
+        events.PurchaseProcessEnded.Subscribe(this, [this] {
+            m_NotificationsService.CancelEvent(
+                GamePaymentRewardsRestorationNotificationsConstants::RewardRestoredEvent);
+        });
     }
 
 private:

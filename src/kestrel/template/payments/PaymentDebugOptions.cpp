@@ -50,7 +50,7 @@ void LocalStoreDebugView::Describe(DebugOptions& options)
 
 void PaymentRewardsRestorationServiceDebugView::Describe(DebugOptions& options)
 {
-    options.Category("Payment Restoration");
+    options.Category(DebugCategory);
     EnumOption(
         options, "ReportingMode", [this] { return m_Debugger.GetCurrentReportingMode(); },
         [this](auto mode) { m_Service.SetReportingMode(mode); });
@@ -69,7 +69,7 @@ void PaymentRewardsRestorationServiceDebugView::Describe(DebugOptions& options)
 
 void SubscriptionServiceDebuggerView::Describe(DebugOptions& options)
 {
-    options.Category("Suscriptions");
+    options.Category(ConstCategory);
     options.Action("Rewind daily collect time", [this] { m_ServiceDebugger.RewindDailyCollectTime(); });
     options.Action("Re-initialize", [this] { m_ServiceDebugger.RestartInitialization(); });
 }

@@ -15,6 +15,8 @@ public:
 
 class PaymentRewardsRestorationServiceDebugView final : public IOptionContainer {
 public:
+    static constexpr auto DebugCategory = "Payment Restoration";
+
     PaymentRewardsRestorationServiceDebugView(RewardsRestoration::IPaymentRewardsRestorationService& service,
         RewardsRestoration::IPaymentRewardsRestorationServiceDebugger& debugger,
         RewardsRestoration::IPaymentRewardsRestorationServiceRecorder& recorder)
@@ -34,6 +36,8 @@ private:
 
 class SubscriptionServiceDebuggerView final : public IOptionContainer {
 public:
+    static constexpr auto ConstCategory = "Suscriptions";
+
     explicit SubscriptionServiceDebuggerView(Subscriptions::ISubscriptionServiceDebugger& debugger)
         : m_ServiceDebugger(debugger)
     {

@@ -17,7 +17,7 @@ void PaymentRewardsProvider::ProvideRewards(
 
     PaymentRewardsList withoutPurpose = rewards;
     std::erase_if(withoutPurpose, [](const PaymentReward& reward) { return reward.HasPurpose(); });
-    m_Recorder.RecordRewards(paymentPlace, withoutPurpose);
+    m_PaymentRewardsRestorationServiceRecorder.RecordRewards(paymentPlace, withoutPurpose);
 }
 
 } // namespace Kestrel::Template::Features::Payments

@@ -11,7 +11,7 @@ class PaymentRewardsProvider final : public Platform::Payments::IPaymentServiceR
 public:
     PaymentRewardsProvider(RewardsService::IRewardsService& rewardsService,
         RewardsRestoration::IPaymentRewardsRestorationServiceRecorder& recorder)
-        : m_RewardsService(rewardsService), m_Recorder(recorder)
+        : m_RewardsService(rewardsService), m_PaymentRewardsRestorationServiceRecorder(recorder)
     {
     }
 
@@ -20,7 +20,7 @@ public:
 
 private:
     RewardsService::IRewardsService& m_RewardsService;
-    RewardsRestoration::IPaymentRewardsRestorationServiceRecorder& m_Recorder;
+    RewardsRestoration::IPaymentRewardsRestorationServiceRecorder& m_PaymentRewardsRestorationServiceRecorder;
 };
 
 } // namespace Kestrel::Template::Features::Payments

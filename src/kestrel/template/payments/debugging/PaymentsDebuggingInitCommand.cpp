@@ -33,7 +33,7 @@ private:
 
 Task<> PaymentsDebuggingInitCommand::OpenScreen(Container* container)
 {
-    if (!container->HasBinding<PaymentDebuggingCurrencies>()) {
+    if (!container->HasBinding<IPaymentDebuggingCurrencies>()) {
         const auto executor = MakeShared<Platform::Initialization::InitializationCommandExecutor>(*container);
         executor->Add<PaymentsDebuggingInitCommand>();
         co_await executor->ExecuteAsync();
@@ -46,7 +46,7 @@ Task<> PaymentsDebuggingInitCommand::OpenScreen(Container* container)
 
 void PaymentsDebuggingInitCommand::BindDependencies()
 {
-    Bind<PaymentDebuggingCurrencies>().ToSelf();
+    Bind<IPaymentDebuggingCurrencies>().To<PaymentDebuggingCurrencies>();
 }
 
 void PaymentsDebuggingInitCommand::InitNavigation(INavigator& navigator)

@@ -39,11 +39,11 @@ void ListOfInterfacesConverter::Read(const Json& json, PaymentRewardsList& rewar
     }
 }
 
-std::optional<PaymentRewardsRestorationStoredEntity> PaymentRewardsRestorationServiceStorage::ExtractNextRewards()
+auto PaymentRewardsRestorationServiceStorage::ExtractNextRewards() -> std::optional<InternalStoredRewards>
 {
     if (m_StoredRewards.empty())
         return std::nullopt;
-    PaymentRewardsRestorationStoredEntity entry = std::move(m_StoredRewards.front());
+    InternalStoredRewards entry = std::move(m_StoredRewards.front());
     m_StoredRewards.erase(m_StoredRewards.begin());
     return entry;
 }

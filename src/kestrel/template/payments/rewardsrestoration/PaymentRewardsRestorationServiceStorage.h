@@ -11,24 +11,24 @@ struct ListOfInterfacesConverter {
     static void Read(const Json& json, Platform::Payments::PaymentRewardsList& rewards);
 };
 
-struct PaymentRewardsRestorationStoredEntity {
-    std::string PaymentPlace;
-    Platform::Payments::PaymentRewardsList PaymentRewards;
-
-    RECORD(PaymentPlace, With<ListOfInterfacesConverter>("PaymentRewards", PaymentRewards))
-};
-
 /// A queue, oldest first. Only `Save` saves.
 class PaymentRewardsRestorationServiceStorage : public BaseSaveModel<PaymentRewardsRestorationServiceStorage> {
 public:
-    void Add(PaymentRewardsRestorationStoredEntity entry) { m_StoredRewards.push_back(std::move(entry)); }
-    std::optional<PaymentRewardsRestorationStoredEntity> ExtractNextRewards();
+    struct InternalStoredRewards {
+        std::string PaymentPlace;
+        Platform::Payments::PaymentRewardsList PaymentRewards;
+
+        RECORD(PaymentPlace, With<ListOfInterfacesConverter>("PaymentRewards", PaymentRewards))
+    };
+
+    void Add(InternalStoredRewards entry) { m_StoredRewards.push_back(std::move(entry)); }
+    std::optional<InternalStoredRewards> ExtractNextRewards();
     int GetRewardsCount() const { return static_cast<int>(m_StoredRewards.size()); }
 
     RECORD(m_StoredRewards)
 
 private:
-    std::vector<PaymentRewardsRestorationStoredEntity> m_StoredRewards;
+    std::vector<InternalStoredRewards> m_StoredRewards;
 };
 
 } // namespace Kestrel::Template::Features::Payments::RewardsRestoration

@@ -29,7 +29,7 @@ void PaymentItemComponent::Construct(IPaymentService& paymentService, Platform::
     m_PaymentService = &paymentService;
     m_TimeService = &timeService;
     m_LimitCounter = &limitCounter;
-    m_Logger = LoggerCreator::ForChannel("PaymentComponents");
+    m_Logger = LoggerCreator::ForChannel(PaymentsConstants::PaymentComponentsLoggerChannel);
 }
 
 void PaymentItemComponent::OnCreate()

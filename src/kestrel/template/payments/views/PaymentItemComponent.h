@@ -14,6 +14,11 @@ using Platform::Payments::PaymentAsyncResultState;
 using Platform::Payments::PaymentExtraArgs;
 using Platform::Payments::PaymentProductForPlacePtr;
 
+namespace PaymentsConstants {
+/// The log channel of every product widget.
+inline constexpr auto PaymentComponentsLoggerChannel = "PaymentComponents";
+} // namespace PaymentsConstants
+
 enum class PaymentItemComponentPriceDisplayFormat { Default, Localized, NonLocalized };
 
 /// A component on the widget's object that takes part in its purchases. There is no result when payments are disabled.

@@ -74,13 +74,13 @@ class PaymentDebuggingCurrenciesView : public Component {
     FIELD(SceneTemplate, itemTemplate, m_ItemTemplate)
 
 public:
-    void Construct(PaymentDebuggingCurrencies& currencies) { m_Currencies = &currencies; }
+    void Construct(IPaymentDebuggingCurrencies& currencies) { m_Currencies = &currencies; }
 
 private:
     void OnStart() override;
     void RebuildIfTypesChanged();
 
-    PaymentDebuggingCurrencies* m_Currencies = nullptr;
+    IPaymentDebuggingCurrencies* m_Currencies = nullptr;
     std::vector<std::string> m_ShownTypes;
 };
 
@@ -93,12 +93,12 @@ class PaymentDebuggingOneCurrencyView : public Component {
     FIELD(Ref<Button>, deleteButton, m_DeleteButton)
 
 public:
-    void Construct(PaymentDebuggingCurrencies& currencies) { m_Currencies = &currencies; }
+    void Construct(IPaymentDebuggingCurrencies& currencies) { m_Currencies = &currencies; }
 
     void Init(const std::string& type);
 
 private:
-    PaymentDebuggingCurrencies* m_Currencies = nullptr;
+    IPaymentDebuggingCurrencies* m_Currencies = nullptr;
 };
 
 /// Takes the game's place as the listener for restored rewards, which it shows and does not grant.
