@@ -10,7 +10,7 @@ void LeaguesInitCommand::BindDependencies()
 {
     Bind<ILeaguesRemoteConfigs>().To<LeaguesRemoteConfigs>();
     Bind<ILeaguesService>().To<LeaguesService>();
-    Bind<MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
+    Bind<ILeaguesWinPopupSystem, MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition>()
         .To<LeaguesWinPopupSystem>();
 }

@@ -6,8 +6,15 @@
 
 namespace Features::Leagues {
 
+/// The leagues' part in the win popup; all it does is through the win popup's contracts.
+class ILeaguesWinPopupSystem {
+public:
+    virtual ~ILeaguesWinPopupSystem() = default;
+};
+
 /// Counts down to the leagues in the win popup, and keeps interstitials from the win that opens them.
-class LeaguesWinPopupSystem final : public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
+class LeaguesWinPopupSystem final : public ILeaguesWinPopupSystem,
+                                    public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
                                     public MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition {
 public:
     LeaguesWinPopupSystem(ILeaguesService& leagues, UserProgress::IUserProgressService& progress)

@@ -4,7 +4,13 @@
 
 namespace Features::MahjongGameWinPopup {
 
-namespace Places = Advertising::AdvertisingConstants::Places;
+namespace MahjongGameWinPopupAdvertisingConstants::Places {
+inline constexpr auto RoundCompleteBeforeWin = Advertising::AdvertisingConstants::Places::BeforeWin;
+inline constexpr auto RoundCompleteAfterReward = Advertising::AdvertisingConstants::Places::AfterReward;
+inline constexpr auto RoundCompleteAfterWin = Advertising::AdvertisingConstants::Places::AfterWin;
+} // namespace MahjongGameWinPopupAdvertisingConstants::Places
+
+namespace Places = MahjongGameWinPopupAdvertisingConstants::Places;
 using Moment = MahjongGameWinPopupAdvertisingPlaces;
 
 void MahjongGameWinPopupAdvertisingService::Init()
@@ -21,19 +27,19 @@ void MahjongGameWinPopupAdvertisingService::Init()
 void MahjongGameWinPopupAdvertisingService::EmotionEnded()
 {
     if (TryPassConditions(Moment::EmotionEnded))
-        ShowPlace(Places::BeforeWin);
+        ShowPlace(Places::RoundCompleteBeforeWin);
 }
 
 void MahjongGameWinPopupAdvertisingService::GoToLobby()
 {
     if (TryPassConditions(Moment::GoToLobby))
-        ShowPlace(Places::AfterWin);
+        ShowPlace(Places::RoundCompleteAfterWin);
 }
 
 void MahjongGameWinPopupAdvertisingService::GoToNextLevel()
 {
     if (TryPassConditions(Moment::GoToNextLevel))
-        ShowPlace(Places::AfterWin);
+        ShowPlace(Places::RoundCompleteAfterWin);
 }
 
 void MahjongGameWinPopupAdvertisingService::AfterAllSubPopupActionEnded(MahjongGameWinPopupSubPopupsTypes subPopupType)
@@ -41,13 +47,13 @@ void MahjongGameWinPopupAdvertisingService::AfterAllSubPopupActionEnded(MahjongG
     // The conditions come first: they hear of every sub-popup.
     if (TryPassConditions(Moment::AfterAllSubPopupActionEnded)
         && subPopupType == MahjongGameWinPopupSubPopupsTypes::LeagueProgress)
-        ShowPlace(Places::AfterReward);
+        ShowPlace(Places::RoundCompleteAfterReward);
 }
 
 void MahjongGameWinPopupAdvertisingService::BeforeSubPopupIsHidden(MahjongGameWinPopupSubPopupsTypes subPopupType)
 {
     if (TryPassConditions(Moment::BeforeSubPopupHided) && subPopupType == MahjongGameWinPopupSubPopupsTypes::PreLeagues)
-        ShowPlace(Places::AfterReward);
+        ShowPlace(Places::RoundCompleteAfterReward);
 }
 
 bool MahjongGameWinPopupAdvertisingService::TryPassConditions(Moment place) const

@@ -153,9 +153,9 @@ void MahjongGameWinPopupFlyGroup::UpdatePositionsAtBezierCurves(float progress)
 
 void MahjongGameWinPopupFlyGroup::DropCurves()
 {
-    for (const CurveFlight& flight : std::exchange(m_ActiveBezierCurves, {})) {
-        if (flight.Curve)
-            flight.Curve->Object().Destroy();
+    for (const MahjongGameWinPopupFlyGroupBezierCurve& flight : std::exchange(m_ActiveBezierCurves, {})) {
+        if (flight.BezierCurve)
+            flight.BezierCurve->Object().Destroy();
     }
 }
 

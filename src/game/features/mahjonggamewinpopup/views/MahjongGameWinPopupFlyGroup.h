@@ -54,10 +54,11 @@ public:
     void Skip(bool isSkip);
 
 private:
-    struct CurveFlight {
-        SceneObject Flyer;
-        SceneObject Target;
-        Ref<BezierPath> Curve;
+    /// The flyer starts the curve, and its end follows the target.
+    struct MahjongGameWinPopupFlyGroupBezierCurve {
+        SceneObject StartTransform;
+        SceneObject TargetTransform;
+        Ref<BezierPath> BezierCurve;
     };
 
     Task<> Launch(std::shared_ptr<MahjongGameWinPopupFlyGroup> keptAlive, Ease ease, std::string curveId,
@@ -80,7 +81,7 @@ private:
     float m_FlyAnimTime;
     bool m_IsSkip;
     FlyObjectViews m_FlyObjects;
-    std::vector<CurveFlight> m_ActiveBezierCurves;
+    std::vector<MahjongGameWinPopupFlyGroupBezierCurve> m_ActiveBezierCurves;
     std::vector<Task<>> m_AllFlyTasks;
     std::vector<Tween> m_ActiveFlyTweeners;
 };

@@ -45,7 +45,8 @@ Task<> MahjongGameWinPopupRewardsPanelView::CreateReward(RewardPtr reward, Rebui
     if (!reward || m_Rewards.contains(reward->Type))
         return {};
 
-    const auto item = std::make_shared<RewardItem>(RewardItem{reward, rebuildType, isVisible});
+    const auto item = std::make_shared<MahjongGameWinPopupRewardsPanelRewardItem>(
+        MahjongGameWinPopupRewardsPanelRewardItem{reward, rebuildType, isVisible});
     m_Rewards.Add(reward->Type, item);
     item->Creation = CreateRewardView(item);
     return item->Creation;

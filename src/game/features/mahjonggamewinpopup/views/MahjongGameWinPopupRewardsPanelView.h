@@ -46,14 +46,14 @@ signals:
     void amountChanged(QQuickItem* item);
 
 private:
-    struct RewardItem {
+    struct MahjongGameWinPopupRewardsPanelRewardItem {
         RewardPtr Shown;
         RebuildType OwnRebuildType = RebuildType::None;
         bool IsVisible = true;
         Ref<IRewardItemViewContainer> View = {};
         Task<> Creation = {};
     };
-    using ItemPtr = std::shared_ptr<RewardItem>;
+    using ItemPtr = std::shared_ptr<MahjongGameWinPopupRewardsPanelRewardItem>;
 
     Task<> CreateRewardView(ItemPtr item);
     Task<> ShowAmount(ItemPtr item);
