@@ -27,11 +27,10 @@ std::map<std::string, std::string> TestCurve(const std::string& version, int lev
         for (const int variant : {0, 1})
             settings.AttemptsSettings[map]["Easy"][variant] = {100 + variant, {{"Normal", 3}}};
 
-        files[GetLevelConfigFile(level, version).RemotePath()] = Serialize(LevelsLevelConfig{level, 1, settings});
-        files[GetLevelMapFile(map, version).RemotePath()] = Serialize(layout);
-        files[GetMapConfigFile(map, "default", version).RemotePath()] =
-            R"({"Rules": {"Normal": {"CombinationCount": 3}}})";
-        files[GetMapGoldConfigFile(map, "default", version).RemotePath()] = "{}";
+        files[GetLevelConfigRemotePath(level, version)] = Serialize(LevelsLevelConfig{level, 1, settings});
+        files[GetLevelMapRemotePath(map, version)] = Serialize(layout);
+        files[GetMapConfigRemotePath(map, "default", version)] = R"({"Rules": {"Normal": {"CombinationCount": 3}}})";
+        files[GetMapGoldConfigRemotePath(map, "default", version)] = "{}";
     }
     return files;
 }

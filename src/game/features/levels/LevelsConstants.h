@@ -42,6 +42,66 @@ LevelFile GetLevelMapFile(std::string_view name, std::string_view mapsVersion);
 LevelFile GetMapConfigFile(std::string_view name, std::string_view settingsName, std::string_view mapsVersion);
 LevelFile GetMapGoldConfigFile(std::string_view name, std::string_view settingsName, std::string_view mapsVersion);
 
+// Each place of each file on its own; a refused path has no persistent place.
+inline std::string GetLevelConfigBuiltInPath(int level, std::string_view levelsVersion)
+{
+    return GetLevelConfigFile(level, levelsVersion).BuiltInPath();
+}
+inline std::string GetLevelConfigRemotePath(int level, std::string_view levelsVersion)
+{
+    return GetLevelConfigFile(level, levelsVersion).RemotePath();
+}
+inline std::optional<std::filesystem::path> GetLevelConfigPersistentPath(int level, std::string_view levelsVersion)
+{
+    return GetLevelConfigFile(level, levelsVersion).PersistentPath();
+}
+
+inline std::string GetLevelMapBuiltInPath(std::string_view name, std::string_view mapsVersion)
+{
+    return GetLevelMapFile(name, mapsVersion).BuiltInPath();
+}
+inline std::string GetLevelMapRemotePath(std::string_view name, std::string_view mapsVersion)
+{
+    return GetLevelMapFile(name, mapsVersion).RemotePath();
+}
+inline std::optional<std::filesystem::path> GetLevelMapPersistentPath(
+    std::string_view name, std::string_view mapsVersion)
+{
+    return GetLevelMapFile(name, mapsVersion).PersistentPath();
+}
+
+inline std::string GetMapConfigBuiltInPath(
+    std::string_view name, std::string_view settingsName, std::string_view mapsVersion)
+{
+    return GetMapConfigFile(name, settingsName, mapsVersion).BuiltInPath();
+}
+inline std::string GetMapConfigRemotePath(
+    std::string_view name, std::string_view settingsName, std::string_view mapsVersion)
+{
+    return GetMapConfigFile(name, settingsName, mapsVersion).RemotePath();
+}
+inline std::optional<std::filesystem::path> GetMapConfigPersistentPath(
+    std::string_view name, std::string_view settingsName, std::string_view mapsVersion)
+{
+    return GetMapConfigFile(name, settingsName, mapsVersion).PersistentPath();
+}
+
+inline std::string GetMapGoldConfigBuiltInPath(
+    std::string_view name, std::string_view settingsName, std::string_view mapsVersion)
+{
+    return GetMapGoldConfigFile(name, settingsName, mapsVersion).BuiltInPath();
+}
+inline std::string GetMapGoldConfigRemotePath(
+    std::string_view name, std::string_view settingsName, std::string_view mapsVersion)
+{
+    return GetMapGoldConfigFile(name, settingsName, mapsVersion).RemotePath();
+}
+inline std::optional<std::filesystem::path> GetMapGoldConfigPersistentPath(
+    std::string_view name, std::string_view settingsName, std::string_view mapsVersion)
+{
+    return GetMapGoldConfigFile(name, settingsName, mapsVersion).PersistentPath();
+}
+
 inline std::string GetLevelVersionConfigPath()
 {
     return "Levels/LevelsVersion";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kestrel/platform/popupmanager/IPopupManager.h"
+
 #include <array>
 
 namespace Features::MahjongGameBombTile {
@@ -20,6 +22,11 @@ inline constexpr char BombPopupRemoteConfig[] = "BombPopupConfig";
 inline constexpr char DisarmUsedReason[] = "Disarm_used";
 inline constexpr char ReasonBombExploded[] = "BombExploded";
 inline constexpr char BombPopupAssetName[] = "MahjongGame/BombPopup";
+inline Kestrel::Platform::PopupManager::ShowParams BombPopupShowParams()
+{
+    using namespace Kestrel::Platform::PopupManager;
+    return ShowParams::Silent(PopupLayers::Game);
+}
 } // namespace BombPopupConstants
 
 namespace BombTilesTrackersConstants {

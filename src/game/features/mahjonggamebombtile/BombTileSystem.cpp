@@ -19,10 +19,8 @@ void BombTileSystem::Init()
 
 void BombPopupSystem::ShowBombPopup()
 {
-    using namespace Kestrel::Platform::PopupManager;
-
     m_Advertising.GameWillBeInterrupted();
-    m_Popups.ShowPopup(BombPopupConstants::BombPopupAssetName, ShowParams::Silent(PopupLayers::Game));
+    m_Popups.ShowPopup(BombPopupConstants::BombPopupAssetName, BombPopupConstants::BombPopupShowParams());
 }
 
 } // namespace Features::MahjongGameBombTile

@@ -4,6 +4,7 @@
 #include "engine/device/Network.h"
 #include "game/features/levels/ILevelDownloadService.h"
 #include "game/features/levels/ILevelLoadService.h"
+#include "game/features/levels/LevelsConstants.h"
 #include "game/features/levels/LevelsDebugOptions.h"
 #include "game/features/levels/LevelsUserModel.h"
 #include "hosted/contentserver/ContentServer.h"
@@ -83,6 +84,18 @@ TEST_F(LevelFilesTest, ADamagedStoredCopyFailsOnceAndIsFetchedAgain)
 
     EXPECT_THROW(Await(Loader().LoadMap("m")), JsonException);
     EXPECT_EQ(Await(Loader().LoadMap("m"))->Size, (Vector2Int{9, 8}));
+}
+
+TEST_F(LevelFilesTest, EachFileHasItsBuiltInRemoteAndStoredPlace)
+{
+    using namespace LevelsConstants;
+    EXPECT_EQ(GetLevelConfigBuiltInPath(7, "curveA"), "Levels/curveA/7");
+    EXPECT_EQ(GetLevelConfigRemotePath(7, "curveA"), "Levels/curveA/7.json");
+    EXPECT_EQ(GetLevelConfigPersistentPath(7, "curveA"), DataFolder::Persistent() / "Levels/curveA/7.json");
+    EXPECT_EQ(GetLevelMapBuiltInPath("m1", "m5"), "Maps/m5/m1/map");
+    EXPECT_EQ(GetMapConfigRemotePath("m1", "s2", "m5"), "Maps/m5/m1/Configs/s2.json");
+    EXPECT_EQ(GetMapGoldConfigBuiltInPath("m1", "s2", "m5"), "Maps/m5/m1/GoldConfigs/s2");
+    EXPECT_EQ(GetMapGoldConfigPersistentPath("m1", "..", "../.."), std::nullopt);
 }
 
 TEST_F(LevelFilesTest, ANameThatLeavesItsFolderIsAMissingFile)
