@@ -33,7 +33,7 @@ BoosterAdsService::BoosterAdsService(Logger logger, BoosterAdsUserModel& model,
 void BoosterAdsService::Init()
 {
     m_Levels.OnLevelStarted.Subscribe(this, &BoosterAdsService::OnLevelStarted);
-    m_Config.ConfigurationDataUpdated.Subscribe(this, [this] { m_CachedConfig.reset(); });
+    m_Config.ConfigurationDataUpdated.Subscribe(this, &BoosterAdsService::RestCache);
 }
 
 void BoosterAdsService::OnLevelStarted(const Levels::LevelServiceLoadMapsResult& level)

@@ -34,6 +34,8 @@ public:
 
 private:
     const BoosterAdsRemoteConfig& Config() const;
+    /// The settings are read again at their next use.
+    void RestCache() { m_CachedConfig.reset(); }
     const BoosterAdsRewardsConfigDifficulty* FindLevelSetupConfig() const;
     /// An empty row where the table has none.
     BoosterAdsRewardsConfigDifficulty GetLevelSetupConfig() const;

@@ -35,7 +35,7 @@ void BoosterEightCellService::BeforeDominoClick(const MahjongGame::DominoPtr& ti
 {
     OnBeforeCheckUsageEightCellWithNewTile.SafeInvoke(tile);
     if (m_Board.MahjongHand().Weight() + tile->Weight == ExtendedHandSize) {
-        m_Stock.Add(BoosterEightCellConstants::Names.UsedReason, -1);
+        m_Stock.AddBooster(BoosterEightCellConstants::Names.UsedReason, -1);
         OnEightCellUsed.SafeInvoke();
     }
     OnAfterCheckUsageEightCellWithNewTile.SafeInvoke(tile);
@@ -49,7 +49,7 @@ void BoosterEightCellService::AfterDominoClick()
 void BoosterEightCellService::HandOverflow()
 {
     if (m_Board.MahjongHand().Weight() == ExtendedHandSize)
-        m_Stock.Add(BoosterEightCellConstants::EightCellHandOverflowReturnReason, 1);
+        m_Stock.AddBooster(BoosterEightCellConstants::EightCellHandOverflowReturnReason, 1);
 }
 
 } // namespace Features::BoosterEightCell

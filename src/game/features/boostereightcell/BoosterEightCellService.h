@@ -28,7 +28,7 @@ public:
     int EightCellCount() const override { return m_Stock.Amount(); }
     void AddBooster(const std::string& reason, std::int64_t amount, const Json& extraParams) override
     {
-        m_Stock.Add(reason, amount, extraParams);
+        m_Stock.AddBooster(reason, amount, extraParams);
     }
 
 private:

@@ -74,7 +74,7 @@ void BoosterMagnetService::Use(int sets, Random& random, bool isRevive)
 {
     OnMagnetUsedBeforeBoardUpdate.SafeInvoke();
     Catch taken;
-    for (int set = 0; set < sets && ChooseSet(taken, random); ++set) {
+    for (int set = 0; set < sets && InternalUseMagnet(taken, random); ++set) {
         OnBeforeCollect.SafeInvoke(taken.Board, isRevive);
         Take(taken);
     }
@@ -106,7 +106,7 @@ bool BoosterMagnetService::CanComplete(const MahjongDomino& key) const
 }
 
 /// Seeded games replay the draws: one shuffle of the key tiles, then one of the equal tiles on the board.
-bool BoosterMagnetService::ChooseSet(Catch& taken, Random& random) const
+bool BoosterMagnetService::InternalUseMagnet(Catch& taken, Random& random) const
 {
     DominoList keys = KeyTiles();
     if (keys.empty())

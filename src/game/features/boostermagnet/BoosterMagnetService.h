@@ -43,7 +43,7 @@ private:
     MahjongGame::DominoList Candidates(const MahjongGame::MahjongDomino& key, Random& random) const;
 
     void Use(int sets, Random& random, bool isRevive);
-    bool ChooseSet(Catch& taken, Random& random) const;
+    bool InternalUseMagnet(Catch& taken, Random& random) const;
     void Take(const Catch& taken);
 
     BoostersComponents::BoosterStock& m_Stock;

@@ -22,10 +22,10 @@ BoosterStock::BoosterStock(BoosterNames names, IBoosterCount& count, Kestrel::Te
 
 void BoosterStock::Init()
 {
-    m_Config.ConfigurationDataUpdated.Subscribe(this, [this] { m_CachedConfig.reset(); });
+    m_Config.ConfigurationDataUpdated.Subscribe(this, &BoosterStock::RestCache);
     m_Rewards.AddRewardCollector(m_Names.CurrencyName, *this);
     if (Amount() < 0)
-        SetAmount(InitialAmountReason, std::max(Config().InitialAmount, 0), {});
+        SetAmount(InitialAmountReason, std::max(GetInitialAmount(), 0), {});
 }
 
 const BoosterRemoteConfig& BoosterStock::Config() const
@@ -35,7 +35,7 @@ const BoosterRemoteConfig& BoosterStock::Config() const
     return *m_CachedConfig;
 }
 
-void BoosterStock::Add(const std::string& reason, std::int64_t amount, const Json& extraParams)
+void BoosterStock::AddBooster(const std::string& reason, std::int64_t amount, const Json& extraParams)
 {
     // A count that fell or wrapped below zero would read as never granted.
     constexpr std::int64_t Most = std::numeric_limits<int>::max();
@@ -46,7 +46,7 @@ void BoosterStock::Add(const std::string& reason, std::int64_t amount, const Jso
 bool BoosterStock::TryPay(const Json& extraParams)
 {
     if (Amount() > 0) {
-        Add(m_Names.UsedReason, -1, extraParams);
+        AddBooster(m_Names.UsedReason, -1, extraParams);
         return true;
     }
     const int price = Config().CoinsPrice;
@@ -57,14 +57,14 @@ void BoosterStock::EarnByAds(std::function<void(const Json&)> use)
 {
     m_Advertising.ShowPlace(Advertising::AdvertisingConstants::Places::GetBooster,
         [this, use = std::move(use)](const std::string& placeId, const RewardsList&) {
-            Add(AddBoosterReason, 1, placeId);
+            AddBooster(AddBoosterReason, 1, placeId);
             use(placeId);
         });
 }
 
 void BoosterStock::Collect(const std::string& reason, const RewardCollectableInfo& info, const Json& extraParams)
 {
-    Add(reason, info.Reward->Amount, extraParams);
+    AddBooster(reason, info.Reward->Amount, extraParams);
 }
 
 void BoosterStock::SetAmount(const std::string& reason, int amount, const Json& extraParams)

@@ -36,8 +36,9 @@ public:
     const BoosterRemoteConfig& Config() const;
     bool Available() const { return m_Progress.GetLevel() > Config().MinLevel; }
     int Amount() const { return m_Count.Amount(); }
+    int GetInitialAmount() const { return Config().InitialAmount; }
 
-    void Add(const std::string& reason, std::int64_t amount, const Json& extraParams = {});
+    void AddBooster(const std::string& reason, std::int64_t amount, const Json& extraParams = {});
     /// Pays for one use from the count or, when that is empty, with coins.
     bool TryPay(const Json& extraParams);
     /// Shows an advertisement. If it is watched to its end, adds one booster and calls `use` with the place's id.
@@ -46,6 +47,8 @@ public:
 private:
     void Collect(const std::string& reason, const RewardCollectableInfo& info, const Json& extraParams) override;
     void SetAmount(const std::string& reason, int amount, const Json& extraParams);
+    /// The settings are read again at their next use.
+    void RestCache() { m_CachedConfig.reset(); }
 
     const BoosterNames m_Names;
     IBoosterCount& m_Count;

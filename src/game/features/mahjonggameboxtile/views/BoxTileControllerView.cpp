@@ -34,10 +34,10 @@ void BoxTileControllerView::Construct(IBoxTileService& boxTileService, IMahjongS
 void BoxTileControllerView::OnCreate()
 {
     m_BoxTileService->OnNewDominoesCreated.Subscribe(this, [this](const DominoPtr& box, const DominoList& tiles) {
-        m_LastAnimation = Release(m_LastAnimation, box, tiles);
+        m_LastAnimation = CreateDominoes(m_LastAnimation, box, tiles);
     });
     m_BoxTileService->OnBoxDestroyed.Subscribe(
-        this, [this](const DominoPtr& box) { m_LastAnimation = Remove(m_LastAnimation, box); });
+        this, [this](const DominoPtr& box) { m_LastAnimation = DestroyDomino(m_LastAnimation, box); });
     m_MahjongService->OnMapLoaded.Subscribe(this, &BoxTileControllerView::ForgetBoard);
 }
 
@@ -54,7 +54,7 @@ void BoxTileControllerView::ForgetBoard()
     m_PendingReleases = 0;
 }
 
-Task<> BoxTileControllerView::Release(Task<> previous, DominoPtr box, DominoList tiles)
+Task<> BoxTileControllerView::CreateDominoes(Task<> previous, DominoPtr box, DominoList tiles)
 {
     const CancellationToken boardGone = m_Board.Token();
     ++m_PendingReleases;
@@ -113,7 +113,7 @@ Task<> BoxTileControllerView::FlyOut(DominoButtonRef boxButton, DominoButtonRef 
     m_MahjongGameZone->UpdateSiblingIndex(button);
 }
 
-Task<> BoxTileControllerView::Remove(Task<> previous, DominoPtr box)
+Task<> BoxTileControllerView::DestroyDomino(Task<> previous, DominoPtr box)
 {
     co_await WaitEnded(previous, m_Board.Token());
     if (const DominoButtonRef button = FindButton(*box))

@@ -19,9 +19,9 @@ private:
     void OnUpdate() override;
 
     void ForgetBoard();
-    Task<> Release(Task<> previous, DominoPtr box, DominoList tiles);
+    Task<> CreateDominoes(Task<> previous, DominoPtr box, DominoList tiles);
     Task<> FlyOut(MahjongGame::DominoButtonRef boxButton, MahjongGame::DominoButtonRef button);
-    Task<> Remove(Task<> previous, DominoPtr box);
+    Task<> DestroyDomino(Task<> previous, DominoPtr box);
     MahjongGame::DominoButtonRef FindButton(const MahjongGame::MahjongDomino& box) const;
 
     IBoxTileService* m_BoxTileService = nullptr;
