@@ -6,11 +6,11 @@
 namespace Features::Localization::Analytics {
 
 class LocalizationAnalyticsInitCommand : public BaseFeatureInitCommand {
-    void BindDependencies() override { Bind<LocalizationAnalyticsService>().ToSelf(); }
+    void BindDependencies() override { Bind<ILocalizationAnalyticsService>().To<LocalizationAnalyticsService>(); }
 
     Task<> InitServices() override
     {
-        Resolve<LocalizationAnalyticsService>().Init();
+        Resolve<ILocalizationAnalyticsService>().Init();
         return {};
     }
 };

@@ -4,7 +4,7 @@ namespace Features::Localization::Analytics {
 namespace {
 
 struct LocalizationCurrentLanguageModel {
-    static constexpr std::string_view EventName = "language_started";
+    static constexpr std::string_view EventName = LocalizationAnalyticsConstants::LanguageStarted;
 
     SystemLanguage CurrentLanguage;
 
@@ -12,7 +12,7 @@ struct LocalizationCurrentLanguageModel {
 };
 
 struct LocalizationNewLanguageModel {
-    static constexpr std::string_view EventName = "language_changed";
+    static constexpr std::string_view EventName = LocalizationAnalyticsConstants::LanguageChanged;
 
     SystemLanguage NewLanguage;
     SystemLanguage OldLanguage;
@@ -25,6 +25,11 @@ struct LocalizationNewLanguageModel {
 void LocalizationAnalyticsService::Init()
 {
     m_Localization.OnSystemLanguageChanged.Subscribe(this, &LocalizationAnalyticsService::SendLanguageChangedEvent);
+    SendLanguageStartedEvent();
+}
+
+void LocalizationAnalyticsService::SendLanguageStartedEvent()
+{
     m_Analytics.Send(LocalizationCurrentLanguageModel{m_Localization.CurrentLanguage()});
 }
 

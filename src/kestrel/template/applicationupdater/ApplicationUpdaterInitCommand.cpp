@@ -21,13 +21,13 @@ void ApplicationUpdaterInitCommand::BindDependencies()
     Bind<IAppUpdateManager>().FromInstance(
         MakeShared<LocalAppUpdateManager>([&dialog] { return dialog.CheckForUpdate(); }));
     Bind<IApplicationUpdaterAdapter>().To<ApplicationUpdaterAdapterAndroid>();
-    Bind<ApplicationUpdaterService>().ToSelf();
-    Bind<ApplicationUpdaterSystem>().ToSelf();
+    Bind<IApplicationUpdaterService>().To<ApplicationUpdaterService>();
+    Bind<IApplicationUpdaterSystem>().To<ApplicationUpdaterSystem>();
 }
 
 Task<> ApplicationUpdaterInitCommand::InitSystems()
 {
-    Resolve<ApplicationUpdaterSystem>().Init();
+    Resolve<IApplicationUpdaterSystem>().Init();
     return {};
 }
 

@@ -20,13 +20,22 @@ struct ApplicationUpdaterRemoteConfigs {
 };
 
 /// Says who is asked to update, and where.
-class ApplicationUpdaterService {
+class IApplicationUpdaterService {
+public:
+    virtual ~IApplicationUpdaterService() = default;
+
+    virtual bool CanDisplayInPlace(const std::string& place, const std::string& currentVersion) const = 0;
+    virtual int GetDisplayPriority() const = 0;
+    virtual std::int64_t GetDisplayCooldown() const = 0;
+};
+
+class ApplicationUpdaterService final : public IApplicationUpdaterService {
 public:
     explicit ApplicationUpdaterService(Configs::IConfigService& configService) : m_ConfigService(configService) {}
 
-    bool CanDisplayInPlace(const std::string& place, const std::string& currentVersion) const;
-    int GetDisplayPriority() const;
-    std::int64_t GetDisplayCooldown() const;
+    bool CanDisplayInPlace(const std::string& place, const std::string& currentVersion) const override;
+    int GetDisplayPriority() const override;
+    std::int64_t GetDisplayCooldown() const override;
 
 private:
     /// Nothing unless the record can be read and has both its members.

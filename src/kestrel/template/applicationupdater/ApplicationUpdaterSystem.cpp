@@ -4,7 +4,7 @@
 
 namespace Kestrel::Template::ApplicationUpdater {
 
-ApplicationUpdaterSystem::ApplicationUpdaterSystem(ApplicationUpdaterService& service,
+ApplicationUpdaterSystem::ApplicationUpdaterSystem(IApplicationUpdaterService& service,
     IApplicationUpdaterAdapter& adapter, ILiveOpsAutomaticDisplaySystem& automaticDisplay)
     : m_Service(service), m_Adapter(adapter), m_AutomaticDisplay(automaticDisplay)
 {

@@ -8,12 +8,21 @@ namespace Kestrel::Template::ApplicationUpdater {
 using namespace Features::LiveOps::AutomaticDisplay;
 
 /// Offers the update prompt to the automatic display, at most once per run.
-class ApplicationUpdaterSystem final : public ILiveOpsAutomaticDisplaySimpleParticipant, public Owner {
+class IApplicationUpdaterSystem {
 public:
-    ApplicationUpdaterSystem(ApplicationUpdaterService& service, IApplicationUpdaterAdapter& adapter,
+    virtual ~IApplicationUpdaterSystem() = default;
+
+    virtual void Init() = 0;
+};
+
+class ApplicationUpdaterSystem final : public IApplicationUpdaterSystem,
+                                       public ILiveOpsAutomaticDisplaySimpleParticipant,
+                                       public Owner {
+public:
+    ApplicationUpdaterSystem(IApplicationUpdaterService& service, IApplicationUpdaterAdapter& adapter,
         ILiveOpsAutomaticDisplaySystem& automaticDisplay);
 
-    void Init() { m_AutomaticDisplay.RegisterParticipant(*this); }
+    void Init() override { m_AutomaticDisplay.RegisterParticipant(*this); }
 
     std::string LiveOpsId() const override { return ApplicationUpdaterConstants::LiveOpsId; }
     int DisplayPriority() const override { return m_Service.GetDisplayPriority(); }
@@ -23,7 +32,7 @@ public:
     Task<LiveOpsAutomaticDisplayResult> Display(std::string displayPlace) override;
 
 private:
-    ApplicationUpdaterService& m_Service;
+    IApplicationUpdaterService& m_Service;
     IApplicationUpdaterAdapter& m_Adapter;
     ILiveOpsAutomaticDisplaySystem& m_AutomaticDisplay;
     bool m_IsAlreadyShowed = false;

@@ -6,11 +6,18 @@ namespace Kestrel::Template::BuildNumber {
 
 /// Shows the version and the build number in the corner of every screen. For testers' builds: the game does not start
 /// it.
-class BuildNumberSystem {
+class IBuildNumberSystem {
+public:
+    virtual ~IBuildNumberSystem() = default;
+
+    virtual void Init() = 0;
+};
+
+class BuildNumberSystem final : public IBuildNumberSystem {
 public:
     explicit BuildNumberSystem(IBuildNumberService& service) : m_Service(service) {}
 
-    void Init();
+    void Init() override;
 
 private:
     IBuildNumberService& m_Service;

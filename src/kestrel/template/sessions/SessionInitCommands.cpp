@@ -24,15 +24,32 @@ public:
     }
 };
 
-class AdvertisingSessionInteraction final : public Owner {
+/// Counts the loads and the closing of ads as the player's doing, so that a session does not end during them.
+class IAdvertisingSessionInteraction {
+public:
+    virtual ~IAdvertisingSessionInteraction() = default;
+
+    virtual void Init() = 0;
+};
+
+class AdvertisingSessionInteraction final : public Owner, public IAdvertisingSessionInteraction {
 public:
     AdvertisingSessionInteraction(ISessionCounterService& sessions, IAdvertisingManagerCallbacks& callbacks)
+        : m_Sessions(sessions), m_Callbacks(callbacks)
     {
-        const auto interact = [&sessions] { sessions.InteractionOccured(); };
-        callbacks.AdUnitLoaded.Subscribe(this, interact);
-        callbacks.AdUnitLoadFail.Subscribe(this, interact);
-        callbacks.AdUnitHidden.Subscribe(this, interact);
     }
+
+    void Init() override
+    {
+        const auto interact = [this] { m_Sessions.InteractionOccured(); };
+        m_Callbacks.AdUnitLoaded.Subscribe(this, interact);
+        m_Callbacks.AdUnitLoadFail.Subscribe(this, interact);
+        m_Callbacks.AdUnitHidden.Subscribe(this, interact);
+    }
+
+private:
+    ISessionCounterService& m_Sessions;
+    IAdvertisingManagerCallbacks& m_Callbacks;
 };
 
 class AnalyticsSessionNumberPreprocessor final : public IAnalyticsEventPreprocessor {
@@ -73,9 +90,14 @@ Task<> AnalyticsSessionNumberPreprocessorInitCommand::ExecuteInternal()
     return {};
 }
 
+void AdvertisingSessionInteractionInitCommand::BindDependencies()
+{
+    Bind<IAdvertisingSessionInteraction>().To<AdvertisingSessionInteraction>();
+}
+
 Task<> AdvertisingSessionInteractionInitCommand::InitServices()
 {
-    Create<AdvertisingSessionInteraction>();
+    Resolve<IAdvertisingSessionInteraction>().Init();
     return {};
 }
 

@@ -17,7 +17,7 @@ class AnalyticsSessionNumberPreprocessorInitCommand : public InitializationComma
 
 /// What happens to ads counts as an interaction too.
 class AdvertisingSessionInteractionInitCommand : public BaseFeatureInitCommand {
-    void BindDependencies() override {}
+    void BindDependencies() override;
     Task<> InitServices() override;
 };
 
