@@ -158,15 +158,20 @@ void PaymentServiceStoreAdapter::OnInitialized()
 Task<> PaymentServiceStoreAdapter::Initialized()
 {
     m_StoreInitializationAssistant->StopAssistance();
-    m_Store.Apple().RegisterPurchaseDeferredListener([this](const Product& product) { OnDeferredPurchase(product); });
-    if (m_IosPromoPurchaseHelper)
-        m_IosPromoPurchaseHelper->RegisterProducts();
+    RegisterAppleSpecificStuff();
     m_Initialized = true;
 
     co_await DoRestore(false);
     m_Ready = true;
     m_Callbacks->OnInitialized();
     m_Logger.Information("Init: finished");
+}
+
+void PaymentServiceStoreAdapter::RegisterAppleSpecificStuff()
+{
+    m_Store.Apple().RegisterPurchaseDeferredListener([this](const Product& product) { OnDeferredPurchase(product); });
+    if (m_IosPromoPurchaseHelper)
+        m_IosPromoPurchaseHelper->RegisterProducts();
 }
 
 void PaymentServiceStoreAdapter::OnInitializeFailed(
@@ -275,7 +280,7 @@ void PaymentServiceStoreAdapter::OnDeferredPurchase(const Product& product)
 void PaymentServiceStoreAdapter::Restore()
 {
     if (m_Ready && HasRestore())
-        DoRestore(true);
+        DoRestoreNotWait(true);
     else
         m_Callbacks->OnRestoreFinished(true);
 }

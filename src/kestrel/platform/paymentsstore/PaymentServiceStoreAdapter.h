@@ -43,9 +43,11 @@ private:
     std::vector<Hosted::Store::ProductDefinition> FillBuilderWithProducts();
     void RegisterAppleSpecificBuilderStuff();
     void RegisterGoogleSpecificBuilderStuff();
+    void RegisterAppleSpecificStuff();
     Task<> Initialized();
     Task<> RunPurchase(Payments::PaymentProduct product);
     Task<> DoRestore(bool calledManually);
+    void DoRestoreNotWait(bool calledManually) { DoRestore(calledManually); }
     bool HasRestore() const { return m_Store.Platform() == Hosted::Store::StorePlatform::AppStore; }
     bool NeedsAssistance() const;
     bool AssistInitializationRightNow();

@@ -186,10 +186,13 @@ void ShopPopupView::OnItemReady(IShopPopupItemView& view)
 void ShopPopupView::AddMoreButton()
 {
     m_MoreButton = Instantiate(m_MoreButtonPrefab, m_SpawnTransform).Require<ShopPopupViewExpandElement>();
-    m_MoreButton->OnClick().Subscribe(this, [this] {
-        if (std::exchange(m_CurrentGamePlace, Places::Main) != Places::Main)
-            SetUp();
-    });
+    m_MoreButton->OnClick().Subscribe(this, &ShopPopupView::OnExpandClick);
+}
+
+void ShopPopupView::OnExpandClick()
+{
+    if (std::exchange(m_CurrentGamePlace, Places::Main) != Places::Main)
+        SetUp();
 }
 
 Task<> ShopPopupView::Grow(Build build)

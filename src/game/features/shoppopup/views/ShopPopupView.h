@@ -52,6 +52,7 @@ private:
     void CreateView(Build& build, const SceneObject& parent, const ShopPopupItem& item, int index);
     void OnItemReady(IShopPopupItemView& view);
     void AddMoreButton();
+    void OnExpandClick();
     Task<> Grow(Build build);
     Task<> PlayShowAnimations(bool skip);
     Task<> PlayIdleEffects();
