@@ -64,7 +64,7 @@ LevelConfigUpdateService::LevelConfigUpdateService(
 void LevelConfigUpdateService::Init()
 {
     m_ConfigService.ConfigurationDataUpdated.Subscribe(this, &LevelConfigUpdateService::CheckForCurveChanges);
-    m_LastMapsAndLevelsData = m_RemoteConfig.RequireConfig();
+    UpdateLastData();
 }
 
 void LevelConfigUpdateService::CheckForCurveChanges()
@@ -73,7 +73,7 @@ void LevelConfigUpdateService::CheckForCurveChanges()
     const auto& last = m_LastMapsAndLevelsData;
     if (current.MapsVersion() == last.MapsVersion() && current.LevelsVersion() == last.LevelsVersion())
         return;
-    m_LastMapsAndLevelsData = current;
+    UpdateLastData();
     OnCurveChanged.SafeInvoke();
 }
 

@@ -33,6 +33,8 @@ public:
 
 private:
     void CheckForCurveChanges();
+    /// Remembers the versions that the current settings name.
+    void UpdateLastData() { m_LastMapsAndLevelsData = m_RemoteConfig.RequireConfig(); }
 
     Kestrel::Template::Configs::IConfigService& m_ConfigService;
     ILevelsRemoteConfigService& m_RemoteConfig;

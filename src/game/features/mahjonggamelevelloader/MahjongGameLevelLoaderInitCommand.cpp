@@ -21,9 +21,14 @@ void MahjongGameLevelLoaderInitCommand::BindDependencies()
 
 Task<> MahjongGameLevelLoaderInitCommand::InitSystems()
 {
+    RegisterDefaultParticipants();
+    return {};
+}
+
+void MahjongGameLevelLoaderInitCommand::RegisterDefaultParticipants()
+{
     Resolve<IMahjongGameLevelLoaderSystem>().RegisterLoaderParticipant(
         std::make_shared<MahjongGameLevelLoaderConfigsUpdateParticipant>());
-    return {};
 }
 
 } // namespace Features::MahjongGameLevelLoader

@@ -8,6 +8,9 @@ class MahjongGameLevelLoaderInitCommand final : public BaseFeatureInitCommand {
 protected:
     void BindDependencies() override;
     Task<> InitSystems() override;
+
+private:
+    void RegisterDefaultParticipants();
 };
 
 } // namespace Features::MahjongGameLevelLoader

@@ -17,7 +17,7 @@ REGISTER_QML_TYPE(MahjongGameShowBoardSubLevel)
 
 void MahjongGameScenePreparationView::Construct(SignalBus& signalBus)
 {
-    signalBus.Subscribe<LevelPreLoading>(this, [this](const LevelPreLoading& signal) { m_IsWait = signal.IsWait; });
+    signalBus.Subscribe<LevelPreLoading>(this, [this](const LevelPreLoading& signal) { UpdateAwaiter(signal); });
 }
 
 Task<> MahjongGameScenePreparationView::StartAnimation()

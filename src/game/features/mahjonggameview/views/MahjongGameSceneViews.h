@@ -3,6 +3,7 @@
 #include "engine/core/SignalBus.h"
 #include "game/features/levels/ILevelsService.h"
 #include "game/features/mahjonggame/views/MahjongGameZone.h"
+#include "game/features/mahjonggameview/MahjongGameViewSignals.h"
 
 namespace Features::MahjongGameView {
 
@@ -18,6 +19,7 @@ public:
     Task<> HideAnimation();
 
 private:
+    void UpdateAwaiter(const MahjongGameViewSignals::LevelPreLoading& signal) { m_IsWait = signal.IsWait; }
     bool m_IsWait = false;
 };
 

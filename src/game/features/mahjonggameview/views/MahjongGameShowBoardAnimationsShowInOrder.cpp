@@ -33,7 +33,7 @@ void MahjongGameShowBoardAnimationsShowInOrder::Construct(SignalBus& signalBus,
 {
     m_PopupManager = &popupManager;
     m_MahjongGameSystem = &mahjongGameSystem;
-    signalBus.Subscribe<LevelPreLoading>(this, [this](const LevelPreLoading& signal) { m_IsWait = signal.IsWait; });
+    signalBus.Subscribe<LevelPreLoading>(this, [this](const LevelPreLoading& signal) { UpdateAwaiter(signal); });
 }
 
 void MahjongGameShowBoardAnimationsShowInOrder::Init()

@@ -2,6 +2,7 @@
 
 #include "engine/core/SignalBus.h"
 #include "game/features/mahjonggame/views/MahjongGameZone.h"
+#include "game/features/mahjonggameview/MahjongGameViewSignals.h"
 #include "game/features/mahjonggameview/views/EntranceAnimations.h"
 
 namespace Kestrel::Platform::PopupManager {
@@ -33,6 +34,7 @@ protected:
     virtual std::unique_ptr<IAnimationMahjongView> GetRandomMahjongAnimation() const;
 
 private:
+    void UpdateAwaiter(const MahjongGameViewSignals::LevelPreLoading& signal) { m_IsWait = signal.IsWait; }
     void AllDominoesSpawned(const DominoButtonList& buttons);
     Task<> PlayEntrance(DominoButtonList buttons);
 
