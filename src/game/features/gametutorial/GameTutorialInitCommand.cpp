@@ -15,8 +15,8 @@ namespace {
 
 GameTutorialLevels LoadLevels()
 {
-    if (auto levels = TutorialLevelsConfigAsset::Load())
-        return *std::move(levels);
+    if (auto loaded = TutorialLevelsConfigAsset::Load())
+        return std::move(loaded->Levels);
     throw AssetException(Format("Can't load \"{0}\"", TutorialLevelsConfigAsset::ConfigPath));
 }
 

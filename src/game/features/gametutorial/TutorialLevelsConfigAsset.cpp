@@ -76,14 +76,14 @@ std::shared_ptr<GameTutorialLevel> TutorialLevelAsset::GetLevelConfig() const
     });
 }
 
-std::optional<GameTutorialLevels> TutorialLevelsConfigAsset::Load()
+std::optional<TutorialLevelsConfigAsset::LoadResult> TutorialLevelsConfigAsset::Load()
 {
     auto asset = Resources::Load<TutorialLevelsConfigAsset>(ConfigPath);
     if (!asset)
         return std::nullopt;
     for (const std::string& path : Resources::List(ConfigPath))
         asset->m_Configuration.push_back(Deserialize<TutorialLevelAsset>(Resources::ReadText(path).value()));
-    return asset->GetLevels();
+    return LoadResult{.Levels = asset->GetLevels()};
 }
 
 GameTutorialLevels TutorialLevelsConfigAsset::GetLevels() const

@@ -92,8 +92,14 @@ class TutorialLevelsConfigAsset {
 public:
     static constexpr std::string_view ConfigPath = "TutorialLevelsConfigAsset";
 
+    struct LoadResult {
+        GameTutorialLevels Levels;
+        /// The remote value's overrides always apply.
+        bool IgnoreRemoteConfig = false;
+    };
+
     /// Nothing when the asset is missing; throws when a file is damaged.
-    static std::optional<GameTutorialLevels> Load();
+    static std::optional<LoadResult> Load();
 
     GameTutorialLevels GetLevels() const;
 

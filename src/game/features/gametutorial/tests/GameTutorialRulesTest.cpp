@@ -47,7 +47,7 @@ TEST_F(GameTutorialRulesTest, EveryShippedTutorialCanStartAndHasItsTemplates)
             EXPECT_TRUE(Resources::Exists(key + ".qml")) << key;
         }
     };
-    const GameTutorialLevels levels = TutorialLevelsConfigAsset::Load().value();
+    const GameTutorialLevels levels = TutorialLevelsConfigAsset::Load().value().Levels;
     ASSERT_GT(levels.size(), 1);
     for (const auto& level : levels) {
         SCOPED_TRACE(level->Id());
