@@ -43,7 +43,7 @@ TEST_F(ProductWidgetJourney, ShowsTheStoresPriceOrElseTheCatalogues)
 
     Show("explorer_pack");
     EXPECT_TRUE(Sees("-40%"));
-    EXPECT_EQ(TextOf("oldPrice") + ", now " + TextOf("widget > buy"), "149.9, now 89.90 kr");
+    EXPECT_EQ(TextOf("oldPrice") + ", now " + TextOf("widget > buy"), "149.90 kr, now 89.90 kr");
     m_Widget->SetPriceDisplayFormat(PaymentItemComponentPriceDisplayFormat::NonLocalized);
     m_Widget->UpdateView();
     EXPECT_EQ(TextOf("oldPrice") + ", now " + TextOf("widget > buy"), "$14.99, now $8.99");

@@ -2,6 +2,10 @@
 
 #include "kestrel/platform/localization/views/Texts.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
 namespace Kestrel::Template::Features::Payments {
 
 using namespace Platform::Payments;
@@ -17,6 +21,27 @@ Task<> RunGuarded(Logger logger, std::string method, std::function<Task<>()> sta
     } catch (const std::exception& error) {
         logger.Error("Exception occurred in {0}: {1}", method, error.what());
     }
+}
+
+/// A price written the way the store writes its own, so that "89.90 kr" frames 149.9 as "149.90 kr"; empty when the
+/// store's text holds no number.
+std::string InStoresStyle(const std::string& storePrice, double price)
+{
+    const auto first = storePrice.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return {};
+    const auto last = storePrice.find_last_of("0123456789");
+    const std::string number = storePrice.substr(first, last - first + 1);
+    const auto point = number.find_last_of(".,");
+    const bool hasFraction = point != std::string::npos && number.size() - point - 1 <= 2;
+    const int decimals = hasFraction ? static_cast<int>(number.size() - point - 1) : 0;
+
+    std::array<char, 64> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.*f", decimals, price);
+    std::string written = digits.data();
+    if (hasFraction)
+        std::ranges::replace(written, '.', number[point]);
+    return storePrice.substr(0, first) + written + storePrice.substr(last + 1);
 }
 
 } // namespace
@@ -115,7 +140,11 @@ bool PaymentItemComponent::TryShowLocalPrice()
 
         if (const PaymentInfo* info = GetInfo(); info && info->OldPrice != 0 && product.VirtualPrice != 0) {
             const float oldPrice = info->OldPrice / product.VirtualPrice * static_cast<float>(local->LocalizedPrice);
-            m_StrikethroughPriceText.WriteLocal(PriceToText(oldPrice), true);
+            // Unless the template frames the store's currency itself, the former price takes the store's own frame.
+            const std::string framed = m_StrikethroughPriceText.LocalCurrencyFormat.empty()
+                ? InStoresStyle(local->LocalizedPriceString, oldPrice)
+                : std::string();
+            m_StrikethroughPriceText.WriteLocal(framed.empty() ? PriceToText(oldPrice) : framed, true);
         } else {
             m_StrikethroughPriceText.Hide();
         }
