@@ -48,6 +48,7 @@ PopupBase {
         SafeZone {}
 
         Flickable {
+            id: list
             anchors { fill: parent; topMargin: 190 }
             contentHeight: rows.y + rows.height + 60
             flickableDirection: Flickable.VerticalFlick
@@ -55,7 +56,8 @@ PopupBase {
 
             // Behind the rows, so that they are dealt from under the first one.
             Item { id: flying; x: rows.x; y: rows.y }
-            Column { id: rows; x: (parent.width - width) / 2; y: 110; width: 980; spacing: 34 }
+            // A short list, such as a place's before it grows, stands in the middle of a tall screen.
+            Column { id: rows; x: (parent.width - width) / 2; y: Math.max(110, (list.height - height) * 0.4); width: 980; spacing: 34 }
         }
 
         Item { id: blocker; anchors.fill: parent; ClickBlocker {} }
