@@ -3,7 +3,7 @@
 #include "engine/console/IDebugService.h"
 #include "kestrel/platform/initialization/InitializationCommandExecutor.h"
 #include "kestrel/platform/navigator/INavigator.h"
-#include "kestrel/template/payments/debugging/PaymentDebuggingCurrencies.h"
+#include "kestrel/template/rewardsservice/CollectedRewardsTally.h"
 #include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Features::Payments::Debugging {
@@ -34,7 +34,8 @@ private:
 
 Task<> PaymentsDebuggingInitCommand::OpenScreen(Container* container)
 {
-    if (!container->HasBinding<IPaymentDebuggingCurrencies>()) {
+    // Only this command and the ads' one, which start-up runs together, bind the tally.
+    if (!container->HasBinding<RewardsService::CollectedRewardsTally>()) {
         const auto executor = MakeShared<Platform::Initialization::InitializationCommandExecutor>(*container);
         executor->Add<PaymentsDebuggingInitCommand>();
         co_await executor->ExecuteAsync();
@@ -45,7 +46,8 @@ Task<> PaymentsDebuggingInitCommand::OpenScreen(Container* container)
 
 void PaymentsDebuggingInitCommand::BindDependencies()
 {
-    Bind<IPaymentDebuggingCurrencies>().To<PaymentDebuggingCurrencies>();
+    if (!GetContainer().HasBinding<RewardsService::CollectedRewardsTally>())
+        Bind<RewardsService::CollectedRewardsTally>().FromReference(Create<RewardsService::CollectedRewardsTally>());
 }
 
 void PaymentsDebuggingInitCommand::InitNavigation(INavigator& navigator)

@@ -23,7 +23,7 @@ Rectangle {
         cardTemplate: "Payments/Debugging/ProductCard"
         widgetTemplate: "Payments/Debugging/ProductWidget"
     }
-    PaymentDebuggingCurrenciesView { itemContainer: collected.list; itemTemplate: "Payments/Debugging/CurrencyLine" }
+    CollectedRewardsView { rowsContainer: collected.list; rowTemplate: "Payments/Debugging/CurrencyLine" }
     PaymentRewardsRestorationDebuggingView { statusText: restored }
 
     IconButton {

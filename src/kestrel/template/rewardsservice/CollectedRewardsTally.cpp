@@ -1,9 +1,8 @@
-#include "kestrel/template/advertising/debugging/AdvertisingDebuggingCurrencyContainer.h"
+#include "kestrel/template/rewardsservice/CollectedRewardsTally.h"
 
-namespace Kestrel::Template::Advertising {
+namespace Kestrel::Template::Features::RewardsService {
 
-AdvertisingDebuggingCurrencyContainer::AdvertisingDebuggingCurrencyContainer(
-    Features::RewardsService::IRewardsService& rewardsService)
+CollectedRewardsTally::CollectedRewardsTally(IRewardsService& rewardsService)
 {
     rewardsService.OnRewardsCollected.Subscribe(this, [this](const auto&, const auto& result, const auto&) {
         for (const RewardPtr& reward : result.CollectedRewards) {
@@ -15,7 +14,7 @@ AdvertisingDebuggingCurrencyContainer::AdvertisingDebuggingCurrencyContainer(
     });
 }
 
-void AdvertisingDebuggingCurrencyContainer::ResetCurrency(const std::string& type)
+void CollectedRewardsTally::ResetCurrency(const std::string& type)
 {
     if (std::int64_t* total = m_Currencies.TryGet(type)) {
         *total = 0;
@@ -23,10 +22,10 @@ void AdvertisingDebuggingCurrencyContainer::ResetCurrency(const std::string& typ
     }
 }
 
-void AdvertisingDebuggingCurrencyContainer::RemoveCurrency(const std::string& type)
+void CollectedRewardsTally::RemoveCurrency(const std::string& type)
 {
     if (m_Currencies.erase(type) > 0)
         CurrencyChangedEvent.SafeInvoke(type);
 }
 
-} // namespace Kestrel::Template::Advertising
+} // namespace Kestrel::Template::Features::RewardsService
