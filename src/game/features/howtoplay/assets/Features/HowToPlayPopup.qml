@@ -27,7 +27,9 @@ PopupFrame {
 
     Item {
         width: parent.width
-        height: 1290
+        // A taller screen shows more of the lists, keeping the margins of a 9:16 one, but no tab ends in empty space.
+        height: Math.max(1290, Math.min(root.height - 630, basics.flickable.contentHeight,
+            boosters.flickable.contentHeight, tiles.flickable.contentHeight))
 
         HowToPlayBasics { id: basics; anchors.fill: parent; visible: false }
         HowToPlayBoosters { id: boosters; anchors.fill: parent; visible: false }
