@@ -113,8 +113,8 @@ Item {
 
             Item {
                 id: bottomBar
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                width: 1080
+                anchors.bottom: parent.bottom
+                width: parent.width
                 height: 340
 
                 Item { id: bottomLeft; x: 28; y: 20; width: 200; height: 200 } // the picture collection
