@@ -12,23 +12,26 @@ Item {
     readonly property alias percentage: percentage
     readonly property alias animator: animator
     property int page: 0
+    // The badge of the board's progress sits on the picture's lower edge; the words then start below it.
+    readonly property real textTop: progress.visible ? 510 : 470
 
     signal opened
 
     width: parent.width
-    height: 630
+    height: textTop + 180
 
     component Page: Item {
         id: page
 
         property alias picture: picture.data
         property alias text: words.text
+        property alias textTop: words.y
         readonly property alias label: words
 
         anchors.fill: parent
 
         Item { id: picture; width: page.width; height: 440 }
-        Label { id: words; objectName: "pageText"; y: 470; width: page.width; height: page.height - y; wrap: true }
+        Label { id: words; objectName: "pageText"; width: page.width; height: page.height - y; wrap: true }
     }
 
     data: [
@@ -65,16 +68,18 @@ Item {
         },
 
         Inset { width: root.width; height: 440 },
-        Page { id: firstPage; visible: root.page === 0 },
+        Page { id: firstPage; textTop: root.textTop; visible: root.page === 0 },
         Page {
             id: firstHint
             objectName: "firstHint"
+            textTop: root.textTop
             visible: root.page === 1
             picture: Row { id: firstStakes; anchors.centerIn: parent }
         },
         Page {
             id: secondHint
             objectName: "secondHint"
+            textTop: root.textTop
             visible: root.page === 2
             picture: Row { id: secondStakes; anchors.centerIn: parent }
         },

@@ -5,7 +5,7 @@ TutorialHint {
     id: root
     text: Texts.firstLoseContinue
     below: true
-    gap: 150
+    gap: 180
 
     TutorialHand { objectName: "tutorialHand"; x: root.width - 70; y: root.height * 0.6 }
 }
