@@ -161,6 +161,7 @@ endfunction()
 function(wayfarer_finish)
     add_custom_target(resources
         COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/gather_resources.py ${PROJECT_BINARY_DIR}/resources
+            $<TARGET_FILE:Qt6::qmlcachegen>
         COMMENT "Gathering resources")
 
     wayfarer_objects(rules RULES Standard)

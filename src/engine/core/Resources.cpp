@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace Engine::Resources {
 namespace {
@@ -14,6 +13,23 @@ namespace fs = std::filesystem;
 
 struct Overrides {
     std::map<std::string, std::optional<std::string>, std::less<>> Files;
+};
+
+/// The build's list of every file, which spares walking the folders: that takes milliseconds.
+struct Index {
+    std::optional<std::vector<std::string>> Paths;
+
+    Index()
+    {
+        std::ifstream list(Root().string() + ".txt");
+        if (!list)
+            return;
+        Paths.emplace();
+        for (std::string path; std::getline(list, path);) {
+            if (!path.empty())
+                Paths->push_back(std::move(path));
+        }
+    }
 };
 
 const std::optional<std::string>* FindOverride(std::string_view path)
@@ -58,9 +74,12 @@ std::optional<std::string> ReadText(std::string_view path)
     const auto file = Locate(path);
     if (!file)
         return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(*file, std::ios::binary).rdbuf();
-    return std::move(text).str();
+    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
+    std::string text(std::max<std::streamoff>(stream.tellg(), 0), '\0');
+    stream.seekg(0);
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return text;
 }
 
 std::vector<std::string> List(std::string_view folder)
@@ -68,13 +87,19 @@ std::vector<std::string> List(std::string_view folder)
     if (!StaysInside(folder))
         return {};
 
-    std::set<std::string> paths;
-    std::error_code absent;
-    for (const auto& entry : fs::recursive_directory_iterator(Root() / folder, absent)) {
-        if (entry.is_regular_file())
-            paths.insert(entry.path().native().substr(Root().native().size() + 1));
-    }
     const std::string prefix = fs::path(folder) / "";
+    std::set<std::string> paths;
+    if (const auto& indexed = Static<Index>().Paths) {
+        for (auto path = std::ranges::lower_bound(*indexed, prefix);
+            path != indexed->end() && path->starts_with(prefix); ++path)
+            paths.insert(*path);
+    } else {
+        std::error_code absent;
+        for (const auto& entry : fs::recursive_directory_iterator(Root() / folder, absent)) {
+            if (entry.is_regular_file())
+                paths.insert(entry.path().native().substr(Root().native().size() + 1));
+        }
+    }
     for (const auto& [path, text] : Static<Overrides>().Files) {
         if (!text)
             paths.erase(path);
@@ -87,6 +112,11 @@ std::vector<std::string> List(std::string_view folder)
 void Override(std::string path, std::optional<std::string> text)
 {
     Static<Overrides>().Files.insert_or_assign(std::move(path), std::move(text));
+}
+
+bool IsOverridden(std::string_view path)
+{
+    return FindOverride(path) != nullptr;
 }
 
 } // namespace Engine::Resources

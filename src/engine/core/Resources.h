@@ -26,5 +26,6 @@ std::optional<T> Load(std::string_view key)
 
 /// For tests: replaces or hides a file for `Exists`, `ReadText`, `List` and `Load` until the run ends.
 void Override(std::string path, std::optional<std::string> text);
+bool IsOverridden(std::string_view path);
 
 } // namespace Engine::Resources

@@ -125,7 +125,10 @@ QtHost::QtHost(Renderer renderer) : m_Renderer(renderer)
     // The threaded loop would bring an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Qt would keep what it compiles in a cache of its own, where a template that a test replaces could meet the
+    // compiled form of another with its name. It is sent where no folder can be. Turning the cache off would also
+    // turn away the templates that the build compiled.
+    qputenv("QML_DISK_CACHE_PATH", "/dev/null/qml-cache");
 
     qInstallMessageHandler(ExplainMissingDisplay);
     m_Parts = std::make_unique<Parts>();

@@ -9,12 +9,15 @@
 #include "engine/scene/Screen.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 
+#include <mutex>
 #include <ranges>
 
 namespace Engine {
@@ -24,6 +27,48 @@ namespace {
 Stage* g_Current = nullptr;
 
 constexpr QSize InitialSize(540, 960);
+
+const QQmlPrivate::AOTCompiledFunction NoNativeCode[] = {{0, QMetaType::fromType<void>(), {}, nullptr}};
+
+/// The build compiles each template beside the resources (see gather_resources.py). Qt asks for them from its loading
+/// thread too, and keeps what it gets for as long as the program runs, as it does with units built into a program.
+const QQmlPrivate::CachedQmlUnit* FindCompiledTemplate(const QUrl& url)
+{
+    struct Compiled {
+        std::vector<std::max_align_t> Data;
+        QQmlPrivate::CachedQmlUnit Unit{};
+    };
+    static std::mutex guard;
+    static std::map<QString, Compiled> known;
+
+    const QString root = QString::fromStdString(Resources::Root()) + u'/';
+    const QString source = url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!source.startsWith(root))
+        return nullptr;
+    const std::scoped_lock lock(guard);
+    if (const auto found = known.find(source); found != known.end())
+        return &found->second.Unit;
+
+    // The build gives a compiled template the time of its source, so an edited source is compiled as it is loaded.
+    QFile file(root.chopped(1) + QStringLiteral(".compiled/") + source.mid(root.size()) + u'c');
+    if (!file.open(QIODevice::ReadOnly)
+        || file.fileTime(QFile::FileModificationTime) != QFileInfo(source).lastModified() || file.size() < 64)
+        return nullptr;
+    Compiled compiled;
+    compiled.Data.resize((file.size() + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+    if (file.read(reinterpret_cast<char*>(compiled.Data.data()), file.size()) != file.size())
+        return nullptr;
+    Compiled& kept = known.emplace(source, std::move(compiled)).first->second;
+    kept.Unit = {reinterpret_cast<const QV4::CompiledData::Unit*>(kept.Data.data()), NoNativeCode, nullptr};
+    return &kept.Unit;
+}
+
+void UseCompiledTemplates()
+{
+    static QQmlPrivate::RegisterQmlUnitCacheHook hook{0, FindCompiledTemplate};
+    static std::once_flag once;
+    std::call_once(once, [] { QQmlPrivate::qmlregister(QQmlPrivate::QmlUnitCacheHookRegistration, &hook); });
+}
 
 bool IsLeftButton(const QMouseEvent& event)
 {
@@ -102,6 +147,7 @@ Stage::Stage(Container& services) : m_Services(services)
     QObject::connect(m_Window.get(), &QWindow::heightChanged, m_Canvas, [this] { FitCanvas(); });
     QObject::connect(m_Window.get(), &QWindow::screenChanged, m_Canvas, [this] { FitCanvas(); });
     QmlTypes::Install(*m_Qml);
+    UseCompiledTemplates();
 
     runtime.OnUpdate.Subscribe(this, [this] { m_Life->Update(); });
     runtime.OnLateUpdate.Subscribe(this, [&host] { host.AdvanceAnimations(Time::Delta()); });
@@ -160,13 +206,17 @@ QQmlComponent* Stage::CompileTemplate(const std::string& key)
 {
     if (const auto found = m_Templates.find(key); found != m_Templates.end())
         return found->second;
-    const auto text = Resources::ReadText(key + ".qml");
-    if (!text)
+    const std::string path = key + ".qml";
+    if (!Resources::Exists(path))
         return nullptr;
 
     auto* compiled = new QQmlComponent(m_Qml.get(), m_Qml.get());
-    compiled->setData(QByteArray::fromStdString(*text),
-        QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / (key + ".qml"))));
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path));
+    // Only a file as the build left it may be replaced by its compiled form.
+    if (Resources::IsOverridden(path))
+        compiled->setData(QByteArray::fromStdString(*Resources::ReadText(path)), url);
+    else
+        compiled->loadUrl(url);
     return m_Templates[key] = compiled;
 }
 
