@@ -1,20 +1,8 @@
 #include "kestrel/template/liveops/views/LiveOpsViewInitializers.h"
 
+#include "kestrel/template/ui/TimeLeftText.h"
+
 namespace Kestrel::Template::Features::LiveOps::Views {
-namespace {
-
-std::string TimeLeftText(std::int64_t secondsLeft)
-{
-    const auto seconds = static_cast<float>(secondsLeft);
-    const auto whole = [](float value) { return static_cast<std::int64_t>(value); };
-
-    const std::int64_t days = whole(seconds / 86400);
-    if (days > 0)
-        return Format("{0} day{1} left", days, days == 1 ? "" : "s");
-    return Format("{0:00}:{1:00}:{2:00}", whole(seconds / 3600) % 24, whole(seconds / 60) % 60, whole(seconds) % 60);
-}
-
-} // namespace
 
 REGISTER_QML_TYPE(LiveOpsOpenButton)
 REGISTER_QML_TYPE(LiveOpsMainPopupOpenButton)
@@ -93,7 +81,7 @@ Task<> LiveOpsViewTimer::KeepUpdated()
 void LiveOpsViewTimer::UpdateText()
 {
     if (m_Text)
-        m_Text->SetText(m_TextPrefix + TimeLeftText(m_Timer->GetTimeLeft(m_LiveOpsId)));
+        m_Text->SetText(m_TextPrefix + UI::TimeLeftText(static_cast<double>(m_Timer->GetTimeLeft(m_LiveOpsId))));
 }
 
 } // namespace Kestrel::Template::Features::LiveOps::Views

@@ -1,5 +1,7 @@
 #include "kestrel/template/payments/views/PaymentItemTextFormatterComponent.h"
 
+#include "kestrel/template/ui/TimeLeftText.h"
+
 namespace Kestrel::Template::Features::Payments {
 
 REGISTER_QML_TYPE(PaymentItemTextFormatterComponent)
@@ -16,9 +18,7 @@ std::string PaymentItemTextFormatterComponent::FormatCoinsReward(std::int64_t re
 
 std::string PaymentItemTextFormatterComponent::FormatTimer(std::int64_t secondsLeft, std::int64_t) const
 {
-    if (const std::int64_t days = secondsLeft / 86400; days > 0)
-        return Format("{0} day{1} left", days, days == 1 ? "" : "s");
-    return Format("{0:00}:{1:00}:{2:00}", secondsLeft / 3600 % 24, secondsLeft / 60 % 60, secondsLeft % 60);
+    return UI::TimeLeftText(static_cast<double>(secondsLeft));
 }
 
 } // namespace Kestrel::Template::Features::Payments
