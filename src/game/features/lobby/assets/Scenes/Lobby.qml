@@ -54,7 +54,8 @@ Item {
 
             objectName: "pages"
             anchors.fill: parent
-            contentWidth: Math.max(valley.width, width)
+            // The valley fills the height too, so that a tall screen shows no bare sky above it.
+            contentWidth: Math.max(valley.width, width, valley.width * height / valley.height)
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
