@@ -78,7 +78,9 @@ void PlayLargeLevel(const fs::path&)
     game.FrameTimes.clear();
     PlayMaps(game, {HeapMap(201, 10)});
     WinLevel(game);
-    game.Until("nextLevel");
+    // The popup is over when the player has gone on and it has closed.
+    game.Tap("nextLevel");
+    game.UntilGone("winPopup");
 
     std::ranges::sort(game.FrameTimes);
     Print("frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
