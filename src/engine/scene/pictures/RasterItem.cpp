@@ -1,6 +1,7 @@
 #include "engine/scene/pictures/RasterItem.h"
 
 #include "engine/scene/Screen.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -65,10 +66,14 @@ public:
             const QPointF corner = QPointF((target.topLeft() * ratio).toPoint()) / ratio;
             painter.setTransform(QTransform());
             painter.drawImage(QRectF(corner, QSizeF(m_Image.size()) / ratio), m_Image);
-        } else {
+            return;
+        }
+
+        // Only a copy at true size stays on this thread by itself.
+        PaintInBands(painter, *state->clipRegion(), target, ratio, [&] {
             painter.setTransform(transform);
             painter.drawImage(m_Area, m_Image);
-        }
+        });
     }
 
 private:

@@ -72,6 +72,30 @@ TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
     EXPECT_EQ(ColorAt({80, 100}), Qt::white);
 }
 
+// Both are painted in bands of lines: each line once, none left out.
+TEST_F(PicturesTest, ATurnedPictureAndAShadeCoverEachLineOnce)
+{
+    struct Case {
+        std::string Qml;
+        int Top;
+        int Bottom;
+    };
+    const Case cases[] = {
+        {"Picture { x: 140; y: 560; width: 800; height: 800; rotation: 30; opacity: 0.5; "
+         "source: '<svg viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\" fill=\"#fff\"/></svg>' }",
+            600, 1320},
+        {"Shade { anchors.fill: parent; color: '#80ffffff' }", 0, 1918},
+    };
+    for (const auto& [qml, top, bottom] : cases) {
+        ShowOnBlack(qml);
+        const QImage screen = m_Root->window()->grabWindow();
+        const QColor grey = screen.pixelColor(270, top / 2);
+        EXPECT_NEAR(grey.red(), 128, 2) << qml;
+        for (int line = top / 2; line <= bottom / 2; ++line)
+            ASSERT_EQ(screen.pixelColor(270, line), grey) << qml << " on line " << line;
+    }
+}
+
 TEST_F(PicturesTest, StaysInsideAClippingParent)
 {
     ShowOnBlack(

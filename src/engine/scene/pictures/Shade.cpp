@@ -1,0 +1,91 @@
+#include "engine/scene/pictures/Shade.h"
+
+#include "engine/scene/Registration.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
+
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <QSGRenderNode>
+
+namespace Engine {
+
+REGISTER_QML_TYPE(Shade)
+
+namespace {
+
+class FillNode final : public QSGRenderNode {
+public:
+    explicit FillNode(QQuickWindow& window) : m_Window(window) {}
+
+    void Show(const QRectF& area, const QColor& color)
+    {
+        m_Area = area;
+        m_Color = color;
+        markDirty(DirtyMaterial);
+    }
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_Area; }
+
+    void render(const RenderState* state) override
+    {
+        if (state->clipRegion()->isEmpty())
+            return;
+        auto& painter = *static_cast<QPainter*>(
+            m_Window.rendererInterface()->getResource(&m_Window, QSGRendererInterface::PainterResource));
+        painter.setOpacity(inheritedOpacity());
+        const QTransform transform = matrix()->toTransform();
+        PaintInBands(
+            painter, *state->clipRegion(), transform.mapRect(m_Area), m_Window.effectiveDevicePixelRatio(), [&] {
+                painter.setTransform(transform);
+                painter.fillRect(m_Area, m_Color);
+            });
+    }
+
+private:
+    QQuickWindow& m_Window;
+    QRectF m_Area;
+    QColor m_Color;
+};
+
+} // namespace
+
+Shade::Shade(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void Shade::SetColor(const QColor& color)
+{
+    if (color == m_Color)
+        return;
+    m_Color = color;
+    update();
+    emit colorChanged();
+}
+
+void Shade::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+QSGNode* Shade::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    if (width() <= 0 || height() <= 0 || m_Color.alpha() == 0) {
+        delete node;
+        return nullptr;
+    }
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto* fill = node ? static_cast<FillNode*>(node) : new FillNode(*window());
+        fill->Show(boundingRect(), m_Color);
+        return fill;
+    }
+    auto* rectangle = node ? static_cast<QSGRectangleNode*>(node) : window()->createRectangleNode();
+    rectangle->setRect(boundingRect());
+    rectangle->setColor(m_Color);
+    return rectangle;
+}
+
+} // namespace Engine
