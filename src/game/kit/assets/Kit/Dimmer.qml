@@ -2,7 +2,7 @@ import QtQuick
 import Wayfarer
 
 // Darkens what lies behind a popup and keeps presses from it.
-Rectangle {
+Shade {
     anchors.fill: parent
     color: Theme.dim
 
