@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRenderNode>
 #include <QSet>
 
 #include <cmath>
@@ -23,10 +22,9 @@ constexpr qreal MaxStretch = 1.35;
 // An item scaled to next to nothing is on its way in or out.
 constexpr qreal MinScale = 0.02;
 
-// Draws with the software renderer's own painter.
-class BlitNode final : public QSGRenderNode {
+class BlitNode final : public PainterNode {
 public:
-    explicit BlitNode(QQuickWindow& window) : m_Window(window) {}
+    using PainterNode::PainterNode;
 
     void Show(const QImage& image, const QRectF& area)
     {
@@ -34,8 +32,6 @@ public:
         m_Area = area;
         markDirty(DirtyMaterial);
     }
-
-    RenderingFlags flags() const override { return BoundedRectRendering; }
 
     QRectF rect() const override
     {
@@ -48,14 +44,13 @@ public:
     {
         if (state->clipRegion()->isEmpty()) // scrolled out of sight
             return;
-        auto& painter = *static_cast<QPainter*>(
-            m_Window.rendererInterface()->getResource(&m_Window, QSGRendererInterface::PainterResource));
+        QPainter& painter = Painter();
         painter.setClipRegion(*state->clipRegion());
         painter.setOpacity(inheritedOpacity());
         painter.setRenderHint(QPainter::Antialiasing, false);
 
         const QTransform transform = matrix()->toTransform();
-        const qreal ratio = m_Window.effectiveDevicePixelRatio();
+        const qreal ratio = PixelRatio();
         const QRectF target = transform.mapRect(m_Area);
         const bool isUpright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
         const bool isTrueSize = std::abs(target.width() * ratio - m_Image.width()) < 1
@@ -77,7 +72,6 @@ public:
     }
 
 private:
-    QQuickWindow& m_Window;
     QImage m_Image;
     QRectF m_Area;
 };

@@ -5,7 +5,6 @@
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>
-#include <QSGRenderNode>
 
 namespace Engine {
 
@@ -13,9 +12,9 @@ REGISTER_QML_TYPE(Shade)
 
 namespace {
 
-class FillNode final : public QSGRenderNode {
+class FillNode final : public PainterNode {
 public:
-    explicit FillNode(QQuickWindow& window) : m_Window(window) {}
+    using PainterNode::PainterNode;
 
     void Show(const QRectF& area, const QColor& color)
     {
@@ -24,26 +23,22 @@ public:
         markDirty(DirtyMaterial);
     }
 
-    RenderingFlags flags() const override { return BoundedRectRendering; }
     QRectF rect() const override { return m_Area; }
 
     void render(const RenderState* state) override
     {
         if (state->clipRegion()->isEmpty())
             return;
-        auto& painter = *static_cast<QPainter*>(
-            m_Window.rendererInterface()->getResource(&m_Window, QSGRendererInterface::PainterResource));
+        QPainter& painter = Painter();
         painter.setOpacity(inheritedOpacity());
         const QTransform transform = matrix()->toTransform();
-        PaintInBands(
-            painter, *state->clipRegion(), transform.mapRect(m_Area), m_Window.effectiveDevicePixelRatio(), [&] {
-                painter.setTransform(transform);
-                painter.fillRect(m_Area, m_Color);
-            });
+        PaintInBands(painter, *state->clipRegion(), transform.mapRect(m_Area), PixelRatio(), [&] {
+            painter.setTransform(transform);
+            painter.fillRect(m_Area, m_Color);
+        });
     }
 
 private:
-    QQuickWindow& m_Window;
     QRectF m_Area;
     QColor m_Color;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRegion>
+#include <QSGRenderNode>
 #include <QTransform>
 
 namespace Engine {
@@ -25,5 +27,25 @@ void PaintInBands(QPainter& painter, const QRegion& clip, const QRectF& area, qr
         paint();
     }
 }
+
+// A node that draws with the software renderer's own painter, inside its rectangle.
+class PainterNode : public QSGRenderNode {
+public:
+    explicit PainterNode(QQuickWindow& window) : m_Window(window) {}
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+
+protected:
+    QPainter& Painter() const
+    {
+        return *static_cast<QPainter*>(
+            m_Window.rendererInterface()->getResource(&m_Window, QSGRendererInterface::PainterResource));
+    }
+
+    qreal PixelRatio() const { return m_Window.effectiveDevicePixelRatio(); }
+
+private:
+    QQuickWindow& m_Window;
+};
 
 } // namespace Engine
