@@ -5,6 +5,7 @@
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
 #include "game/features/gametutorial/GameTutorialActiveTutorialProvider.h"
 #include "game/features/gametutorial/TutorialLevelsConfigAsset.h"
+#include "game/features/golddominoeschest/IGoldDominoesChestService.h"
 #include "game/features/levels/ILevelsRemoteConfigService.h"
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
@@ -119,6 +120,18 @@ TEST_F(TutorialJourney, TheWinStreakIsExplainedOnTheLevelThatStartsIt)
     EXPECT_THAT(TextOf("winStreakTutorial"), testing::HasSubstr("x1 x1.5 x2 x2.5 x3"));
     WinBoard(*this);
     EXPECT_THAT(Reported("tutor_completed"), ElementsAre("WinStreak 0 Multipliers"));
+}
+
+TEST_F(TutorialJourney, TheFirstGoldTilesAreExplainedAtTheirBar)
+{
+    StartAtLevel(*this, 8);
+    UntilTutorialStage(*this, "GoldTiles", "FillTheBag");
+    EXPECT_GT(Resolve<Features::GoldDominoesChest::IGoldDominoesChestService>().CurrentLevelGoldPlatesCount(), 0)
+        << "The level that explains gold tiles must have some";
+    EXPECT_GT(Find("tutorialHint").WorldPosition().y(), Find("goldBar").WorldPosition().y());
+    TapAt({540, 1500});
+    UntilGone("tutorialDim");
+    EXPECT_THAT(Reported("tutor_completed"), ElementsAre("GoldTiles 0 FillTheBag"));
 }
 
 TEST_F(TutorialJourney, RemoteSettingsMoveTutorialsAndDamagedOnesAreIgnored)

@@ -12,6 +12,9 @@ Item {
     width: 500
     height: 70
 
+    GameTutorialLocation { location: "FieldGoldProgress" }
+    GameTutorialParticipant { participant: "FieldGoldProgress" }
+
     component Slot: Item {
         width: parent.pitch
         height: parent.height
