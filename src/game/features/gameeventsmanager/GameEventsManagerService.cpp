@@ -1,5 +1,7 @@
 #include "game/features/gameeventsmanager/GameEventsManagerService.h"
 
+#include "engine/core/AddOnce.h"
+
 #include <ranges>
 
 namespace Features::GameEventsManager {
@@ -29,8 +31,7 @@ void GameEventsManagerService::Init()
 
 void GameEventsManagerService::RegisterParticipant(IGameEventsManagerParticipant& participant)
 {
-    if (std::ranges::find(m_Registered, &participant) == m_Registered.end())
-        m_Registered.push_back(&participant);
+    AddOnce(m_Registered, participant);
 }
 
 void GameEventsManagerService::DeclineEvent(const std::string& eventId)

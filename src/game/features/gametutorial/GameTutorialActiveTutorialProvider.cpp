@@ -1,5 +1,6 @@
 #include "game/features/gametutorial/GameTutorialActiveTutorialProvider.h"
 
+#include "engine/core/AddOnce.h"
 #include "game/features/lobby/LobbyConstants.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ GameTutorialActiveTutorialProvider::GameTutorialActiveTutorialProvider(UserProgr
 
 void GameTutorialActiveTutorialProvider::AddKeysProvider(IGameTutorialActiveTutorialKeysProvider& keysProvider)
 {
-    if (std::ranges::count(m_Participants, &keysProvider) == 0)
-        m_Participants.push_back(&keysProvider);
+    AddOnce(m_Participants, keysProvider);
 }
 
 std::string GameTutorialActiveTutorialProvider::GetActiveLevelId()

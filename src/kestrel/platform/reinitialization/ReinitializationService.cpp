@@ -1,5 +1,7 @@
 #include "kestrel/platform/reinitialization/ReinitializationService.h"
 
+#include "engine/core/AddOnce.h"
+
 namespace Kestrel::Platform::Reinitialization {
 
 bool ReinitializationProgress::Successful() const
@@ -10,8 +12,7 @@ bool ReinitializationProgress::Successful() const
 
 void ReinitializationService::AddParticipant(IReinitializationParticipant& participant)
 {
-    if (std::ranges::find(m_Participants, &participant) == m_Participants.end())
-        m_Participants.push_back(&participant);
+    AddOnce(m_Participants, participant);
 }
 
 void ReinitializationService::RemoveParticipant(IReinitializationParticipant& participant)

@@ -1,5 +1,6 @@
 #include "kestrel/template/conditions/ConditionsService.h"
 
+#include "engine/core/AddOnce.h"
 #include "kestrel/template/conditions/ConditionsValueComparer.h"
 
 #include <algorithm>
@@ -8,8 +9,7 @@ namespace Kestrel::Template::Conditions {
 
 void ConditionsService::RegisterVariableProvider(IConditionVariableProvider& variableProvider)
 {
-    if (std::ranges::count(m_Providers, &variableProvider) == 0)
-        m_Providers.push_back(&variableProvider);
+    AddOnce(m_Providers, variableProvider);
 }
 
 void ConditionsService::UnregisterVariableProvider(IConditionVariableProvider& variableProvider)
@@ -19,8 +19,7 @@ void ConditionsService::UnregisterVariableProvider(IConditionVariableProvider& v
 
 void ConditionsService::RegisterVariablesContainer(IConditionVariablesContainer& variablesContainer)
 {
-    if (std::ranges::count(m_Containers, &variablesContainer) == 0)
-        m_Containers.push_back(&variablesContainer);
+    AddOnce(m_Containers, variablesContainer);
 }
 
 void ConditionsService::UnregisterVariablesContainer(IConditionVariablesContainer& variablesContainer)

@@ -1,18 +1,12 @@
 #include "kestrel/template/tutorial/TutorialService.h"
 
+#include "engine/core/AddOnce.h"
 #include "engine/core/RunLogged.h"
 
 #include <algorithm>
 
 namespace Kestrel::Template::Features::Tutorial {
 namespace {
-
-template <class T>
-void AddOnce(std::vector<T*>& list, T& item)
-{
-    if (std::ranges::count(list, &item) == 0)
-        list.push_back(&item);
-}
 
 std::optional<std::string> RouteIdOf(const ITutorialStagesContainer* container)
 {

@@ -1,6 +1,6 @@
 #include "kestrel/template/liveops/timer/LiveOpsTimerService.h"
 
-#include "kestrel/template/liveops/Participants.h"
+#include "engine/core/AddOnce.h"
 
 namespace Kestrel::Template::Features::LiveOps::Timer {
 

@@ -1,6 +1,6 @@
 #include "kestrel/template/liveops/viewssystem/LiveOpsViewsSystem.h"
 
-#include "kestrel/template/liveops/Participants.h"
+#include "engine/core/AddOnce.h"
 
 #include <map>
 

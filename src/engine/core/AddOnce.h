@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-namespace Kestrel::Template::Features::LiveOps {
+namespace Engine {
 
-/// Appends an object that the list does not own, unless it is there already.
+/// Appends an object that the list borrows, such as a listener or a participant, unless it is there already.
+/// `std::erase(list, &object)` takes it out again.
 template <class T>
 void AddOnce(std::vector<T*>& list, T& object)
 {
@@ -13,4 +14,4 @@ void AddOnce(std::vector<T*>& list, T& object)
         list.push_back(&object);
 }
 
-} // namespace Kestrel::Template::Features::LiveOps
+} // namespace Engine
