@@ -43,14 +43,9 @@ Item {
         id: figure
         x: 200; y: 610; width: 680; height: 680
 
-        Item {
-            id: halo
-            anchors.fill: parent
-            scale: 0
-
-            Glow { anchors.centerIn: parent; size: 1100; opacity: 0.55 }
-            Rays { anchors.centerIn: parent; size: 1150; opacity: 0.75 }
-        }
+        // The glow and the sunbeams in one picture: the round glow looks the same when it turns with them, and one
+        // picture costs half as much to draw as two.
+        Rays { id: halo; anchors.centerIn: parent; size: 1150; name: "WinPopup/Pictures/Halo"; scale: 0 }
         Picture { id: cat; anchors.fill: parent; source: "WinPopup/Pictures/Cat"; scale: 0 }
         Burst { id: stars; anchors.centerIn: parent; autoPlay: false; count: 26; size: 90; speed: 2400; life: 1000 }
         Item { x: parent.width / 2; y: parent.height * 0.8; Spot { spotName: "WinPopupEmotion" } }
