@@ -24,8 +24,8 @@ Item {
         height: root.height
 
         Picture { x: -440; y: paw.y - 330; width: 520; height: 520; rotation: -10; source: "WinPopup/Pictures/Cat" }
-        Rectangle { x: -14; width: 14; height: parent.height; color: Theme.panel }
-        Rectangle { anchors.fill: parent; color: Theme.sky }
+        Shade { x: -14; width: 14; height: parent.height; color: Theme.panel }
+        Shade { anchors.fill: parent; color: Theme.sky }
         Item { id: holder; anchors.fill: parent; clip: true }
         Picture { id: paw; x: -160; y: parent.height / 2; width: 260; height: 150; source: "WinPopup/Pictures/Paw" }
     }
