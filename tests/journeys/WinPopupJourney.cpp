@@ -107,6 +107,11 @@ TEST_F(WinPopupJourney, TheTenthWinOpensTheLobbyAndLaterWinsOfferIt)
     WinATinyLevel();
     Until("The Leagues are open!");
     UntilText("leaguesProgress", "10/10");
+    // The lobby comes up behind the popup once the coins have landed, and then only its own counter shows them.
+    Until("lobby > coins");
+    EXPECT_EQ(TextOf("lobby > coins"), ToText(Coins()));
+    UntilGone("winPopup > coins");
+    EXPECT_TRUE(Sees("winPopup > leaguesProgress"));
     UntilGone("winPopup");
     UntilLobbyReady(*this);
     EXPECT_EQ(

@@ -28,7 +28,7 @@ void MahjongGameWinPopupCoinsFlight::Fly()
         return;
 
     emit launched(QString::fromStdString(ToText(coins, "#,##")));
-    Animate(RewardsList{{CurrencyCoinsName, coins}}, {m_StartSpot});
+    m_Flight = Animate(RewardsList{{CurrencyCoinsName, coins}}, {m_StartSpot});
 }
 
 void MahjongGameWinPopupCoinsFlight::Count(const RewardsList& rewards)

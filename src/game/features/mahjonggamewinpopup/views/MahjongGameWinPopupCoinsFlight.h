@@ -17,6 +17,8 @@ public:
     Task<> InitAsync(ParamMap showParams) override;
     /// Only the first call counts. The popup makes one when its queue has ended.
     void Fly();
+    /// Ends when the coins have landed, or at once if none fly.
+    Task<> Landed() const { return m_Flight; }
 
 signals:
     void launched(const QString& amount);
@@ -29,6 +31,7 @@ private:
     void Count(const RewardsList& rewards);
 
     std::int64_t m_Coins = 0;
+    Task<> m_Flight;
 };
 
 } // namespace Features::MahjongGameWinPopup

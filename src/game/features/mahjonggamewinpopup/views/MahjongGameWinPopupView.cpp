@@ -228,9 +228,12 @@ Task<> MahjongGameWinPopupView::GoToLobby()
     if (std::exchange(m_IsLeaving, true))
         co_return;
 
+    m_NavigationPanels->HideGoAheadPanel();
+    // The lobby's counter holds back what still flies to the popup's, and the two would show different sums.
+    co_await m_CoinsFlight->Landed();
+    emit lobbyChosen();
     m_Navigator->Navigate(LobbyConstants::Navigation::Name,
         {{LobbyConstants::EnterToLobbyReasonParam, EnterToLobbyReason::AfterVictory}});
-    m_NavigationPanels->HideGoAheadPanel();
     co_await HideSubPopups();
     m_Advertising->GoToLobby();
     ClosePopup();

@@ -38,6 +38,8 @@ signals:
     /// The emotion should make room.
     void subPopupShown();
     void nextLevelChosen();
+    /// The coins have landed and the lobby comes up, with a counter of its own.
+    void lobbyChosen();
 
 private:
     struct ShownSubPopup {

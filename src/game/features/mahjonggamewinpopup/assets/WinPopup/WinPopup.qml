@@ -21,6 +21,8 @@ Item {
         flyAnimTime: 0.4
         onSubPopupShown: emotion.makeRoom()
         onNextLevelChosen: emotion.leave()
+        // The lobby's own counter takes over.
+        onLobbyChosen: counterAnimator.setTrigger("Leave")
     }
     MahjongGameWinPopupCoinsFlight {
         id: coinsFlight
@@ -76,6 +78,7 @@ Item {
         Confetti { y: -40; width: parent.width; duration: 1600 }
 
         Item {
+            id: counterBox
             x: parent.width / 2 + 540 - width - Theme.margin
             y: 40
             width: 300
@@ -102,6 +105,10 @@ Item {
                     name: "Gain"; duration: 1700
                     Keyframes { target: gain; opacity: [0, 1]; scale: [0.4, 1]; delay: 900; duration: 250; easing.type: Easing.OutBack }
                     Keyframes { target: counter; scale: [1, 1.12, 1, 1.1, 1, 1.08, 1]; delay: 1000; duration: 650 }
+                }
+                Clip {
+                    name: "Leave"; duration: 200
+                    Keyframes { target: counterBox; opacity: 0 }
                 }
             }
         }
