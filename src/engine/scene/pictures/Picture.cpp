@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlExpression>
 #include <QQmlInfo>
 
 #include <array>
@@ -52,6 +53,8 @@ Picture::Picture(QQuickItem* parent) : RasterItem(parent)
     connect(this, &Picture::lookChanged, this, &Picture::Invalidate);
 }
 
+Picture::~Picture() = default;
+
 void Picture::SetSource(const QString& source)
 {
     if (source == m_Source)
@@ -91,13 +94,50 @@ void Picture::SetFillAmount(float amount)
 void Picture::componentComplete()
 {
     RasterItem::componentComplete();
+    if (m_DrawsElements) {
+        // Sizes change several times while a screen is made; a binding would build a document for each of them.
+        m_Elements = std::make_unique<QQmlExpression>(
+            qmlContext(this), this, QStringLiteral("`<svg viewBox=\"0 0 ${width} ${height}\">${elements()}</svg>`"));
+        m_Elements->setNotifyOnValueChanged(true);
+        connect(m_Elements.get(), &QQmlExpression::valueChanged, this, [this] {
+            m_AreElementsStale = true;
+            polish();
+        });
+        m_AreElementsStale = true;
+        polish();
+    }
     Measure();
+}
+
+void Picture::updatePolish()
+{
+    RasterItem::updatePolish();
+    if (m_AreElementsStale && isVisible())
+        DrawElements();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    RasterItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && m_AreElementsStale)
+        polish();
+}
+
+void Picture::DrawElements()
+{
+    m_AreElementsStale = false;
+    const QString document = m_Elements->evaluate().toString();
+    if (m_Elements->hasError()) {
+        qmlWarning(this, m_Elements->error());
+        m_Elements->clearError();
+    }
+    SetSource(document);
 }
 
 void Picture::Measure()
 {
     // A template's own drawing follows the item's size, so it has none to suggest.
-    if (m_Source.startsWith(u"<svg"))
+    if (m_DrawsElements || m_Source.startsWith(u"<svg"))
         return;
     const QSizeF natural = m_Source.isEmpty() ? QSizeF(0, 0) : PictureProvider::NaturalSize(m_Source);
     if (natural.isEmpty() && !m_Source.isEmpty())
@@ -107,6 +147,8 @@ void Picture::Measure()
 
 RasterItem::Raster Picture::Rasterise(qreal scale)
 {
+    if (m_AreElementsStale)
+        DrawElements();
     if (m_Source.isEmpty() || m_FillAmount <= 0)
         return {};
 

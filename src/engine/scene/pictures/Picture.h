@@ -4,7 +4,11 @@
 
 #include <QColor>
 
+#include <memory>
+
 #include <string>
+
+class QQmlExpression;
 
 namespace Engine {
 
@@ -22,6 +26,9 @@ class Picture : public RasterItem {
     Q_PROPERTY(qreal radius MEMBER m_Radius NOTIFY lookChanged)
     Q_PROPERTY(FillMethod fillMethod MEMBER m_FillMethod NOTIFY lookChanged)
     Q_PROPERTY(float fillAmount READ FillAmount WRITE SetFillAmount NOTIFY fillAmountChanged)
+    // The source is an SVG document of the item's size around what the item's function `elements()` returns. That is
+    // called only when the item is about to be drawn, and again once something that it read has changed.
+    Q_PROPERTY(bool drawsElements MEMBER m_DrawsElements NOTIFY lookChanged)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -36,6 +43,7 @@ public:
     Q_ENUM(FillMethod)
 
     explicit Picture(QQuickItem* parent = nullptr);
+    ~Picture() override;
 
     std::string Source() const { return m_Source.toStdString(); }
     void SetSource(const QString& source);
@@ -60,9 +68,12 @@ signals:
 protected:
     Raster Rasterise(qreal scale) override;
     void componentComplete() override;
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void Measure();
+    void DrawElements();
     QImage Image(QSize pixels) const;
     QImage Sliced(QSize pixels, qreal scale) const;
     QImage Masked(const QImage& image, qreal scale) const;
@@ -75,6 +86,9 @@ private:
     qreal m_Radius = 0;
     FillMethod m_FillMethod = Horizontal;
     float m_FillAmount = 1;
+    bool m_DrawsElements = false;
+    std::unique_ptr<QQmlExpression> m_Elements;
+    bool m_AreElementsStale = false;
 };
 
 } // namespace Engine

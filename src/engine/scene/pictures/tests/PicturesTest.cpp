@@ -123,6 +123,36 @@ TEST_F(PicturesTest, AMissingPictureIsReported)
     ShowOnBlack("Picture { source: 'No/Such' }");
 }
 
+// Red on the left half, and `calls` counts the documents made.
+const std::string Halves =
+    "Picture { implicitWidth: 400; implicitHeight: 200; drawsElements: true; property color tone: 'red'; "
+    "property var calls: ({count: 0}); "
+    "function elements() { ++calls.count; return `<rect width='${width / 2}' "
+    "height='${height}' fill='${tone}'/><rect x='${width / 2}' width='${width / 2}' "
+    "height='${height}' fill='#fff'/>` } }";
+
+TEST_F(PicturesTest, ADrawingIsMadeOnlyAsItIsShownAndFollowsWhatItRead)
+{
+    const auto drawing = ShowOnBlack("Item { visible: false; " + Halves + " }").Children().at(0);
+    const auto calls = [&] { return drawing->property("calls").toMap()["count"].toInt(); };
+    for (const int width : {100, 300, 600})
+        drawing->setWidth(width);
+    ColorAt({});
+    EXPECT_EQ(calls(), 0) << "hidden";
+    EXPECT_EQ(drawing->height(), 200);
+
+    drawing.Parent().SetActive(true);
+    drawing->setWidth(500);
+    drawing->setHeight(300);
+    EXPECT_EQ(ColorAt({240, 100}), Qt::red);
+    EXPECT_EQ(ColorAt({260, 100}), Qt::white);
+    EXPECT_EQ(calls(), 1);
+
+    drawing->setProperty("tone", QColor(Qt::blue));
+    EXPECT_EQ(ColorAt({240, 280}), Qt::blue);
+    EXPECT_EQ(calls(), 2);
+}
+
 TEST_F(PicturesTest, ALabelShrinksToFitAndGrowsBack)
 {
     const auto label = ShowLabel("width: 300; text: 'Weiterspielen!'");

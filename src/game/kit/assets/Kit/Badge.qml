@@ -13,9 +13,11 @@ Drawing {
 
     width: Math.max(size, caption.implicitWidth + size * 0.5)
     height: size
-    elements: gradient("face", tone.top, tone.bottom)
-        + box(0, 0, width, height, height, "#fff")
-        + box(5, 5, width - 10, height - 10, height, "url(#face)")
+    function elements() {
+        return gradient("face", tone.top, tone.bottom)
+            + box(0, 0, width, height, height, "#fff")
+            + box(5, 5, width - 10, height - 10, height, "url(#face)")
+    }
 
     Label {
         id: caption

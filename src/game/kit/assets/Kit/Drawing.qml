@@ -1,9 +1,10 @@
 import QtQuick
 import Wayfarer
 
-// SVG elements in the item's own coordinates, rasterised once for each size.
+// SVG elements in the item's own coordinates, rasterised once for each size. A drawing gives them as its function
+// `elements()`, which is called only as the drawing is about to be shown.
 Picture {
-    property string elements
+    function elements() { return "" }
 
     function box(x, y, w, h, radius, fill, opacity = 1) {
         const r = Math.max(0, Math.min(radius, w / 2, h / 2))
@@ -16,5 +17,5 @@ Picture {
     }
 
     fit: Picture.Stretch
-    source: `<svg viewBox="0 0 ${width} ${height}">${elements}</svg>`
+    drawsElements: true
 }

@@ -5,7 +5,9 @@ import Wayfarer
 Drawing {
     property real corner: Theme.radius
 
-    elements: box(0, 3, width, height - 3, corner, "#fff")
-        + box(0, 0, width, height - 3, corner, "#e0c48e")
-        + box(0, 6, width, height - 9, corner, Theme.inset)
+    function elements() {
+        return box(0, 3, width, height - 3, corner, "#fff")
+            + box(0, 0, width, height - 3, corner, "#e0c48e")
+            + box(0, 6, width, height - 9, corner, Theme.inset)
+    }
 }

@@ -6,5 +6,7 @@ Drawing {
     property color fill: Theme.shade
     property real corner: height / 2
 
-    elements: box(0, 0, width, height, corner, Qt.rgba(fill.r, fill.g, fill.b, 1), fill.a)
+    function elements() {
+        return box(0, 0, width, height, corner, Qt.rgba(fill.r, fill.g, fill.b, 1), fill.a)
+    }
 }

@@ -11,7 +11,7 @@ Drawing {
     property real sink: 0
     readonly property real faceHeight: height - lip * 1.5
 
-    elements: {
+    function elements() {
         const rim = Math.min(3.5, height * 0.04)
         const inner = faceHeight - 2 * rim
         const inset = rim + Math.min(corner * 0.3, width * 0.15)

@@ -27,9 +27,11 @@ Item {
         border: height / 2
         fillMethod: Picture.Grow
         fillAmount: 0
-        elements: gradient("fill", root.tone.top, root.tone.bottom)
-            + box(0, 0, width, height, height, "url(#fill)")
-            + box(height * 0.3, height * 0.12, width - height * 0.6, height * 0.26, height, "#fff", 0.4)
+        function elements() {
+            return gradient("fill", root.tone.top, root.tone.bottom)
+                + box(0, 0, width, height, height, "url(#fill)")
+                + box(height * 0.3, height * 0.12, width - height * 0.6, height * 0.26, height, "#fff", 0.4)
+        }
     }
 
     TitleLabel {

@@ -17,13 +17,17 @@ Drawing {
 
     width: 160
     height: width
-    elements: ring(Theme.wood.lip, thickness)
+    function elements() {
+        return ring(Theme.wood.lip, thickness)
+    }
 
     Drawing {
         id: arc
         anchors.fill: parent
         fillMethod: Picture.Radial
         fillAmount: 0
-        elements: root.ring(root.tone.top, root.thickness * 0.66)
+        function elements() {
+            return root.ring(root.tone.top, root.thickness * 0.66)
+        }
     }
 }

@@ -29,9 +29,11 @@ Item {
         y: -reach
         width: parent.width
         height: parent.height + 2 * reach
-        elements: box(0, reach + 8, width, root.height, 44, "#201000", 0.2)
-            + box(0, reach, width, root.height, 44, Theme.border) + pointer(16, Theme.border)
-            + box(7, reach + 7, width - 14, root.height - 14, 37, Theme.panel) + pointer(2, Theme.panel)
+        function elements() {
+            return box(0, reach + 8, width, root.height, 44, "#201000", 0.2)
+                + box(0, reach, width, root.height, 44, Theme.border) + pointer(16, Theme.border)
+                + box(7, reach + 7, width - 14, root.height - 14, 37, Theme.panel) + pointer(2, Theme.panel)
+        }
     }
 
     Label {

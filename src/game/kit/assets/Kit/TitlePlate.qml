@@ -18,9 +18,11 @@ Item {
         y: 34
         width: parent.width + 112
         height: parent.height - 46
-        elements: `<path d="M8 6H${width - 8}l-26 ${height / 2 - 6}l26 ${height / 2 - 6}H8l26 ${6 - height / 2}Z" `
-            + `fill="${root.tone.bottom}" stroke="${root.tone.lip}" stroke-width="7" stroke-linejoin="round"/>`
-            + box(44, 6, width - 88, height - 12, 0, root.tone.lip, 0.55)
+        function elements() {
+            return `<path d="M8 6H${width - 8}l-26 ${height / 2 - 6}l26 ${height / 2 - 6}H8l26 ${6 - height / 2}Z" `
+                + `fill="${root.tone.bottom}" stroke="${root.tone.lip}" stroke-width="7" stroke-linejoin="round"/>`
+                + box(44, 6, width - 88, height - 12, 0, root.tone.lip, 0.55)
+        }
     }
 
     Plate {

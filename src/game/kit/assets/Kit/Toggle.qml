@@ -26,8 +26,10 @@ Item {
     Drawing {
         anchors.fill: parent
         anchors.margins: 8
-        elements: box(0, 0, width, height, height, root.isOn ? Theme.green.lip : "#b0905c")
-            + box(3, 8, width - 6, height - 11, height, root.isOn ? "#6bcb3b" : "#d9c192")
+        function elements() {
+            return box(0, 0, width, height, height, root.isOn ? Theme.green.lip : "#b0905c")
+                + box(3, 8, width - 6, height - 11, height, root.isOn ? "#6bcb3b" : "#d9c192")
+        }
     }
 
     Plate {

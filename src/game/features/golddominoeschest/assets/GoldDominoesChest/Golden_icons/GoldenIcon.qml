@@ -20,8 +20,10 @@ Item {
         }
 
         anchors.fill: parent
-        elements: `<path d="M${point(10)}A${width * 0.41} ${width * 0.41} 0 0 1 ${point(80)}" fill="none" `
-            + `stroke="${stroke}" stroke-width="${width * thickness}" stroke-linecap="round"/>`
+        function elements() {
+            return `<path d="M${point(10)}A${width * 0.41} ${width * 0.41} 0 0 1 ${point(80)}" fill="none" `
+                + `stroke="${stroke}" stroke-width="${width * thickness}" stroke-linecap="round"/>`
+        }
     }
     component Shadow: Quarter { stroke: Theme.white; thickness: 0.115 }
     component Sparks: Burst {

@@ -6,10 +6,12 @@ Drawing {
     property var tone: Theme.gold
 
     objectName: "handWarning"
-    elements: gradient("glow", tone.top, tone.bottom)
-        + box(0, 0, width, height - 3, 24, tone.top)
-        + box(6, 6, width - 12, height - 15, 19, tone.lip)
-        + box(6, 6, width - 12, height - 15, 19, "url(#glow)", 0.55)
+    function elements() {
+        return gradient("glow", tone.top, tone.bottom)
+            + box(0, 0, width, height - 3, 24, tone.top)
+            + box(6, 6, width - 12, height - 15, 19, tone.lip)
+            + box(6, 6, width - 12, height - 15, 19, "url(#glow)", 0.55)
+    }
 
     Animator {
         initial: "Pulse"

@@ -31,7 +31,9 @@ Item {
         z: -1
         width: tray.tileSize * span + 14
         height: tray.slotHeight + 10
-        elements: box(0, 0, width, height, 32, Theme.gold.bottom) + box(2, 2, width - 4, height - 4, 30, Theme.highlight)
+        function elements() {
+            return box(0, 0, width, height, 32, Theme.gold.bottom) + box(2, 2, width - 4, height - 4, 30, Theme.highlight)
+        }
     }
 
     component Twinkle: Icon {
