@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 
 #include <QCache>
+#include <QFile>
 #include <QFont>
 #include <QImageReader>
 #include <QPainter>
@@ -75,6 +76,29 @@ bool IsVector(const QString& source)
 bool Load(QSvgRenderer& renderer, const QString& source)
 {
     return IsInline(source) ? renderer.load(source.toUtf8()) : renderer.load(PathOf(source));
+}
+
+/// The size in the viewBox of the document's root, read without parsing the whole document. Empty when there is none.
+QSizeF ViewBoxSize(const QString& source)
+{
+    QByteArray document;
+    if (IsInline(source))
+        document = source.toUtf8();
+    else if (QFile file(PathOf(source)); file.open(QIODevice::ReadOnly))
+        document = file.readAll();
+
+    const qsizetype root = document.indexOf("<svg");
+    const qsizetype attribute = root < 0 ? -1 : document.indexOf(" viewBox=\"", root);
+    if (attribute < 0 || attribute > document.indexOf('>', root))
+        return {};
+    const qsizetype start = attribute + 10;
+    const auto numbers =
+        document.mid(start, document.indexOf('"', start) - start).replace(',', ' ').simplified().split(' ');
+    bool isWidth = false;
+    bool isHeight = false;
+    const QSizeF size =
+        numbers.size() == 4 ? QSizeF(numbers[2].toDouble(&isWidth), numbers[3].toDouble(&isHeight)) : QSizeF();
+    return isWidth && isHeight ? size : QSizeF();
 }
 
 QRect InkedArea(const QImage& image)
@@ -164,8 +188,10 @@ QSizeF NaturalSize(const QString& source)
     QSizeF size;
     if (!IsVector(source))
         size = Bitmap(source).size();
-    else if (QSvgRenderer renderer; Load(renderer, source))
-        size = renderer.viewBoxF().size();
+    else if (size = ViewBoxSize(source); size.isEmpty()) {
+        if (QSvgRenderer renderer; Load(renderer, source))
+            size = renderer.viewBoxF().size();
+    }
 
     if (!size.isEmpty())
         sizes.insert(source, new QSizeF(size));

@@ -4,6 +4,7 @@
 #include "support/SceneTest.h"
 
 #include <QQuickWindow>
+#include <QSvgRenderer>
 
 namespace Testing {
 namespace {
@@ -37,14 +38,17 @@ TEST_F(KitTest, TheGalleryShowsEveryControl)
     EXPECT_TRUE(Sees("Watch an ad"));
 }
 
-// Qt only warns about SVG that it does not understand, and leaves that shape out.
-TEST_F(KitTest, EveryShippedDrawingIsReadWithoutAWarning)
+// Qt only warns about SVG that it does not understand, and leaves that shape out. The size is read without Qt.
+TEST_F(KitTest, EveryShippedDrawingIsReadWithoutAWarningAndMeasuredAsQtWould)
 {
     int count = 0;
     for (const std::string& path : Resources::List("")) {
         if (!path.ends_with(".svg"))
             continue;
-        EXPECT_FALSE(PictureProvider::Get(QString::fromStdString(path), {16, 16}).isNull()) << path;
+        const QString key = QString::fromStdString(path);
+        EXPECT_FALSE(PictureProvider::Get(key, {16, 16}).isNull()) << path;
+        const QSvgRenderer parsed(QString::fromStdString(*Resources::Locate(path)));
+        EXPECT_EQ(PictureProvider::NaturalSize(key), parsed.viewBoxF().size()) << path;
         ++count;
     }
     EXPECT_GT(count, 80);
