@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "game/features/preloader/views/PreloaderScenePreparationView.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/RecordingAnalyticsListener.h"
 #include "kestrel/template/configs/IConfigService.h"
@@ -30,10 +31,8 @@ class AllTutorialsPassed : public ITutorialProgressStorage {
 
 bool IsPreloading()
 {
-    const auto components = SceneObject(&Stage::Current().Canvas()).GetAllInChildren<Component>();
-    return Scenes::CurrentName().empty() || std::ranges::any_of(components, [](const Ref<Component>& component) {
-        return component->inherits("Features::Preloader::PreloaderScenePreparationView");
-    });
+    return Scenes::CurrentName().empty()
+        || SceneObject(&Stage::Current().Canvas()).GetInChildren<Features::Preloader::PreloaderScenePreparationView>();
 }
 
 bool ShowsButton()
