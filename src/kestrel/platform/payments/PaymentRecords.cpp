@@ -1,32 +1,18 @@
 #include "kestrel/platform/payments/PaymentRecords.h"
 
+#include "engine/core/TypeAmounts.h"
+
 namespace Kestrel::Platform::Payments {
 
 void PaymentReward::FromJson(const Json& json)
 {
-    if (!json.IsObject())
-        throw JsonException("Expected object start");
-    if (json.FindIgnoreCase("Type") && json.FindIgnoreCase("Amount"))
-        return RecordMapper::Read(json, *this);
-    if (json.Members().empty())
-        throw JsonException("Expected at least one property");
-
-    const auto& [type, amount] = json.Members().front();
-    *this = {type, amount.AsLong()};
+    ReadTypeAmount(json, *this);
 }
 
 void PaymentRewardsList::FromJson(const Json& json)
 {
     clear();
-    if (json.IsArray()) {
-        for (const Json& element : json.Elements())
-            emplace_back().FromJson(element);
-    } else if (json.IsObject()) {
-        for (const auto& [type, amount] : json.Members())
-            push_back({type, amount.AsLong()});
-    } else {
-        throw JsonException("Unexpected token type");
-    }
+    ReadTypeAmounts<PaymentReward>(json, [this](PaymentReward reward) { push_back(std::move(reward)); });
 }
 
 } // namespace Kestrel::Platform::Payments

@@ -1,20 +1,13 @@
 #include "kestrel/template/rewardsservice/Reward.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeAmounts.h"
 
 namespace Kestrel::Template::Features::RewardsService {
 
 void Reward::FromJson(const Json& json)
 {
-    if (!json.IsObject())
-        throw JsonException("Expected object start");
-    if (json.FindIgnoreCase("type") && json.FindIgnoreCase("amount"))
-        return RecordMapper::Read(json, *this);
-    if (json.Members().empty())
-        throw JsonException("Expected at least one property");
-
-    const auto& [type, amount] = json.Members().front();
-    *this = {type, amount.AsLong()};
+    ReadTypeAmount(json, *this);
 }
 
 RewardsList::RewardsList(std::initializer_list<Reward> rewards)
@@ -40,15 +33,7 @@ RewardPtr RewardsList::Find(std::string_view type) const
 void RewardsList::FromJson(const Json& json)
 {
     clear();
-    if (json.IsArray()) {
-        for (const auto& element : json.Elements())
-            Add(Engine::FromJson<Reward>(element));
-    } else if (json.IsObject()) {
-        for (const auto& [type, amount] : json.Members())
-            Add({type, amount.AsLong()});
-    } else {
-        throw JsonException("Unexpected token type");
-    }
+    ReadTypeAmounts<Reward>(json, [this](Reward reward) { Add(std::move(reward)); });
 }
 
 std::optional<RewardWeightConfig> RewardsServiceUtils::SelectWeightedReward(
