@@ -86,7 +86,7 @@ private:
 
 /// A red button, 200 units square, in the bottom right corner of a blue scene.
 constexpr const char* CornerScene = R"(import QtQuick; import Wayfarer
-    Rectangle {
+    Shade {
         color: "blue"
         Rectangle { color: "red"; width: 200; height: 200; anchors { right: parent.right; bottom: parent.bottom } ButtonBehaviour {} }
     })";
