@@ -129,18 +129,11 @@ void Drive(CommandLine& commandLine)
 
 int main(int argc, char** argv)
 {
-    try {
-        Engine::CommandLine commandLine({argv + 1, argv + argc});
+    return Engine::RunProgram("wayfarer-drive", {argv + 1, argv + argc}, [](Engine::CommandLine& commandLine) {
         if (commandLine.TakeFlag("--help"))
             std::cout << Testing::Help << Testing::DescribeDriveCommands();
         else
             Testing::Drive(commandLine);
         return EXIT_SUCCESS;
-    } catch (const Engine::UsageException& error) {
-        std::cerr << error.what() << " Try wayfarer-drive --help.\n";
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    });
 }

@@ -138,18 +138,11 @@ bool Supervise(SoakOptions options)
 
 int main(int argc, char** argv)
 {
-    try {
-        Engine::CommandLine commandLine({argv + 1, argv + argc});
+    return Engine::RunProgram("wayfarer-soak", {argv + 1, argv + argc}, [](Engine::CommandLine& commandLine) {
         if (commandLine.TakeFlag("--help")) {
             std::cout << Testing::Help;
             return EXIT_SUCCESS;
         }
         return Testing::Supervise(Testing::TakeOptions(commandLine)) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const Engine::UsageException& error) {
-        std::cerr << error.what() << " Try wayfarer-soak --help.\n";
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 
+#include <iostream>
+
 namespace Engine {
 
 bool CommandLine::TakeFlag(std::string_view name)
@@ -34,6 +36,22 @@ void CommandLine::RejectRest() const
 {
     if (!m_Arguments.empty())
         throw UsageException(Format("Unknown option \"{0}\".", m_Arguments.front()));
+}
+
+int RunProgram(
+    std::string_view program, const std::vector<std::string>& arguments, const std::function<int(CommandLine&)>& body)
+{
+    constexpr int UsageExitCode = 2;
+    try {
+        CommandLine commandLine(arguments);
+        return body(commandLine);
+    } catch (const UsageException& error) {
+        std::cerr << error.what() << " Try " << program << " --help.\n";
+        return UsageExitCode;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,5 +27,10 @@ public:
 private:
     std::vector<std::string> m_Arguments;
 };
+
+/// Runs a program's `body` with its command line and returns its exit code. A `UsageException` is written to standard
+/// error with a hint at the program's --help and exits with 2, any other exception with 1.
+int RunProgram(
+    std::string_view program, const std::vector<std::string>& arguments, const std::function<int(CommandLine&)>& body);
 
 } // namespace Engine

@@ -13,8 +13,6 @@ namespace Game {
 
 namespace {
 
-constexpr int UsageExitCode = 2;
-
 constexpr std::string_view Help = R"(Usage: {0} [OPTION...]
 Plays Wayfarer, a tile-matching puzzle.{1}
 
@@ -60,8 +58,7 @@ int Launch(const std::vector<std::string>& arguments, Build build)
 {
     const bool isDevelopment = build == Build::Development;
     const std::string_view program = isDevelopment ? "wayfarer-dev" : "wayfarer";
-    try {
-        CommandLine commandLine(arguments);
+    return RunProgram(program, arguments, [&](CommandLine& commandLine) {
         if (commandLine.TakeFlag("--help") || commandLine.TakeFlag("-h"))
             std::cout << Format(Help, program, isDevelopment ? " In this development build F1 opens the console." : "");
         else if (commandLine.TakeFlag("--version"))
@@ -69,13 +66,7 @@ int Launch(const std::vector<std::string>& arguments, Build build)
         else
             Play(commandLine, isDevelopment);
         return EXIT_SUCCESS;
-    } catch (const UsageException& error) {
-        std::cerr << error.what() << " Try " << program << " --help.\n";
-        return UsageExitCode;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    });
 }
 
 } // namespace Game
