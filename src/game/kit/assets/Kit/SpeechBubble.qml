@@ -9,9 +9,11 @@ Item {
     readonly property alias label: words
     property int tail: Qt.BottomEdge // Qt.TopEdge, or 0 for none
     property real tailX: width / 2
+    // Room under the text for a line that the bubble carries, such as a hint to tap on.
+    property real footer: 0
 
     implicitWidth: 760
-    implicitHeight: words.implicitHeight + 72
+    implicitHeight: words.implicitHeight + 72 + footer
 
     Drawing {
         readonly property real reach: 40
@@ -39,6 +41,7 @@ Item {
     Label {
         id: words
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -root.footer / 2
         width: parent.width - 80
         wrap: true
     }

@@ -26,10 +26,13 @@ TutorialElement {
         width: 840
         tail: !root.hasTail ? 0 : root.below ? Qt.TopEdge : Qt.BottomEdge
         tailX: Math.max(90, Math.min(width / 2 - fit.shift, width - 90))
+        // Inside the bubble, so that it covers nothing that the bubble speaks of.
+        footer: root.tapToContinue ? tapToContinue.height + 8 : 0
 
         TutorialContinueLabel {
+            id: tapToContinue
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.below ? parent.height + 36 : -height - 28
+            y: parent.height - height - 28
             visible: root.tapToContinue
         }
     }
