@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "WAV data is copied as it stands");
+static_assert(std::endian::native == std::endian::little, "WAV data is played as it stands");
 
 template <class T>
 T ReadAt(std::string_view bytes, std::size_t offset)
@@ -39,10 +39,10 @@ std::string_view FindChunk(std::string_view wav, std::string_view tag)
 
 } // namespace
 
-AudioClip::AudioClip(std::string name, std::string_view wav) : m_Name(std::move(name))
+AudioClip::AudioClip(std::string name, std::string wav) : m_Name(std::move(name)), m_Wav(std::move(wav))
 {
-    const std::string_view format = FindChunk(wav, "fmt ");
-    const std::string_view data = FindChunk(wav, "data");
+    const std::string_view format = FindChunk(m_Wav, "fmt ");
+    const std::string_view data = FindChunk(m_Wav, "data");
     const bool isPcm16 = ReadAt<std::uint16_t>(format, 0) == 1 && ReadAt<std::uint16_t>(format, 14) == 16;
     m_Channels = ReadAt<std::uint16_t>(format, 2);
     m_SampleRate = ReadAt<std::int32_t>(format, 4);
@@ -51,8 +51,7 @@ AudioClip::AudioClip(std::string name, std::string_view wav) : m_Name(std::move(
     if (!isPcm16 || m_Channels < 1 || m_Channels > 2 || m_SampleRate <= 0 || data.size() < frameSize)
         throw FormatException("Sound \"" + m_Name + "\" is not a 16-bit PCM WAV file with one or two channels");
 
-    m_Samples.resize(data.size() / frameSize * m_Channels);
-    std::memcpy(m_Samples.data(), data.data(), m_Samples.size() * sizeof(std::int16_t));
+    m_Samples = data.substr(0, data.size() / frameSize * frameSize);
 }
 
 } // namespace Engine
