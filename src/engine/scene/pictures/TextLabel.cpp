@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace Engine {
 
@@ -155,8 +156,21 @@ void TextLabel::ShrinkToFit(qreal lineWidth)
     // One line may stand out of a low box: its letters are much lower than the line.
     const auto isTooHigh = [this] { return m_Layout->lineCount() > 1 && m_TextArea.height() > height() + 1; };
 
-    while ((isTooWide() || isTooHigh()) && m_FittedSize > m_MinimumSize)
-        BreakLines(std::max(m_FittedSize - std::max(m_FittedSize / 16, 1), m_MinimumSize), lineWidth);
+    // Each size is a step of a sixteenth below the last; the largest that fits is found by halving, since each size
+    // tried costs a font of its own.
+    if ((isTooWide() || isTooHigh()) && m_FittedSize > m_MinimumSize) {
+        std::vector<int> sizes{m_FittedSize};
+        while (sizes.back() > m_MinimumSize)
+            sizes.push_back(std::max(sizes.back() - std::max(sizes.back() / 16, 1), m_MinimumSize));
+        std::size_t fitting = sizes.size() - 1;
+        for (std::size_t tooLarge = 0; fitting - tooLarge > 1;) {
+            const std::size_t middle = (tooLarge + fitting) / 2;
+            BreakLines(sizes[middle], lineWidth);
+            (isTooWide() || isTooHigh() ? tooLarge : fitting) = middle;
+        }
+        if (m_FittedSize != sizes[fitting])
+            BreakLines(sizes[fitting], lineWidth);
+    }
 
     if (isTooWide() && m_Layout->lineCount() == 1) {
         m_Layout->setText(QFontMetricsF(m_Layout->font()).elidedText(m_Layout->text(), Qt::ElideRight, width()));
