@@ -31,8 +31,13 @@ class AllTutorialsPassed : public ITutorialProgressStorage {
 
 bool IsPreloading()
 {
-    return Scenes::CurrentName().empty()
-        || SceneObject(&Stage::Current().Canvas()).GetInChildren<Features::Preloader::PreloaderScenePreparationView>();
+    // The title screen's overlay is a root of its scene, and then outlives it on the canvas. Searching the whole
+    // screen at each frame would cost more than the frame.
+    const auto isOverlay = [](const SceneObject& root) {
+        return static_cast<bool>(root.Get<Features::Preloader::PreloaderScenePreparationView>());
+    };
+    return Scenes::CurrentName().empty() || std::ranges::any_of(Scenes::Roots(), isOverlay)
+        || std::ranges::any_of(SceneObject(&Stage::Current().Canvas()).Children(), isOverlay);
 }
 
 bool ShowsButton()
