@@ -103,15 +103,22 @@ QSizeF ViewBoxSize(const QString& source)
 
 QRect InkedArea(const QImage& image)
 {
-    QRect area;
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) > 0)
-                area |= QRect(x, y, 1, 1);
+            if (qAlpha(row[x]) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
         }
     }
-    return area;
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Trimmed, so that all emoji fill their box alike.
@@ -120,6 +127,8 @@ QImage DrawEmoji(const QString& glyph)
     constexpr int strikeSize = 109; // the one size at which the font holds its bitmaps
     QFont font(QStringLiteral("Noto Color Emoji"));
     font.setPixelSize(strikeSize);
+    // The font has every emoji, so Qt need not ask the system for others that might.
+    font.setStyleStrategy(QFont::NoFontMerging);
 
     QImage image = Blank({160, 160});
     QPainter painter(&image);
