@@ -16,6 +16,9 @@ Item {
     GameTutorialParticipant { participant: "FieldGoldProgress" }
 
     component Slot: Item {
+        required property int index
+
+        x: parent.pitch * index + (index >= parent.bagAt ? parent.bagRoom : 0)
         width: parent.pitch
         height: parent.height
 
@@ -70,21 +73,25 @@ Item {
 
         GoldDominoesChestProgressBarItemsContainer { id: view; goldTilesCount: layout.count; smallBag: small.view; bigBag: big.view }
         Pill { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 30; height: 58 }
-        Row {
+        Item {
             id: slots
 
-            readonly property real pitch: (layout.width - 90) / layout.count
+            // The small bag sits in a gap of its own after the slot that reaches it, so that it covers none.
+            readonly property int bagAt: small.view.passCount > 0 && small.view.passCount < layout.count ? small.view.passCount : layout.count
+            readonly property real bagRoom: bagAt < layout.count ? 48 : 0
+            readonly property real pitch: (layout.width - 104 - bagRoom) / layout.count
 
             x: 16
             height: parent.height
 
-            Slot {} Slot {} Slot {} Slot {} Slot {} Slot {}
-            Slot {} Slot {} Slot {} Slot {} Slot {} Slot {}
+            Slot { index: 0 } Slot { index: 1 } Slot { index: 2 } Slot { index: 3 }
+            Slot { index: 4 } Slot { index: 5 } Slot { index: 6 } Slot { index: 7 }
+            Slot { index: 8 } Slot { index: 9 } Slot { index: 10 } Slot { index: 11 }
         }
         Bag {
             id: small
-            name: "Small"; size: 74
-            x: slots.x + slots.pitch * Math.min(small.view.passCount, layout.count)
+            name: "Small"; size: 60
+            x: slots.x + slots.pitch * slots.bagAt + slots.bagRoom / 2
             opacity: small.view.passCount > 0 ? 1 : 0
         }
         Bag { id: big; name: "Big"; size: 100; x: layout.width - 42 }
