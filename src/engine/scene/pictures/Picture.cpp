@@ -153,8 +153,10 @@ RasterItem::Raster Picture::Rasterise(qreal scale)
         return {};
 
     QRectF area = boundingRect();
-    if (m_FillMethod == Grow)
-        area.setWidth(width() * m_FillAmount);
+    if (m_FillMethod == Grow) {
+        // Both ends are always whole, so that the least amount still reads as a bar and not as a dot.
+        area.setWidth(GrownEnds() + (width() - GrownEnds()) * m_FillAmount);
+    }
 
     QImage image;
     if (m_Border > 0) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <memory>
 
 #include <string>
@@ -38,7 +39,7 @@ public:
         Horizontal, // uncovered from the left
         Vertical, // uncovered from the bottom
         Radial, // uncovered clockwise from the top
-        Grow, // squeezed from the right, so that a bar with a border keeps its round end
+        Grow, // squeezed from the right; a border's round ends stay whole, and the amount fills between them
     };
     Q_ENUM(FillMethod)
 
@@ -58,6 +59,8 @@ public:
 
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount); // clamped to 0..1
+    // What a growing bar shows at any amount: its two round ends. The amount fills the width beyond them.
+    qreal GrownEnds() const { return m_FillMethod == Grow ? std::min(2 * m_Border, width()) : 0; }
 
 signals:
     void sourceChanged();

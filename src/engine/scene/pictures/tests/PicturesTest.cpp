@@ -55,7 +55,9 @@ TEST_F(PicturesTest, TintsFillsAndSlices)
         {"fillMethod: Picture.Vertical; fillAmount: 0.25", {200, 140}, Qt::black},
         {"fillMethod: Picture.Radial; fillAmount: 0.25", {250, 50}, Qt::white},
         {"fillMethod: Picture.Radial; fillAmount: 0.25", {150, 50}, Qt::black},
-        {"fillMethod: Picture.Grow; border: 20; fillAmount: 0.5", {210, 100}, Qt::black},
+        {"fillMethod: Picture.Grow; border: 20; fillAmount: 0.5", {210, 100}, Qt::white},
+        {"fillMethod: Picture.Grow; border: 20; fillAmount: 0.5", {230, 100}, Qt::black},
+        {"fillMethod: Picture.Grow; border: 20; fillAmount: 0.01", {36, 100}, Qt::white},
     };
     for (const auto& [settings, place, color] : cases) {
         ShowOnBlack("Picture { width: 400; height: 200; " + Flag + settings + " }");

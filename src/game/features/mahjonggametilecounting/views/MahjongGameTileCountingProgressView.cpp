@@ -41,8 +41,10 @@ Task<> MahjongGameTileCountingProgressView::SetUp()
     co_await Wait::EndOfFrame();
     if (m_UseFieldSource)
         SetSource(MakeShared<MahjongGameTileCountingProgressViewSourceField>(*m_CountingService));
+    // A growing bar's fill ends in a round cap; the marks stand where that cap's middle will be.
     if (m_CountingProgressViewSubLevels)
-        m_CountingProgressViewSubLevels->SetupDelimiterMinMaxPosX(m_ParentProgressTransform.Size().width());
+        m_CountingProgressViewSubLevels->SetupDelimiterMinMaxPosX(
+            m_ParentProgressTransform.Size().width() - (m_ProgressImage ? m_ProgressImage->GrownEnds() : 0));
     m_CanvasGroup->setOpacity(1);
 }
 
