@@ -14,11 +14,14 @@ Item {
     property int page: 0
     // The badge of the board's progress sits on the picture's lower edge; the words then start below it.
     readonly property real textTop: progress.visible ? 510 : 470
+    // As tall as the longest page's words, up to three lines, so that one line leaves no hole above the buttons.
+    readonly property real textHeight: Math.min(180, Math.max(firstPage.label.implicitHeight,
+        firstHint.label.implicitHeight, secondHint.label.implicitHeight))
 
     signal opened
 
     width: parent.width
-    height: textTop + 180
+    height: textTop + textHeight + 20
 
     component Page: Item {
         id: page
