@@ -52,8 +52,8 @@ TutorialElement {
             }
 
             Label { width: parent.width; wrap: true; size: Theme.smallText; color: Theme.softInk; text: Texts.winStreakTutorialLoss }
+            // Inside the card, so that it covers nothing of the board.
+            TutorialContinueLabel { anchors.horizontalCenter: parent.horizontalCenter }
         }
-
-        TutorialContinueLabel { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 50 } }
     }
 }
