@@ -163,7 +163,8 @@ void TextLabel::ShrinkToFit(qreal lineWidth)
         while (sizes.back() > m_MinimumSize)
             sizes.push_back(std::max(sizes.back() - std::max(sizes.back() / 16, 1), m_MinimumSize));
         std::size_t fitting = sizes.size() - 1;
-        for (std::size_t tooLarge = 0; fitting - tooLarge > 1;) {
+        // In a box that has no width yet, as while a screen is laid out, every size is too large.
+        for (std::size_t tooLarge = width() <= 0 ? fitting : 0; fitting - tooLarge > 1;) {
             const std::size_t middle = (tooLarge + fitting) / 2;
             BreakLines(sizes[middle], lineWidth);
             (isTooWide() || isTooHigh() ? tooLarge : fitting) = middle;
