@@ -135,17 +135,6 @@ std::string WhyUnreachable(const std::vector<SceneObject>& candidates)
     return candidates.front()->isEnabled() ? "it is outside the view" : "it takes no presses";
 }
 
-void SendMouse(QEvent::Type type, QPointF place)
-{
-    QQuickWindow& window = Stage::Current().Window();
-    const QPointF point = Canvas().mapToScene(place);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, point, point, window.mapToGlobal(point), button, held, Qt::NoModifier);
-    event.setTimestamp(static_cast<quint64>(Time::SinceBoot() * 1000));
-    QCoreApplication::sendEvent(&window, &event);
-}
-
 void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -277,6 +266,22 @@ void StageDriver::Drag(QPointF from, QPointF to, double seconds)
     }
     Release(to);
     Frames();
+}
+
+void StageDriver::SendMouse(QEvent::Type type, QPointF place)
+{
+    QQuickWindow& window = Stage::Current().Window();
+    const QPointF point = Canvas().mapToScene(place);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, point, window.mapToGlobal(point), button, held, Qt::NoModifier);
+    event.setTimestamp(static_cast<quint64>(Time::SinceBoot() * 1000));
+    Deliver(event);
+}
+
+void StageDriver::Deliver(QEvent& event)
+{
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
 }
 
 void StageDriver::Press(QPointF place)

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/scene/SceneObject.h"
 
+#include <QEvent>
 #include <QPointF>
 
 #include <filesystem>
@@ -66,8 +67,11 @@ public:
 protected:
     /// Moves the clock and runs one frame.
     virtual void RunFrame(double seconds) = 0;
+    /// Hands a pointer event to the window at once, between frames.
+    virtual void Deliver(QEvent& event);
 
 private:
+    void SendMouse(QEvent::Type type, QPointF place);
     void TapFirstOf(
         const std::function<std::vector<SceneObject>()>& candidates, std::string_view name, double patience);
 };

@@ -31,15 +31,25 @@ double ProcessorSeconds()
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-/// Draws every frame, and keeps the processor time of each.
+/// Draws every frame, and keeps the processor time of each. A tap is handled in the frame that follows it, as in
+/// the game's own loop, so the time its events took counts to that frame.
 class DrawingDriver : public GameDriver {
 public:
     std::vector<double> FrameTimes;
 
 private:
-    void RunFrame(double seconds) override
+    double m_InputSeconds = 0;
+
+    void Deliver(QEvent& event) override
     {
         const double start = ProcessorSeconds();
+        GameDriver::Deliver(event);
+        m_InputSeconds += ProcessorSeconds() - start;
+    }
+
+    void RunFrame(double seconds) override
+    {
+        const double start = ProcessorSeconds() - std::exchange(m_InputSeconds, 0);
         GameDriver::RunFrame(seconds);
         Stage::Current().Grab();
         FrameTimes.push_back(ProcessorSeconds() - start);
