@@ -30,10 +30,25 @@ void MahjongGameDominoButton::Construct(IMahjongGameGraphicsFactory& graphicsFac
 void MahjongGameDominoButton::UpdateDomino(DominoPtr tile)
 {
     m_Model = std::move(tile);
+    m_Shown = ShownOf(*m_Model);
     if (m_FaceKey != m_Model->Key())
         InstantiateIcon();
     UpdateView();
     InitAnimations();
+}
+
+void MahjongGameDominoButton::UpdateIfChanged()
+{
+    if (m_Model && ShownOf(*m_Model) != m_Shown)
+        UpdateDomino(m_Model);
+}
+
+MahjongGameDominoButton::Shown MahjongGameDominoButton::ShownOf(const MahjongDomino& tile)
+{
+    const bool isPlain = !tile.BoxTileExtension && tile.FeatureExtensions.empty();
+    return {.Fields = {tile.Id, tile.Unlocked, tile.Type, tile.Size, tile.Position, tile.Weight, tile.LayerId,
+                tile.Collected},
+        .Extensions = isPlain ? Json() : tile.ToJson()};
 }
 
 void MahjongGameDominoButton::InstantiateIcon()

@@ -45,6 +45,8 @@ public:
 
     /// Shows this tile from now on. The face is made anew only when the tile looks different.
     void UpdateDomino(DominoPtr tile);
+    /// As `UpdateDomino` with the same tile, but only when something of it has changed since it was last shown.
+    void UpdateIfChanged();
     void UpdateView();
     /// Fades to the covered or the free look.
     void UpdateAvailabilityViewAnimated(float time);
@@ -81,6 +83,14 @@ private:
     const AnimationsTimingStorage* m_AnimationsTimingStorage = nullptr;
 
     DominoPtr m_Model;
+    /// All of the model, as `UpdateDomino` last showed it.
+    struct Shown {
+        std::tuple<int, bool, std::string, Vector2Int, Vector2Int, int, int, bool> Fields;
+        Json Extensions; // all of the tile, written out, when it has extensions
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown ShownOf(const MahjongDomino& tile);
+    Shown m_Shown;
     /// What the face was made for; the model can change under it.
     std::optional<DominoKeyStruct> m_FaceKey;
     SceneObject m_Face;

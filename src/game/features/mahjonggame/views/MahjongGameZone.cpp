@@ -145,9 +145,10 @@ void MahjongGameZone::CreateButtons()
 
 void MahjongGameZone::UpdateMap()
 {
+    // A tap changes a few tiles: those it frees, and those that special tiles count on.
     for (const DominoButtonRef& button : DominoButtonList(DominoButtons())) {
         if (std::ranges::count(Rules().Dominoes(), button->Model()) > 0)
-            button->UpdateDomino(button->Model());
+            button->UpdateIfChanged();
     }
 }
 
