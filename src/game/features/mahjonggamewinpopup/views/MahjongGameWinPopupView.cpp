@@ -230,7 +230,12 @@ Task<> MahjongGameWinPopupView::GoToLobby()
 
     m_NavigationPanels->HideGoAheadPanel();
     // The lobby's counter holds back what still flies to the popup's, and the two would show different sums.
-    co_await m_CoinsFlight->Landed();
+    // A flight that fails must not keep the player on the popup.
+    try {
+        co_await m_CoinsFlight->Landed();
+    } catch (const std::exception& error) {
+        m_Logger.Error(error, "The coins' flight to the counter failed");
+    }
     emit lobbyChosen();
     m_Navigator->Navigate(LobbyConstants::Navigation::Name,
         {{LobbyConstants::EnterToLobbyReasonParam, EnterToLobbyReason::AfterVictory}});
