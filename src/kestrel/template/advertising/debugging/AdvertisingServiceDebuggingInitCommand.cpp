@@ -2,8 +2,8 @@
 
 #include "hosted/admediation/LocalAdMediationDebugOptions.h"
 #include "kestrel/template/advertising/IAdvertisingService.h"
+#include "kestrel/template/advertising/debugging/AdvertisingDebuggingCurrencyContainer.h"
 #include "kestrel/template/advertising/debugging/AdvertisingServiceDebuggingConstants.h"
-#include "kestrel/template/rewardsservice/CollectedRewardsTally.h"
 #include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Advertising {
@@ -46,10 +46,8 @@ public:
 
 void AdvertisingServiceDebuggingInitCommand::BindDependencies()
 {
-    // Made now, so that it counts from the start of the run. The payments' testers' screen shows it too.
-    using Features::RewardsService::CollectedRewardsTally;
-    if (!GetContainer().HasBinding<CollectedRewardsTally>())
-        Bind<CollectedRewardsTally>().FromReference(Create<CollectedRewardsTally>());
+    // Made now, so that it counts from the start of the run.
+    Bind<IAdvertisingDebuggingCurrencyContainer>().FromReference(Create<AdvertisingDebuggingCurrencyContainer>());
 }
 
 void AdvertisingServiceDebuggingInitCommand::InitNavigation(INavigator& navigator)

@@ -3,7 +3,7 @@
 #include "engine/console/IDebugService.h"
 #include "kestrel/platform/initialization/InitializationCommandExecutor.h"
 #include "kestrel/platform/navigator/INavigator.h"
-#include "kestrel/template/rewardsservice/CollectedRewardsTally.h"
+#include "kestrel/template/payments/debugging/PaymentDebuggingCurrencies.h"
 #include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Features::Payments::Debugging {
@@ -34,8 +34,7 @@ private:
 
 Task<> PaymentsDebuggingInitCommand::OpenScreen(Container* container)
 {
-    // Only this command and the ads' one, which start-up runs together, bind the tally.
-    if (!container->HasBinding<RewardsService::CollectedRewardsTally>()) {
+    if (!container->HasBinding<IPaymentDebuggingCurrencies>()) {
         const auto executor = MakeShared<Platform::Initialization::InitializationCommandExecutor>(*container);
         executor->Add<PaymentsDebuggingInitCommand>();
         co_await executor->ExecuteAsync();
@@ -46,8 +45,7 @@ Task<> PaymentsDebuggingInitCommand::OpenScreen(Container* container)
 
 void PaymentsDebuggingInitCommand::BindDependencies()
 {
-    if (!GetContainer().HasBinding<RewardsService::CollectedRewardsTally>())
-        Bind<RewardsService::CollectedRewardsTally>().FromReference(Create<RewardsService::CollectedRewardsTally>());
+    Bind<IPaymentDebuggingCurrencies>().To<PaymentDebuggingCurrencies>();
 }
 
 void PaymentsDebuggingInitCommand::InitNavigation(INavigator& navigator)

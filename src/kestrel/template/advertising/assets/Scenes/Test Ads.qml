@@ -8,7 +8,7 @@ Rectangle {
 
     NavigatorPreviousNameHolder { id: previous }
     AdvertisingServiceDebuggingView { rowTemplate: placeRow; placesContainer: places.list; scroll: places.flickable }
-    CollectedRewardsView { rowTemplate: currencyRow; rowsContainer: currencies.list }
+    AdvertisingServiceDebuggingCurrenciesView { rowTemplate: currencyRow; rowsContainer: currencies.list }
 
     Component {
         id: placeRow
@@ -40,7 +40,7 @@ Rectangle {
             width: parent.width
             height: 120
 
-            CollectedRewardView { nameLabel: name; valueLabel: value; resetButton: reset; deleteButton: remove }
+            AdvertisingDebuggingOneCurrencyView { nameLabel: name; valueLabel: value; resetButton: reset; deleteButton: remove }
 
             Label { id: name; x: 32; width: 400; height: 112; horizontalAlignment: Text.AlignLeft; text: "{0}" }
             Label { id: value; objectName: "total"; x: 440; width: 300; height: 112; horizontalAlignment: Text.AlignRight; text: "{0}" }

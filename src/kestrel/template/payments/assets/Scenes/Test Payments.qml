@@ -23,7 +23,7 @@ Rectangle {
         cardTemplate: "Payments/Debugging/ProductCard"
         widgetTemplate: "Payments/Debugging/ProductWidget"
     }
-    CollectedRewardsView { rowsContainer: collected.list; rowTemplate: "Payments/Debugging/CurrencyLine" }
+    PaymentDebuggingCurrenciesView { itemContainer: collected.list; itemTemplate: "Payments/Debugging/CurrencyLine" }
     PaymentRewardsRestorationDebuggingView { statusText: restored }
 
     IconButton {

@@ -20,6 +20,8 @@ std::string Section(std::string_view heading, const T& value)
 
 REGISTER_QML_TYPE(PaymentDebuggingView)
 REGISTER_QML_TYPE(PaymentDebuggingProductView)
+REGISTER_QML_TYPE(PaymentDebuggingCurrenciesView)
+REGISTER_QML_TYPE(PaymentDebuggingOneCurrencyView)
 REGISTER_QML_TYPE(PaymentRewardsRestorationDebuggingView)
 
 void PaymentDebuggingView::ChangeViewMode()
@@ -83,6 +85,36 @@ Task<> PaymentDebuggingProductView::Buy()
     m_WaitImage->setProperty("color", m_WaitColor);
     co_await m_PaymentService->PurchaseAsync(m_Product);
     m_WaitImage->setProperty("color", m_IdleColor);
+}
+
+void PaymentDebuggingCurrenciesView::OnStart()
+{
+    m_Currencies->CurrencyChangedEvent.Subscribe(this, &PaymentDebuggingCurrenciesView::RebuildIfTypesChanged);
+    RebuildIfTypesChanged();
+}
+
+void PaymentDebuggingCurrenciesView::RebuildIfTypesChanged()
+{
+    if (m_ShownTypes == m_Currencies->GetAllCurrencies())
+        return;
+    m_ShownTypes = m_Currencies->GetAllCurrencies();
+    m_ItemContainer.DestroyChildren();
+    for (const std::string& type : m_ShownTypes)
+        Instantiate(m_ItemTemplate, m_ItemContainer).Require<PaymentDebuggingOneCurrencyView>()->Init(type);
+}
+
+void PaymentDebuggingOneCurrencyView::Init(const std::string& type)
+{
+    Object().SetName("collected" + type);
+    m_NameText->SetText(Format(m_NameText->Text(), type));
+    m_ResetButton->OnClick.Subscribe(this, [this, type] { m_Currencies->ResetCurrency(type); });
+    m_DeleteButton->OnClick.Subscribe(this, [this, type] { m_Currencies->RemoveCurrency(type); });
+
+    const auto showValue = [this, type, format = m_ValueText->Text()] {
+        m_ValueText->SetText(Format(format, m_Currencies->GetCurrency(type)));
+    };
+    m_Currencies->CurrencyChangedEvent.Subscribe(this, showValue);
+    showValue();
 }
 
 void PaymentRewardsRestorationDebuggingView::Construct(

@@ -3,6 +3,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/TextLabel.h"
+#include "kestrel/template/payments/debugging/PaymentDebuggingCurrencies.h"
 #include "kestrel/template/payments/rewardsrestoration/IPaymentRewardsRestorationService.h"
 
 namespace Kestrel::Template::Features::Payments::Debugging {
@@ -64,6 +65,40 @@ private:
     Platform::Payments::PaymentProductForPlacePtr m_Product;
     bool m_UseAsyncPurchase = false;
     QColor m_IdleColor;
+};
+
+/// A line for each type of reward that has been collected.
+class PaymentDebuggingCurrenciesView : public Component {
+    Q_OBJECT
+    FIELD(SceneObject, itemContainer, m_ItemContainer)
+    FIELD(SceneTemplate, itemTemplate, m_ItemTemplate)
+
+public:
+    void Construct(IPaymentDebuggingCurrencies& currencies) { m_Currencies = &currencies; }
+
+private:
+    void OnStart() override;
+    void RebuildIfTypesChanged();
+
+    IPaymentDebuggingCurrencies* m_Currencies = nullptr;
+    std::vector<std::string> m_ShownTypes;
+};
+
+/// Its labels' first texts are their templates.
+class PaymentDebuggingOneCurrencyView : public Component {
+    Q_OBJECT
+    FIELD(Ref<TextLabel>, nameText, m_NameText)
+    FIELD(Ref<TextLabel>, valueText, m_ValueText)
+    FIELD(Ref<Button>, resetButton, m_ResetButton)
+    FIELD(Ref<Button>, deleteButton, m_DeleteButton)
+
+public:
+    void Construct(IPaymentDebuggingCurrencies& currencies) { m_Currencies = &currencies; }
+
+    void Init(const std::string& type);
+
+private:
+    IPaymentDebuggingCurrencies* m_Currencies = nullptr;
 };
 
 /// Takes the game's place as the listener for restored rewards, which it shows and does not grant.

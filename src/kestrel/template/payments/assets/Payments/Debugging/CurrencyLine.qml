@@ -5,7 +5,7 @@ Item {
     width: parent ? parent.width : 900
     height: 72
 
-    CollectedRewardView { nameLabel: name; valueLabel: value; resetButton: reset; deleteButton: remove }
+    PaymentDebuggingOneCurrencyView { nameText: name; valueText: value; resetButton: reset; deleteButton: remove }
 
     Label { id: name; anchors.verticalCenter: parent.verticalCenter; size: Theme.smallText; text: "{0}" }
     Label {

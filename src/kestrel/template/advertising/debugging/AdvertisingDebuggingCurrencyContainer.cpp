@@ -1,8 +1,9 @@
-#include "kestrel/template/rewardsservice/CollectedRewardsTally.h"
+#include "kestrel/template/advertising/debugging/AdvertisingDebuggingCurrencyContainer.h"
 
-namespace Kestrel::Template::Features::RewardsService {
+namespace Kestrel::Template::Advertising {
 
-CollectedRewardsTally::CollectedRewardsTally(IRewardsService& rewardsService)
+AdvertisingDebuggingCurrencyContainer::AdvertisingDebuggingCurrencyContainer(
+    Features::RewardsService::IRewardsService& rewardsService)
 {
     rewardsService.OnRewardsCollected.Subscribe(this, [this](const auto&, const auto& result, const auto&) {
         for (const RewardPtr& reward : result.CollectedRewards) {
@@ -14,7 +15,7 @@ CollectedRewardsTally::CollectedRewardsTally(IRewardsService& rewardsService)
     });
 }
 
-void CollectedRewardsTally::ResetCurrency(const std::string& type)
+void AdvertisingDebuggingCurrencyContainer::ResetCurrency(const std::string& type)
 {
     if (std::int64_t* total = m_Currencies.TryGet(type)) {
         *total = 0;
@@ -22,10 +23,10 @@ void CollectedRewardsTally::ResetCurrency(const std::string& type)
     }
 }
 
-void CollectedRewardsTally::RemoveCurrency(const std::string& type)
+void AdvertisingDebuggingCurrencyContainer::RemoveCurrency(const std::string& type)
 {
     if (m_Currencies.erase(type) > 0)
         CurrencyChangedEvent.SafeInvoke(type);
 }
 
-} // namespace Kestrel::Template::Features::RewardsService
+} // namespace Kestrel::Template::Advertising
