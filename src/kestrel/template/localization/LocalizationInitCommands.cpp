@@ -7,7 +7,6 @@
 #include "kestrel/platform/localization/views/Texts.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/configs/IConfigService.h"
-#include "kestrel/template/ui/NavigatorButtons.h"
 #include "kestrel/template/userdata/UserModel.h"
 
 namespace Kestrel::Template::Features::Localization {
@@ -31,7 +30,8 @@ public:
         options.Category("Utilities");
         options.Action("Test localization", [this] {
             m_Debug.SetPanelVisible(false);
-            UI::OpenTestScreen(m_Navigator, DebugScene::Name);
+            if (const std::string current = m_Navigator.CurrentState()->Name(); current != DebugScene::Name)
+                m_Navigator.Navigate(DebugScene::Name, {{"PreviousScene", current}});
         });
     }
 

@@ -19,12 +19,6 @@ void NavigateFromHere(Platform::Navigator::INavigator& navigator, const std::str
 
 } // namespace
 
-void OpenTestScreen(Platform::Navigator::INavigator& navigator, const std::string& screen)
-{
-    if (navigator.CurrentState()->Name() != screen)
-        NavigateFromHere(navigator, screen);
-}
-
 void NavigatorButton::Navigate()
 {
     NavigateFromHere(*m_Navigator, m_NavigationPath);

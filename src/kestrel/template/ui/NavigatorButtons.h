@@ -5,10 +5,6 @@
 
 namespace Kestrel::Template::UI {
 
-/// Opens a testers' screen over whatever is shown, so that its `NavigatorGoToPreviousButton` leads back there. On the
-/// screen itself it does nothing, or the way back would be lost.
-void OpenTestScreen(Platform::Navigator::INavigator& navigator, const std::string& screen);
-
 /// Goes to a screen and tells it where the player came from.
 class NavigatorButton : public ButtonAction {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include "engine/console/IDebugService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/vibration/VibrationAdapterAndroid.h"
-#include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Features::Vibration {
 namespace {
@@ -24,7 +23,8 @@ public:
         options.Category("Utilities");
         options.Action("Test vibration", [this] {
             m_Debug.SetPanelVisible(false);
-            UI::OpenTestScreen(m_Navigator, DebugScreen);
+            if (const std::string current = m_Navigator.CurrentState()->Name(); current != DebugScreen)
+                m_Navigator.Navigate(DebugScreen, {{"PreviousScene", current}});
         });
     }
 

@@ -4,5 +4,6 @@ namespace Kestrel::Template::Advertising::AdvertisingServiceDebuggingConstants::
 
 inline constexpr auto Name = "AdsDebugging";
 inline constexpr auto SceneName = "Test Ads";
+inline constexpr auto ParamPreviousSceneName = "previousScene";
 
 } // namespace Kestrel::Template::Advertising::AdvertisingServiceDebuggingConstants::DebugScene

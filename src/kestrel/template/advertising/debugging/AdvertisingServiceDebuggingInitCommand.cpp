@@ -2,9 +2,8 @@
 
 #include "hosted/admediation/LocalAdMediationDebugOptions.h"
 #include "kestrel/template/advertising/IAdvertisingService.h"
+#include "kestrel/template/advertising/debugging/AdvertisingDebugNavigation.h"
 #include "kestrel/template/advertising/debugging/AdvertisingDebuggingCurrencyContainer.h"
-#include "kestrel/template/advertising/debugging/AdvertisingServiceDebuggingConstants.h"
-#include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Advertising {
 namespace {
@@ -22,7 +21,7 @@ public:
         options.Category("Ads");
         options.Action("Ads: Test scene", [this] {
             m_Debug.SetPanelVisible(false);
-            UI::OpenTestScreen(m_Navigator, AdvertisingServiceDebuggingConstants::DebugScene::Name);
+            OpenTestScreen(m_Navigator);
         });
         options.Action("Ads: Hide banner", [this] { m_Service.HideBanner(); }).Sort(1);
     }

@@ -4,7 +4,6 @@
 #include "kestrel/platform/initialization/InitializationCommandExecutor.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/payments/debugging/PaymentDebuggingCurrencies.h"
-#include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Features::Payments::Debugging {
 
@@ -40,7 +39,9 @@ Task<> PaymentsDebuggingInitCommand::OpenScreen(Container* container)
         co_await executor->ExecuteAsync();
     }
 
-    UI::OpenTestScreen(container->Resolve<INavigator>(), DebugScene::Name);
+    auto& navigator = container->Resolve<INavigator>();
+    if (const std::string current = navigator.CurrentState()->Name(); current != DebugScene::Name)
+        navigator.Navigate(DebugScene::Name, {{DebugScene::ParamPreviousSceneName, current}});
 }
 
 void PaymentsDebuggingInitCommand::BindDependencies()

@@ -7,6 +7,7 @@ namespace Kestrel::Template::Features::Payments::Debugging {
 namespace PaymentDebuggingConstants::DebugScene {
 inline constexpr auto Name = "PaymentsDebugging";
 inline constexpr auto SceneName = "Test Payments";
+inline constexpr auto ParamPreviousSceneName = "previousScene";
 } // namespace PaymentDebuggingConstants::DebugScene
 
 /// Adds the testers' screen, on which every offer of the catalogue can be bought.

@@ -6,7 +6,7 @@ Rectangle {
     anchors.fill: parent
     color: Theme.sky
 
-    NavigatorPreviousNameHolder { id: previous }
+    AdvertisingServiceDebuggingPreviousSceneSaver { id: saver }
     AdvertisingServiceDebuggingView { rowTemplate: placeRow; placesContainer: places.list; scroll: places.flickable }
     AdvertisingServiceDebuggingCurrenciesView { rowTemplate: currencyRow; rowsContainer: currencies.list }
 
@@ -59,7 +59,7 @@ Rectangle {
             width: 1080 - 2 * Theme.margin
             height: parent.height
 
-            IconButton { objectName: "back"; y: 30; icon: "Back"; NavigatorGoToPreviousButton { previousNameHolder: previous } }
+            IconButton { objectName: "back"; y: 30; icon: "Back"; AdvertisingServiceDebuggingToLobbyButton { sceneSaver: saver } }
             TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 40; size: Theme.titleText; text: "Test Ads" }
 
             Row {

@@ -1,16 +1,24 @@
 #include "kestrel/template/advertising/debugging/views/AdvertisingDebuggingButtons.h"
 
 #include "engine/scene/Button.h"
-#include "kestrel/template/advertising/debugging/AdvertisingServiceDebuggingConstants.h"
+#include "kestrel/template/advertising/debugging/AdvertisingDebugNavigation.h"
 #include "kestrel/template/advertising/views/AdvertisingBanner.h"
-#include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Advertising {
 
+REGISTER_QML_TYPE(AdvertisingServiceDebuggingPreviousSceneSaver)
 REGISTER_QML_TYPE(AdvertisingServiceDebuggingSceneButton)
+REGISTER_QML_TYPE(AdvertisingServiceDebuggingToLobbyButton)
 REGISTER_QML_TYPE(AdvertisingServiceDebuggingLimitsResetButton)
 REGISTER_QML_TYPE(AdvertisingServiceDebuggingSdkButton)
 REGISTER_QML_TYPE(AdvertisingServiceDebuggingBannerTestButton)
+
+Task<> AdvertisingServiceDebuggingPreviousSceneSaver::Enter(ParamMap navigateParams)
+{
+    using AdvertisingServiceDebuggingConstants::DebugScene::ParamPreviousSceneName;
+    m_PreviousSceneName = navigateParams.Find<std::string>(ParamPreviousSceneName).value_or("");
+    return {};
+}
 
 void AdvertisingDebuggingButton::Construct(
     Platform::Navigator::INavigator& navigator, IAdvertisingServiceDebugger& debugger)
@@ -26,7 +34,7 @@ void AdvertisingDebuggingButton::OnCreate()
 
 void AdvertisingServiceDebuggingSceneButton::OnClick()
 {
-    UI::OpenTestScreen(*m_Navigator, AdvertisingServiceDebuggingConstants::DebugScene::Name);
+    OpenTestScreen(*m_Navigator);
 }
 
 void AdvertisingServiceDebuggingBannerTestButton::OnClick()

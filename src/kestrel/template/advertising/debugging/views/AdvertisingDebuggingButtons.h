@@ -6,6 +6,20 @@
 
 namespace Kestrel::Template::Advertising {
 
+/// Remembers where the test screen was opened from.
+class AdvertisingServiceDebuggingPreviousSceneSaver : public Component, public Platform::Navigator::INavigatedView {
+    Q_OBJECT
+
+public:
+    const std::string& PreviousSceneName() const { return m_PreviousSceneName; }
+
+    Task<> Enter(ParamMap navigateParams) override;
+    Task<> Leave() override { return {}; }
+
+private:
+    std::string m_PreviousSceneName;
+};
+
 /// Gives the button of its object something to do.
 class AdvertisingDebuggingButton : public Component {
     Q_OBJECT
@@ -28,6 +42,13 @@ class AdvertisingServiceDebuggingSceneButton : public AdvertisingDebuggingButton
     Q_OBJECT
 
     void OnClick() override;
+};
+
+class AdvertisingServiceDebuggingToLobbyButton : public AdvertisingDebuggingButton {
+    Q_OBJECT
+    FIELD(Ref<AdvertisingServiceDebuggingPreviousSceneSaver>, sceneSaver, m_SceneSaver)
+
+    void OnClick() override { m_Navigator->Navigate(m_SceneSaver->PreviousSceneName()); }
 };
 
 class AdvertisingServiceDebuggingLimitsResetButton : public AdvertisingDebuggingButton {

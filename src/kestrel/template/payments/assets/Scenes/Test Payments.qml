@@ -14,7 +14,7 @@ Rectangle {
     anchors.fill: parent
     color: Theme.sky
 
-    NavigatorPreviousNameHolder { id: previous }
+    PaymentDebuggingPreviousSceneSaver { id: previous }
     PaymentDebuggingView {
         id: products
         itemContainer: offers.list
@@ -32,7 +32,7 @@ Rectangle {
         y: Theme.margin
         icon: "Back"
 
-        NavigatorGoToPreviousButton { previousNameHolder: previous }
+        PaymentDebuggingToLobbyButton { saver: previous }
     }
 
     TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; text: "Test Payments" }

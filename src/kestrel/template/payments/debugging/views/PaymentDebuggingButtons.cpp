@@ -5,6 +5,8 @@
 namespace Kestrel::Template::Features::Payments::Debugging {
 
 REGISTER_QML_TYPE(PaymentDebuggingSceneButton)
+REGISTER_QML_TYPE(PaymentDebuggingPreviousSceneSaver)
+REGISTER_QML_TYPE(PaymentDebuggingToLobbyButton)
 REGISTER_QML_TYPE(PaymentDebuggingChangeViewModeButton)
 REGISTER_QML_TYPE(PaymentDebuggingIgnoreReadyStateButton)
 REGISTER_QML_TYPE(PaymentDebuggingAskToBuyButton)
@@ -16,6 +18,13 @@ REGISTER_QML_TYPE(SubscriptionDebuggingRewindDailyRewardsTimeButton)
 void PaymentDebuggingSceneButton::OnButtonClick()
 {
     PaymentsDebuggingInitCommand::OpenScreen(&Object().GetContainer());
+}
+
+Task<> PaymentDebuggingPreviousSceneSaver::Enter(ParamMap navigateParams)
+{
+    m_PreviousSceneName =
+        navigateParams.Find<std::string>(PaymentDebuggingConstants::DebugScene::ParamPreviousSceneName).value_or("");
+    return {};
 }
 
 void PaymentDebuggingAskToBuyButton::OnCreate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/payments/debugging/views/PaymentDebuggingViews.h"
 #include "kestrel/template/payments/subscriptions/ISubscriptionService.h"
 #include "kestrel/template/ui/ButtonAction.h"
@@ -10,6 +11,32 @@ class PaymentDebuggingSceneButton : public UI::ButtonAction {
     Q_OBJECT
 
     void OnButtonClick() override;
+};
+
+class PaymentDebuggingPreviousSceneSaver : public Component, public Platform::Navigator::INavigatedView {
+    Q_OBJECT
+
+public:
+    const std::string& PreviousSceneName() const { return m_PreviousSceneName; }
+
+    Task<> Enter(ParamMap navigateParams) override;
+    Task<> Leave() override { return {}; }
+
+private:
+    std::string m_PreviousSceneName;
+};
+
+class PaymentDebuggingToLobbyButton : public UI::ButtonAction {
+    Q_OBJECT
+    FIELD(Ref<PaymentDebuggingPreviousSceneSaver>, saver, m_Saver)
+
+public:
+    void Construct(Platform::Navigator::INavigator& navigator) { m_Navigator = &navigator; }
+
+private:
+    void OnButtonClick() override { m_Navigator->Navigate(m_Saver->PreviousSceneName()); }
+
+    Platform::Navigator::INavigator* m_Navigator = nullptr;
 };
 
 class PaymentDebuggingChangeViewModeButton : public UI::ButtonAction {
