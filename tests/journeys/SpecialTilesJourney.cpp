@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "engine/device/audio/AudioMixer.h"
 #include "game/features/boostershuffle/IBoosterShuffleService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
@@ -67,6 +68,22 @@ TEST_F(SpecialTilesJourney, TwoBoxesKeepTheBoardBusyUntilBothHaveReleased)
         Pick(x, 8);
     UntilBoardReady(*this);
     EXPECT_EQ(TextOf("levelProgress"), "50%");
+}
+
+TEST_F(SpecialTilesJourney, ATappedBoxShakesAndSaysNo)
+{
+    Play({{BoxTile(4, 4, 0, {Tile(0, 8, 8)}, "A"), Tile(0, 10, 8), Tile(0, 12, 8)}});
+    const SceneObject box = Find("boxFace");
+    const double restingX = box.WorldPosition().x();
+
+    Tap(BoardView()->FindButton(TileAt(*this, 4, 4))->Object());
+    Wait(0.08);
+    EXPECT_NE(box.WorldPosition().x(), restingX);
+    EXPECT_THAT(AudioMixer::Current().PlayingClips(), testing::Contains("Denied"));
+    Wait(0.5);
+    EXPECT_EQ(box.WorldPosition().x(), restingX);
+    EXPECT_TRUE(HandTiles(*this).empty());
+    EXPECT_TRUE(TileAt(*this, 4, 4));
 }
 
 TEST_F(SpecialTilesJourney, TilesOutOfABoxLandOnTheirPlacesInAWindowResizedWhileTheyFly)

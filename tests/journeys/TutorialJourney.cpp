@@ -7,7 +7,9 @@
 #include "game/features/gametutorial/TutorialLevelsConfigAsset.h"
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
 #include "game/features/levels/ILevelsRemoteConfigService.h"
+#include "game/features/mahjonggamebombtile/BombTileFeatureExtension.h"
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
+#include "kestrel/platform/localization/views/Texts.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "kestrel/template/userstate/IUserStateSystem.h"
 #include "support/BoardPlay.h"
@@ -53,6 +55,17 @@ protected:
     }
 
     bool HasTutorial() { return Resolve<ITutorialSystem>().HasTutorial(); }
+
+    std::vector<std::shared_ptr<Features::MahjongGameBombTile::BombTileFeatureExtension>> BombsOnTheBoard()
+    {
+        std::vector<std::shared_ptr<Features::MahjongGameBombTile::BombTileFeatureExtension>> bombs;
+        for (const auto& tile : BoardTiles(*this)) {
+            auto bomb = tile->TryGetExtension<Features::MahjongGameBombTile::BombTileFeatureExtension>();
+            if (bomb && tile->Unlocked)
+                bombs.push_back(std::move(bomb));
+        }
+        return bombs;
+    }
 };
 
 TEST_F(TutorialJourney, ANewPlayerIsLedThroughTheFirstMatchOnce)
@@ -132,6 +145,67 @@ TEST_F(TutorialJourney, TheFirstGoldTilesAreExplainedAtTheirBar)
     TapAt({540, 1500});
     UntilGone("tutorialDim");
     EXPECT_THAT(Reported("tutor_completed"), ElementsAre("GoldTiles 0 FillTheBag"));
+}
+
+TEST_F(TutorialJourney, BoxesSecretTilesAndBombsAreExplainedOnTheirFirstLevels)
+{
+    const struct {
+        int Level;
+        const char* Tutorial;
+        const char* Stage;
+        const char* Text;
+    } firsts[] = {
+        {13, "BoxTiles", "BoxHoldsTiles", "boxTilesTutorial"},
+        {16, "SecretTiles", "FaceHidden", "secretTilesTutorial"},
+        {25, "BombTiles", "PickBeforeBoom", "bombTilesTutorial"},
+    };
+    for (const auto& first : firsts) {
+        SCOPED_TRACE(first.Tutorial);
+        if (IsRunning())
+            Quit();
+        StartAtLevel(*this, first.Level);
+        UntilTutorialStage(*this, first.Tutorial, first.Stage);
+        EXPECT_THAT(TextOf("tutorialHint"), testing::StartsWith(Kestrel::Texts::Get(first.Text)));
+        TapAt({540, 1500});
+        UntilGone("tutorialDim");
+        EXPECT_THAT(Reported("tutor_completed"), testing::Contains(Format("{0} 0 {1}", first.Tutorial, first.Stage)));
+    }
+}
+
+TEST_F(TutorialJourney, TheBoxItExplainsGlowsAndABombWaitsWhileItIsRead)
+{
+    StartAtLevel(*this, 13);
+    UntilTutorialStage(*this, "BoxTiles", "BoxHoldsTiles");
+    EXPECT_EQ(TileAt(*this, 9, 15)->Type, "BoxTile") << "The tutorial's glow stands where level 13 has its box";
+
+    Quit();
+    StartAtLevel(*this, 25);
+    UntilTutorialStage(*this, "BombTiles", "PickBeforeBoom");
+    const auto bombs = BombsOnTheBoard();
+    ASSERT_FALSE(bombs.empty());
+    const float before = bombs.front()->TimeLeft;
+    // A bomb's clock starts half a second after its tile has fallen in, by when the board's entrance is nearly over.
+    EXPECT_GE(before, static_cast<float>(bombs.front()->Duration) - 0.5f);
+    Wait(20);
+    EXPECT_EQ(bombs.front()->TimeLeft, before);
+    TapAt({540, 1500});
+    UntilGone("tutorialDim");
+    Wait(2);
+    EXPECT_LT(bombs.front()->TimeLeft, before - 1);
+}
+
+TEST_F(TutorialJourney, SwapTilesAreExplainedOnTheLaterBoardThatBringsThem)
+{
+    StartAtLevel(*this, 20);
+    UntilBoardReady(*this);
+    Wait(2);
+    EXPECT_FALSE(HasTutorial()) << "The first board of level 20 has no swap tiles";
+    WinBoard(*this);
+    UntilTutorialStage(*this, "SwapTiles", "TradePlaces");
+    EXPECT_TRUE(std::ranges::any_of(BoardTiles(*this), [](const auto& tile) { return tile->Type == "SwapTile"; }));
+    TapAt({540, 1500});
+    UntilGone("tutorialDim");
+    EXPECT_THAT(Reported("tutor_completed"), ElementsAre("SwapTiles 0 TradePlaces"));
 }
 
 TEST_F(TutorialJourney, RemoteSettingsMoveTutorialsAndDamagedOnesAreIgnored)

@@ -48,6 +48,7 @@
 #include "game/features/mahjonggamerestartpopup/MahjongGameRestartPopupInitCommand.h"
 #include "game/features/mahjonggamesecrettile/SecretTilesInitCommand.h"
 #include "game/features/mahjonggameswaptile/SwapTilesInitCommand.h"
+#include "game/features/mahjonggameswaptile/SwapTilesTutorial.h"
 #include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
 #include "game/features/mahjonggametrackers/MahjongGameTrackersInitCommand.h"
 #include "game/features/mahjonggamevibration/MahjongGameVibrationInitCommand.h"
@@ -130,6 +131,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::BoosterShuffle::BoosterShuffleTutorialInitCommand>();
     executor.Add<Features::BoosterEightCell::BoosterEightCellTutorialInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
+    executor.Add<Features::MahjongGameSwapTile::SwapTilesTutorialInitCommand>();
     executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();

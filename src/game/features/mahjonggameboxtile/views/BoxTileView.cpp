@@ -1,10 +1,17 @@
 #include "game/features/mahjonggameboxtile/views/BoxTileView.h"
 
+#include "game/features/mahjonggame/views/MahjongGameDominoButton.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 
 namespace Features::MahjongGameBoxTile {
 
 REGISTER_QML_TYPE(BoxTileView)
+
+void BoxTileView::OnStart()
+{
+    if (const auto button = Object().GetInParents<MahjongGame::MahjongGameDominoButton>())
+        button->OnButtonClick.Subscribe(this, [this](const MahjongGame::DominoPtr&) { m_Animator->Play("Refuse"); });
+}
 
 void BoxTileView::Open()
 {

@@ -6,7 +6,7 @@
 
 namespace Features::MahjongGameBoxTile {
 
-/// The face of a box.
+/// The face of a box. Its animator has the states "Open", "Close" and "Refuse", the last for a tap.
 class BoxTileView : public MahjongGame::MahjongGameDominoIconView,
                     public MahjongGame::IMahjongGameDominoCustomDominoUpdater {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
     Task<> Close();
 
 private:
+    /// A box is never picked, and says so when it is tapped.
+    void OnStart() override;
+
     MahjongGame::DominoPtr m_Model;
 };
 

@@ -15,6 +15,7 @@ Item {
     MahjongGameScenePreparationView { id: preparation; animator: gameInterface }
     BoxTileControllerView { zone: zone; flyContainer: flyContainer }
     SwapTilesGameView { zone: zone; hand: handView.hand }
+    SwapTilesTutorialView { tutorId: "SwapTiles"; awaitTimeSec: 0.8 }
     MahjongGameCollectTopLayerView { zone: zone }
     MahjongGameShowBoardSubLevel { animator: boardAnimator; zone: zone }
     MahjongGameClickBlockerView { clickBlocker: blocker }

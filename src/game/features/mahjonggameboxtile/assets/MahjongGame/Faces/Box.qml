@@ -5,6 +5,7 @@ import Wayfarer
 DominoFace {
     id: root
 
+    objectName: "boxFace"
     body: "Wood"
 
     BoxTileView { image: root.picture; animator: hinge; lockColorView: lockColor; closeAnimTime: 0.15 }
@@ -25,6 +26,13 @@ DominoFace {
                 SoundSystemAnimatorComponent { eventName: "Pop" }
             }
             Clip { name: "Close"; blend: true; duration: 150; rotation: 0; easing.type: Easing.InQuad }
+            // A tap: a box is never picked.
+            Clip {
+                name: "Refuse"; layer: 1; target: root; duration: 340
+                shiftX: [0, 14, -12, 9, -6, 0]
+                Keyframes { target: root.picture; rotation: [0, -5, 4, -2, 0] }
+                SoundSystemAnimatorComponent { eventName: "Denied" }
+            }
         }
     }
 }

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+TutorialTileHint { text: Texts.boxTilesTutorial; face: "MahjongGame/Box/Crate"; body: "Wood"; at: 0.4 }

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+TutorialTileHint { text: Texts.swapTilesTutorial; face: "MahjongGame/Swap/Arrows"; body: "Mint" }
