@@ -189,11 +189,13 @@ TEST_F(EconomyJourney, TheHeartBreaksOnlyForALifeJustLostInAnyTimeZone)
 
 TEST_F(EconomyJourney, APlayerSavedWithFewerThanNoLivesStartsInTheLobby)
 {
+    m_Log.ExpectError("The stored Lives of LivesUserModel is negative (-1) and is kept as zero");
     Launch();
     Preferences::SetString("UserModel-LivesUserModel", R"({"Lives": -1, "MaxLivesCount": 5})");
     Preferences::Save();
     Restart();
     UntilLobbyReady(*this);
+    EXPECT_EQ(Lives().LivesCount(), 0);
 }
 
 TEST_F(EconomyJourney, SettingsGiveTheFirstCoinsOnceAndMayHideTheBoardsCounter)

@@ -1,7 +1,8 @@
 #include "support/BoosterTest.h"
 
-#include "game/features/currencycoins/CurrencyCoinsService.h"
+#include "game/features/currencycoins/CurrencyCoinsUserModel.h"
 #include "kestrel/template/rewardsservice/RewardsSystem.h"
+#include "support/TestCoins.h"
 
 namespace Testing {
 
@@ -26,9 +27,7 @@ BoosterTest::BoosterTest()
     m_Container.Bind<IRewardsSystem>().To<RewardsSystem>();
 
     Store<CurrencyCoinsUserModel>(R"({"Amount":0})");
-    m_Container.Bind<CurrencyCoinsUserModel>().FromInstance(CurrencyCoinsUserModel::LoadModel());
-    m_Container.Bind<ICurrencyCoinsService>().To<CurrencyCoinsService>();
-    Coins().Init();
+    BindCoins(m_Container);
 }
 
 void BoosterTest::Pick(std::string_view letters)

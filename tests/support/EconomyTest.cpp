@@ -1,7 +1,8 @@
 #include "support/EconomyTest.h"
 
-#include "game/features/currencycoins/CurrencyCoinsService.h"
+#include "game/features/currencycoins/CurrencyCoinsUserModel.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
+#include "support/TestCoins.h"
 
 namespace Testing {
 
@@ -38,10 +39,7 @@ EconomyTest::EconomyTest()
     Start<RewardsServiceInitCommand>();
 
     Store<CurrencyCoins::CurrencyCoinsUserModel>(R"({"Amount":0})");
-    m_Container.Bind<CurrencyCoins::CurrencyCoinsUserModel>().FromInstance(
-        CurrencyCoins::CurrencyCoinsUserModel::LoadModel());
-    m_Container.Bind<CurrencyCoins::ICurrencyCoinsService>().To<CurrencyCoins::CurrencyCoinsService>();
-    Coins().Init();
+    BindCoins(m_Container);
 }
 
 void EconomyTest::WinLevel()

@@ -1,11 +1,19 @@
 #include "game/features/boosterscomponents/BoosterStock.h"
 
+#include "engine/core/Amounts.h"
 #include "game/features/advertising/AdvertisingConstants.h"
+#include "kestrel/platform/serializableusermodel/StoredBalance.h"
 #include "kestrel/template/analytics/BalanceChangeExtension.h"
 
 namespace Features::BoostersComponents {
 
 using namespace BoosterConstants;
+
+namespace {
+
+constexpr std::int64_t Most = std::numeric_limits<int>::max();
+
+} // namespace
 
 BoosterStock::BoosterStock(BoosterNames names, IBoosterCount& count, Kestrel::Template::Configs::IConfigService& config,
     IRewardsService& rewards, UserProgress::IUserProgressService& progress, CurrencyCoins::ICurrencyCoinsService& coins,
@@ -24,8 +32,9 @@ void BoosterStock::Init()
 {
     m_Config.ConfigurationDataUpdated.Subscribe(this, &BoosterStock::RestCache);
     m_Rewards.AddRewardCollector(m_Names.CurrencyName, *this);
-    if (Amount() < 0)
-        SetAmount(InitialAmountReason, std::max(GetInitialAmount(), 0), {});
+    if (const auto start = Kestrel::Platform::SerializableUserModel::StartingBalance(
+            m_Count.SavedModel(), "count", m_Count.IsAmountStored(), Amount(), GetInitialAmount()))
+        SetAmount(InitialAmountReason, static_cast<int>(std::min<std::int64_t>(*start, Most)), {});
 }
 
 const BoosterRemoteConfig& BoosterStock::Config() const
@@ -38,9 +47,12 @@ const BoosterRemoteConfig& BoosterStock::Config() const
 void BoosterStock::AddBooster(const std::string& reason, std::int64_t amount, const Json& extraParams)
 {
     // A count that fell or wrapped below zero would read as never granted.
-    constexpr std::int64_t Most = std::numeric_limits<int>::max();
-    const std::int64_t sum = Amount() + std::clamp(amount, -Most, Most);
-    SetAmount(reason, static_cast<int>(std::clamp<std::int64_t>(sum, 0, Most)), extraParams);
+    bool wasCut = false;
+    const int count = Engine::Amounts::ChangeCount(std::max(Amount(), 0), amount, &wasCut);
+    if (wasCut)
+        EngineLog::Error(Format("A change of {0} {1} ({2}) would leave {3} out of range; the count is now {4}", amount,
+            m_Names.CurrencyName, reason, Amount(), count));
+    SetAmount(reason, count, extraParams);
 }
 
 bool BoosterStock::TryPay(const Json& extraParams)

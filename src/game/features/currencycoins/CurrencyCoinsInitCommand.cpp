@@ -29,6 +29,7 @@ private:
 
 void CurrencyCoinsInitCommand::BindDependencies()
 {
+    BindLogger<CurrencyCoinsService>("Coins");
     Bind<ICurrencyCoinsService>().To<CurrencyCoinsService>();
     Bind<ICurrencyCoinsSystem>().To<CurrencyCoinsSystem>();
     Bind<CurrencyCoinsUserModel>().FromInstance(CurrencyCoinsUserModel::LoadModel());

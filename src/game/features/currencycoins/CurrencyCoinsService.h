@@ -16,9 +16,9 @@ struct CurrencyCoinsRemoteConfig {
 
 class CurrencyCoinsService final : public ICurrencyCoinsService, public IRewardsServiceSimpleCollector {
 public:
-    CurrencyCoinsService(
-        CurrencyCoinsUserModel& model, Kestrel::Template::Configs::IConfigService& config, IRewardsService& rewards)
-        : m_Model(model), m_Config(config), m_Rewards(rewards)
+    CurrencyCoinsService(CurrencyCoinsUserModel& model, Kestrel::Template::Configs::IConfigService& config,
+        IRewardsService& rewards, Logger logger)
+        : m_Model(model), m_Config(config), m_Rewards(rewards), m_Logger(std::move(logger))
     {
     }
 
@@ -33,6 +33,7 @@ private:
     CurrencyCoinsUserModel& m_Model;
     Kestrel::Template::Configs::IConfigService& m_Config;
     IRewardsService& m_Rewards;
+    Logger m_Logger;
 };
 
 } // namespace Features::CurrencyCoins

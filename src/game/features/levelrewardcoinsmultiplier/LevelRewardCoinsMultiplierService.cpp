@@ -1,5 +1,6 @@
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierService.h"
 
+#include "engine/core/Amounts.h"
 #include "game/features/currencycoins/CurrencyCoinsConstants.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierConstants.h"
 #include "game/features/levelrewards/LevelRewardsConstants.h"
@@ -26,7 +27,7 @@ void LevelRewardCoinsMultiplierService::OnRewardsCollected(
     if (reason != LevelRewards::LevelRewardsConstants::LevelRewardsReason && reason != "GoldDominoesChest_reward")
         return;
     if (const auto coins = result.CollectedRewards.Find(CurrencyCoinsName))
-        m_TotalCoins += coins->Amount;
+        m_TotalCoins = Engine::Amounts::Add(m_TotalCoins, coins->Amount);
 }
 
 void LevelRewardCoinsMultiplierService::Collect(
@@ -39,7 +40,8 @@ void LevelRewardCoinsMultiplierService::ApplyMult(const std::string&, std::int64
 {
     if (const auto paid = std::exchange(m_TotalCoins, 0))
         m_Rewards.Collect(LevelRewardCoinsMultiplierConstants::RewardReason,
-            {{CurrencyCoinsName, factor * paid - paid}}, extraParams);
+            {{CurrencyCoinsName, Engine::Amounts::Subtract(Engine::Amounts::Multiply(factor, paid), paid)}},
+            extraParams);
 }
 
 } // namespace Features::LevelRewardCoinsMultiplier

@@ -1,6 +1,7 @@
 #include "game/features/lives/LivesService.h"
 
 #include "game/features/lives/LivesConstants.h"
+#include "kestrel/platform/serializableusermodel/StoredBalance.h"
 #include "kestrel/template/analytics/BalanceChangeExtension.h"
 
 namespace Features::Lives {
@@ -42,6 +43,9 @@ void LivesService::Init()
         TrackChanges(m_Model, InitialAmountReason).SetMaxLivesCount(maximum);
         SetLives(maximum, InitialAmountReason);
     }
+    if (const auto start =
+            Kestrel::Platform::SerializableUserModel::StartingBalance(m_Model, "Lives", LivesCount(), maximum))
+        SetLives(static_cast<int>(std::min<std::int64_t>(*start, MaxLivesCount())), InitialAmountReason);
 
     m_Rewards.AddRewardCollector(LivesCurrencyName, m_AddLivesCollector);
     m_Rewards.AddRewardCollector(MaxLivesCurrencyName, m_AddMaxLivesCollector);
@@ -68,12 +72,34 @@ int LivesService::InfinityLivesSecondsLeft() const
 
 double LivesService::SmallestTimeToNewLife() const
 {
-    return m_Model.AddNextLiveTime.empty() ? 0 : std::ranges::min(m_Model.AddNextLiveTime);
+    return m_Model.AddNextLiveTime.empty() ? 0 : std::ranges::min(BoundedBookings(LatestBooking()));
 }
 
 double LivesService::LifeLooseTime() const
 {
-    return m_Model.AddNextLiveTime.empty() ? 0 : std::ranges::max(m_Model.AddNextLiveTime);
+    return m_Model.AddNextLiveTime.empty() ? 0 : std::ranges::max(BoundedBookings(LatestBooking()));
+}
+
+double LivesService::LatestBooking() const
+{
+    const std::int64_t missing = std::max<std::int64_t>(MaxLivesCount() - std::int64_t{LivesCount()}, 1);
+    return Now() + static_cast<double>(std::max(LivesCooldownSeconds(), 0)) * static_cast<double>(missing);
+}
+
+std::vector<double> LivesService::BoundedBookings(double latest) const
+{
+    auto bookings = m_Model.AddNextLiveTime;
+    for (double& due : bookings)
+        due = std::min(due, latest);
+    return bookings;
+}
+
+void LivesService::BoundBookings()
+{
+    const double latest = LatestBooking();
+    if (m_LevelInProgress > latest)
+        m_LevelInProgress = latest;
+    SetBookings(BoundedBookings(latest));
 }
 
 int LivesService::GetRefillCoinsPrice() const
@@ -154,6 +180,7 @@ Task<> LivesService::RunTimer()
 
 void LivesService::Tick()
 {
+    BoundBookings();
     BookMissingLives();
     if (m_Model.InfinityLivesUntil() > 0) {
         if (Now() <= m_Model.InfinityLivesUntil())

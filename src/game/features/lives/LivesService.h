@@ -51,6 +51,11 @@ private:
 
     Task<> RunTimer();
     void Tick();
+    /// The time by which every missing life would be back if each were booked now; a booking further out, as a
+    /// clock that was ahead and is set back leaves it, is brought back to it wherever it is read.
+    double LatestBooking() const;
+    std::vector<double> BoundedBookings(double latest) const;
+    void BoundBookings();
     void BookMissingLives();
     void EndInfinityLives();
     bool TidyUpWhenFull();

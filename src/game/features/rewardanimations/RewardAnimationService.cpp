@@ -1,12 +1,15 @@
 #include "game/features/rewardanimations/RewardAnimationService.h"
 
+#include "engine/core/Amounts.h"
+
 namespace Features::RewardAnimations {
 
 void RewardAnimationService::Init()
 {
     m_Rewards.AddRewardPreProcessor(this, [this](const std::string&, const Reward& reward) {
         if (m_HasAnimation)
-            m_CurrentAnimationRewardsAmount[reward.Type] += reward.Amount;
+            m_CurrentAnimationRewardsAmount[reward.Type] =
+                Engine::Amounts::Add(m_CurrentAnimationRewardsAmount[reward.Type], reward.Amount);
     });
     m_Reinitialization.AddParticipant(*this);
 }
@@ -19,7 +22,8 @@ std::int64_t RewardAnimationService::GetAmountDifference(const std::string& type
 
 void RewardAnimationService::HoldBack(const Reward& reward)
 {
-    m_CurrentAnimationRewardsAmount[reward.Type] += reward.Amount;
+    m_CurrentAnimationRewardsAmount[reward.Type] =
+        Engine::Amounts::Add(m_CurrentAnimationRewardsAmount[reward.Type], reward.Amount);
     OnHeldBack.SafeInvoke();
 }
 

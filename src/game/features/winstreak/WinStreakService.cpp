@@ -1,5 +1,6 @@
 #include "game/features/winstreak/WinStreakService.h"
 
+#include "engine/core/Amounts.h"
 #include "game/features/currencycoins/CurrencyCoinsConstants.h"
 #include "game/features/levelrewards/LevelRewardsConstants.h"
 
@@ -67,7 +68,7 @@ void WinStreakService::RewardPreProcessor(const std::string& reason, Reward& rew
         || reward.Type != CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName)
         return;
     if (const float multiplier = GetCurrentMult(); multiplier > 1)
-        reward.Amount = static_cast<std::int64_t>(multiplier * static_cast<float>(reward.Amount));
+        reward.Amount = Engine::Amounts::Scale(reward.Amount, multiplier);
 }
 
 } // namespace Features::WinStreak

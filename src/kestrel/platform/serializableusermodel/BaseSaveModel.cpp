@@ -1,6 +1,7 @@
 #include "kestrel/platform/serializableusermodel/BaseSaveModel.h"
 
 #include "engine/device/Preferences.h"
+#include "kestrel/platform/serializableusermodel/StoredBalance.h"
 #include "kestrel/platform/serializableusermodel/UserModelEvents.h"
 
 namespace Kestrel::Platform::SerializableUserModel {
@@ -115,6 +116,7 @@ void SaveModelCore::Reload()
         "Populate model {0}: {1}", ModelName(), Preferences::HasKey(StorageKey()) ? Loggable(text) : "null");
     try {
         ResetContent();
+        m_StoredMembers.clear();
         m_PreviousJson = WriteContent();
         const Json content = text.empty() ? Json() : Json::Parse(text);
         if (!content.IsNull())
@@ -128,8 +130,13 @@ void SaveModelCore::Fill(const Json& content)
 {
     PreventSaving();
     const ScopeGuard allowSaving([this] { AllowSaving(); });
+    m_StoredMembers.clear();
     ReadContent(content);
     m_PreviousJson = WriteContent();
+    if (content.IsObject()) {
+        for (const auto& [name, value] : content.Members())
+            m_StoredMembers.insert(Strings::ToLower(name)); // Members are read whatever their case.
+    }
 }
 
 void SaveModelCore::Save()
@@ -167,9 +174,25 @@ void SaveModelCore::RaiseChanged(const Json& content) const
     OnChanged.SafeInvoke(text);
 }
 
+bool SaveModelCore::IsStoredMember(std::string_view member) const
+{
+    return m_StoredMembers.contains(Strings::ToLower(member));
+}
+
 std::string SaveModelCore::StorageKey() const
 {
     return UserModelSaveDataKeyUtils::GetSaveKey(ModelName());
+}
+
+std::optional<Engine::Amounts::Amount> StartingBalance(const SaveModelCore& model, std::string_view member,
+    bool isStored, Engine::Amounts::Amount balance, Engine::Amounts::Amount initial)
+{
+    if (balance >= 0)
+        return std::nullopt;
+    if (!isStored)
+        return std::max<Engine::Amounts::Amount>(initial, 0);
+    Log().Error("The stored {0} of {1} is negative ({2}) and is kept as zero", member, model.ModelName(), balance);
+    return 0;
 }
 
 } // namespace Kestrel::Platform::SerializableUserModel

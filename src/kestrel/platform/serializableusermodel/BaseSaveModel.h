@@ -3,6 +3,7 @@
 #include "kestrel/platform/serializableusermodel/IUserModel.h"
 
 #include <array>
+#include <set>
 #include <span>
 
 /// Declares the field `m_Name` with an optional default, `Name()`, and `SetName()`, which saves. For a public section.
@@ -41,6 +42,10 @@ public:
     /// The stored form.
     std::string ToString() const { return WriteContent().Dump(); }
 
+    /// Whether the store held a value for this member when the model was last read from it. A member that keeps
+    /// a mark such as "not granted yet" as its default tells that mark from a damaged value with this.
+    bool IsStoredMember(std::string_view member) const;
+
 protected:
     static void Load(const std::shared_ptr<SaveModelCore>& model, std::span<const std::string_view> formerNames);
 
@@ -56,6 +61,7 @@ private:
 
     bool m_BlockSave = false;
     Json m_PreviousJson; ///< As last saved or read; null before that.
+    std::set<std::string> m_StoredMembers;
 };
 
 /// A model that is kept in the preference store, as one JSON object under "UserModel-" and its class name.

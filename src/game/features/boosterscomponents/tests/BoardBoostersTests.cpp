@@ -1,4 +1,5 @@
 #include "game/features/boostereightcell/BoosterEightCellInitCommand.h"
+#include "game/features/boostereightcell/BoosterEightCellUserModel.h"
 #include "game/features/boostereightcell/IBoosterEightCellService.h"
 #include "game/features/boostermagnet/BoosterMagnetInitCommand.h"
 #include "game/features/boostermagnet/IBoosterMagnetService.h"
@@ -86,11 +87,16 @@ protected:
 
 TEST_F(BoardBoosters, TheStartingAmountIsGrantedOnceAndRewardsAddToIt)
 {
+    m_Log.ExpectError("The stored count of BoosterEightCellUserModel is negative (-3)");
+    m_Log.ExpectError("A change of 5000000000 Shuffle (Test_reward) would leave 0 out of range");
     Store<BoosterUndo::BoosterUndoUserModel>(R"({"Amount":0})");
+    Store<BoosterEightCell::BoosterEightCellUserModel>(R"({"m_Amount":-3})");
     m_Config.Remove("BoosterShuffle");
     m_Config.Set("BoosterMagnet", R"({"InitialAmount": 2})");
+    m_Config.Set("BoosterEightCell", R"({"InitialAmount": 2})");
     StartBoosters();
 
+    EXPECT_EQ(EightCell().EightCellCount(), 0);
     EXPECT_EQ(Undo().UndoCount(), 0);
     EXPECT_EQ(Shuffle().ShuffleCount(), 0);
     EXPECT_EQ(Magnet().MagnetCount(), 2);

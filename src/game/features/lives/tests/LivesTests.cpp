@@ -52,6 +52,32 @@ TEST_F(LivesTest, AWinCostsNothingAndLostLivesReturnOneByOne)
     EXPECT_EQ(lives.LifeLooseTime(), 0);
 }
 
+TEST_F(LivesTest, ABookingFromAClockThatWasAheadIsBroughtBackToAFullRefill)
+{
+    const double yearAhead = m_AppTime.GetCurrentTime() + 365 * 86400.0;
+    Store<LivesUserModel>(
+        Format(R"({{"Lives":3,"MaxLivesCount":5,"AddNextLiveTime":[{0},{1}]}})", yearAhead, yearAhead + 360));
+    auto& lives = StartLives();
+    EXPECT_LE(SecondsUntil(lives.LifeLooseTime()), 720);
+    m_Levels.StartLevel();
+    EXPECT_LE(SecondsUntil(lives.LifeLooseTime()), 1080);
+    Skip(2000);
+    EXPECT_EQ(lives.LivesCount(), 4) << "The life at stake returns only with the level's end";
+    m_Levels.Win();
+    Skip(1);
+    EXPECT_EQ(lives.LivesCount(), 5);
+}
+
+TEST_F(LivesTest, AStoredNegativeCountIsKeptAsZero)
+{
+    m_Log.ExpectError("The stored Lives of LivesUserModel is negative (-2147483648)");
+    Store<LivesUserModel>(R"({"Lives":-2147483648,"MaxLivesCount":5})");
+    auto& lives = StartLives();
+    EXPECT_EQ(lives.LivesCount(), 0);
+    Skip(5 * 360 + 1);
+    EXPECT_EQ(lives.LivesCount(), 5);
+}
+
 TEST_F(LivesTest, MissingLivesAreBookedAndCanBeBought)
 {
     auto& lives = StartLives();

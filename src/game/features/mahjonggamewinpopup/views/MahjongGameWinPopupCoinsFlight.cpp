@@ -1,5 +1,6 @@
 #include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupCoinsFlight.h"
 
+#include "engine/core/Amounts.h"
 #include "game/features/currencycoins/CurrencyCoinsConstants.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupConstants.h"
 
@@ -35,7 +36,7 @@ void MahjongGameWinPopupCoinsFlight::Count(const RewardsList& rewards)
 {
     for (const RewardPtr& reward : rewards) {
         if (reward->Type == CurrencyCoinsName)
-            m_Coins += reward->Amount;
+            m_Coins = Engine::Amounts::Add(m_Coins, reward->Amount);
     }
 }
 

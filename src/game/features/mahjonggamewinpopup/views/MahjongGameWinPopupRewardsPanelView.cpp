@@ -1,5 +1,6 @@
 #include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupRewardsPanelView.h"
 
+#include "engine/core/Amounts.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupConstants.h"
 #include "game/features/mahjonggamewinpopup/RewardAmounts.h"
 
@@ -30,7 +31,7 @@ bool MahjongGameWinPopupRewardsPanelView::TryUpdateReward(const Reward& reward)
         return false;
 
     if (item->IsVisible) {
-        item->Shown->Amount += reward.Amount;
+        item->Shown->Amount = Engine::Amounts::Add(item->Shown->Amount, reward.Amount);
     } else {
         // A placeholder already holds the amount that was flying to it.
         item->IsVisible = true;

@@ -36,6 +36,17 @@ TEST_F(WinStreakTest, WinsPastTheMinimumLevelMultiplyTheLevelsCoins)
     EXPECT_EQ(Paid("Gift_reward"), 25);
 }
 
+TEST_F(WinStreakTest, AHugeMultiplierPaysTheLargestAmountAndTheBalanceStaysWhole)
+{
+    m_Log.ExpectError("would leave");
+    m_Config.Set("WinStreak", R"({"MinLevel": 1, "Mults": [1e18, 1e18, 1e18]})");
+    m_Levels.Level = 4;
+    WinLevel();
+    EXPECT_EQ(Paid(), std::numeric_limits<std::int64_t>::max());
+    Paid();
+    EXPECT_EQ(Coins().CoinsAmount(), std::numeric_limits<std::int64_t>::max());
+}
+
 TEST_F(WinStreakTest, TheStreakIsSavedAsLostWhileALevelIsPlayed)
 {
     const auto& streak = m_Container.Resolve<IWinStreakService>();

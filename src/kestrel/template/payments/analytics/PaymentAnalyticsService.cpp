@@ -1,5 +1,7 @@
 #include "kestrel/template/payments/analytics/PaymentAnalyticsService.h"
 
+#include "engine/core/Amounts.h"
+
 namespace Kestrel::Template::Features::Payments::Analytics {
 
 using namespace Platform::Payments;
@@ -65,7 +67,7 @@ Trackers::Base PaymentAnalyticsService::FillBaseParams(const PaymentProductForPl
     tracker.StoreId = product.Product.StoreId();
     for (const PaymentReward& reward : product.Rewards.value_or(PaymentRewardsList())) {
         if (!reward.HasPurpose())
-            tracker.Rewards[reward.Type] += reward.Amount;
+            tracker.Rewards[reward.Type] = Engine::Amounts::Add(tracker.Rewards[reward.Type], reward.Amount);
     }
 
     const auto products = m_Service.Database().GetProducts().value_or(std::vector<PaymentProduct>());

@@ -1,5 +1,7 @@
 #include "kestrel/template/payments/debugging/PaymentDebuggingCurrencies.h"
 
+#include "engine/core/Amounts.h"
+
 namespace Kestrel::Template::Features::Payments::Debugging {
 
 PaymentDebuggingCurrencies::PaymentDebuggingCurrencies(RewardsService::IRewardsService& rewardsService)
@@ -7,7 +9,8 @@ PaymentDebuggingCurrencies::PaymentDebuggingCurrencies(RewardsService::IRewardsS
     rewardsService.OnRewardsCollected.Subscribe(
         this, [this](const std::string&, const RewardsService::RewardsCollectionResult& result, const Json&) {
             for (const auto& info : result.Information) {
-                m_Currencies[info.Reward->Type] += info.Reward->Amount;
+                m_Currencies[info.Reward->Type] =
+                    Engine::Amounts::Add(m_Currencies[info.Reward->Type], info.Reward->Amount);
                 CurrencyChangedEvent.SafeInvoke(info.Reward->Type);
             }
         });

@@ -1,5 +1,6 @@
 #include "kestrel/template/payments/debugging/views/PaymentDebuggingViews.h"
 
+#include "engine/core/Amounts.h"
 #include "engine/core/Random.h"
 #include "kestrel/template/payments/views/PaymentItemComponent.h"
 
@@ -150,7 +151,7 @@ void PaymentRewardsRestorationDebuggingView::RestoreRewards(
 {
     std::int64_t units = 0;
     for (const PaymentReward& reward : rewards)
-        units += reward.Amount;
+        units = Engine::Amounts::Add(units, reward.Amount);
     m_Total += units;
     m_StatusText->SetText(Format("Place = {0}, units: new = {1}, total = {2}", paymentPlace, units, m_Total));
 }
