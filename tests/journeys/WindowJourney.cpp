@@ -4,6 +4,7 @@
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Stage.h"
 #include "support/Journey.h"
+#include "support/VirtualDisplay.h"
 
 #include <QImage>
 #include <QProcess>
@@ -18,31 +19,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int PatienceMilliseconds = 120'000;
-
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        m_Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1100x24", "-nolisten", "tcp"});
-        while (!m_Server.canReadLine()) {
-            if (!m_Server.waitForReadyRead(PatienceMilliseconds))
-                throw Exception("Xvfb did not start");
-        }
-        m_Name = ":" + m_Server.readLine().trimmed();
-    }
-
-    ~VirtualDisplay()
-    {
-        m_Server.terminate();
-        m_Server.waitForFinished();
-    }
-
-    const QByteArray& Name() const { return m_Name; }
-
-private:
-    QProcess m_Server;
-    QByteArray m_Name;
-};
 
 /// One of the built programs, with its output and its errors together.
 class Program {

@@ -45,13 +45,15 @@ Ref<View> RequireView()
     throw DriveException("The board screen is not shown");
 }
 
-bool IsBoardReady(GameDriver& game)
+} // namespace
+
+bool IsBoardReady(Container& services)
 {
     const auto zone = FindView<MahjongGameZone>();
     if (!zone)
         return false;
-    const auto& rules = game.Resolve<IMahjongService>();
-    const auto& system = game.Resolve<IMahjongGameSystem>();
+    const auto& rules = services.Resolve<IMahjongService>();
+    const auto& system = services.Resolve<IMahjongGameSystem>();
     if (rules.Dominoes().empty() || rules.IsBusy() || system.PreventClicks() || system.IsGameHandPaused())
         return false;
 
@@ -62,6 +64,8 @@ bool IsBoardReady(GameDriver& game)
     const bool isSlidingIn = zone->Object().Get<Animator>() && zone->Object().Get<Animator>()->IsPlaying("next");
     return !isSlidingIn && std::ranges::all_of(rules.Dominoes(), isShown);
 }
+
+namespace {
 
 std::optional<QPointF> VisibleSpotOf(const SceneObject& object)
 {
@@ -163,7 +167,7 @@ void PlayMaps(GameDriver& game, const std::vector<MahjongDominoMap>& maps)
 
 void UntilBoardReady(GameDriver& game)
 {
-    game.Until([&] { return IsBoardReady(game); }, StageDriver::Patience, "a board that takes taps");
+    game.Until([&] { return IsBoardReady(game.Services()); }, StageDriver::Patience, "a board that takes taps");
 }
 
 void UntilHandSettled(GameDriver& game)

@@ -18,6 +18,8 @@ void StartAtLevel(GameDriver& game, int level);
 /// Starts the game if it is not running. A level in play is interrupted, with all that this costs.
 void PlayMaps(GameDriver& game, const std::vector<MahjongDominoMap>& maps);
 
+/// The board is on the screen, and each of its tiles takes taps.
+bool IsBoardReady(Container& services);
 /// Waits until the board is on the screen and takes taps.
 void UntilBoardReady(GameDriver& game);
 /// Waits until no tile flies to the hand and no group is being cleared.

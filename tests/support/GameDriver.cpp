@@ -47,6 +47,11 @@ bool ShowsButton()
 
 } // namespace
 
+void PassAllTutorials(Container& services)
+{
+    services.Bind<ITutorialProgressStorage>().To<AllTutorialsPassed>().AsOverride();
+}
+
 GameDriver::GameDriver()
 {
     Options.Device.DataDir = m_Scratch.Path() / "data";
@@ -69,7 +74,7 @@ void GameDriver::Launch()
     m_Application = std::make_unique<Application>(Clock, Options);
     Random::Shared() = Random(Seed + m_StartCount++ * 7919);
     if (!ShowsTutorials)
-        Services().Bind<ITutorialProgressStorage>().To<AllTutorialsPassed>().AsOverride();
+        PassAllTutorials(Services());
     if (const auto isOnline = std::exchange(m_OnlineAtLaunch, {}))
         Network::SetOnline(*isOnline);
 }

@@ -7,6 +7,9 @@
 
 namespace Testing {
 
+/// Every tutorial counts as passed, and nothing of that is saved. For a game that has just been made.
+void PassAllTutorials(Container& services);
+
 /// The whole game, off screen and on a clock that moves only when told. It is not running until `Start`.
 class GameDriver : public StageDriver {
 public:

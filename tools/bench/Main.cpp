@@ -1,18 +1,15 @@
+#include "Common.h"
+#include "Window.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "support/BoardPlay.h"
-#include "support/LobbyPlay.h"
 #include "support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QProcess>
 #include <QQuickWindow>
-#include <QTimer>
-
-#include <sys/resource.h>
 
 #include <iostream>
 
@@ -20,16 +17,6 @@ namespace Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Print(std::string_view name, double value)
-{
-    std::cout << Format("{0} {1:F1}", name, value) << std::endl;
-}
-
-double ProcessorSeconds()
-{
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
 
 /// Draws every frame, and keeps the processor time of each. A tap is handled in the frame that follows it, as in
 /// the game's own loop, so the time its events took counts to that frame.
@@ -94,52 +81,7 @@ void PlayLargeLevel(const fs::path&)
 
     std::ranges::sort(game.FrameTimes);
     Print("frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    Print("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
-}
-
-void ReachLobby(const fs::path& folder)
-{
-    GameDriver game;
-    game.Options.Device.DataDir = folder;
-    StartInLobby(game, 12);
-    game.Quit();
-}
-
-/// The game's own frame loop and window, on the real clock.
-void IdleInLobby(const fs::path& folder)
-{
-    constexpr std::chrono::seconds Settling(8);
-    constexpr std::chrono::seconds Watching(6);
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QtHost host(Renderer::Software);
-    SystemClock clock;
-    Application game(clock, {.Device = {.DataDir = folder}});
-    double start = 0;
-    QTimer::singleShot(0, [] { Stage::Current().Resize(540, 960); });
-    QTimer::singleShot(Settling, Qt::PreciseTimer, [&] { start = ProcessorSeconds(); });
-    QTimer::singleShot(Settling + Watching, Qt::PreciseTimer, [&] {
-        Print("idle_cpu_percent", (ProcessorSeconds() - start) / Watching.count() * 100);
-        std::_Exit(Scenes::CurrentName().ends_with("Lobby") ? EXIT_SUCCESS : EXIT_FAILURE);
-    });
-    game.Run();
-}
-
-std::string Run(const fs::path& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program.c_str(), arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw Exception(
-            Format("{0} failed: {1}", arguments.front().toStdString(), process.readAllStandardError().toStdString()));
-    return process.readAllStandardOutput().toStdString();
-}
-
-fs::path ThisProgram()
-{
-    return fs::read_symlink("/proc/self/exe");
+    Print("peak_rss_mb", PeakResidentMegabytes());
 }
 
 std::string RunStep(const char* step, const fs::path& folder)
@@ -168,14 +110,21 @@ Json Benchmark(const char* name)
     return Json::Parse(report)["benchmarks"].Elements().at(0);
 }
 
-void PrintAll()
+void PrintAll(const std::set<std::string>& only)
 {
-    Print("empty_window_ms", BestMilliseconds("empty-window"));
-    Print("start_to_board_ms", BestMilliseconds("first-board"));
+    const auto wants = [&](const std::string& figure) { return only.empty() || only.contains(figure); };
+    if (wants("empty_window_ms"))
+        Print("empty_window_ms", BestMilliseconds("empty-window"));
+    if (wants("start_to_board_ms"))
+        Print("start_to_board_ms", BestMilliseconds("first-board"));
+    if (wants("frame_p99_ms") || wants("peak_rss_mb")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("large-level", folder.Path()) << std::flush;
+    }
 
-    const Files::TemporaryFolder folder;
-    for (const char* step : {"large-level", "reach-lobby", "idle"})
-        std::cout << RunStep(step, folder.Path()) << std::flush;
+    WindowBench::PrintAll(only);
+    if (!only.empty())
+        return;
 
     Print("click_us", Benchmark("BoardClick")["real_time"].AsDouble());
     Print("generate_us", Benchmark("GenerateBoardOf200Tiles")["real_time"].AsDouble());
@@ -189,18 +138,18 @@ void PrintAll()
 int main(int argc, char** argv)
 {
     using namespace Testing;
-    const std::map<std::string, void (*)(const fs::path&)> steps{{"empty-window", ShowEmptyWindow},
-        {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel}, {"reach-lobby", ReachLobby},
-        {"idle", IdleInLobby}};
+    auto steps = WindowBench::Steps();
+    steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel}});
     try {
         const LogCapture quiet;
-        if (argc == 1) {
-            PrintAll();
-        } else if (argc == 3 && steps.contains(argv[1])) {
+        if (argc == 3 && steps.contains(argv[1])) {
             steps.at(argv[1])(argv[2]);
-        } else {
-            std::cerr << "Usage: wayfarer-bench\nPrints the figures of docs/PERFORMANCE.md.\n";
+        } else if (argc > 1 && std::string_view(argv[1]).starts_with('-')) {
+            std::cerr << "Usage: wayfarer-bench [FIGURE...]\nPrints the figures of docs/PERFORMANCE.md, or those named"
+                         " (a group such as board_idle or play by its name).\n";
             return 2;
+        } else {
+            PrintAll({argv + 1, argv + argc});
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -1,0 +1,387 @@
+#include "Window.h"
+
+#include "Common.h"
+#include "engine/core/Wait.h"
+#include "engine/device/AppState.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/QtHost.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "game/features/levels/ILevelsService.h"
+#include "support/BoardPlay.h"
+#include "support/BoardSolver.h"
+#include "support/LobbyPlay.h"
+#include "support/VirtualDisplay.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <set>
+
+namespace Testing::WindowBench {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Features::MahjongGame;
+
+constexpr int Runs = 5;
+/// For a still screen to settle before it is watched.
+constexpr double SettlingSeconds = 2;
+constexpr double IdleSeconds = 10;
+constexpr double TapSeconds = 0.25;
+constexpr double WinPopupSeconds = 2;
+
+/// The game in a real window, run by its own loop on the real clock. What it sees and taps is the stage driver's;
+/// the waiting is done in the game's frames, by the scripts below.
+class WindowPlayer : public StageDriver, public Owner {
+public:
+    explicit WindowPlayer(const fs::path& folder, bool passesTutorials = false)
+        : m_Host(Renderer::Software), m_Game(m_Clock, {.Device = {.DataDir = folder}})
+    {
+        if (passesTutorials)
+            PassAllTutorials(m_Game.Services());
+        QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, [this] { ++m_FramesDrawn; });
+    }
+
+    /// Until the script ends the process, or the game its loop.
+    void Play(const Task<>& script)
+    {
+        m_Game.Run();
+        script.Result();
+    }
+
+    Container& Services() { return m_Game.Services(); }
+    int FramesDrawn() const { return m_FramesDrawn; }
+
+    /// A press and its release, at once.
+    void TapNow(QPointF place)
+    {
+        Press(place);
+        Release(place);
+    }
+
+protected:
+    void RunFrame(double) override { throw DriveException("The game's own loop runs the frames of a real window"); }
+
+private:
+    QtHost m_Host;
+    SystemClock m_Clock;
+    Application m_Game;
+    int m_FramesDrawn = 0;
+};
+
+Task<> UntilReal(double seconds)
+{
+    const double end = Time::Real() + seconds;
+    co_await Wait::Until([end] { return Time::Real() >= end; });
+}
+
+Ref<MahjongGameZone> ShownBoard()
+{
+    return SceneObject(&Stage::Current().Canvas()).GetInChildren<MahjongGameZone>(Inactive::Skip);
+}
+
+/// The processor's share, in per cent of one core, and the frames drawn, while the screen is left alone.
+Task<> WatchStill(WindowPlayer& player, std::string name)
+{
+    co_await UntilReal(SettlingSeconds);
+    const double processor = ProcessorSeconds();
+    const int frames = player.FramesDrawn();
+    co_await UntilReal(IdleSeconds);
+    Print(name + "_cpu_percent", (ProcessorSeconds() - processor) / IdleSeconds * 100);
+    Print(name + "_frames", player.FramesDrawn() - frames);
+}
+
+// What a player does as soon as they see the board: tap a tile, again and again, until the board takes one.
+Task<> TapUntilTheBoardTakes(WindowPlayer& player)
+{
+    co_await Wait::Until([&] {
+        const auto zone = ShownBoard();
+        auto* rules = player.Services().TryResolve<IMahjongService>();
+        if (!zone || !rules)
+            return false;
+        if (!rules->MahjongHand().DominoesHand().empty())
+            return true;
+        for (const DominoPtr& tile : rules->Dominoes()) {
+            const DominoButtonRef button = zone->FindButton(tile);
+            if (tile->Unlocked && button && button->Object().IsActive()) {
+                player.TapNow(button->Object().WorldPosition());
+                break;
+            }
+        }
+        return false;
+    });
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void OpenOnTheBoard(const fs::path& folder)
+{
+    WindowPlayer player(folder);
+    player.Play(TapUntilTheBoardTakes(player));
+}
+
+Task<> TapUntilPlayTakes(WindowPlayer& player)
+{
+    Owner listener;
+    bool isTaken = false;
+    Ref<Button> play;
+    co_await Wait::Until([&] {
+        if (isTaken)
+            return true;
+        const SceneObject shown = player.Find("play");
+        if (!shown)
+            return false;
+        if (const auto button = shown.Get<Button>(); button && button != play) {
+            play = button;
+            play->OnClick.Subscribe(&listener, [&] { isTaken = true; });
+        }
+        player.TapNow(shown.WorldPosition());
+        return false;
+    });
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void OpenOnTheLobby(const fs::path& folder)
+{
+    WindowPlayer player(folder);
+    player.Play(TapUntilPlayTakes(player));
+}
+
+Task<> WatchStillBoard(WindowPlayer& player)
+{
+    co_await Wait::Until([&] { return ShownBoard() && IsBoardReady(player.Services()); });
+    co_await WatchStill(player, "board_idle");
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void StillBoard(const fs::path& folder)
+{
+    WindowPlayer player(folder);
+    player.Play(WatchStillBoard(player));
+}
+
+Task<> WatchStillLobby(WindowPlayer& player)
+{
+    co_await Wait::Until([&] { return player.CanTap("play"); });
+    co_await WatchStill(player, "idle");
+    std::_Exit(Scenes::CurrentName().ends_with("Lobby") ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void StillLobby(const fs::path& folder)
+{
+    WindowPlayer player(folder);
+    player.Play(WatchStillLobby(player));
+}
+
+/// Taps the tiles of a way to win, one every quarter of a second, until the level is won.
+Task<> TapThroughLevel(WindowPlayer& player)
+{
+    Owner listener;
+    bool isWon = false;
+    player.Services().Resolve<Features::Levels::ILevelsService>().OnWinLevel.Subscribe(
+        &listener, [&](const auto&) { isWon = true; });
+    auto& rules = player.Services().Resolve<IMahjongService>();
+    const auto& hand = rules.MahjongHand();
+    double nextTap = Time::Real();
+    while (!isWon) {
+        co_await Wait::Until([&] { return isWon || IsBoardReady(player.Services()); });
+        const BoardPlan plan = SolveBoard(rules);
+        DominoList expected = rules.Dominoes();
+        for (const DominoPtr& tile : plan.Picks) {
+            // No sooner than a player could: while the hand on the screen has room for it.
+            co_await Wait::Until([&] {
+                return isWon
+                    || (Time::Real() >= nextTap && std::ssize(HandView()->DominoesInHand()) < hand.Size
+                        && IsBoardReady(player.Services()));
+            });
+            if (isWon)
+                break;
+            nextTap = std::max(nextTap + TapSeconds, Time::Real());
+            const DominoButtonRef button = BoardView()->FindButton(tile);
+            player.Press(button->Object().WorldPosition());
+            co_await Wait::NextFrame();
+            player.Release(button ? button->Object().WorldPosition() : QPointF());
+            std::erase(expected, tile);
+            if (rules.Dominoes() != expected)
+                break;
+        }
+    }
+}
+
+Task<> PlayTwoLevels(WindowPlayer& player)
+{
+    co_await Wait::Until([&] { return ShownBoard() && IsBoardReady(player.Services()); });
+    double processor = ProcessorSeconds();
+    const double start = Time::Real();
+    co_await TapThroughLevel(player);
+    Print("play_cpu_percent", (ProcessorSeconds() - processor) / (Time::Real() - start) * 100);
+
+    co_await Wait::Until([&] { return player.Sees("winPopup"); });
+    processor = ProcessorSeconds();
+    co_await UntilReal(WinPopupSeconds);
+    Print("win_popup_cpu_percent", (ProcessorSeconds() - processor) / WinPopupSeconds * 100);
+
+    co_await Wait::Until([&] { return player.CanTap("nextLevel"); });
+    player.TapNow(player.Find("nextLevel").WorldPosition());
+    co_await Wait::Until([&] { return !player.Sees("winPopup") && ShownBoard() && IsBoardReady(player.Services()); });
+    co_await TapThroughLevel(player);
+    co_await Wait::Until([&] { return player.Sees("winPopup"); });
+    Print("window_peak_rss_mb", PeakResidentMegabytes());
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void PlayFromTheStart(const fs::path& folder)
+{
+    WindowPlayer player(folder, true);
+    player.Play(PlayTwoLevels(player));
+}
+
+void ShowEmptyWindow(const fs::path&)
+{
+    const QtHost host(Renderer::Software);
+    QQuickWindow window;
+    window.resize(540, 960);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [] { std::_Exit(EXIT_SUCCESS); });
+    window.show();
+    QGuiApplication::exec();
+}
+
+void ShowEmptyWindowAWhile(const fs::path&)
+{
+    const QtHost host(Renderer::Software);
+    QQuickWindow window;
+    window.resize(540, 960);
+    window.show();
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Print("window_floor_rss_mb", PeakResidentMegabytes());
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// A player at level 4: leagues are not open yet, so the game opens on the board.
+void MakeBoardPlayer(const fs::path& folder)
+{
+    GameDriver game;
+    game.Options.Device.DataDir = folder;
+    StartAtLevel(game, 4);
+    game.Quit();
+}
+
+void MakeLobbyPlayer(const fs::path& folder)
+{
+    GameDriver game;
+    game.Options.Device.DataDir = folder;
+    StartInLobby(game, 12);
+    game.Quit();
+}
+
+class Bench {
+public:
+    explicit Bench(std::set<std::string> only) : m_Only(std::move(only))
+    {
+        m_Environment.remove("WAYLAND_DISPLAY");
+        m_Environment.insert("DISPLAY", QString::fromLatin1(m_Display.Name()));
+        m_Environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
+
+    bool Wants(const std::string& figure) const { return m_Only.empty() || m_Only.contains(figure); }
+
+    std::string RunStep(const char* step, const fs::path& folder) const
+    {
+        return Run(ThisProgram(), {step, folder.c_str()}, m_Environment);
+    }
+
+    /// A folder made by a step, for copies of it.
+    const fs::path& Player(const char* maker)
+    {
+        if (!m_Players.contains(maker)) {
+            const fs::path folder = m_Scratch.Path() / maker;
+            RunStep(maker, folder);
+            m_Players[maker] = folder;
+        }
+        return m_Players[maker];
+    }
+
+    fs::path CopyOf(const fs::path& player)
+    {
+        const fs::path copy = m_Scratch.Path() / Format("run{0}", ++m_Copies);
+        fs::copy(player, copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    /// From the start of the process to its end; the middle of five.
+    void PrintMilliseconds(const char* figure, const char* step, const char* maker = nullptr)
+    {
+        if (!Wants(figure))
+            return;
+        std::vector<double> times;
+        for (int run = 0; run < Runs; ++run) {
+            const fs::path folder = maker ? CopyOf(Player(maker)) : m_Scratch.Path() / "none";
+            QElapsedTimer timer;
+            timer.start();
+            RunStep(step, folder);
+            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        Print(figure, Median(times));
+    }
+
+    /// The middle of five of every figure that the step prints.
+    void PrintFigures(const char* figure, const char* step, const char* maker = nullptr)
+    {
+        if (!Wants(figure))
+            return;
+        std::map<std::string, std::vector<double>> figures;
+        std::vector<std::string> order;
+        for (int run = 0; run < Runs; ++run) {
+            const fs::path folder = maker ? CopyOf(Player(maker)) : m_Scratch.Path() / Format("fresh{0}", run);
+            for (const std::string& line : Strings::Split(RunStep(step, folder), "\n")) {
+                const auto parts = Strings::Split(line, " ");
+                if (parts.size() != 2)
+                    continue;
+                if (!figures.contains(parts[0]))
+                    order.push_back(parts[0]);
+                figures[parts[0]].push_back(std::stod(parts[1]));
+            }
+        }
+        for (const std::string& name : order)
+            Print(name, Median(figures[name]));
+    }
+
+private:
+    std::set<std::string> m_Only;
+    VirtualDisplay m_Display;
+    QProcessEnvironment m_Environment = QProcessEnvironment::systemEnvironment();
+    Files::TemporaryFolder m_Scratch;
+    std::map<std::string, fs::path> m_Players;
+    int m_Copies = 0;
+};
+
+} // namespace
+
+const std::map<std::string, Step>& Steps()
+{
+    static const std::map<std::string, Step> steps{{"window-empty", ShowEmptyWindow},
+        {"window-empty-memory", ShowEmptyWindowAWhile}, {"window-board", OpenOnTheBoard},
+        {"window-lobby", OpenOnTheLobby}, {"window-still-board", StillBoard}, {"window-still-lobby", StillLobby},
+        {"window-play", PlayFromTheStart}, {"make-board-player", MakeBoardPlayer},
+        {"make-lobby-player", MakeLobbyPlayer}};
+    return steps;
+}
+
+void PrintAll(const std::set<std::string>& only)
+{
+    Bench bench(only);
+    bench.PrintMilliseconds("window_empty_ms", "window-empty");
+    bench.PrintMilliseconds("start_to_playable_ms", "window-board", "make-board-player");
+    bench.PrintMilliseconds("lobby_start_to_playable_ms", "window-lobby", "make-lobby-player");
+    bench.PrintFigures("board_idle", "window-still-board", "make-board-player");
+    bench.PrintFigures("idle", "window-still-lobby", "make-lobby-player");
+    bench.PrintFigures("window_floor_rss_mb", "window-empty-memory");
+    bench.PrintFigures("play", "window-play");
+}
+
+} // namespace Testing::WindowBench
