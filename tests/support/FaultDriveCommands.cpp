@@ -2,6 +2,7 @@
 #include "engine/device/Http.h"
 #include "hosted/contentserver/ContentServer.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
+#include "hosted/signin/SignInSettings.h"
 #include "hosted/timeserver/LocalTimeServer.h"
 #include "support/AdPlay.h"
 #include "support/DriveCommands.h"
@@ -33,6 +34,13 @@ void SetConfigFault(RemoteConfigServer::Faults fault)
     server.Save(DataFolder::Hosted());
 }
 
+void SetSignInFault(Hosted::SignIn::SignInFault fault)
+{
+    auto settings = Hosted::SignIn::SignInSettings::Read();
+    settings.Fault = fault;
+    settings.Write();
+}
+
 void SetFault(GameDriver& game, DriveArguments& arguments)
 {
     const std::string service = arguments.Word();
@@ -43,18 +51,21 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
         SetConfigFault(FaultNamed<RemoteConfigServer::Faults>(fault));
     else if (service == "ads")
         SetAdFault(game, FaultNamed<AdFault>(fault));
+    else if (service == "signin")
+        SetSignInFault(FaultNamed<Hosted::SignIn::SignInFault>(fault));
     else if (service == "time")
         Http::SetFault(std::string(Hosted::TimeServer::Address), FaultNamed<Http::Fault>(fault));
     else if (service == "content")
         Http::SetFault(Hosted::ContentServer::Address, FaultNamed<Http::Fault>(fault));
     else
-        throw DriveException("The service is store, config, ads, time or content");
+        throw DriveException("The service is store, config, ads, signin, time or content");
 }
 
 } // namespace
 
 DRIVE_COMMAND("fault", "SERVICE FAULT | None",
-    "makes a stand-in fail: store Decline…, config Error…; until a restart: ads Load|Show, time|content Stall…",
+    "makes a stand-in fail: store Decline…, config Error…, signin SlowInit|FailInit|GraphError|GraphTimeout|"
+    "ForgetToken|NoUserId; until a restart: ads Load|Show, time|content Stall…",
     SetFault)
 
 } // namespace Testing

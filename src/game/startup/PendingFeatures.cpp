@@ -14,6 +14,7 @@
 #include "kestrel/template/deeplinking/IDeepLinkService.h"
 #include "kestrel/template/deleteuser/IDeleteUserSystem.h"
 #include "kestrel/template/userstate/IUserStateSystem.h"
+#include "kestrel/template/userstate/NetworkOnlyUserStateService.h"
 
 namespace Game::Initialization {
 
@@ -49,6 +50,8 @@ void BindPendingFeatures(Container& container)
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeInterruptionSystem>();
     container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService>()
         .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionUserService>();
+    container.Bind<Kestrel::Template::UserState::IUserStateService>()
+        .To<Kestrel::Template::UserState::NetworkOnlyUserStateService>();
 }
 
 } // namespace Game::Initialization

@@ -18,6 +18,7 @@
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
+#include "kestrel/template/socialauthentication/SocialAuthenticationInitCommand.h"
 #include "kestrel/template/soundsystem/SoundSystemInitCommand.h"
 #include "kestrel/template/support/SupportSystemInitCommand.h"
 #include "kestrel/template/vibration/VibrationCommands.h"
@@ -29,6 +30,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::UI::SafeZone::SafeZoneServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::DevUser::DevUserInitCommand>();
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::SocialAuthentication::SocialAuthenticationInitCommand>();
     executor.Add<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsInitCommand>();

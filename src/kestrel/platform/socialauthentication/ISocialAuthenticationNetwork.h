@@ -34,10 +34,10 @@ public:
     virtual Task<> SignOut() = 0;
     /// Called only on an initialised, signed-in network; may throw.
     virtual std::optional<SocialAuthenticationUserInfo> GetUserInformation() = 0;
-    /// Called only on an initialised network; may throw.
-    virtual std::shared_ptr<SocialAuthenticationSignInInformation> GetSignInInformation() = 0;
-    /// A network-specific query; called only on an initialised network.
-    virtual Task<Json> RequestInformation(Json parameters) = 0;
+    /// Called only on an initialised network; may throw. No network has any yet.
+    virtual std::shared_ptr<SocialAuthenticationSignInInformation> GetSignInInformation() { return nullptr; }
+    /// A network-specific query; called only on an initialised network. No network answers any yet.
+    virtual Task<Json> RequestInformation(Json) { return TaskFromResult(Json()); }
 };
 
 } // namespace Kestrel::Platform::SocialAuthentication
