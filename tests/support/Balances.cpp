@@ -11,19 +11,14 @@
 
 namespace Testing {
 
-std::string CheckBalances(const GameDriver& game)
+std::vector<std::pair<std::string, std::int64_t>> ReadBalances(const GameDriver& game)
 {
     using namespace Features;
 
-    std::vector<std::string> balances;
-    const auto check = [&]<class Service, class Amount>(std::string_view name, Amount (Service::*read)() const) {
-        const Service* service = game.Services().TryResolve<Service>();
-        if (!service)
-            return;
-        const Amount amount = (service->*read)();
-        if (amount < 0)
-            throw DriveException(Format("A balance is negative: {0} {1}", name, amount));
-        balances.push_back(Format("{0} {1}", name, amount));
+    std::vector<std::pair<std::string, std::int64_t>> balances;
+    const auto check = [&]<class Service, class Amount>(std::string name, Amount (Service::*read)() const) {
+        if (const Service* service = game.Services().TryResolve<Service>())
+            balances.emplace_back(std::move(name), (service->*read)());
     };
     check("level", &UserProgress::IUserProgressService::GetLevel);
     check("coins", &CurrencyCoins::ICurrencyCoinsService::CoinsAmount);
@@ -32,7 +27,18 @@ std::string CheckBalances(const GameDriver& game)
     check("shuffle", &BoosterShuffle::IBoosterShuffleService::ShuffleCount);
     check("magnet", &BoosterMagnet::IBoosterMagnetService::MagnetCount);
     check("slots", &BoosterEightCell::IBoosterEightCellService::EightCellCount);
-    return Strings::Join(", ", balances);
+    return balances;
+}
+
+std::string CheckBalances(const GameDriver& game)
+{
+    std::vector<std::string> lines;
+    for (const auto& [name, amount] : ReadBalances(game)) {
+        if (amount < 0)
+            throw DriveException(Format("A balance is negative: {0} {1}", name, amount));
+        lines.push_back(Format("{0} {1}", name, amount));
+    }
+    return Strings::Join(", ", lines);
 }
 
 DRIVE_COMMAND("balances", "", "prints the level, coins, lives and boosters; fails if one is negative",

@@ -2,6 +2,9 @@
 
 #include "engine/device/AppState.h"
 #include "engine/scene/Stage.h"
+#include "game/features/lives/ILivesService.h"
+#include "kestrel/platform/apptime/IAppTimeService.h"
+#include "support/Balances.h"
 #include "support/BoardPlay.h"
 #include "support/BoardSolver.h"
 
@@ -255,7 +258,53 @@ void Player::Idle(double shortest, double longest)
 void Player::JumpClock()
 {
     ++m_Totals.ClockJumps;
-    m_Script.Run(Format(AnyOf(std::array{"skip {0}", "skip {0}", "clock {0}", "clock -{0}"}), AnyOf(JumpSeconds)));
+    const char* jump = AnyOf(std::array{"skip {0}", "skip {0}", "clock {0}", "clock -{0}"});
+    const auto before = ReadLives();
+    m_Script.Run(Format(jump, AnyOf(JumpSeconds)));
+    if (std::string_view(jump).starts_with("clock")) {
+        Pause(1.5, 1.5);
+        CheckNoLifeFromTheClock(before, "setting the clock while the game is in front");
+    }
+}
+
+std::optional<Player::LivesMoment> Player::ReadLives() const
+{
+    if (!m_Game.IsRunning())
+        return std::nullopt;
+    const auto* lives = m_Game.Services().TryResolve<Features::Lives::ILivesService>();
+    const auto* time = m_Game.Services().TryResolve<Kestrel::Platform::AppTime::IAppTimeService>();
+    if (!lives || !time)
+        return std::nullopt;
+    try {
+        return LivesMoment{lives->LivesCount(), time->GetCurrentTime(), lives->SmallestTimeToNewLife(),
+            lives->TimeWhenInfinityLivesEnd() > 0};
+    } catch (const InvalidOperationException&) {
+        return std::nullopt; // The clock has not started yet.
+    }
+}
+
+void Player::CheckNoLifeFromTheClock(const std::optional<LivesMoment>& before, std::string_view cause) const
+{
+    const auto after = ReadLives();
+    if (!before || !after || after->Lives <= before->Lives || before->AreInfinite)
+        return;
+    // Only the time that passed brings a life back.
+    if (before->NextLife == 0 || before->NextLife > after->Now + 1)
+        throw DriveException(Format("Lives went from {0} to {1} by {2}, though the next was due in {3:0} s",
+            before->Lives, after->Lives, cause, before->NextLife - after->Now));
+}
+
+void Player::CheckLives() const
+{
+    const auto* lives = m_Game.IsRunning() ? m_Game.Services().TryResolve<Features::Lives::ILivesService>() : nullptr;
+    const auto moment = ReadLives();
+    if (!lives || !moment || lives->HasInfinityLives() || lives->LifeLooseTime() == 0)
+        return;
+    const std::int64_t missing = std::max(lives->MaxLivesCount() - lives->LivesCount(), 1);
+    const double longest = static_cast<double>(missing) * lives->LivesCooldownSeconds();
+    if (lives->LifeLooseTime() - moment->Now > longest + 2)
+        throw DriveException(Format("The last missing life returns in {0:0} s, but {1} refill in {2:0} s",
+            lives->LifeLooseTime() - moment->Now, missing, longest));
 }
 
 void Player::LeaveAndReturn()
@@ -286,8 +335,23 @@ void Player::EndTrouble()
 void Player::Restart()
 {
     ++m_Totals.Restarts;
-    m_Script.Run(OneIn(2) ? "restart" : "kill");
+    const auto before = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
+    const auto livesBefore = ReadLives();
+    const char* how = OneIn(2) ? "restart" : "kill";
+    m_Script.Run(how);
     m_HasHadTrouble = !m_Remedy.empty();
+
+    // Everything was saved as it changed, so the game comes back with what it had; only lives follow the clock,
+    // and the level that the first screen may start takes one.
+    const auto after = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
+    for (const auto& [name, amount] : before) {
+        const auto found = std::ranges::find(after, name, &std::pair<std::string, std::int64_t>::first);
+        if (found == after.end() || name == "lives")
+            continue;
+        if (found->second != amount)
+            throw DriveException(Format("A {0} changed {1} from {2} to {3}", how, name, amount, found->second));
+    }
+    CheckNoLifeFromTheClock(livesBefore, how);
 }
 
 void Player::Resize()

@@ -31,11 +31,24 @@ public:
     void Act();
 
     const Totals& Done() const { return m_Totals; }
+    /// Throws `DriveException` when the next life is further out than the refill of every missing one.
+    void CheckLives() const;
     /// The connection or a stand-in has been failing at some time since the game last started.
     bool HasHadTrouble() const { return m_HasHadTrouble; }
 
 private:
     enum class Mood { Careful, Curious, Frantic };
+
+    /// The lives at a moment of the game's clock, and when the next one returns; empty before they have started.
+    struct LivesMoment {
+        int Lives = 0;
+        double Now = 0;
+        double NextLife = 0;
+        bool AreInfinite = false;
+    };
+    std::optional<LivesMoment> ReadLives() const;
+    /// A life gained since `before` came due by then, or was the game's doing, not the clock's.
+    void CheckNoLifeFromTheClock(const std::optional<LivesMoment>& before, std::string_view cause) const;
 
     void ChangeMood();
     void WatchForStandstill(const Controls& controls);

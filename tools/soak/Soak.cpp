@@ -116,6 +116,7 @@ private:
             ++m_ActionCount;
             m_Player.Act();
             CheckBalances(m_Game);
+            m_Player.CheckLives();
             if (!m_Options.KeepsGoing)
                 m_Errors.Check();
             if (m_ActionCount % ReportEvery == 0 && m_ActionCount < m_Options.Actions)
@@ -247,6 +248,7 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
         for (;;) {
             alarm(HangSeconds);
             player.Act();
+            player.CheckLives();
             errors.Check();
             if (!game.IsRunning())
                 continue;
