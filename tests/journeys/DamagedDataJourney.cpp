@@ -1,5 +1,8 @@
 #include "engine/core/Resources.h"
+#include "engine/device/PreferenceStore.h"
 #include "engine/device/Preferences.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/userprogress/IUserProgressService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -50,7 +53,8 @@ Json WithEveryMemberOfTheWrongType(const Json& value)
 /// An error line is allowed only when it names the value.
 class DamagedDataJourney : public Journey, public ::testing::WithParamInterface<std::string> {
 protected:
-    void PlayWithEachDamage(const std::function<void(Damage)>& damage)
+    void PlayWithEachDamage(
+        const std::function<void(Damage)>& damage, const std::function<void(Damage)>& started = [](Damage) {})
     {
         const std::string& name = GetParam();
         m_Log.AllowError(name);
@@ -59,6 +63,9 @@ protected:
             damage(kind);
             try {
                 Start();
+                started(kind);
+                if (!Preferences::SetAsideKeys().empty())
+                    DismissDamageNotice();
                 UntilBoardReady(*this);
                 WinLevel(*this);
                 SkipWinSequence(*this);
@@ -68,6 +75,13 @@ protected:
                 FAIL() << name << " " << EnumName(kind) << ": " << Describe(error);
             }
         }
+    }
+
+    void DismissDamageNotice()
+    {
+        Until("Progress not loaded");
+        Tap("OK");
+        UntilGone("Progress not loaded");
     }
 
     const Files::TemporaryFolder m_Installs;
@@ -96,11 +110,66 @@ TEST_P(DamagedSavedModelJourney, TheGamePlaysOn)
     const std::string key = "UserModel-" + GetParam();
     std::string text;
     Options.Prepare = [&](Container&) { Preferences::SetString(key, text); };
-    PlayWithEachDamage([&](Damage kind) {
-        text = std::map<Damage, std::string>{{Damage::Missing, "{}"}, {Damage::Null, "null"},
-            {Damage::WrongType, "[1]"}, {Damage::CutShort, R"({"Cut":)"}}
-                   .at(kind);
-    });
+    PlayWithEachDamage(
+        [&](Damage kind) {
+            text = std::map<Damage, std::string>{{Damage::Missing, "{}"}, {Damage::Null, "null"},
+                {Damage::WrongType, "[1]"}, {Damage::CutShort, R"({"Cut":)"}}
+                       .at(kind);
+        },
+        [&](Damage kind) {
+            // Text that a model read and could not parse is kept for recovery under a key of its own.
+            if (kind == Damage::CutShort && m_Log.Contains("Failed to deserialize a " + GetParam() + "."))
+                EXPECT_EQ(Preferences::GetString("Damaged-" + key + "-1"), text);
+        });
+}
+
+using DamagedStoredValueJourney = Journey;
+
+TEST_F(DamagedStoredValueJourney, AValueDamagedInAWholeStoreIsKeptAsideAndThePlayerIsToldOnce)
+{
+    m_Log.ExpectError("Failed to deserialize a CurrencyCoinsUserModel");
+    m_Log.ExpectError("Failed to deserialize a LivesUserModel");
+    Start();
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    SkipWinSequence(*this);
+    GoToLobby(*this);
+    Quit();
+
+    // A few bytes overwritten in two values, as a failing disk or an editor leaves them; the file itself is whole.
+    std::map<std::string, std::string> damaged;
+    {
+        PreferenceStore store;
+        store.Open(Options.Device.DataDir / "player/preferences.db");
+        for (const std::string key : {"UserModel-CurrencyCoinsUserModel", "UserModel-LivesUserModel"}) {
+            std::string text = std::get<std::string>(*store.Find(key));
+            text.replace(text.find(':'), 2, "#\x01");
+            store.Set(key, damaged[key] = text);
+        }
+        store.Flush();
+    }
+
+    Start();
+    Until("Progress not loaded");
+    Tap("OK");
+    UntilGone("Progress not loaded");
+    Wait(2);
+    EXPECT_FALSE(Sees("Progress not loaded")) << "Told once";
+    EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 2);
+    EXPECT_EQ(Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(), 300) << "Starts afresh";
+    for (const auto& [key, text] : damaged)
+        EXPECT_EQ(Preferences::GetString("Damaged-" + key + "-1"), text);
+    if (Sees("play"))
+        Tap("play");
+    UntilBoardReady(*this);
+    WinLevel(*this);
+
+    Kill();
+    Start();
+    Wait(2);
+    EXPECT_FALSE(Sees("Progress not loaded"));
+    EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 3);
+    EXPECT_EQ(Preferences::SetAsideKeys().size(), 0U);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<std::string>& info)

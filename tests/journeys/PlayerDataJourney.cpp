@@ -2,7 +2,9 @@
 #include "engine/device/Clipboard.h"
 #include "engine/device/JsonLinesRecorder.h"
 #include "engine/device/Preferences.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/reinitialization/views/ReinitializationViewProgressProxy.h"
+#include "game/features/userprogress/IUserProgressService.h"
 #include "hosted/crashreporter/LocalCrashReporter.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/devicefeedback/UserDeviceFeedbackModel.h"
@@ -12,6 +14,7 @@
 #include "support/FullDisk.h"
 #include "support/Journey.h"
 #include "support/SourceFolder.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -54,7 +57,13 @@ TEST_F(PlayerDataJourney, WithEverySavedModelDamagedTheGameStartsAfresh)
                 Preferences::SetString("UserModel-" + name, text);
         };
         Start();
+        if (!Preferences::SetAsideKeys().empty()) {
+            Until("Progress not loaded");
+            Tap("OK");
+            UntilGone("Progress not loaded");
+        }
         UntilBoardReady(*this);
+        EXPECT_FALSE(Sees("Progress not loaded")) << "Told once of all the damage";
         Quit();
     }
 }
@@ -78,6 +87,33 @@ TEST_F(PlayerDataJourney, ThePlayerIsToldOfADamagedStoreAndOfAFullDisk)
     Wait(1);
     EXPECT_FALSE(Sees("Progress not loaded"));
     EXPECT_FALSE(Resolve<UserDeviceFeedbackModel>().MusicEnabled());
+}
+
+TEST_F(PlayerDataJourney, AWinOnAFullDiskKeepsItsCoinsAndTheGameGoesOn)
+{
+    m_Log.AllowError("Can't save the preferences");
+    Start();
+    UntilBoardReady(*this);
+    const auto& coins = Resolve<Features::CurrencyCoins::ICurrencyCoinsService>();
+    const std::int64_t before = coins.CoinsAmount();
+    {
+        const FullDisk fullDisk;
+        WinLevel(*this);
+        Until("Progress not saved");
+        Tap("OK");
+        SkipWinSequence(*this);
+        GoToNextLevel(*this);
+    }
+    const std::int64_t won = coins.CoinsAmount();
+    EXPECT_GT(won, before);
+    EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 2);
+
+    // The next save that the disk takes writes all of the win.
+    Resolve<UserDeviceFeedbackModel>().SetMusicEnabled(false);
+    Kill();
+    Start();
+    EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 2);
+    EXPECT_EQ(Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(), won);
 }
 
 TEST_F(PlayerDataJourney, ATesterCopiesTheIdsAndProvokesCrashReports)

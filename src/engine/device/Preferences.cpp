@@ -1,6 +1,7 @@
 #include "engine/device/Preferences.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/PreferenceStore.h"
 
@@ -16,6 +17,11 @@ PreferenceStore& Store()
 struct HeldSaves {
     int Depth = 0;
     bool IsSaveDue = false;
+};
+
+struct SetAsideValues {
+    std::vector<std::string> Keys;
+    Event<> Added;
 };
 
 template <class T>
@@ -95,7 +101,10 @@ void Save()
     Store().Flush();
 }
 
-void SaveTogether(const std::function<void()>& changes)
+namespace {
+
+/// Whether a save is due once they have run.
+bool RunHoldingSaves(const std::function<void()>& changes)
 {
     auto& held = Static<HeldSaves>();
     ++held.Depth;
@@ -105,13 +114,61 @@ void SaveTogether(const std::function<void()>& changes)
         --held.Depth;
         throw;
     }
-    if (--held.Depth == 0 && std::exchange(held.IsSaveDue, false))
+    return --held.Depth == 0 && std::exchange(held.IsSaveDue, false);
+}
+
+} // namespace
+
+void SaveTogether(const std::function<void()>& changes)
+{
+    if (RunHoldingSaves(changes))
         Save();
+}
+
+bool SaveTogetherOrLater(const std::function<void()>& changes)
+{
+    if (!RunHoldingSaves(changes))
+        return true;
+    try {
+        Save();
+        return true;
+    } catch (const IOException& error) {
+        EngineLog::Warning(Format("{0}; the changes wait in memory for the next save", error.what()));
+        return false;
+    }
 }
 
 std::string SetAsideFile()
 {
     return Store().SetAsideFile().string();
+}
+
+std::string SetAside(const std::string& key)
+{
+    std::string copy;
+    for (int number = 1; copy.empty() || HasKey(copy); ++number)
+        copy = Format("Damaged-{0}-{1}", key, number);
+    if (const auto* value = Store().Find(key))
+        Store().Set(copy, *value);
+    auto& values = Static<SetAsideValues>();
+    values.Keys.push_back(copy);
+    try {
+        Save();
+    } catch (const IOException& error) {
+        EngineLog::Warning(Format("The copy of a damaged value waits for the next save: {0}", error.what()));
+    }
+    values.Added.SafeInvoke();
+    return copy;
+}
+
+std::vector<std::string> SetAsideKeys()
+{
+    return Static<SetAsideValues>().Keys;
+}
+
+Event<>& ValueSetAside()
+{
+    return Static<SetAsideValues>().Added;
 }
 
 Event<>& SavingFailed()

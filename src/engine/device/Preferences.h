@@ -31,9 +31,20 @@ void Save();
 /// Runs `changes` with every `Save` in them held back, and then saves once: what they change reaches the disk
 /// together or not at all. When `changes` throw, nothing is saved; their writes go out with the next save.
 void SaveTogether(const std::function<void()>& changes);
+/// The same for a flow that must go on whatever the disk says, such as a won level: when the disk refuses the save,
+/// that is logged, `SavingFailed` tells the player, and the changes stay in memory for the next save that succeeds,
+/// which writes them all at once. Returns whether they reached the disk; what `changes` throw still goes through.
+bool SaveTogetherOrLater(const std::function<void()>& changes);
 
 /// Where the store of an earlier run was moved because it could not be opened; normally empty.
 std::string SetAsideFile();
+/// Copies a value that can't be read to a key of its own, "Damaged-" + key + "-" + a number no earlier copy has,
+/// from which the player's data can be recovered, and raises `ValueSetAside`. Returns that key. The value itself
+/// stays for its owner to replace.
+std::string SetAside(const std::string& key);
+/// The keys of the copies that `SetAside` made in this run.
+std::vector<std::string> SetAsideKeys();
+Event<>& ValueSetAside();
 /// Raised by a failing save, but not again until one has succeeded.
 Event<>& SavingFailed();
 

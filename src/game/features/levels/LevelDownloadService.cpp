@@ -53,10 +53,17 @@ Task<> LevelDownloadService::Prefetch(int chunkSize, int totalLevelsCount)
         const auto stored = file.PersistentPath();
         if (!stored || std::filesystem::exists(*stored))
             continue;
-        if (builtIn)
-            Files::Write(*stored, *builtIn);
-        else
+        if (!builtIn) {
             co_await DownloadMission(level);
+            continue;
+        }
+        try {
+            Files::Write(*stored, *builtIn);
+        } catch (const IOException& error) {
+            // The built-in file still serves; the copy is made again at the next prefetch.
+            EngineLog::Warning(Format("The levels are not prefetched further: {0}", error.what()));
+            co_return;
+        }
     }
 }
 

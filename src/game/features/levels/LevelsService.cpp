@@ -1,5 +1,6 @@
 #include "game/features/levels/LevelsService.h"
 
+#include "engine/device/Preferences.h"
 #include "game/features/levels/LevelsUtils.h"
 
 namespace Features::Levels {
@@ -52,7 +53,9 @@ Task<> LevelsService::StartLevel(std::optional<LevelServiceLoadMapsResult> custo
     m_Board.OnMapCompleted.Subscribe(this, &LevelsService::CompleteMap);
     m_Board.OnHandOverflow.Subscribe(this, &LevelsService::ReportHandOverflow);
 
-    m_UserProgress.ChangeAttempt(StartReason, Successor(m_UserProgress.GetAttempt()));
+    // Here and at the level's end, a disk that refuses the save leaves the change in memory for the next one.
+    Preferences::SaveTogetherOrLater(
+        [this] { m_UserProgress.ChangeAttempt(StartReason, Successor(m_UserProgress.GetAttempt())); });
     m_CurrentSubLevel = 0;
     m_State = State::Loading;
     const auto start = m_Start.Restart();
@@ -66,10 +69,11 @@ Task<> LevelsService::StartLevel(std::optional<LevelServiceLoadMapsResult> custo
     const std::vector seeds{level, attempt};
     m_Graphics.GenerateLevelGraphics(seeds, m_CurrentLoadedLevel.Levels);
     m_Graphics.MultiShuffle(seeds);
-    RecordStart(level);
-
-    m_State = State::Playing;
-    OnLevelStarted.SafeInvoke(m_CurrentLoadedLevel);
+    Preferences::SaveTogetherOrLater([&] {
+        RecordStart(level);
+        m_State = State::Playing;
+        OnLevelStarted.SafeInvoke(m_CurrentLoadedLevel);
+    });
     if (!start.IsCancellationRequested())
         StartNextSubLevel();
 }
@@ -126,11 +130,15 @@ void LevelsService::ReportHandOverflow()
 void LevelsService::CompleteLevel()
 {
     m_State = State::Completed;
-    OnWinLevel.SafeInvoke(m_CurrentLoadedLevel);
-    m_UserProgress.ChangeLevel(CompletionReason, Successor(m_UserProgress.GetLevel()));
-    m_UserProgress.ChangeAttempt(CompletionReason, UserProgress::UserProgressConstants::NoAttempt);
-    OnWinLevelPostLevelUp.SafeInvoke(m_CurrentLoadedLevel);
-    OnWinLevelDistributeRewards.SafeInvoke(m_CurrentLoadedLevel);
+    // The level, its rewards and the streak reach the disk together or not at all. A disk that refuses them leaves
+    // them in memory for the next save, and the win goes on to its popup.
+    Preferences::SaveTogetherOrLater([this] {
+        OnWinLevel.SafeInvoke(m_CurrentLoadedLevel);
+        m_UserProgress.ChangeLevel(CompletionReason, Successor(m_UserProgress.GetLevel()));
+        m_UserProgress.ChangeAttempt(CompletionReason, UserProgress::UserProgressConstants::NoAttempt);
+        OnWinLevelPostLevelUp.SafeInvoke(m_CurrentLoadedLevel);
+        OnWinLevelDistributeRewards.SafeInvoke(m_CurrentLoadedLevel);
+    });
     m_Downloads.UpdateMissions();
 }
 
@@ -139,7 +147,7 @@ void LevelsService::InterruptLevel()
     m_Start.Cancel();
     StopWatchingBoard();
     if (std::exchange(m_State, State::Idle) == State::Playing)
-        OnLevelInterrupted.SafeInvoke();
+        Preferences::SaveTogetherOrLater([this] { OnLevelInterrupted.SafeInvoke(); });
 }
 
 void LevelsService::StopWatchingBoard()

@@ -103,7 +103,9 @@ bool SaveModelCore::LoadModelFromLocation(const std::string& location)
             return false;
         Fill(content);
     } catch (const std::exception& error) {
-        Log().Error("Failed to deserialize a {0}. Error: '{1}'", ModelName(), Loggable(error, text));
+        const std::string copy = Preferences::SetAside(location);
+        Log().Error("Failed to deserialize a {0}. Error: '{1}'. It starts afresh; the damaged text is kept as {2}",
+            ModelName(), Loggable(error, text), copy);
         ResetContent();
     }
     return true;

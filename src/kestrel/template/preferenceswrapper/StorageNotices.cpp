@@ -8,9 +8,17 @@ StorageNotices::StorageNotices(
     Lazy<Platform::NativePopup::INativePopupSystem> dialogs, Lazy<Platform::Localization::ILocalizationService> texts)
     : m_Dialogs(dialogs), m_Texts(texts)
 {
-    if (!Preferences::SetAsideFile().empty())
-        Tell("storageDamagedTitle", "storageDamagedText");
+    if (!Preferences::SetAsideFile().empty() || !Preferences::SetAsideKeys().empty())
+        TellOfDamage();
+    Preferences::ValueSetAside().Subscribe(this, &StorageNotices::TellOfDamage);
     Preferences::SavingFailed().Subscribe(this, [this] { Tell("storageFullTitle", "storageFullText"); });
+}
+
+void StorageNotices::TellOfDamage()
+{
+    if (!std::exchange(m_IsDamageTold, true))
+        Tell("storageDamagedTitle",
+            Preferences::SetAsideFile().empty() ? "storageValueDamagedText" : "storageDamagedText");
 }
 
 Task<> StorageNotices::Tell(std::string titleId, std::string textId)

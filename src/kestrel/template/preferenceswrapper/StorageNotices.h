@@ -14,10 +14,13 @@ public:
         Lazy<Platform::Localization::ILocalizationService> texts);
 
 private:
+    /// Once a run, however many models were damaged.
+    void TellOfDamage();
     Task<> Tell(std::string titleId, std::string textId);
 
     Lazy<Platform::NativePopup::INativePopupSystem> m_Dialogs;
     Lazy<Platform::Localization::ILocalizationService> m_Texts;
+    bool m_IsDamageTold = false;
 };
 
 } // namespace Kestrel::Template::PreferencesWrapper

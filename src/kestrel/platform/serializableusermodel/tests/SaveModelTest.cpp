@@ -82,15 +82,22 @@ TEST_F(SaveModelTest, DamagedTextGivesDefaultsCountsAsLoadedAndHidesFormerKeys)
 {
     m_Log.ExpectError("Failed to deserialize a Wallet. Error: '");
     Preferences::SetString("UserModel-Purse", R"({"Coins":9})");
-    for (const char* text :
-        {"{\"Coins\":", "[]", "7", "\xff{0}", R"({"Coins":8,"Gifts":"many"})", R"({"Coins":99999999999})"}) {
+    int setAside = 0;
+    Preferences::ValueSetAside().Subscribe(this, [&] { ++setAside; });
+    const std::vector<std::string> texts{
+        "{\"Coins\":", "[]", "7", "\xff{0}", R"({"Coins":8,"Gifts":"many"})", R"({"Coins":99999999999})"};
+    for (const std::string& text : texts) {
         Store<Wallet>(text);
         const auto wallet = Wallet::LoadModel();
         EXPECT_EQ(wallet->ToString(), R"({"Coins":5,"Gifts":[]})") << text;
         EXPECT_TRUE(wallet->CanSave());
         EXPECT_THAT(TakeHeard(), ElementsAre("model", "loaded"));
         EXPECT_EQ(Stored<Wallet>(), text);
+        EXPECT_EQ(Preferences::GetString(Preferences::SetAsideKeys().back()), text) << "kept for recovery";
     }
+    EXPECT_EQ(setAside, std::ssize(texts));
+    EXPECT_EQ(Preferences::SetAsideKeys().front(), "Damaged-UserModel-Wallet-1");
+    EXPECT_EQ(Preferences::SetAsideKeys().back(), "Damaged-UserModel-Wallet-6");
 }
 
 TEST_F(SaveModelTest, AReloadReplacesEverythingAndKeepsTheSubscribers)
