@@ -20,6 +20,12 @@ std::int64_t UpTime()
     return static_cast<std::int64_t>(Time::SinceBoot());
 }
 
+std::optional<double> ClockAgainstBoot()
+{
+    const double sinceBoot = Time::SinceBoot();
+    return sinceBoot > 0 ? std::optional(DeviceTime() - sinceBoot) : std::nullopt;
+}
+
 } // namespace
 
 Task<> AppTimeService::Init(float noServerTimeTimeoutSeconds, float hasServerTimeTimeoutSeconds)
@@ -50,7 +56,29 @@ float AppTimeService::GetPlayTime() const
 double AppTimeService::GetCurrentTime() const
 {
     CheckInitialized("GetCurrentTime");
+    FollowClockJumps();
     return DeviceTime() + m_TimeDelta;
+}
+
+void AppTimeService::FollowClockJumps() const
+{
+    if (m_Data.AppTimeType == AppTimeType::Local || !m_ClockAgainstBoot)
+        return;
+    const auto now = ClockAgainstBoot();
+    if (!now)
+        return;
+    const double jump = *now - *m_ClockAgainstBoot;
+    if (std::abs(jump) <= MaxDriftSeconds)
+        return;
+    m_TimeDelta -= jump;
+    m_ClockAgainstBoot = now;
+    m_Logger.Information("The device clock jumped by {0} s; new deltaTime = {1}", jump, m_TimeDelta);
+}
+
+void AppTimeService::SetTimeDelta(double delta)
+{
+    m_TimeDelta = delta;
+    m_ClockAgainstBoot = ClockAgainstBoot();
 }
 
 double AppTimeService::GetCurrentTimeMilliseconds() const
@@ -66,7 +94,7 @@ void AppTimeService::SetAppTimeType(AppTimeType timeType)
     if (timeType == AppTimeType::Server)
         RequestAndUpdateServerTime(true);
     else
-        m_TimeDelta = 0;
+        SetTimeDelta(0);
 }
 
 void AppTimeService::CheckInitialized(std::string_view method) const
@@ -81,7 +109,7 @@ Task<> AppTimeService::RequestAndUpdateServerTime(bool updateWhenNoServerTime)
         m_Data.ServerTime != 0 ? m_RequestServerTimeTimeoutWithData : m_RequestServerTimeTimeoutWithoutData;
     const std::int64_t serverTime = co_await m_ServerTimeRequester.RequestServerTime(timeout);
     if (serverTime != 0 || updateWhenNoServerTime)
-        m_TimeDelta = m_Data.AppTimeType == AppTimeType::Local ? 0 : CalculateDeltaTime(serverTime);
+        SetTimeDelta(m_Data.AppTimeType == AppTimeType::Local ? 0 : CalculateDeltaTime(serverTime));
 }
 
 Task<> AppTimeService::RequestAndUpdateServerTimeWithoutWait()
@@ -141,10 +169,10 @@ void AppTimeService::CorrectDrift(Moment background, Moment now)
     if (std::abs(now.Time - background.Time - playTimeElapsed) <= MaxDriftSeconds)
         return;
 
-    m_TimeDelta = CalculateDeltaTime(0);
+    SetTimeDelta(CalculateDeltaTime(0));
     m_Logger.Information("->Foreground: new deltaTime = {0}", m_TimeDelta);
     if (!m_Data.IsValid()) {
-        m_TimeDelta = background.Time + playTimeElapsed - DeviceTime();
+        SetTimeDelta(background.Time + playTimeElapsed - DeviceTime());
         m_Logger.Information(
             "->Foreground: from playTime, new deltaTime = {0}, newTime = {1}", m_TimeDelta, GetCurrentTime());
     }

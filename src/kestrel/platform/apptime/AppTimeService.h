@@ -15,7 +15,8 @@ public:
 };
 
 /// Keeps the difference between a server's clock and the device's. Without a network the last server time is
-/// advanced by the time since boot, which the player cannot set.
+/// advanced by the time since boot, which the player cannot set. A change of the device's clock is undone at the
+/// next read, whenever it was made.
 class AppTimeService : public Owner, public IAppTimeService, public IAppTimeServiceDebugger {
 public:
     AppTimeService(AppTimeData& data, IServerTimeRequester& serverTimeRequester, Logger logger)
@@ -44,13 +45,19 @@ private:
     void SaveServerTime(std::int64_t serverTime, std::int64_t upTime);
     void OnApplicationChangedBackgroundState(bool isBackground);
     void CorrectDrift(Moment background, Moment now);
+    /// Sets the difference, and the device clock's place against the time since boot that it holds for.
+    void SetTimeDelta(double delta);
+    /// Undoes a jump of the device clock against the time since boot.
+    void FollowClockJumps() const;
 
     AppTimeData& m_Data;
     IServerTimeRequester& m_ServerTimeRequester;
     Logger m_Logger;
 
     bool m_Initialized = false;
-    double m_TimeDelta = 0;
+    mutable double m_TimeDelta = 0;
+    /// The device clock less the time since boot when the difference was last set; empty without a time since boot.
+    mutable std::optional<double> m_ClockAgainstBoot;
     std::optional<Moment> m_SavedOnBackground;
     float m_RequestServerTimeTimeoutWithoutData = 0;
     float m_RequestServerTimeTimeoutWithData = 0;

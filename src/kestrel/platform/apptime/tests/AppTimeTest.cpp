@@ -1,5 +1,6 @@
 #include "engine/device/AppState.h"
 #include "engine/device/Http.h"
+#include "engine/device/Preferences.h"
 #include "hosted/timeserver/LocalTimeServer.h"
 #include "kestrel/platform/apptime/AppTimeService.h"
 #include "support/RuleTest.h"
@@ -87,6 +88,21 @@ TEST_F(AppTimeTest, WithoutAServerTheTimeGoesOnByPlayTimeUntilOneAnswers)
     const double start = m_Clock.Real();
     Restart(Http::Fault::Stall);
     EXPECT_NEAR(m_Clock.Real() - start, 2, 0.1);
+}
+
+TEST_F(AppTimeTest, AClockSetWhileTheGameIsInFrontIsUndoneAtTheNextRead)
+{
+    for (const Http::Fault fault : {Http::Fault::None, Http::Fault::Refuse}) {
+        Preferences::DeleteAll();
+        Restart(fault);
+        EXPECT_NEAR(m_Service->GetCurrentTime(), fault == Http::Fault::None ? ServerTime() : DeviceTime(), 1);
+        const double offset = m_Service->GetCurrentTime() - m_Clock.Real();
+        for (const double jump : {86400.0, -2 * 86400.0, 1.5}) {
+            m_Clock.Utc = m_Clock.Utc.AddSeconds(jump);
+            Advance(1);
+            EXPECT_NEAR(m_Service->GetCurrentTime() - m_Clock.Real(), offset, 2) << jump;
+        }
+    }
 }
 
 TEST_F(AppTimeTest, AReturnWithoutALeavingIsIgnored)
