@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -34,6 +36,35 @@ bool IsDiskTrouble(const SQLite::Exception& error)
     }
 }
 
+/// Whether the file is there but the player's account may not read or write it, which is no damage: such a store
+/// is refused, never set aside.
+bool IsForbidden(const fs::path& file)
+{
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
+constexpr const char* SideSuffixes[] = {"-wal", "-shm"};
+
+/// The store's files that are not there yet, so that a start that is refused can take away what it made.
+std::vector<fs::path> MissingFiles(const fs::path& file)
+{
+    std::vector<fs::path> missing;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error)))
+        missing.push_back(file);
+    for (const char* suffix : SideSuffixes) {
+        const fs::path side = file.string() + suffix;
+        if (!fs::exists(fs::symlink_status(side, error)))
+            missing.push_back(side);
+    }
+    return missing;
+}
+
 /// Moves a store and its log to a name that no earlier one has.
 fs::path SetAside(const fs::path& file)
 {
@@ -42,7 +73,7 @@ fs::path SetAside(const fs::path& file)
         target = file.string() + Format(".damaged-{0}", number);
 
     fs::rename(file, target);
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : SideSuffixes) {
         if (fs::exists(file.string() + suffix))
             fs::rename(file.string() + suffix, target.string() + suffix);
     }
@@ -113,11 +144,12 @@ PreferenceStore::~PreferenceStore()
 
 void PreferenceStore::Open(const fs::path& file)
 {
+    const auto missing = MissingFiles(file);
     try {
         try {
             Load(file);
         } catch (const SQLite::Exception& error) {
-            if (IsDiskTrouble(error) || !fs::exists(file))
+            if (IsDiskTrouble(error) || !fs::exists(file) || IsForbidden(file))
                 throw;
             m_SetAsideFile = SetAside(file);
             EngineLog::Warning(Format("The preference store can't be opened ({0}) and was moved to {1}", error.what(),
@@ -125,6 +157,12 @@ void PreferenceStore::Open(const fs::path& file)
             Load(file);
         }
     } catch (const std::runtime_error& error) {
+        // A log that SQLite made for a store it could only read would keep the next start from writing, even once
+        // the store's permissions are mended.
+        for (const auto& made : missing) {
+            std::error_code ignored;
+            fs::remove(made, ignored);
+        }
         throw IOException(Format("Can't open the preference store {0}: {1}", file.string(), error.what()));
     }
 }

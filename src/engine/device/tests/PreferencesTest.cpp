@@ -178,6 +178,62 @@ TEST_F(PreferencesTest, AFullDiskStopsTheStartAndLeavesTheStoreAlone)
     EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"level", 40}}));
 }
 
+/// Runs `body` in a child process as an account that doesn't own the test's files, and gives its exit code.
+int AsAnotherAccount(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && (setresgid(Nobody, Nobody, Nobody) != 0 || setresuid(Nobody, Nobody, Nobody) != 0))
+            _exit(100);
+        try {
+            _exit(body());
+        } catch (...) {
+            _exit(101);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PreferencesTest, AStoreThatThisAccountMayNotWriteIsRefusedAndLeftAsItWas)
+{
+    fs::create_directories(m_File.parent_path());
+    {
+        PreferenceStore store;
+        store.Open(m_File);
+        store.Set("level", 40);
+    }
+    // The folder is the player's own; only the store is not, or not for writing.
+    fs::permissions(m_Folder.Path(), fs::perms::all);
+    fs::permissions(m_File.parent_path(), fs::perms::all);
+    const auto before = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_File.parent_path()))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto names = before();
+    for (const auto mode : {fs::perms::none, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
+        fs::permissions(m_File, mode);
+        const int code = AsAnotherAccount([this] {
+            PreferenceStore store;
+            try {
+                store.Open(m_File);
+            } catch (const IOException&) {
+                return 0;
+            }
+            return 1;
+        });
+        EXPECT_EQ(code, 0) << "refused";
+        EXPECT_EQ(before(), names) << "nothing set aside, and no side file made";
+    }
+    fs::permissions(m_File, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"level", 40}}));
+}
+
 TEST_F(PreferencesTest, AnUnwritableOrBusyDataFolderIsRefused)
 {
     Files::Write(m_Folder.Path() / "a file", "");
