@@ -184,7 +184,6 @@ TEST(WindowJourney, TheProgramsAnswerOrExplainThemselves)
         {"wayfarer", {"--fast"}, {}, 2, "Unknown option \"--fast\""},
         {"wayfarer", {"--data-dir"}, {}, 2, "needs a value"},
         {"wayfarer", {"--data-dir=/proc/wayfarer"}, {}, 1, "cannot open a display"},
-        {"wayfarer", {"--data-dir", "/proc/wayfarer"}, display.Name(), 1, "/proc/wayfarer"},
         {"wayfarer-drive", {"--help"}, {}, 0, "until NAME"},
     };
     for (const auto& expected : cases) {
@@ -192,6 +191,21 @@ TEST(WindowJourney, TheProgramsAnswerOrExplainThemselves)
         EXPECT_EQ(program.ExitCode(), expected.ExitCode) << program.Output();
         EXPECT_THAT(program.Output(), HasSubstr(expected.Says));
     }
+
+    // Refused where there is a display, the game says why in a window too, which Return closes.
+    Program refused("wayfarer", {"--data-dir", "/proc/wayfarer"}, display.Name());
+    for (const QStringList& command : {QStringList{"search", "--sync", "--name", "^Wayfarer$", "windowfocus", "--sync"},
+             QStringList{"key", "Return"}}) {
+        QProcess xdotool;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display.Name());
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start("xdotool", command);
+        EXPECT_TRUE(xdotool.waitForFinished(PatienceMilliseconds));
+        EXPECT_EQ(xdotool.exitCode(), 0) << command.join(' ').toStdString() << ": " << xdotool.readAll().toStdString();
+    }
+    EXPECT_EQ(refused.ExitCode(), 1) << refused.Output();
+    EXPECT_THAT(refused.Output(), HasSubstr("/proc/wayfarer"));
 }
 
 } // namespace

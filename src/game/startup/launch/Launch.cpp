@@ -2,7 +2,9 @@
 
 #include "engine/core/Core.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/desktop/StartRefusal.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/CommandLine.h"
 #include "engine/scene/QtHost.h"
@@ -46,10 +48,18 @@ void Play(CommandLine& commandLine, bool isDevelopment)
 
     const QtHost host(renderer);
     SystemClock clock;
-    Application application(clock, options);
+    std::unique_ptr<Application> application;
+    try {
+        application = std::make_unique<Application>(clock, options);
+    } catch (const DeviceError& error) {
+        // The exit code and standard error say it to a shell; the window to a player who used a launcher.
+        if (!host.IsOffscreen())
+            ShowStartRefusal(error.what());
+        throw;
+    }
     EngineLog::Information(Format("Wayfarer {0}, {1} renderer", AppInfo::Version(), host.RendererName()));
     Desktop desktop;
-    application.Run();
+    application->Run();
 }
 
 } // namespace
