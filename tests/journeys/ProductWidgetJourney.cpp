@@ -48,6 +48,17 @@ TEST_F(ProductWidgetJourney, ShowsTheStoresPriceOrElseTheCatalogues)
     m_Widget->UpdateView();
     EXPECT_EQ(TextOf("oldPrice") + ", now " + TextOf("widget > buy"), "$14.99, now $8.99");
 
+    // A price format that the store's own file holds damaged gives way to the store's default, and sales go on.
+    settings.PriceFormat = "{5}";
+    settings.CurrencyPerDollar = 1;
+    settings.Write();
+    Restart();
+    Show("explorer_pack");
+    EXPECT_EQ(TextOf("widget > buy"), "$8.99");
+    Tap("widget > buy");
+    ConfirmPurchase(*this);
+    EXPECT_EQ(Analytics("payment_completed").size(), 1U);
+
     SetOnline(false);
     Restart();
     Show("coins_3");

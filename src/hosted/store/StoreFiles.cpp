@@ -26,7 +26,16 @@ T ReadFile(const char* name)
 
 StoreSettings StoreSettings::Read()
 {
-    return ReadFile<StoreSettings>(SettingsFile);
+    auto settings = ReadFile<StoreSettings>(SettingsFile);
+    try {
+        (void)Format(settings.PriceFormat, 1.0);
+    } catch (const FormatException& error) {
+        LoggerCreator::ForChannel("LocalStore")
+            .Warning(
+                "Ignoring the damaged price format \"{0}\" of {1}: {2}", settings.PriceFormat, SettingsFile, error);
+        settings.PriceFormat = StoreSettings().PriceFormat;
+    }
+    return settings;
 }
 
 void StoreSettings::Write() const
