@@ -144,18 +144,26 @@ TEST_F(ApplicationFlowJourney, AScreenThatThrowsLeadsBackToAPlayableBoard)
     EXPECT_EQ(HandTiles(*this).size(), 1u);
 }
 
-TEST_F(ApplicationFlowJourney, AFirstScreenThatFailsDoesNotStartTheGameTwice)
+TEST_F(ApplicationFlowJourney, AFirstScreenThatFailsGivesWayToTheLobbyWithoutStartingTheGameTwice)
 {
-    LaunchToFirstNavigation();
-    const std::string& scene = m_FirstScreen.SceneName;
-    Resources::Override((Scenes::IsBuiltIn(scene) ? "Scenes/" + scene : scene) + ".qml", std::nullopt);
-    m_Log.ExpectError("load failed");
-    Wait(5);
+    for (const bool isLobbyBroken : {false, true}) {
+        SCOPED_TRACE(isLobbyBroken);
+        LaunchToFirstNavigation();
+        ASSERT_EQ(m_FirstScreen.Name, "GameView");
+        for (const std::string& scene : {m_FirstScreen.SceneName,
+                 std::string(isLobbyBroken ? Features::Lobby::LobbyConstants::Navigation::SceneName : "")}) {
+            if (!scene.empty())
+                Resources::Override((Scenes::IsBuiltIn(scene) ? "Scenes/" + scene : scene) + ".qml", std::nullopt);
+        }
+        m_Log.ExpectError("load failed");
+        Wait(5);
 
-    EXPECT_EQ(Resolve<INavigator>().CurrentState()->Name(), "Preloader");
-    EXPECT_EQ(m_Log.Count("Initialize Start"), 1);
-    EXPECT_TRUE(Sees("startFailed"));
-    EXPECT_FALSE(Sees("PreloaderOverlay") || Sees("NavigatorLoader"));
+        EXPECT_EQ(Resolve<INavigator>().CurrentState()->Name(), isLobbyBroken ? "Preloader" : "GameLobby");
+        EXPECT_EQ(m_Log.Count("Initialize Start"), isLobbyBroken ? 2 : 1);
+        EXPECT_EQ(Sees("startFailed"), isLobbyBroken);
+        EXPECT_FALSE(Sees("PreloaderOverlay") || Sees("NavigatorLoader"));
+        Quit();
+    }
 }
 
 TEST_F(ApplicationFlowJourney, PopupsQueueBeneathADialog)

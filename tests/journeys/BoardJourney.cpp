@@ -293,15 +293,22 @@ TEST_F(BoardJourney, ADamagedLevelLeadsToTheLobbyAndCostsNoLife)
             Resources::Override(path, Serialize(MapOf({Tile(0, 19, 19)})));
     }
 
+    const auto closeNotice = [this] {
+        Until("Level not loaded");
+        Tap("Close");
+        UntilGone("Level not loaded");
+    };
     m_Log.ExpectError("InvalidMapException");
     System().RequestNewGameViewCreation();
     UntilLobbyReady(*this);
+    closeNotice();
 
     m_Log.ExpectError("Error while navigating");
     Tap("play");
     Until([this] { return m_Log.Contains("Error while navigating"); });
     UntilLobbyReady(*this);
-    EXPECT_TRUE(CanTap("play"));
+    closeNotice();
+    Until([this] { return CanTap("play"); });
     EXPECT_EQ(lives.LivesCount(), livesAfterTheWin);
 }
 

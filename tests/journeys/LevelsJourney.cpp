@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "engine/device/Network.h"
+#include "engine/device/Preferences.h"
 #include "game/features/lives/ILivesService.h"
 #include "game/features/mahjonggame/IMahjongService.h"
 #include "game/features/userprogress/IUserProgressService.h"
@@ -37,13 +38,21 @@ protected:
             Resolve<Features::WinStreak::IWinStreakService>().CurrentStreak());
     }
 
-    /// Taps "play" and waits until the game is back in the lobby.
-    void FailToPlay()
+    /// Taps "play" and waits until the game is back in the lobby, and has said why.
+    void FailToPlay(const std::string& notice)
     {
         const SceneObject lobby = Find("lobby");
         Tap("play");
         Until([&] { return !lobby; });
         UntilLobbyReady(*this);
+        CloseNotice(notice);
+    }
+
+    void CloseNotice(const std::string& notice)
+    {
+        Until(notice);
+        Tap("Close");
+        UntilGone(notice);
     }
 };
 
@@ -108,14 +117,15 @@ TEST_F(LevelsJourney, ALevelThatFailsToStartCostsNoLifeAndNoStreak)
     SkipWinSequence(*this);
     Tap("nextLevel");
     UntilLobbyReady(*this);
+    CloseNotice("No connection");
     EXPECT_EQ(LivesAndStreak(), afterWin) << "a missing level, from the win popup";
-    FailToPlay();
+    FailToPlay("No connection");
     EXPECT_EQ(LivesAndStreak(), afterWin) << "a missing level, from the lobby";
 
     SetOnline(true);
     m_Log.ExpectError("JsonException");
     Resources::Override("Maps/test/test13/map.json", R"({"Dominoes": [)");
-    FailToPlay();
+    FailToPlay("Level not loaded");
     Kill();
     Start();
     EXPECT_EQ(LivesAndStreak(), afterWin) << "a damaged map";
@@ -123,6 +133,38 @@ TEST_F(LevelsJourney, ALevelThatFailsToStartCostsNoLifeAndNoStreak)
     Tap("play");
     UntilBoardReady(*this);
     EXPECT_EQ(LivesAndStreak(), "4 lives, a streak of 1");
+}
+
+TEST_F(LevelsJourney, ALevelThatCanNotBeHadIsExplainedAndTheLobbyStaysUsable)
+{
+    UseTestCurve();
+    m_Log.AllowError("The device is offline");
+    m_Log.AllowError("Max retries reached");
+    m_Log.AllowError("The configuration of level 8 can't be found");
+    StartInLobby(*this, 7);
+    Tap("play");
+    WinLevel(*this);
+    SkipWinSequence(*this);
+    Quit();
+
+    // Without leagues the game starts on the board of the next level, which it never had.
+    Options.Prepare = {};
+    SetOnline(false);
+    Start();
+    Until("No connection");
+    EXPECT_FALSE(Sees("startFailed"));
+    Tap("Close");
+    UntilLobbyReady(*this);
+
+    Tap("play");
+    Until("No connection");
+    Tap("Try again");
+    UntilGone("No connection");
+    Until("No connection");
+    SetOnline(true);
+    Tap("Try again");
+    UntilBoardReady(*this);
+    EXPECT_EQ(Progress().GetLevel(), 8);
 }
 
 TEST_F(LevelsJourney, ThePlayButtonFollowsTheLevelAndItsDifficultyAndStartsIt)

@@ -12,6 +12,9 @@ public:
     Event<> LevelPrepared;
 
     virtual void FinishLevelPreparation() = 0;
+    /// Tells the player that the level could not be started, for want of a connection or of a file that loads, and
+    /// offers to try again. One notice at a time.
+    virtual void TellLevelUnavailable() = 0;
 };
 
 } // namespace Features::MahjongGameView

@@ -1,9 +1,12 @@
 #include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
 
 #include "engine/core/SignalBus.h"
+#include "engine/device/Network.h"
 #include "game/features/mahjonggameview/IMahjongGameViewSystem.h"
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 #include "game/features/mahjonggameview/MahjongGameViewSignals.h"
+#include "kestrel/platform/localization/ILocalizationService.h"
+#include "kestrel/platform/nativepopup/INativePopupSystem.h"
 #include "kestrel/platform/navigator/INavigator.h"
 
 namespace Features::MahjongGameView {
@@ -11,7 +14,38 @@ namespace {
 
 class MahjongGameViewSystem final : public IMahjongGameViewSystem {
 public:
+    MahjongGameViewSystem(Kestrel::Platform::NativePopup::INativePopupSystem& dialogs,
+        Kestrel::Platform::Localization::ILocalizationService& texts,
+        Kestrel::Platform::Navigator::INavigator& navigator)
+        : m_Dialogs(dialogs), m_Texts(texts), m_Navigator(navigator)
+    {
+    }
+
     void FinishLevelPreparation() override { LevelPrepared.Invoke(); }
+
+    void TellLevelUnavailable() override
+    {
+        if (std::exchange(m_IsTelling, true))
+            return;
+        const bool isOffline = !Network::IsOnline();
+        m_Dialogs.Show({.Title = m_Texts.GetText(isOffline ? "levelOfflineTitle" : "levelNotLoadedTitle"),
+            .PopupText = m_Texts.GetText(isOffline ? "levelOfflineText" : "levelNotLoadedText"),
+            .CenterPopupText = true,
+            .ButtonsCount = 2,
+            .ButtonTexts = {m_Texts.GetText("levelTryAgain"), m_Texts.GetText("levelNotNow")},
+            .ButtonClickedAction = [this](int button) {
+                m_IsTelling = false;
+                if (button == 0)
+                    Kestrel::Platform::Navigator::NavigateWhenFree(
+                        &m_Navigator, MahjongGameViewConstants::NavigationName);
+            }});
+    }
+
+private:
+    Kestrel::Platform::NativePopup::INativePopupSystem& m_Dialogs;
+    Kestrel::Platform::Localization::ILocalizationService& m_Texts;
+    Kestrel::Platform::Navigator::INavigator& m_Navigator;
+    bool m_IsTelling = false;
 };
 
 } // namespace

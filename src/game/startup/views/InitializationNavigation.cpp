@@ -32,6 +32,16 @@ void GameInitializationNavigation::Navigate(INavigator& navigator)
     navigator.Navigate(Features::MahjongGameView::MahjongGameViewConstants::NavigationName);
 }
 
+bool GameInitializationNavigation::NavigateAfterFailure(INavigator& navigator)
+{
+    using namespace Features::Lobby;
+    if (navigator.CurrentState()->Name() == LobbyConstants::Navigation::Name)
+        return false;
+    Kestrel::Platform::Navigator::NavigateWhenFree(&navigator, LobbyConstants::Navigation::Name,
+        {{LobbyConstants::EnterToLobbyReasonParam, EnterToLobbyReason::Preloader}});
+    return true;
+}
+
 void TestLobbyInitializationNavigation::Navigate(INavigator& navigator)
 {
     navigator.Navigate(TestLobbyInitCommand::ScreenName);

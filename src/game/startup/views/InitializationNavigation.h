@@ -11,6 +11,8 @@ class BaseInitializationNavigation : public Component {
 
 public:
     virtual void Navigate(Kestrel::Platform::Navigator::INavigator& navigator) = 0;
+    /// Once the first screen has failed and the navigator has come back: a screen that needs less, if there is one.
+    virtual bool NavigateAfterFailure(Kestrel::Platform::Navigator::INavigator&) { return false; }
 };
 
 /// Straight to the board for a player who has lives and no leagues yet; otherwise to the lobby.
@@ -19,6 +21,8 @@ class GameInitializationNavigation : public BaseInitializationNavigation {
 
 public:
     void Navigate(Kestrel::Platform::Navigator::INavigator& navigator) override;
+    /// The lobby, which needs no level file, when the board could not start its level.
+    bool NavigateAfterFailure(Kestrel::Platform::Navigator::INavigator& navigator) override;
 
 signals:
     void beforeNavigation();

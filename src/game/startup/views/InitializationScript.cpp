@@ -9,6 +9,7 @@ namespace {
 
 struct StartupState {
     bool HasBegun = false;
+    bool HasFallenBack = false;
 };
 
 } // namespace
@@ -18,10 +19,14 @@ REGISTER_QML_TYPE(InitializationScript)
 void InitializationScript::OnStart()
 {
     // The navigator comes back to this scene when the first screen fails; the services are all there by then.
-    if (std::exchange(Static<StartupState>().HasBegun, true))
-        m_ProgressBar->SetProgress(1);
-    else
-        StartGame();
+    // The game then tries a screen that needs less, once, and says that it failed only when that fails too.
+    auto& state = Static<StartupState>();
+    if (!std::exchange(state.HasBegun, true))
+        return (void)StartGame();
+    m_ProgressBar->SetProgress(1);
+    if (!std::exchange(state.HasFallenBack, true))
+        m_InitializationNavigation->NavigateAfterFailure(
+            Object().GetContainer().Resolve<Kestrel::Platform::Navigator::INavigator>());
 }
 
 void InitializationScript::OnUpdate()

@@ -109,4 +109,9 @@ public:
     Event<const INavigateState&, NavigateProgress> OnNavigationProgressUpdated;
 };
 
+/// Asks for the screen until the navigator takes a request, which it drops while another navigation runs, and
+/// ends once the screen of the moment is left, or after `patienceSeconds`. The navigator outlives every flow.
+Task<> NavigateWhenFree(
+    INavigator* navigator, std::string name, ParamMap navigateParams = {}, double patienceSeconds = 10);
+
 } // namespace Kestrel::Platform::Navigator

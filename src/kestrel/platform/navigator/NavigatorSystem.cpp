@@ -4,6 +4,16 @@
 
 namespace Kestrel::Platform::Navigator {
 
+Task<> NavigateWhenFree(INavigator* navigator, std::string name, ParamMap navigateParams, double patienceSeconds)
+{
+    const NavigateStatePtr current = navigator->CurrentState();
+    const Stopwatch waited;
+    while (navigator->CurrentState() == current && waited.ElapsedSeconds() < patienceSeconds) {
+        navigator->Navigate(name, navigateParams);
+        co_await Wait::NextFrame();
+    }
+}
+
 NavigatorSystem::NavigatorSystem(NavigationConfig initialConfig)
 {
     const auto config = std::make_shared<NavigationConfig>(std::move(initialConfig));

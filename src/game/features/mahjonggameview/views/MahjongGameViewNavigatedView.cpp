@@ -75,7 +75,13 @@ Task<> MahjongGameViewNavigatedView::CreateLevel(ParamMap navigateParams)
     std::optional<Levels::LevelServiceLoadMapsResult> customLevel;
     if (navigateParams.Contains(EnterToGameCustomLoadMapsResultParam))
         customLevel = navigateParams.Get<Levels::LevelServiceLoadMapsResult>(EnterToGameCustomLoadMapsResultParam);
-    co_await m_LevelsService->StartLevel(std::move(customLevel));
+    try {
+        co_await m_LevelsService->StartLevel(std::move(customLevel));
+    } catch (const std::exception&) {
+        // The screen is left for the one before; the player is told why, and may try again from there.
+        m_MahjongGameViewSystem->TellLevelUnavailable();
+        throw;
+    }
     AnimateShow();
 }
 
