@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/features/preloader/views/PreloaderScenePreparationView.h"
+#include "game/features/profile/ProfileAutoDisplay.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/RecordingAnalyticsListener.h"
 #include "kestrel/template/configs/IConfigService.h"
@@ -27,6 +28,13 @@ using Kestrel::Template::Features::Tutorial::ITutorialProgressStorage;
 class AllTutorialsPassed : public ITutorialProgressStorage {
     bool IsTutorialPassed(const std::string&) const override { return true; }
     void SetTutorialPassed(const std::string&, bool) override {}
+};
+
+class NameNeverAsked : public Features::Profile::IProfileAutoDisplayService {
+    int FromLevel() const override { return std::numeric_limits<int>::max(); }
+    bool CanDisplayInPlace(const std::string&) const override { return false; }
+    int GetDisplayPriority() const override { return 0; }
+    std::int64_t GetDisplayCooldown() const override { return 0; }
 };
 
 bool IsPreloading()
@@ -52,6 +60,11 @@ void PassAllTutorials(Container& services)
     services.Bind<ITutorialProgressStorage>().To<AllTutorialsPassed>().AsOverride();
 }
 
+void AskNoName(Container& services)
+{
+    services.Bind<Features::Profile::IProfileAutoDisplayService>().To<NameNeverAsked>().AsOverride();
+}
+
 GameDriver::GameDriver()
 {
     Options.Device.DataDir = m_Scratch.Path() / "data";
@@ -75,6 +88,8 @@ void GameDriver::Launch()
     Random::Shared() = Random(Seed + m_StartCount++ * 7919);
     if (!ShowsTutorials)
         PassAllTutorials(Services());
+    if (!AsksForName)
+        AskNoName(Services());
     if (const auto isOnline = std::exchange(m_OnlineAtLaunch, {}))
         Network::SetOnline(*isOnline);
 }

@@ -9,6 +9,8 @@ namespace Testing {
 
 /// Every tutorial counts as passed, and nothing of that is saved. For a game that has just been made.
 void PassAllTutorials(Container& services);
+/// The profile's name entry never opens by itself, so that a lobby from level 11 on is not covered by it.
+void AskNoName(Container& services);
 
 /// The whole game, off screen and on a clock that moves only when told. It is not running until `Start`.
 class GameDriver : public StageDriver {
@@ -25,6 +27,8 @@ public:
     int Seed = 1;
     /// Off: every tutorial counts as passed, and nothing of that is saved.
     bool ShowsTutorials = true;
+    /// Off: the name entry never opens by itself, so that a lobby from level 11 on is not covered by it.
+    bool AsksForName = true;
 
     /// Starts the game and waits for the first screen, or until start-up waits for the player.
     void Start();

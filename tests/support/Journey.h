@@ -20,8 +20,12 @@ namespace Testing {
 ///         …
 class Journey : public ::testing::Test, public GameDriver, public Owner {
 protected:
-    /// A journey of a true new player switches tutorials on again before it starts the game.
-    Journey() { ShowsTutorials = false; }
+    /// A journey of a true new player switches tutorials, and the name entry, on again before it starts the game.
+    Journey()
+    {
+        ShowsTutorials = false;
+        AsksForName = false;
+    }
 
     void TearDown() override;
 

@@ -71,6 +71,7 @@ void PlayLargeLevel(const fs::path&)
 {
     DrawingDriver game;
     game.ShowsTutorials = false;
+    game.AsksForName = false;
     game.Start();
     game.FrameTimes.clear();
     PlayMaps(game, {HeapMap(201, 10)});

@@ -40,8 +40,10 @@ public:
     explicit WindowPlayer(const fs::path& folder, bool passesTutorials = false)
         : m_Host(Renderer::Software), m_Game(m_Clock, {.Device = {.DataDir = folder}})
     {
-        if (passesTutorials)
+        if (passesTutorials) {
             PassAllTutorials(m_Game.Services());
+            AskNoName(m_Game.Services());
+        }
         QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, [this] { ++m_FramesDrawn; });
     }
 

@@ -56,6 +56,9 @@
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
 #include "game/features/parallaxeffect/ParallaxEffectInitCommand.h"
+#include "game/features/profile/ProfileAnalytics.h"
+#include "game/features/profile/ProfileInitCommand.h"
+#include "game/features/profile/ProfileTutorial.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/features/rewardanimations/RewardAnimationInitCommand.h"
 #include "game/features/shoppopup/ShopPopupInitCommand.h"
@@ -107,6 +110,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
+    executor.Add<Features::Profile::ProfileInitCommand>();
     executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
     executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ShopPopupRelatedAdvertising::ShopPopupRelatedAdvertisingInitCommand>();
@@ -130,11 +134,13 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::BoosterUndo::BoosterUndoTutorialInitCommand>();
     executor.Add<Features::BoosterShuffle::BoosterShuffleTutorialInitCommand>();
     executor.Add<Features::BoosterEightCell::BoosterEightCellTutorialInitCommand>();
+    executor.Add<Features::Profile::ProfileTutorialInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
     executor.Add<Features::MahjongGameSwapTile::SwapTilesTutorialInitCommand>();
     executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();
+    executor.Add<Features::Profile::ProfileAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();

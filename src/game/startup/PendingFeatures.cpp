@@ -1,3 +1,4 @@
+#include "game/features/coinsrush/ICoinsRushConditionsProcessor.h"
 #include "game/features/coinsrush/ICoinsRushSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeInterruptionSystem.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeLevelsService.h"
@@ -23,6 +24,8 @@ void BindPendingFeatures(Container& container)
     // One line a contract, such as `container.Bind<ILeaguesService>().To<EmptyLeaguesService>()`.
     // A feature removes its line when its command joins a pipeline.
     container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
+    container.Bind<Features::CoinsRush::ICoinsRushConditionsProcessor>()
+        .To<Features::CoinsRush::EmptyCoinsRushConditionsProcessor>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()

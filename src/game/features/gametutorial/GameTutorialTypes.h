@@ -77,6 +77,10 @@ enum class GameTutorialLocationTypes {
     ShuffleBooster,
     UndoBooster,
     EightCellBooster,
+    ProfileAvatars,
+    ProfileThemesTab,
+    ProfileThemes,
+    ProfileSaveButton,
 };
 
 enum class GameTutorialParticipantTypes {
@@ -115,6 +119,10 @@ enum class GameTutorialParticipantTypes {
     BoosterUndo,
     BoosterEightCell,
     ProfileFacebookConnectObject,
+    ProfileAvatars,
+    ProfileThemesTab,
+    ProfileThemes,
+    ProfileSaveButton,
 };
 
 /// Names a tile of the board.

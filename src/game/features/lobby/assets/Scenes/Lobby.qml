@@ -106,6 +106,7 @@ Item {
                     y: 40
                     spacing: 28
 
+                    ProfileButton { y: -8 }
                     LivesCounter {}
                     CoinsCounter {}
                 }

@@ -1,0 +1,120 @@
+#include "game/features/profile/IProfileService.h"
+#include "game/features/profile/IProfileSystem.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/TutorialPlay.h"
+#include "support/WinPlay.h"
+
+namespace Testing {
+namespace {
+
+using namespace Features::Profile;
+
+class ProfileJourney : public Journey {
+protected:
+    ProfileJourney() { AsksForName = true; }
+
+    IProfileService& Profile() { return Resolve<IProfileService>(); }
+
+    void TypeName(std::string_view text)
+    {
+        Tap("nameField");
+        Type(text);
+        Frames(2);
+    }
+};
+
+TEST_F(ProfileJourney, TheFirstLobbyAsksForANameAndThePlayerPicksAFaceAndAColour)
+{
+    ShowsTutorials = true;
+    StartInLobby(*this, 11);
+    Until("EnterNamePopup");
+
+    // What the pattern leaves out is put back, with a hint.
+    for (const std::string_view refused : {" ", "-", "😀", "Ё"}) {
+        TypeName(refused);
+        EXPECT_EQ(TextOf("nameField"), "") << refused;
+    }
+    EXPECT_TRUE(Sees("Only letters and numbers"));
+    Wait(3); // one hint at a time
+    Tap("continue");
+    Until("Please choose another name");
+    EXPECT_TRUE(Sees("EnterNamePopup"));
+
+    TypeName("Anna");
+    EXPECT_EQ(Profile().GetName(), "Anna") << "in memory only, until registered";
+    Tap("continue");
+    Until("faces");
+    for (int id = 1; id <= 16; ++id)
+        EXPECT_TRUE(Find(Format("avatar{0}", id)) != nullptr) << id;
+    Tap("avatar5");
+    Tap("coloursTab");
+    for (int id = 1; id <= 10; ++id)
+        EXPECT_TRUE(Find(Format("theme{0}", id)) != nullptr) << id;
+    Tap("theme4");
+    Tap("saveProfile");
+    UntilGone("ProfilePopup");
+
+    EXPECT_EQ(Profile().GetName(), "Anna");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), 5);
+    EXPECT_EQ(Profile().GetCurrentThemeId(), 4);
+    EXPECT_EQ(Find("profileButton > avatar")->property("source").toString().toStdString(), "Profile/Atlases/Avatars/5");
+    ASSERT_EQ(Analytics("profile_changed").size(), 1u);
+    EXPECT_EQ(Analytics("profile_changed")[0].at("change_num"), "1");
+
+    Kill();
+    StartInLobby(*this);
+    EXPECT_FALSE(Sees("EnterNamePopup"));
+    EXPECT_EQ(Profile().GetName(), "Anna");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), 5);
+    Tap("profileButton");
+    Until("profileCard");
+    EXPECT_EQ(TextOf("cardName"), "Anna");
+    EXPECT_EQ(TextOf("cardLevel"), "11");
+}
+
+TEST_F(ProfileJourney, ClosingTheNameEntryMakesAGuestWithAFaceAndAColour)
+{
+    StartInLobby(*this, 11);
+    Until("EnterNamePopup");
+    TypeName("Anna");
+    Tap("EnterNamePopup > close");
+    UntilGone("EnterNamePopup");
+    const std::string name = Profile().GetName();
+    EXPECT_TRUE(name.starts_with("Guest")) << name;
+    EXPECT_GE(Profile().GetCurrentAvatarId(), 1);
+    EXPECT_GE(Profile().GetCurrentThemeId(), 1);
+    const int avatar = Profile().GetCurrentAvatarId();
+    Restart();
+    StartInLobby(*this);
+    EXPECT_EQ(Profile().GetName(), name);
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), avatar);
+}
+
+TEST_F(ProfileJourney, SavingTheFirstEditWithoutAFaceKeepsADrawnOneAndTheChosenColour)
+{
+    StartInLobby(*this, 11);
+    Until("EnterNamePopup");
+    TypeName("Bo");
+    Tap("continue");
+    Until("faces");
+    Tap("coloursTab");
+    Tap("theme7");
+    Tap("saveProfile");
+    Until("profileCard");
+    EXPECT_GE(Profile().GetCurrentAvatarId(), 1);
+    EXPECT_EQ(Profile().GetCurrentThemeId(), 7) << "the colour just chosen stays";
+    const int avatar = Profile().GetCurrentAvatarId();
+    EXPECT_EQ(Find("cardAvatar > avatar")->property("source").toString().toStdString(),
+        Format("Profile/Atlases/Avatars/{0}", avatar));
+    Tap("ProfilePopup > close");
+    UntilGone("ProfilePopup");
+    Kill();
+    StartInLobby(*this);
+    EXPECT_EQ(Profile().GetName(), "Bo");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), avatar) << "the drawn face was kept";
+    EXPECT_EQ(Profile().GetCurrentThemeId(), 7);
+}
+
+} // namespace
+} // namespace Testing
