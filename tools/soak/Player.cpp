@@ -52,6 +52,12 @@ constexpr Trouble Troubles[] = {
     {"fault time Stall", "fault time None"},
     {"fault content ServerError", "fault content None"},
     {"fault content Stall", "fault content None"},
+    {"fault signin SlowInit", "fault signin None"},
+    {"fault signin FailInit", "fault signin None"},
+    {"fault signin GraphError", "fault signin None"},
+    {"fault signin GraphTimeout", "fault signin None"},
+    {"fault signin ForgetToken", "fault signin None"},
+    {"fault signin NoUserId", "fault signin None"},
 };
 
 constexpr std::array JumpSeconds{5, 61, 310, 620, 1900, 4 * 3600, 25 * 3600, 8 * 86400};
@@ -73,7 +79,7 @@ void Player::Arrive()
 
 void Player::Recover()
 {
-    for (const char* remedy : {"online on", "fault store None", "fault config None"})
+    for (const char* remedy : {"online on", "fault store None", "fault config None", "fault signin None"})
         m_Script.Run(remedy);
 }
 
@@ -211,7 +217,9 @@ bool Player::TapAny(const std::vector<Controls::Control>& controls)
         return false;
     const Controls::Control choice = AnyOf(controls);
     const std::string name = choice.Object.Name();
-    if ((name == "storeConfirm" && !m_Pays) || (std::ranges::count(Detours, name) > 0 && !OneIn(5)))
+    // A failed sign-in is logged as the error it is, so the player asks for one only in trouble.
+    if ((name == "storeConfirm" && !m_Pays) || (name == "signInFail" && !m_HasHadTrouble)
+        || (std::ranges::count(Detours, name) > 0 && !OneIn(5)))
         return false;
     // Most advertisements get watched to their reward.
     if (name == "closeAd" && !OneIn(3))

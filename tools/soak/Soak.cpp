@@ -24,6 +24,15 @@ constexpr std::string_view TroubleErrors[] = {
     "Purchase: failed for storeId",
     "Exception while initializing Engine Services",
     "Init: engine services are not initialized",
+    "[SocialNetworkFacebook] [SignIn] Error: ",
+    "[SocialNetworkFacebook] [RestoreSignIn] Error: ",
+    "[SocialNetworkFacebook] Failed to Initialize the Facebook SDK",
+    "[SocialNetworkFacebook] Error while fetching user data from Facebook",
+    "network UserId is empty",
+    "The network UserId is still empty",
+    "[SocialNetworkGoogleSignIn] [Adapter] SignIn failed",
+    "[SocialNetworkGoogleSignIn] SignIn result has null or empty UserId",
+    "Exception while network [GoogleSignIn] init",
 };
 
 /// Stands in for the console, and prints each unexpected error once.

@@ -64,6 +64,7 @@
 #include "game/features/shoppopup/ShopPopupInitCommand.h"
 #include "game/features/shoppopuprelatedadvertising/ShopPopupRelatedAdvertisingInitCommand.h"
 #include "game/features/shoppurchasepopup/ShopPurchasePopupInitCommand.h"
+#include "game/features/socialfeatures/SocialFeaturesInitCommand.h"
 #include "game/features/textwithicons/TextWithIconsSystemInitCommand.h"
 #include "game/features/userprogress/UserProgressCommands.h"
 #include "game/features/winstreak/WinStreakInitCommand.h"
@@ -142,6 +143,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();
     executor.Add<Features::Profile::ProfileAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
+    executor.Add<Features::SocialFeatures::SocialFeaturesInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();

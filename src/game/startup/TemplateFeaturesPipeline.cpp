@@ -19,6 +19,7 @@
 #include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
 #include "kestrel/template/socialauthentication/SocialAuthenticationInitCommand.h"
+#include "kestrel/template/socialauthentication/debugging/SocialAuthenticationDebuggingInitCommand.h"
 #include "kestrel/template/soundsystem/SoundSystemInitCommand.h"
 #include "kestrel/template/support/SupportSystemInitCommand.h"
 #include "kestrel/template/vibration/VibrationCommands.h"
@@ -69,6 +70,8 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor
         .AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<
+        Kestrel::Template::Features::SocialAuthentication::Debugging::SocialAuthenticationDebuggingInitCommand>();
 }
 
 } // namespace Game::Initialization

@@ -106,6 +106,14 @@ PopupFrame {
         text: Texts.settingsGuide
         onClicked: view.OpenGuide()
     }
+    MenuButton {
+        objectName: "connect"
+        width: parent.width
+        icon: "Person"
+        text: Texts.socialConnect
+
+        SocialFeaturesConnectPopupOpenButtonHolder { optionalPopupParent: "Features/Settings/SettingsPopupView" }
+    }
     Row {
         visible: false // The game has no link to share.
 
