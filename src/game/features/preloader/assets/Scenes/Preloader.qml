@@ -36,12 +36,12 @@ Item {
         anchors.fill: parent
         z: 950
 
-        PreloaderScenePreparationView { loaderAnimation: animator; animationTime: 0.4 }
+        PreloaderScenePreparationView { loaderAnimation: animator; animationTime: 0.15 }
         ClickBlocker {}
 
         Animator {
             id: animator
-            Clip { name: "Transition"; target: overlay; opacity: 0; duration: 400; easing.type: Easing.InOutQuad }
+            Clip { name: "Transition"; target: overlay; opacity: 0; duration: 150; easing.type: Easing.InOutQuad }
         }
 
         TitleScreen { anchors.fill: parent }
