@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 using namespace Features::MahjongGame;
 
 constexpr int Runs = 5;
-/// For a still screen to settle before it is watched.
-constexpr double SettlingSeconds = 2;
+/// For a still screen to settle before it is watched: the board after it takes taps, the lobby after its opening.
+constexpr double BoardSettlingSeconds = 2;
+constexpr double LobbySettlingSeconds = 6;
 constexpr double IdleSeconds = 10;
 constexpr double TapSeconds = 0.25;
 constexpr double WinPopupSeconds = 2;
@@ -86,9 +87,9 @@ Ref<MahjongGameZone> ShownBoard()
 }
 
 /// The processor's share, in per cent of one core, and the frames drawn, while the screen is left alone.
-Task<> WatchStill(WindowPlayer& player, std::string name)
+Task<> WatchStill(WindowPlayer& player, std::string name, double settlingSeconds)
 {
-    co_await UntilReal(SettlingSeconds);
+    co_await UntilReal(settlingSeconds);
     const double processor = ProcessorSeconds();
     const int frames = player.FramesDrawn();
     co_await UntilReal(IdleSeconds);
@@ -154,7 +155,7 @@ void OpenOnTheLobby(const fs::path& folder)
 Task<> WatchStillBoard(WindowPlayer& player)
 {
     co_await Wait::Until([&] { return ShownBoard() && IsBoardReady(player.Services()); });
-    co_await WatchStill(player, "board_idle");
+    co_await WatchStill(player, "board_idle", BoardSettlingSeconds);
     std::_Exit(EXIT_SUCCESS);
 }
 
@@ -167,7 +168,7 @@ void StillBoard(const fs::path& folder)
 Task<> WatchStillLobby(WindowPlayer& player)
 {
     co_await Wait::Until([&] { return player.CanTap("play"); });
-    co_await WatchStill(player, "idle");
+    co_await WatchStill(player, "idle", LobbySettlingSeconds);
     std::_Exit(Scenes::CurrentName().ends_with("Lobby") ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 

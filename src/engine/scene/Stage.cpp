@@ -148,6 +148,13 @@ Stage::Stage(Container& services) : m_Services(services)
     QObject::connect(m_Window.get(), &QWindow::screenChanged, m_Canvas, [this] { FitCanvas(); });
     QmlTypes::Install(*m_Qml);
     UseCompiledTemplates();
+    const auto countRequest = [this] { ++m_FrameRequests; };
+    if (m_RenderControl) {
+        QObject::connect(m_RenderControl.get(), &QQuickRenderControl::renderRequested, m_Canvas, countRequest);
+        QObject::connect(m_RenderControl.get(), &QQuickRenderControl::sceneChanged, m_Canvas, countRequest);
+    } else {
+        QObject::connect(m_Window.get(), &QQuickWindow::beforeRendering, m_Canvas, countRequest);
+    }
 
     runtime.OnUpdate.Subscribe(this, [this] { m_Life->Update(); });
     runtime.OnLateUpdate.Subscribe(this, [&host] { host.AdvanceAnimations(Time::Delta()); });

@@ -45,6 +45,10 @@ public:
     /// Drops a template that failed: Qt would remember the error.
     void ForgetTemplate(const std::string& key);
 
+    /// How often the window has asked to be drawn, or off screen to be drawn anew, since it was made. A still screen
+    /// asks for nothing.
+    long long FrameRequests() const { return m_FrameRequests; }
+
     /// In the window's pixels.
     void Resize(int width, int height);
     QImage Grab();
@@ -66,6 +70,7 @@ private:
     std::map<std::string, QQmlComponent*> m_Templates;
     std::string m_SceneName;
     SceneObject m_SceneFile;
+    long long m_FrameRequests = 0;
 };
 
 } // namespace Engine

@@ -10,7 +10,7 @@ Item {
     anchors.fill: parent
 
     LobbyNavigatedView { lobbyLeaveProcessors: [toGame] }
-    LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0.4; animationHiddenSpeed: 100 }
+    LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0.15; animationHiddenSpeed: 100 }
 
     Item {
         id: content
@@ -67,6 +67,7 @@ Item {
 
             LobbyValley {
                 id: valley
+                stirred: pages.moving
                 y: pages.height - height
                 transformOrigin: Item.BottomLeft
                 scale: pages.contentWidth / width

@@ -11,9 +11,19 @@ Item {
     width: 3240
     height: 1920
 
-    // The scenery moves slowly and for as long as the lobby is open, so it moves on every fifth frame only.
+    // The scenery moves slowly, so it moves on every fifth frame only; and only for a while after the lobby opens and
+    // while the pages are swiped, so that a lobby left alone draws nothing. The smoke thins out before it rests.
+    property bool stirred: false
     property real seconds: 0
-    Timer { interval: 1000 / 12; repeat: true; running: true; onTriggered: root.seconds += interval / 1000 }
+    property real restsAt: 6
+    readonly property real liveliness: Math.min(Math.max((restsAt - seconds) / 1.5, 0), 1)
+    onStirredChanged: if (stirred) restsAt = Math.max(restsAt, seconds + 6)
+    Timer {
+        interval: 1000 / 12
+        repeat: true
+        running: root.stirred || root.seconds < root.restsAt
+        onTriggered: root.seconds += interval / 1000
+    }
 
     component Cloud: Picture {
         id: cloud
@@ -36,7 +46,8 @@ Item {
         y: 658 - 170 * age
         size: 110
         color: Theme.white
-        opacity: 1 - Math.abs(2 * age - 1)
+        opacity: (1 - Math.abs(2 * age - 1)) * root.liveliness
+        visible: opacity > 0
     }
 
     Glow { x: 1420; y: -40; size: 900; color: Theme.panel }

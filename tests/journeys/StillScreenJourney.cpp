@@ -1,0 +1,60 @@
+#include "engine/scene/Stage.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+
+#include <QElapsedTimer>
+
+#include <thread>
+
+namespace Testing {
+namespace {
+
+/// A screen left alone asks for no frame: nothing on it moves, so nothing needs drawing.
+class StillScreenJourney : public Journey {
+protected:
+    /// Runs the game's frames at their pace on the real clock, draws each that is asked for, as a window would, and
+    /// counts them.
+    long long FrameRequestsOver(double seconds)
+    {
+        Stage& stage = Stage::Current();
+        stage.Grab();
+        const long long before = stage.FrameRequests();
+        QElapsedTimer clock;
+        clock.start();
+        while (static_cast<double>(clock.elapsed()) < seconds * 1000) {
+            const long long requests = stage.FrameRequests();
+            Frames();
+            if (stage.FrameRequests() != requests)
+                stage.Grab();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return stage.FrameRequests() - before;
+    }
+};
+
+TEST_F(StillScreenJourney, AStillBoardAsksForNoFrame)
+{
+    StartAtLevel(*this, 4);
+    UntilBoardReady(*this);
+    Wait(1);
+    EXPECT_EQ(FrameRequestsOver(5), 0);
+
+    // It asks again as soon as something moves.
+    TapTile(*this, FreeTiles(*this).front());
+    EXPECT_GT(FrameRequestsOver(0.2), 0);
+}
+
+TEST_F(StillScreenJourney, AStillLobbyAsksForNoFrame)
+{
+    StartInLobby(*this, 12);
+    // The lobby's opening, the bird's arrival and the scenery have come to rest.
+    Wait(6);
+    EXPECT_EQ(FrameRequestsOver(5), 0);
+
+    Drag({700, 1000}, {300, 1000});
+    EXPECT_GT(FrameRequestsOver(0.2), 0);
+}
+
+} // namespace
+} // namespace Testing
