@@ -186,7 +186,8 @@ RasterItem::Raster Picture::Rasterise(qreal scale)
 
 QImage Picture::Image(QSize pixels) const
 {
-    return PictureProvider::Get(m_Source, pixels, {m_Color, m_IsGrey});
+    return PictureProvider::Get(
+        m_Source, pixels, {m_Color, m_IsGrey}, IsPassing() ? PictureProvider::Keep::No : PictureProvider::Keep::Yes);
 }
 
 QImage Picture::Sliced(QSize pixels, qreal scale) const

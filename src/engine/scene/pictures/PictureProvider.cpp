@@ -3,18 +3,21 @@
 #include "engine/core/Resources.h"
 
 #include <QCache>
+
 #include <QFile>
 #include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <unordered_map>
 
 namespace Engine::PictureProvider {
 
 namespace {
 
 constexpr QStringView EmojiPrefix = u"emoji:";
-constexpr qsizetype CacheBytes = 96 << 20;
+/// What pictures that nothing shows may keep, for when they are shown again.
+constexpr qsizetype KeptUnusedBytes = 12 << 20;
 constexpr int MaxSide = 8192;
 constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
 
@@ -32,16 +35,84 @@ size_t qHash(const Key& key, size_t seed)
     return qHashMulti(seed, key.Source, key.Pixels.width(), key.Pixels.height(), key.Color, key.IsGrey);
 }
 
-// Failures are not remembered: a file that is missing now may be downloaded later.
-template <typename Make>
-QImage Cached(const Key& key, Make make)
+/// Every picture that is shown, once for each size and tint, so that all who show it share one image; and of those that
+/// nothing shows any more, the most recently used, up to `KeptUnusedBytes`. An image that only the cache holds is
+/// unused.
+class Cache {
+public:
+    const QImage* Find(const Key& key)
+    {
+        const auto found = m_Images.find(key);
+        if (found == m_Images.end())
+            return nullptr;
+        found->second.LastUse = ++m_Uses;
+        return &found->second.Image;
+    }
+
+    void Add(const Key& key, const QImage& image)
+    {
+        m_Images[key] = {image, ++m_Uses};
+        Trim();
+    }
+
+    qsizetype UnusedBytes() const
+    {
+        qsizetype bytes = 0;
+        for (const auto& [key, entry] : m_Images)
+            bytes += entry.Image.isDetached() ? entry.Image.sizeInBytes() : 0;
+        return bytes;
+    }
+
+private:
+    struct Entry {
+        QImage Image;
+        std::uint64_t LastUse = 0;
+    };
+
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return qHash(key, 0); }
+    };
+
+    // Oldest first, until what nothing shows fits.
+    void Trim()
+    {
+        qsizetype spare = UnusedBytes();
+        if (spare <= KeptUnusedBytes)
+            return;
+        std::vector<std::pair<std::uint64_t, Key>> unused;
+        for (const auto& [key, entry] : m_Images) {
+            if (entry.Image.isDetached())
+                unused.emplace_back(entry.LastUse, key);
+        }
+        std::ranges::sort(unused, {}, &std::pair<std::uint64_t, Key>::first);
+        for (const auto& [lastUse, key] : unused) {
+            if (spare <= KeptUnusedBytes)
+                break;
+            spare -= m_Images[key].Image.sizeInBytes();
+            m_Images.erase(key);
+        }
+    }
+
+    std::unordered_map<Key, Entry, KeyHash> m_Images;
+    std::uint64_t m_Uses = 0;
+};
+
+Cache& Images()
 {
-    static QCache<Key, QImage> cache(CacheBytes);
-    if (const QImage* known = cache.object(key))
+    static Cache cache;
+    return cache;
+}
+
+// Failures are not remembered: a file that is missing now may be downloaded later. A picture that is only passing
+// through, such as a frame of an animation, is made without being kept.
+template <typename Make>
+QImage Cached(const Key& key, Keep keep, Make make)
+{
+    if (const QImage* known = Images().Find(key))
         return *known;
     QImage image = make();
-    if (!image.isNull())
-        cache.insert(key, new QImage(image), image.sizeInBytes());
+    if (!image.isNull() && keep == Keep::Yes)
+        Images().Add(key, image);
     return image;
 }
 
@@ -142,7 +213,7 @@ QImage DrawEmoji(const QString& glyph)
 
 QImage Bitmap(const QString& source)
 {
-    return Cached({source, QSize()}, [&] {
+    return Cached({source, QSize()}, Keep::Yes, [&] {
         if (source.startsWith(EmojiPrefix))
             return DrawEmoji(source.mid(EmojiPrefix.size()));
         const QString path = PathOf(source);
@@ -207,15 +278,20 @@ QSizeF NaturalSize(const QString& source)
     return size;
 }
 
-QImage Get(const QString& source, QSize pixels, const Tint& tint)
+QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep)
 {
     if (pixels.isEmpty())
         return {};
     pixels = pixels.boundedTo({MaxSide, MaxSide});
-    const auto plain = [&] { return Cached({source, pixels}, [&] { return Draw(source, pixels); }); };
+    const auto plain = [&] { return Cached({source, pixels}, keep, [&] { return Draw(source, pixels); }); };
     if (tint.Color.rgba() == 0xffffffff && !tint.IsGrey)
         return plain();
-    return Cached({source, pixels, tint.Color.rgba(), tint.IsGrey}, [&] { return Tinted(plain(), tint); });
+    return Cached({source, pixels, tint.Color.rgba(), tint.IsGrey}, keep, [&] { return Tinted(plain(), tint); });
+}
+
+qsizetype UnusedBytes()
+{
+    return Images().UnusedBytes();
 }
 
 } // namespace Engine::PictureProvider

@@ -19,7 +19,14 @@ struct Tint {
 // The size the picture was drawn for; empty when the source cannot be read.
 QSizeF NaturalSize(const QString& source);
 
-// The picture stretched to `pixels`; null when the source cannot be read.
-QImage Get(const QString& source, QSize pixels, const Tint& tint = {});
+// Whether a picture is kept for the next who asks: not a frame of an animation, which passes.
+enum class Keep { Yes, No };
+
+// The picture stretched to `pixels`; null when the source cannot be read. Everyone who asks for a picture that is still
+// shown gets that same image; of the pictures that nothing shows, only the most recently used few are kept.
+QImage Get(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep = Keep::Yes);
+
+// The memory of the kept pictures that nothing shows.
+qsizetype UnusedBytes();
 
 } // namespace Engine::PictureProvider

@@ -164,7 +164,18 @@ qreal RasterItem::CanvasScale() const
     return std::max(fit * window()->effectiveDevicePixelRatio(), MinScale);
 }
 
+bool RasterItem::IsPassing() const
+{
+    return m_IsInMotion && window() && std::abs(m_RasterScale - CanvasScale()) > 1e-3;
+}
+
 bool RasterItem::FollowScreenSize()
+{
+    m_IsInMotion = FollowsMovingScreenSize();
+    return m_IsInMotion;
+}
+
+bool RasterItem::FollowsMovingScreenSize()
 {
     const qreal scale = ScreenScale();
     if (m_RasterScale == 0) // whatever springs in will most likely end at the scale of the canvas

@@ -32,6 +32,10 @@ protected:
     // The content has changed: rasterise again before the next frame.
     void Invalidate();
 
+    // Its size on the screen is changing, and a raster made now is not at the size it will most likely end at, so
+    // it serves for a few frames only.
+    bool IsPassing() const;
+
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -41,6 +45,7 @@ private:
 
     // Returns true while the image is stretched, and so needs another look on the next frame.
     bool FollowScreenSize();
+    bool FollowsMovingScreenSize();
     qreal ScreenScale() const;
     qreal CanvasScale() const;
 
@@ -50,6 +55,7 @@ private:
     qreal m_RasterScale = 0;
     QSizeF m_LastScreenSize;
     bool m_IsStale = true;
+    bool m_IsInMotion = false;
 };
 
 } // namespace Engine

@@ -119,6 +119,30 @@ TEST_F(PicturesTest, ReadsAFileOnceItIsDownloadedAndRasterisesOncePerSize)
     EXPECT_EQ(PictureProvider::Get(file, {8, 8}).size(), QSize(8, 8));
 }
 
+TEST_F(PicturesTest, KeepsWhatIsShownForAllAndOfTheRestOnlyAFew)
+{
+    // Each of these is about 4 MB; what nothing shows may keep 12 MB, and the newest picture.
+    const auto get = [](int width, PictureProvider::Keep keep = PictureProvider::Keep::Yes) {
+        return PictureProvider::Get("emoji:🦊", {width, 1024}, {}, keep);
+    };
+    constexpr qsizetype Bound = 18 << 20;
+    std::vector<QImage> shown;
+    for (int width = 1000; width < 1010; ++width)
+        shown.push_back(get(width));
+    for (int width = 1100; width < 1110; ++width)
+        get(width);
+    EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
+    EXPECT_EQ(get(1109).cacheKey(), get(1109).cacheKey());
+    for (int width = 1000; width < 1010; ++width)
+        EXPECT_EQ(get(width).cacheKey(), shown[static_cast<std::size_t>(width - 1000)].cacheKey()) << width;
+
+    // A frame of an animation passes, and so does its raster.
+    EXPECT_NE(get(1200, PictureProvider::Keep::No).cacheKey(), get(1200, PictureProvider::Keep::No).cacheKey());
+    shown.clear();
+    get(1300);
+    EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
+}
+
 TEST_F(PicturesTest, AMissingPictureIsReported)
 {
     m_Log.ExpectError("Can't read the picture");
