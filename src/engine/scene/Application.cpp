@@ -69,7 +69,9 @@ void ReportState(QQuickWindow& window, QObject& listener)
 
 int FrameMilliseconds()
 {
-    return 1000 / (AppState::Current().IsPaused() ? BackgroundFrameRate : Screen::Current().TargetFrameRate());
+    if (AppState::Current().IsPaused())
+        return 1000 / BackgroundFrameRate;
+    return Screen::Current().IsHurried() ? 0 : 1000 / Screen::Current().TargetFrameRate();
 }
 
 } // namespace

@@ -32,6 +32,17 @@ public:
     const Insets& SafeArea() const { return m_SafeArea; }
     int TargetFrameRate() const { return m_TargetFrameRate; }
 
+    /// While one lives, the game's frames follow each other without waiting for the frame rate: the game is loading,
+    /// and its frames wait for work, not for a motion that someone watches.
+    class Hurry {
+    public:
+        Hurry() { ++Current().m_Hurries; }
+        Hurry(const Hurry&) = delete;
+        Hurry& operator=(const Hurry&) = delete;
+        ~Hurry() { --Current().m_Hurries; }
+    };
+    bool IsHurried() const { return m_Hurries > 0; }
+
     void SetSafeArea(const Insets& insets);
     void SetTargetFrameRate(int framesPerSecond);
     /// The window reports here.
@@ -43,6 +54,7 @@ private:
     float m_PixelsPerUnit = 1;
     Insets m_SafeArea;
     int m_TargetFrameRate = 60;
+    int m_Hurries = 0;
 };
 
 } // namespace Engine

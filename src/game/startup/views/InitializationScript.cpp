@@ -1,5 +1,7 @@
 #include "game/startup/views/InitializationScript.h"
 
+#include "engine/scene/Screen.h"
+
 #include "game/startup/PipelineCommands.h"
 #include "game/startup/PlatformCommands.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
@@ -11,6 +13,23 @@ struct StartupState {
     bool HasBegun = false;
     bool HasFallenBack = false;
 };
+
+/// Frames follow each other without waiting until the first screen is up, or for as long as a screen may take to load.
+/// Not a member: the first screen replaces this scene on the way.
+Task<> HurryToFirstScreen(Kestrel::Platform::Navigator::INavigator* navigator)
+{
+    using Kestrel::Platform::Navigator::NavigateProgress;
+    constexpr double Patience = 10;
+
+    const Screen::Hurry hurry;
+    const Owner listener;
+    bool isUp = false;
+    navigator->OnNavigationProgressUpdated.Subscribe(&listener, [&isUp](const auto&, NavigateProgress progress) {
+        isUp |= progress == NavigateProgress::NavigationLoaderCompleted;
+    });
+    const double end = Time::Real() + Patience;
+    co_await Wait::Until([&] { return isUp || Time::Real() > end; });
+}
 
 } // namespace
 
@@ -43,6 +62,8 @@ void InitializationScript::UpdateProgressSlider()
 Task<> InitializationScript::StartGame()
 {
     m_Logger.Information("Initialize Start");
+    // What the start waits for between its frames is work.
+    const Screen::Hurry hurry;
     Container& services = Object().GetContainer();
     GameInstaller::Install(services);
     BindPendingFeatures(services);
@@ -55,7 +76,9 @@ Task<> InitializationScript::StartGame()
     TrackApplicationInitTime(stopwatch);
 
     co_await m_ProgressBar->WaitForFulfilment();
-    m_InitializationNavigation->Navigate(services.Resolve<Kestrel::Platform::Navigator::INavigator>());
+    auto& navigator = services.Resolve<Kestrel::Platform::Navigator::INavigator>();
+    HurryToFirstScreen(&navigator);
+    m_InitializationNavigation->Navigate(navigator);
 }
 
 void InitializationScript::CreateInitializationPipe()
