@@ -119,7 +119,7 @@ TEST_F(LobbyJourney, ThePlayButtonWaitsWhileRewardsFlyToIt)
 TEST_F(LobbyJourney, TheValleyComesToRestOnAPage)
 {
     StartInLobby(*this);
-    const SceneObject bird = Find("bird");
+    const SceneObject bird = Until("bird");
     Wait(4);
     EXPECT_LT((bird.WorldPosition() - QPointF(805, 1012)).manhattanLength(), 2) << "the bird is in its house";
 

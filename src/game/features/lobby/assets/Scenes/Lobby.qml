@@ -10,7 +10,7 @@ Item {
     anchors.fill: parent
 
     LobbyNavigatedView { lobbyLeaveProcessors: [toGame] }
-    LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0.15; animationHiddenSpeed: 100 }
+    LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0; animationHiddenSpeed: 100 }
 
     Item {
         id: content

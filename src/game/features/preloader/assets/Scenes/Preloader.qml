@@ -41,7 +41,11 @@ Item {
 
         Animator {
             id: animator
-            Clip { name: "Transition"; target: overlay; opacity: 0; duration: 150; easing.type: Easing.InOutQuad }
+            // The first screen takes taps while the title fades.
+            Clip {
+                name: "Transition"; target: overlay; opacity: 0; duration: 150; easing.type: Easing.InOutQuad
+                ClipEvent { at: 0; onFired: overlay.enabled = false }
+            }
         }
 
         TitleScreen { anchors.fill: parent }
