@@ -6,6 +6,7 @@
 #include "game/features/rewardanimations/RewardAnimationConstants.h"
 #include "game/features/rewardanimations/views/RewardAnimationContainer.h"
 #include "game/features/winstreak/IWinStreakService.h"
+#include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "support/BoardPlay.h"
@@ -73,6 +74,24 @@ TEST_F(EconomyJourney, AGameKilledInMidLevelLosesTheStreakAndGetsItsLifeBackOnTi
     Skip(cooldown);
     Wait(1.1);
     EXPECT_EQ(Lives().LivesCount(), 4) << "All but the one at stake";
+}
+
+TEST_F(EconomyJourney, SettingTheClockWhileTheGameIsInFrontGivesNoLifeAndTakesNone)
+{
+    StartInLobby(*this);
+    Resolve<IRewardsService>().Collect("Test_used", {{"Lives", -2}});
+    Wait(1.1);
+    const int lives = Lives().LivesCount();
+    for (const double jump : {86400.0, -2 * 86400.0, 86400.0}) {
+        Clock.Utc = Clock.Utc.AddSeconds(jump);
+        Wait(2);
+        EXPECT_EQ(Lives().LivesCount(), lives) << jump;
+        EXPECT_LE(Lives().LifeLooseTime() - Resolve<Kestrel::Platform::AppTime::IAppTimeService>().GetCurrentTime(),
+            2.0 * Lives().LivesCooldownSeconds());
+    }
+    Skip(Lives().LivesCooldownSeconds());
+    Wait(1.1);
+    EXPECT_EQ(Lives().LivesCount(), lives + 1);
 }
 
 TEST_F(EconomyJourney, FlyingCoinsAreCountedWhenTheyLand)

@@ -20,8 +20,9 @@ Plays the whole game off screen: random taps, stretches of good play, clock jump
 the background, going offline, failing stand-ins and restarts. It ends with a line of totals.
 
 It fails on a crash, a hang, a sanitizer report, an unexpected error in the log, a negative
-balance, a board that shows something else than the rules hold, or a minute in which no tap
-does anything. Then it prints a script that wayfarer-drive replays.
+balance or one that a restart changes, a life due later than a full refill or brought by
+setting the clock, a board that shows something else than the rules hold, or a minute in
+which no tap does anything. Then it prints a script that wayfarer-drive replays.
 
   --seed NUMBER      decides everything that happens (default: 1)
   --actions NUMBER   how many taps and other actions (default: 10000)
