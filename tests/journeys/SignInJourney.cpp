@@ -203,8 +203,9 @@ TEST_F(SignInJourney, TheTestersScreenSignsInDirectlyAndShowsTheAvatar)
 {
     Options.Device.IsDevelopment = true;
     Start();
+    Option("Authentication/Sign-in fault", "SlowInit");
     auto settings = Hosted::SignIn::SignInSettings::Read();
-    settings.Fault = SignInFault::SlowInit;
+    EXPECT_EQ(settings.Fault, SignInFault::SlowInit);
     settings.SlowInitSeconds = 40;
     settings.Write();
     Restart();

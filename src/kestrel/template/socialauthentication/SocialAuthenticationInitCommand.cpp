@@ -1,13 +1,11 @@
 #include "kestrel/template/socialauthentication/SocialAuthenticationInitCommand.h"
 
-#include "engine/console/IDebugService.h"
 #include "hosted/signin/IAppleAuthManager.h"
 #include "hosted/signin/IGoogleSignIn.h"
 #include "hosted/signin/LocalFacebookSdk.h"
 #include "kestrel/platform/socialauthentication/SocialAuthenticationAvatarsSystem.h"
 #include "kestrel/platform/socialauthentication/SocialAuthenticationConfigsHolderAsset.h"
 #include "kestrel/platform/socialauthentication/SocialAuthenticationService.h"
-#include "kestrel/template/socialauthentication/SignInDebugOptions.h"
 #include "kestrel/template/socialauthentication/applesignin/AppleSignInAuthenticationNetwork.h"
 #include "kestrel/template/socialauthentication/facebook/FacebookAuthenticationNetwork.h"
 #include "kestrel/template/socialauthentication/facebook/FacebookAuthenticationNetworkAdapter.h"
@@ -93,11 +91,6 @@ Task<> SocialAuthenticationInitCommand::InitServices()
     }
     Resolve<ISocialAuthenticationConfigsService>().Init(std::move(configs));
     Resolve<ISocialAuthenticationService>().Init(GetContainer().ResolveAll<ISocialAuthenticationNetwork>(), {});
-}
-
-void SocialAuthenticationInitCommand::InitDebug(IDebugService& debug)
-{
-    debug.AddOptionContainer(Instantiate<SignInDebugOptions>());
 }
 
 } // namespace Kestrel::Template::Features::SocialAuthentication

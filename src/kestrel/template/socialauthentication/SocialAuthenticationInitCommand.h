@@ -9,7 +9,6 @@ namespace Kestrel::Template::Features::SocialAuthentication {
 class SocialAuthenticationInitCommand final : public BaseFeatureInitCommand {
     void BindDependencies() override;
     Task<> InitServices() override;
-    void InitDebug(IDebugService& debug) override;
 };
 
 /// Makes the networks' settings assets known to the configs holder.

@@ -119,8 +119,12 @@ Task<> SocialFeaturesConnectFailPopupView::InitAsync(ParamMap showParams)
 void SocialFeaturesConnectFailPopupView::OnCreate()
 {
     m_TryAgainButton->OnClick.Subscribe(this, [this] {
-        if (m_TryAgainAction)
-            std::invoke(m_TryAgainAction);
+        try {
+            if (m_TryAgainAction)
+                m_TryAgainAction();
+        } catch (const std::exception& error) {
+            LoggerCreator::ForChannel("SocialFeatures").Error(error, "Try again failed");
+        }
         ClosePopup();
     });
     m_CloseButton->OnClick.Subscribe(this, [this] { ClosePopup(); });

@@ -1,6 +1,7 @@
 #include "kestrel/template/socialauthentication/debugging/SocialAuthenticationDebuggingInitCommand.h"
 
 #include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/template/socialauthentication/SignInDebugOptions.h"
 
 namespace Kestrel::Template::Features::SocialAuthentication::Debugging {
 
@@ -20,6 +21,7 @@ void SocialAuthenticationDebuggingInitCommand::InitNavigation(INavigator& naviga
 void SocialAuthenticationDebuggingInitCommand::InitDebug(IDebugService& debug)
 {
     debug.AddOptionContainer(Instantiate<SocialAuthenticationDebuggingConsoleView>());
+    debug.AddOptionContainer(Instantiate<SignInDebugOptions>());
 }
 
 void SocialAuthenticationDebuggingConsoleView::Describe(DebugOptions& options)

@@ -286,6 +286,17 @@ TEST_F(SignInNetworksTest, WithoutItsRecordGoogleNeverStartsAndTheOthersDo)
         StoredJson<FacebookAuthenticationNetworkStorage>()["RequestedPermissions"].Dump(), R"(["public_profile"])");
 }
 
+TEST_F(SignInNetworksTest, WithoutTheConfigsAssetTheNetworksStillStart)
+{
+    m_Log.ExpectError("The networks start without their settings");
+    m_Log.ExpectError("Exception while network [GoogleSignIn] init:");
+    Resources::Override(std::string(SocialAuthenticationConfigsHolderAsset::Path) + ".json", std::nullopt);
+    auto& service = Launch();
+    EXPECT_TRUE(m_Run->Resolve<ISocialAuthenticationConfigsService>().Configs().empty());
+    EXPECT_TRUE(service.IsNetworkInitialized("Facebook"));
+    EXPECT_FALSE(service.IsNetworkInitialized("GoogleSignIn"));
+}
+
 TEST_F(SignInNetworksTest, GoogleTakesTheClientIdOfItsBuild)
 {
     const auto asset = FromJson<Networks::GoogleSignIn::GoogleSignInAuthenticationNetworkConfigAsset>(Json::Parse(
