@@ -232,7 +232,7 @@ TEST_F(ApplicationFlowJourney, ADeveloperTriesTheMailTheVibratorAndALink)
     Option("OpenSupport");
     const std::string userId = Resolve<Kestrel::Template::UserData::UserModel>().UserId();
     EXPECT_THAT(LinkOpener::Current().LastOpened(),
-        testing::StartsWith("mailto:support@wayfarer.invalid?subject=Wayfarer%3A%20" + userId
+        testing::StartsWith("mailto:support@wayfarer-puzzle.com?subject=Wayfarer%3A%20" + userId
             + "&body=Dear%20support%20team%2C%0A%0A"));
 
     std::vector<int> pulses;

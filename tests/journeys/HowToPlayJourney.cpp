@@ -54,6 +54,7 @@ TEST_F(HowToPlayJourney, DemonstrationsPlayInTurnAndSkipWhatIsLocked)
     StartAtLevel(*this, 2);
     OpenGuide();
     EXPECT_EQ(Playing(), "Match");
+    EXPECT_EQ(FindAll("guideMatch > guideSlot").size(), 7) << "The tray of the game";
     Tap("guideMatch");
     EXPECT_EQ(NextToPlay(), "Layers");
     EXPECT_EQ(NextToPlay(), "FullHand");

@@ -148,7 +148,7 @@ TEST_F(LobbyJourney, AnOutdatedVersionIsAskedToUpdate)
         R"({"RecommendedToUpdateVersions": ["Any"], "AutoOpenSettings": {"Places": ["EnterLobby"]}})");
     StartInLobby(*this);
     Tap("Update");
-    Until([] { return LinkOpener::Current().LastOpened() == "https://wayfarer.example/download"; });
+    Until([] { return LinkOpener::Current().LastOpened() == "https://wayfarer-puzzle.com/download"; });
 }
 
 } // namespace

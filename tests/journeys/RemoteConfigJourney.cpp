@@ -158,7 +158,7 @@ TEST_F(RemoteConfigJourney, TheLobbyAsksAnOutdatedVersionOncePerRunToUpdate)
     Until("New version");
     Tap("Later");
     UntilGone("New version");
-    EXPECT_NE(LinkOpener::Current().LastOpened(), "https://wayfarer.example/download");
+    EXPECT_NE(LinkOpener::Current().LastOpened(), "https://wayfarer-puzzle.com/download");
 
     GoToLobby(*this);
     Wait(2);
@@ -167,7 +167,7 @@ TEST_F(RemoteConfigJourney, TheLobbyAsksAnOutdatedVersionOncePerRunToUpdate)
     Restart();
     Tap("Update");
     UntilGone("New version");
-    EXPECT_EQ(LinkOpener::Current().LastOpened(), "https://wayfarer.example/download");
+    EXPECT_EQ(LinkOpener::Current().LastOpened(), "https://wayfarer-puzzle.com/download");
 }
 
 TEST_F(RemoteConfigJourney, WithoutAnUpdateInTheStoreThePromptEndsQuietly)

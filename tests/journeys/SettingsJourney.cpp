@@ -10,6 +10,7 @@
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/LosePlay.h"
+#include "support/TestLocale.h"
 
 namespace Testing {
 namespace {
@@ -79,8 +80,8 @@ TEST_F(SettingsJourney, TheIdIsCopiedAndTheLinksOpen)
     EXPECT_TRUE(Sees("copied"));
     UntilGone("copied", 1.1);
 
-    const std::pair<const char*, const char*> links[] = {{"terms", "https://wayfarer.example/terms-of-service"},
-        {"privacy", "https://wayfarer.example/privacy-policy"}, {"support", "mailto:"}};
+    const std::pair<const char*, const char*> links[] = {{"terms", "https://wayfarer-puzzle.com/terms-of-service"},
+        {"privacy", "https://wayfarer-puzzle.com/privacy-policy"}, {"support", "mailto:"}};
     for (const auto& [button, address] : links) {
         Tap(button);
         EXPECT_THAT(LinkOpener::Current().LastOpened(), testing::StartsWith(address));
@@ -93,6 +94,33 @@ TEST_F(SettingsJourney, TheIdIsCopiedAndTheLinksOpen)
 
     Resolve<Kestrel::Template::UserState::IUserStateSystem>().NavigateToReinitializationScene.SafeInvoke();
     UntilGone("settingsPopup");
+}
+
+TEST_F(SettingsJourney, ALinkThatNothingOpensIsShownToCopyAndTheMailSpeaksTheGamesLanguage)
+{
+    const ScopedLocale german("de_DE.UTF-8");
+    StartInLobby(*this);
+    LinkOpener::Current().Opened.Subscribe(
+        this, [](const std::string& address) { LinkOpener::Current().ReportFailure(address); });
+    OpenSettings();
+
+    Tap("privacy");
+    Until("dialogMessage");
+    EXPECT_THAT(TextOf("dialogMessage"), testing::HasSubstr("https://wayfarer-puzzle.com/privacy-policy"));
+    Tap("dialogButton0");
+    UntilGone("dialogMessage");
+    EXPECT_EQ(Clipboard::Current().Text(), "https://wayfarer-puzzle.com/privacy-policy");
+
+    Tap("support");
+    EXPECT_THAT(LinkOpener::Current().LastOpened(),
+        testing::HasSubstr("&body=Liebes%20Support-Team%2C%0A%0Aich%20m%C3%B6chte"));
+    Until("dialogMessage");
+    EXPECT_THAT(TextOf("dialogMessage"), testing::EndsWith("support@wayfarer-puzzle.com"));
+    EXPECT_EQ(TextOf("dialogButton0"), "Kopieren");
+    Tap("dialogButton1");
+    UntilGone("dialogMessage");
+    EXPECT_EQ(Clipboard::Current().Text(), "https://wayfarer-puzzle.com/privacy-policy");
+    EXPECT_TRUE(Sees("settingsPopup"));
 }
 
 TEST_F(SettingsJourney, TheBoardOffersTheMainMenuOnceTheLobbyIsOpen)

@@ -11,6 +11,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
 
@@ -23,16 +25,48 @@ Desktop::Desktop() : m_Speaker(std::make_unique<Speaker>(AudioMixer::Current()))
     Clipboard::Current().Copied.Subscribe(
         this, [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); });
 
-    // Qt hands the encoded address to the desktop's handler as one argument; no shell sees it.
-    LinkOpener::Current().Opened.Subscribe(this, [](const std::string& address) {
-        if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address))))
-            EngineLog::Warning("No application could open " + address);
-    });
+    LinkOpener::Current().Opened.Subscribe(this, [this](const std::string& address) { OpenLink(address); });
 
     QGuiApplication::instance()->installEventFilter(this);
 }
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop()
+{
+    // A handler may still be running, and its browser with it: ending it would close the player's page.
+    for (QProcess* handler : findChildren<QProcess*>()) {
+        handler->disconnect();
+        handler->setParent(nullptr);
+    }
+}
+
+void Desktop::OpenLink(const std::string& address)
+{
+    // The address goes to the handler as one argument; no shell sees it.
+    const QString handler = QStandardPaths::findExecutable("xdg-open");
+    if (handler.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address))))
+            LinkOpener::Current().ReportFailure(address);
+        return;
+    }
+
+    // Qt's own opener only starts the handler; the handler's exit code tells whether anything took the address.
+    auto* process = new QProcess(this);
+    connect(process, &QProcess::finished, this, [process, address](int exitCode, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || exitCode != 0)
+            LinkOpener::Current().ReportFailure(address);
+        process->deleteLater();
+    });
+    connect(process, &QProcess::errorOccurred, this, [process, address](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        LinkOpener::Current().ReportFailure(address);
+        process->deleteLater();
+    });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(handler, {QString::fromStdString(address)});
+}
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event)
 {

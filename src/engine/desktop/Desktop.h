@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Reports an address that nothing took, so that the game can show it instead.
+    void OpenLink(const std::string& address);
 
     std::unique_ptr<Speaker> m_Speaker;
 };

@@ -22,10 +22,12 @@ struct Folders {
     std::optional<FileDescriptor> Lock;
     fs::path Persistent;
     fs::path Hosted;
+    fs::path Logs;
 
     void Make(const fs::path& data, const fs::path& hosted)
     {
         Persistent = data / "player" / "files";
+        Logs = data / "logs";
         Hosted = hosted.empty() ? data / "hosted" : fs::absolute(hosted);
         fs::create_directories(Persistent);
         fs::create_directories(Hosted);
@@ -90,6 +92,16 @@ fs::path DataFolder::Persistent()
 fs::path DataFolder::Hosted()
 {
     return OpenFolders().Hosted;
+}
+
+fs::path DataFolder::Logs()
+{
+    return OpenFolders().Logs;
+}
+
+fs::path DataFolder::Default()
+{
+    return DefaultDataDir();
 }
 
 } // namespace Engine

@@ -43,6 +43,12 @@ void LinkOpener::Open(std::string address)
     Opened.SafeInvoke(address);
 }
 
+void LinkOpener::ReportFailure(const std::string& address)
+{
+    EngineLog::Information("Nothing could open " + address);
+    Failed.SafeInvoke(address);
+}
+
 std::string EscapeUrl(std::string_view text)
 {
     std::string escaped;

@@ -13,9 +13,13 @@ public:
     static LinkOpener& Current();
 
     Event<const std::string&> Opened;
+    /// Nothing on the device could open it, such as a mail address where there is no mail application.
+    Event<const std::string&> Failed;
 
     /// Text that does not begin with a scheme ("https:", "mailto:") is not an address, and only logs a warning.
     void Open(std::string address);
+    /// For whatever hands addresses on to the system.
+    void ReportFailure(const std::string& address);
     const std::string& LastOpened() const { return m_LastOpened; }
 
 private:

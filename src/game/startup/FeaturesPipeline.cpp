@@ -1,6 +1,7 @@
 #include "game/editor/mapbot/MapBotInitCommand.h"
 #include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
+#include "game/features/backbutton/BackButtonInitCommand.h"
 #include "game/features/boosterads/BoosterAdsInitCommand.h"
 #include "game/features/boostereightcell/BoosterEightCellInitCommand.h"
 #include "game/features/boostereightcell/BoosterEightCellTutorialInitCommand.h"
@@ -29,6 +30,7 @@
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
 #include "game/features/levelrewards/LevelRewardsInitCommand.h"
 #include "game/features/levels/LevelsInitCommand.h"
+#include "game/features/linkdialog/LinkDialogInitCommand.h"
 #include "game/features/lives/LivesInitCommand.h"
 #include "game/features/lobby/LobbyInitCommand.h"
 #include "game/features/localization/LocalizationAnalyticsInitCommand.h"
@@ -138,6 +140,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Profile::ProfileTutorialInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
     executor.Add<Features::MahjongGameSwapTile::SwapTilesTutorialInitCommand>();
+    executor.Add<Features::BackButton::BackButtonInitCommand>();
+    executor.Add<Features::LinkDialog::LinkDialogInitCommand>();
     executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();

@@ -4,7 +4,9 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/StartRefusal.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/DataFolder.h"
 #include "engine/device/Device.h"
+#include "engine/device/RunLog.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/CommandLine.h"
 #include "engine/scene/QtHost.h"
@@ -18,13 +20,33 @@ namespace {
 constexpr std::string_view Help = R"(Usage: {0} [OPTION...]
 Plays Wayfarer, a tile-matching puzzle.{1}
 
-  --data-dir DIR     where progress is kept (default: wayfarer in the XDG data folder)
+  --data-dir DIR     where progress is kept (default: {2})
   --hosted-dir DIR   where the simulated online services keep their data; two players
                      may share it (default: hosted in the data folder)
   --renderer NAME    opengl or software (default: opengl if there is a graphics card)
   --version          print the version
   --help             print this text
+
+{3}
 )";
+
+std::string DefaultDataDir()
+{
+    try {
+        return DataFolder::Default().string();
+    } catch (const std::exception&) {
+        return "wayfarer in the XDG data folder";
+    }
+}
+
+std::string WhereTheLogIs(bool isDevelopment)
+{
+    if (isDevelopment)
+        return "The log goes to the terminal, whole.";
+    return Format("The log of the last {0} runs is kept in logs/ in the data folder, wayfarer.log being the latest;\n"
+                  "the terminal shows only warnings and errors.",
+        RunLog::KeptRuns);
+}
 
 Renderer ParseRenderer(const std::optional<std::string>& name)
 {
@@ -46,6 +68,10 @@ void Play(CommandLine& commandLine, bool isDevelopment)
     const Renderer renderer = ParseRenderer(commandLine.TakeValue("--renderer"));
     commandLine.RejectRest();
 
+    // A player's build keeps its log to itself; the development build prints all of it.
+    std::optional<RunLog> log;
+    if (!isDevelopment)
+        log.emplace();
     const QtHost host(renderer);
     SystemClock clock;
     std::unique_ptr<Application> application;
@@ -57,6 +83,8 @@ void Play(CommandLine& commandLine, bool isDevelopment)
             ShowStartRefusal(error.what());
         throw;
     }
+    if (log)
+        log->Open(DataFolder::Logs());
     EngineLog::Information(Format("Wayfarer {0}, {1} renderer", AppInfo::Version(), host.RendererName()));
     Desktop desktop;
     application->Run();
@@ -70,7 +98,8 @@ int Launch(const std::vector<std::string>& arguments, Build build)
     const std::string_view program = isDevelopment ? "wayfarer-dev" : "wayfarer";
     return RunProgram(program, arguments, [&](CommandLine& commandLine) {
         if (commandLine.TakeFlag("--help") || commandLine.TakeFlag("-h"))
-            std::cout << Format(Help, program, isDevelopment ? " In this development build F1 opens the console." : "");
+            std::cout << Format(Help, program, isDevelopment ? " In this development build F1 opens the console." : "",
+                DefaultDataDir(), WhereTheLogIs(isDevelopment));
         else if (commandLine.TakeFlag("--version"))
             std::cout << program << ' ' << AppInfo::Version() << '\n';
         else

@@ -81,7 +81,7 @@ constexpr char FeaturesOrder[] = R"(
     BoosterMagnetTutorialInitCommand BoosterUndoTutorialInitCommand BoosterShuffleTutorialInitCommand
     BoosterEightCellTutorialInitCommand LeaguesTutorialInitCommand PaperCutApplicationCollectionTutorialInitCommand
     ProfileTutorialInitCommand MahjongGameInterruptionPopupTutorialInitCommand SwapTilesTutorialInitCommand
-    TugMatchTutorialInitCommand
+    BackButtonInitCommand LinkDialogInitCommand TugMatchTutorialInitCommand
     StartBalanceAnalyticsInitCommand MahjongGameTrackersInitCommand LocalizationAnalyticsInitCommand
     DailyWeeklyChallengeAnalyticsInitCommand BombTilesTrackersInitCommand CoinsRushAnalyticsInitCommand
     ProfileAnalyticsInitCommand DailyTasksAnalyticsInitCommand MahjongGameInterruptionAnalyticsInitCommand

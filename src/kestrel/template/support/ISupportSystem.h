@@ -7,8 +7,8 @@ namespace Kestrel::Template::Features::Support {
 struct SupportConfig {
     /// The setting SUPPORT_EMAIL, unless another address is given.
     std::string EmailRecipient = DefaultRecipient();
-    std::string EmailBody =
-        "Dear support team,\n\nI wanted to share some feedback about your game. Here are my thoughts: \n\n";
+    /// Empty: the text "supportMailBody", in the game's language when the mail is written.
+    std::string EmailBody;
 
     static std::string DefaultRecipient();
 };

@@ -8,14 +8,16 @@ namespace Kestrel::Template::Features::Support {
 
 std::string SupportConfig::DefaultRecipient()
 {
-    return Settings::Get("SUPPORT_EMAIL", "support@wayfarer.invalid");
+    return Settings::Get("SUPPORT_EMAIL", "support@wayfarer-puzzle.com");
 }
 
 void SupportSystem::OpenSupport()
 {
     const std::string subject = Format("{0}: {1}", AppInfo::ProductName, m_UserModel.UserId());
-    LinkOpener::Current().Open(Format("mailto:{0}?subject={1}&body={2}", m_SupportConfig.EmailRecipient,
-        EscapeUrl(subject), EscapeUrl(m_SupportConfig.EmailBody)));
+    const std::string body =
+        m_SupportConfig.EmailBody.empty() ? m_Texts.GetText("supportMailBody") : m_SupportConfig.EmailBody;
+    LinkOpener::Current().Open(
+        Format("mailto:{0}?subject={1}&body={2}", m_SupportConfig.EmailRecipient, EscapeUrl(subject), EscapeUrl(body)));
 }
 
 } // namespace Kestrel::Template::Features::Support

@@ -14,7 +14,7 @@ namespace {
 
 void OpenPage(const std::string& path)
 {
-    LinkOpener::Current().Open(Settings::Get("WEBSITE", "https://wayfarer.example") + path);
+    LinkOpener::Current().Open(Settings::Get("WEBSITE", "https://wayfarer-puzzle.com") + path);
 }
 
 } // namespace

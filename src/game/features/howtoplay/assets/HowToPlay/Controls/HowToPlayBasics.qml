@@ -43,7 +43,6 @@ ScrollList {
         feature: "FullHand"; title: "howToPlayFullHandTitle"; text: Texts.howToPlayFullHandText
         demo: HowToPlayDemo {
             id: c
-            slotCount: 7
             taps: [{at: 0.6, place: c.cell(1, 0.5)}, {at: 1.4, place: c.cell(3, 0.5)}]
 
             Repeater {

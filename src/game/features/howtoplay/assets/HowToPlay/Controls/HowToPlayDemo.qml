@@ -8,11 +8,16 @@ Item {
 
     property real time: 0
     property real duration: 3.6
-    property int slotCount: 5
+    // As on the board: a tray of seven.
+    property int slotCount: 7
     property bool hasTray: true
     // What the hand taps: [{at, place}, …].
     property var taps: []
+    // Of the tray's slots, and of the board's tiles.
     readonly property real pitch: 400 / slotCount
+    readonly property real boardPitch: 80
+    readonly property real boardBottom: 146
+    readonly property real trayY: 258
 
     // 0 before `from`, 1 from `length` later on.
     function ramp(from, length) {
@@ -27,11 +32,16 @@ Item {
 
     // Five columns and two rows.
     function cell(column, row) {
-        return Qt.point(55 + 80 * column, 62 + 84 * row)
+        return Qt.point(55 + boardPitch * column, 62 + 84 * row)
     }
 
     function slot(index) {
-        return Qt.point(15 + pitch * (index + 0.5), 258)
+        return Qt.point(15 + pitch * (index + 0.5), trayY)
+    }
+
+    // 0 on the board, 1 in the tray, and between the two on the way.
+    function trayShare(place) {
+        return Math.max(0, Math.min((place.y - boardBottom) / (trayY - boardBottom), 1))
     }
 
     // Where something is that starts at `place` and sets off for each move's `place` at its `at`.
@@ -61,6 +71,7 @@ Item {
         model: root.hasTray ? root.slotCount : 0
 
         TraySlot {
+            objectName: "guideSlot"
             x: root.slot(index).x - width / 2
             y: root.slot(index).y - height / 2
             width: (root.pitch - 6) * 2

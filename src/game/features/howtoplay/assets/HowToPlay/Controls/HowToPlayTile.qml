@@ -25,5 +25,10 @@ Item {
     height: tile.height
     scale: demo.ramp(appearsAt, 0.2) * (1 - cleared + 0.6 * demo.pulse(clearsAt, 0.35))
 
-    Tile { id: tile; width: root.demo.pitch - 6 }
+    // Drawn once at the board's size, and scaled down into the tray's smaller slots.
+    Tile {
+        id: tile
+        width: root.demo.boardPitch - 6
+        scale: 1 - (1 - (root.demo.pitch - 6) / width) * root.demo.trayShare(root.centre)
+    }
 }
