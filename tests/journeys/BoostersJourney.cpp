@@ -294,10 +294,13 @@ TEST_F(BoostersJourney, AnAdvertisementOpensAChestAndAnotherTheRest)
         Tap("adChest");
         WatchAd(*this);
         UntilAdReady(*this, "ads_game_collect_all");
+        const std::string magnets = TextOf("magnet > count");
         Tap("chest2");
         Until(choice);
         EXPECT_EQ(TextOf("chest2"), "×2");
         EXPECT_EQ(TextOf("chest0"), "15");
+        Wait(1);
+        EXPECT_EQ(TextOf("magnet > count"), magnets) << "The pick is paid, and shown when it has flown";
         Tap(choice);
         if (choice == "takeAll")
             WatchAd(*this);

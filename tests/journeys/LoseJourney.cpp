@@ -111,6 +111,13 @@ TEST_F(LoseJourney, TheFirstFullHandIsExplainedAndItsReviveIsFree)
     TapAt({540, 600});
     UntilTutorialStage(*this, "FirstLoseContinue", "Continue");
     EXPECT_EQ(TextOf("revive"), "Play on for free");
+    Wait(0.5);
+    const SceneObject revive = Find("revive");
+    const SceneObject hint = Find("tutorialHint");
+    const double gap =
+        (hint.WorldPosition().y() - hint->height() / 2) - (revive.WorldPosition().y() + revive->height() / 2);
+    EXPECT_GT(gap, 0);
+    EXPECT_LT(gap, 100) << "The hint's tail points at the button that its hand taps";
     EXPECT_FALSE(Sees("giveUp") || Sees("HandOverflowPopup > close"));
     Revive(*this);
     EXPECT_EQ(Coins().CoinsAmount(), coins);

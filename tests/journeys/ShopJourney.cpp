@@ -154,6 +154,8 @@ TEST_F(ShopJourney, CancellingAndFailuresChangeNothingAndLeaveTheShopUsable)
 TEST_F(ShopJourney, ALimitedPackSellsOutAndAVideoPaysCoins)
 {
     Tap("openShop");
+    Until("starter_pack > packBoosters");
+    EXPECT_EQ(TextOf("starter_pack > packBoosters"), "×2") << "The count shares the boosters' plate";
     Tap("starter_pack > buy");
     EXPECT_EQ(ShopPlace(), "main");
     ConfirmPurchase(*this);

@@ -316,6 +316,7 @@ TEST_F(SpecialTilesJourney, GoldTilesCountDownFillTheBarAndPayTheirBag)
     WinLevel(*this);
     Until("goldBag");
     EXPECT_EQ(Resolve<GoldDominoesChest::IGoldDominoesChestService>().LastCollectedRewards()->front()->Amount, 25);
+    Until([this] { return Sees("winGain") && TextOf("winGain") == "+25"; });
     GoToNextLevel(*this);
     EXPECT_FALSE(Sees("goldSlotFilled"));
 }

@@ -162,7 +162,7 @@ void Player::PlayWell(const Controls& controls)
 void Player::PlayAtRandom(const Controls& controls)
 {
     if (OneIn(40))
-        Drag();
+        OneIn(3) ? PressBack() : Drag();
     else if (OneIn(6)
         || !((OneIn(2) && TapAny(controls.Reachable(Kind::Tile))) || TapAny(controls.Reachable(Kind::Button))))
         TapAt(AnyPlace());
@@ -248,6 +248,12 @@ void Player::Drag()
     const QPoint from = AnyPlace().toPoint();
     const QPoint to = AnyPlace().toPoint();
     m_Script.Run(Format("drag {0} {1} {2} {3}", from.x(), from.y(), to.x(), to.y()));
+}
+
+void Player::PressBack()
+{
+    ++m_Totals.BackKeys;
+    m_Script.Run("key Escape");
 }
 
 void Player::Pause(double shortest, double longest)

@@ -13,6 +13,7 @@ public:
     struct Totals {
         int Taps = 0;
         int Drags = 0;
+        int BackKeys = 0;
         int ClockJumps = 0;
         int Backgrounds = 0;
         int Troubles = 0;
@@ -64,6 +65,8 @@ private:
     void Tap(const Controls::Control& control);
     void TapAt(QPointF place);
     void Drag();
+    /// Escape, a phone's back button.
+    void PressBack();
     void Pause(double shortest, double longest);
     /// A pause that says nothing about a standstill.
     void Idle(double shortest, double longest);

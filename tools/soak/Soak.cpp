@@ -145,8 +145,9 @@ private:
         const Player::Totals& done = m_Player.Done();
         return Format("seed {0}: {1} actions in {2:0} s, {3:0.0} h of play; ", m_Options.Seed, m_ActionCount,
                    m_RealTime.Real(), m_Game.PlayedSeconds / 3600)
-            + Format("taps {0}, drags {1}, clock jumps {2}, backgrounds {3}, faults switched {4}, restarts {5}; ",
-                done.Taps, done.Drags, done.ClockJumps, done.Backgrounds, done.Troubles, done.Restarts)
+            + Format("taps {0}, drags {1}, back keys {2}, clock jumps {3}, backgrounds {4}, faults switched {5}, "
+                     "restarts {6}; ",
+                done.Taps, done.Drags, done.BackKeys, done.ClockJumps, done.Backgrounds, done.Troubles, done.Restarts)
             + CheckBalances(m_Game) + "; " + DescribeMemory();
     }
 

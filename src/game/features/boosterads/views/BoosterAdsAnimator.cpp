@@ -26,11 +26,13 @@ void BoosterAdsAnimationController::ShowUIAnimation()
     m_Popups->ShowPopup(BoosterAdsConstants::PopupKey, ShowParams::Silent("Game"));
 }
 
-void BoosterAdsAnimator::Construct(
-    IBoosterAdsService& service, Kestrel::Template::Advertising::IAdvertisingService& advertising)
+void BoosterAdsAnimator::Construct(IBoosterAdsService& service,
+    Kestrel::Template::Advertising::IAdvertisingService& advertising,
+    RewardAnimations::IRewardAnimationService& animations)
 {
     m_Service = &service;
     m_Advertising = &advertising;
+    m_Animations = &animations;
 }
 
 void BoosterAdsAnimator::OnCreate()
@@ -38,6 +40,13 @@ void BoosterAdsAnimator::OnCreate()
     for (const auto& chest : m_Chests)
         chest->OnChestClicked.Subscribe(this, &BoosterAdsAnimator::ChestSelected);
     m_Service->OnAfterCollectAllAds.Subscribe(this, &BoosterAdsAnimator::CollectAllApproved);
+}
+
+void BoosterAdsAnimator::OnDestroy()
+{
+    // Gone before its flight: nothing will land, so the counters must show the pick now.
+    if (m_SelectedChest && !m_IsAlreadyCollected)
+        m_Animations->ResetAmountsAndAnimation();
 }
 
 Task<> BoosterAdsAnimator::InitAsync(ParamMap)
@@ -63,7 +72,9 @@ void BoosterAdsAnimator::ChestSelected(int chestNumber)
         m_Animator->SetBool("AllRewardFeature", true);
     m_Animator->SetInteger("Reward", chestNumber + 1);
 
+    m_Animations->SetHasAnimation(true);
     m_Service->Collect(chestNumber);
+    m_Animations->SetHasAnimation(false);
     m_Service->SaveUsed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/boosterads/views/BoosterAdsChestView.h"
+#include "game/features/rewardanimations/IRewardAnimationService.h"
 #include "game/features/rewardanimations/views/RewardAnimationContainer.h"
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
 #include "kestrel/template/advertising/IAdvertisingService.h"
@@ -22,7 +23,8 @@ private:
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
 };
 
-/// The chests' popup. A pick is paid at once; the buttons only decide about the other two chests.
+/// The chests' popup. A pick is paid at once, and the counters hold it back until it has flown to them; the buttons
+/// only decide about the other two chests.
 class BoosterAdsAnimator : public Kestrel::Platform::PopupManager::PopupComponent,
                            public Kestrel::Platform::PopupManager::IPopupViewInitComponent {
     Q_OBJECT
@@ -35,7 +37,8 @@ class BoosterAdsAnimator : public Kestrel::Platform::PopupManager::PopupComponen
     FIELD(SceneObject, content, m_Content)
 
 public:
-    void Construct(IBoosterAdsService& service, Kestrel::Template::Advertising::IAdvertisingService& advertising);
+    void Construct(IBoosterAdsService& service, Kestrel::Template::Advertising::IAdvertisingService& advertising,
+        RewardAnimations::IRewardAnimationService& animations);
 
     Task<> InitAsync(ParamMap) override;
     Q_INVOKABLE void ClickCollect();
@@ -43,6 +46,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void ChestSelected(int chestNumber);
     void CollectAllApproved();
     /// Flies the rewards of these chests to their counters, and closes the popup.
@@ -50,6 +54,7 @@ private:
 
     IBoosterAdsService* m_Service = nullptr;
     Kestrel::Template::Advertising::IAdvertisingService* m_Advertising = nullptr;
+    RewardAnimations::IRewardAnimationService* m_Animations = nullptr;
     std::optional<int> m_SelectedChest;
     bool m_IsAlreadyCollected = false;
 };

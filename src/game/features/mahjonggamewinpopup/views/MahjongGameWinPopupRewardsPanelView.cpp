@@ -37,7 +37,7 @@ bool MahjongGameWinPopupRewardsPanelView::TryUpdateReward(const Reward& reward)
         item->IsVisible = true;
         item->OwnRebuildType = RebuildType::Animated;
     }
-    ShowAmount(item);
+    ShowAmount(item, reward.Amount);
     return true;
 }
 
@@ -58,7 +58,7 @@ void MahjongGameWinPopupRewardsPanelView::ApplyMultipliers(const RewardMultiplie
     for (const auto& [type, factor] : multipliers) {
         if (const ItemPtr item = m_Rewards.GetOr(type)) {
             item->Shown->Amount = MultiplyAmount(item->Shown->Amount, factor);
-            ShowAmount(item);
+            ShowAmount(item, 0);
         }
     }
 }
@@ -96,7 +96,7 @@ Task<> MahjongGameWinPopupRewardsPanelView::CreateRewardView(ItemPtr item)
     m_RewardsContainer->AddNewItem(object, item->OwnRebuildType, RowOf(item->Shown->Type));
 }
 
-Task<> MahjongGameWinPopupRewardsPanelView::ShowAmount(ItemPtr item)
+Task<> MahjongGameWinPopupRewardsPanelView::ShowAmount(ItemPtr item, std::int64_t gain)
 {
     co_await item->Creation;
     if (!item->View)
@@ -107,7 +107,7 @@ Task<> MahjongGameWinPopupRewardsPanelView::ShowAmount(ItemPtr item)
     m_RewardsContainer->UpdateItemRebuildType(object, item->OwnRebuildType);
     if (item->IsVisible) {
         object->setOpacity(1);
-        emit amountChanged(object);
+        emit amountChanged(object, gain > 0 ? QString::fromStdString("+" + ToText(gain, "#,##")) : QString());
     }
 }
 

@@ -43,7 +43,8 @@ public:
 
 signals:
     /// An item has begun to count, or has been revealed.
-    void amountChanged(QQuickItem* item);
+    /// With the amount that was added, such as "+25", or empty when it was multiplied.
+    void amountChanged(QQuickItem* item, const QString& gain);
 
 private:
     struct MahjongGameWinPopupRewardsPanelRewardItem {
@@ -56,7 +57,7 @@ private:
     using ItemPtr = std::shared_ptr<MahjongGameWinPopupRewardsPanelRewardItem>;
 
     Task<> CreateRewardView(ItemPtr item);
-    Task<> ShowAmount(ItemPtr item);
+    Task<> ShowAmount(ItemPtr item, std::int64_t gain);
     int RowOf(const std::string& type) const;
 
     IRewardsSystem* m_RewardsSystem = nullptr;

@@ -13,9 +13,14 @@ Inset {
         rewardsContainer: layout
         rewardsVisibleContainer: shelf
         rewardAddAnimTime: 0.5
-        onAmountChanged: item => {
+        onAmountChanged: (item, gain) => {
             sparks.x = item.mapToItem(root, item.width / 2, 0).x
             animator.setTrigger("Added")
+            if (gain) {
+                added.text = gain
+                added.x = sparks.x + 40
+                animator.setTrigger("Gained")
+            }
         }
     }
     Animator {
@@ -24,6 +29,10 @@ Inset {
             name: "Added"; target: shelf; scale: [1, 1.1, 1]; duration: 260
             onEntered: sparks.play()
             SoundSystemAnimatorComponent { eventName: "Coin" }
+        }
+        Clip {
+            name: "Gained"; layer: 1; target: added; duration: 900
+            opacity: [0, 1, 1, 0]; shiftY: [0, -16, -28, -36]; scale: [0.6, 1.1, 1, 1]; times: [0, 0.2, 0.7, 1]
         }
     }
 
@@ -39,4 +48,5 @@ Inset {
         }
     }
     Burst { id: sparks; y: parent.height / 2; autoPlay: false }
+    TitleLabel { id: added; objectName: "winGain"; y: 40; size: Theme.largeText; tone: Theme.gold; opacity: 0 }
 }

@@ -42,13 +42,24 @@ ShopEntry {
             y: (root.note ? 80 : 108) - height / 2
             spacing: 10
 
-            Row { id: boosters; anchors.verticalCenter: parent.verticalCenter }
-            // Without boosters the count would be the seconds of the infinite lives.
-            Row {
+            // The count is each booster's, so they share one plate. Without boosters the count would be the seconds of
+            // the infinite lives.
+            Item {
+                objectName: "packBoosters"
                 anchors.verticalCenter: parent.verticalCenter
+                width: group.width + 36
+                height: group.height + 16
                 visible: boosters.children.length > 0
 
-                TitleLabel { id: count; size: Theme.largeText; tone: Theme.wood }
+                Inset { anchors.fill: parent; corner: height / 2 }
+                Row {
+                    id: group
+                    anchors.centerIn: parent
+                    spacing: 6
+
+                    Row { id: boosters; anchors.verticalCenter: parent.verticalCenter }
+                    TitleLabel { id: count; anchors.verticalCenter: parent.verticalCenter; size: Theme.largeText; tone: Theme.wood }
+                }
             }
             Row { id: lives; anchors.verticalCenter: parent.verticalCenter }
         }
