@@ -1,5 +1,6 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Http.h"
+#include "engine/device/LinkOpener.h"
 #include "hosted/contentserver/ContentServer.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "hosted/signin/SignInSettings.h"
@@ -14,6 +15,7 @@ namespace {
 using Hosted::RemoteConfig::RemoteConfigServer;
 
 enum class AdFault { None, Load, Show };
+enum class LinkFault { None, Fail };
 
 template <class Fault>
 Fault FaultNamed(const std::string& name)
@@ -25,6 +27,20 @@ void SetAdFault(GameDriver& game, AdFault fault)
 {
     AdMediation(game).FailLoads = fault == AdFault::Load;
     AdMediation(game).FailShows = fault == AdFault::Show;
+}
+
+/// Ends with the game.
+struct FailingLinks : Owner {};
+
+/// As a desktop without a browser or a mail application.
+void SetLinkFault(LinkFault fault)
+{
+    LinkOpener& links = LinkOpener::Current();
+    FailingLinks& owner = Static<FailingLinks>();
+    links.Opened.Unsubscribe(&owner);
+    if (fault == LinkFault::Fail)
+        links.Opened.Subscribe(
+            &owner, [](const std::string& address) { LinkOpener::Current().ReportFailure(address); });
 }
 
 void SetConfigFault(RemoteConfigServer::Faults fault)
@@ -53,19 +69,21 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
         SetAdFault(game, FaultNamed<AdFault>(fault));
     else if (service == "signin")
         SetSignInFault(FaultNamed<Hosted::SignIn::SignInFault>(fault));
+    else if (service == "links")
+        SetLinkFault(FaultNamed<LinkFault>(fault));
     else if (service == "time")
         Http::SetFault(std::string(Hosted::TimeServer::Address), FaultNamed<Http::Fault>(fault));
     else if (service == "content")
         Http::SetFault(Hosted::ContentServer::Address, FaultNamed<Http::Fault>(fault));
     else
-        throw DriveException("The service is store, config, ads, signin, time or content");
+        throw DriveException("The service is store, config, ads, signin, links, time or content");
 }
 
 } // namespace
 
 DRIVE_COMMAND("fault", "SERVICE FAULT | None",
     "makes a stand-in fail: store Decline…, config Error…, signin SlowInit|FailInit|GraphError|GraphTimeout|"
-    "ForgetToken|NoUserId; until a restart: ads Load|Show, time|content Stall…",
+    "ForgetToken|NoUserId; until a restart: ads Load|Show, links Fail, time|content Stall…",
     SetFault)
 
 } // namespace Testing

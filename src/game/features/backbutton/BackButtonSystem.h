@@ -17,11 +17,10 @@ public:
 
     void Init();
 
-    /// The button that the back button would tap now, if any.
-    QQuickItem* Target() const;
-
 private:
     void OnKey(int key, int modifiers);
+    /// The button that the back button would tap now, if any.
+    QQuickItem* Target() const;
     /// After the key's own frame, so that the tap is delivered as any other.
     Task<> TapTarget();
 
