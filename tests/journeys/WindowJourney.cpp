@@ -1,11 +1,13 @@
 #include "engine/core/Resources.h"
 #include "engine/device/AppState.h"
+#include "engine/device/Files.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Stage.h"
 #include "support/Journey.h"
 #include "support/VirtualDisplay.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QQuickWindow>
@@ -39,6 +41,17 @@ public:
         while (!Strings::Contains(Output(), text)) {
             if (!m_Process.waitForReadyRead(PatienceMilliseconds))
                 return Strings::Contains(Output(), text);
+        }
+        return true;
+    }
+
+    /// Waits, while the program runs, until the file holds the text.
+    bool Writes(const std::filesystem::path& file, std::string_view text)
+    {
+        const QDeadlineTimer deadline(PatienceMilliseconds);
+        while (!Strings::Contains(Files::Read(file).value_or(""), text)) {
+            if (deadline.hasExpired() || m_Process.waitForFinished(100))
+                return Strings::Contains(Files::Read(file).value_or(""), text);
         }
         return true;
     }
@@ -156,7 +169,9 @@ TEST(WindowJourney, TheGameStartsKeepsItsFolderToItselfAndEndsCleanly)
     const Files::TemporaryFolder folder;
     const QStringList arguments{"--data-dir", QString::fromStdString(folder.Path())};
     Program game("wayfarer", arguments, display.Name());
-    ASSERT_TRUE(game.Prints("Initialize Complete")) << game.Output();
+    // The player's build keeps its log to itself.
+    ASSERT_TRUE(game.Writes(folder.Path() / "logs" / "wayfarer.log", "Initialize Complete")) << game.Output();
+    EXPECT_THAT(game.Output(), testing::Not(HasSubstr("Initialize")));
 
     Program second("wayfarer-drive", arguments);
     EXPECT_EQ(second.ExitCode(), 1) << second.Output();
