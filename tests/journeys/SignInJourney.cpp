@@ -145,6 +145,29 @@ TEST_F(SignInJourney, OfflineEachNetworkSaysSo)
     Until("GoogleSignInSignIn");
 }
 
+TEST_F(SignInJourney, ANetworkThatIsStillStartingStaysHiddenForThatPopup)
+{
+    StartOnTheBoard();
+    auto settings = Hosted::SignIn::SignInSettings::Read();
+    settings.Fault = SignInFault::SlowInit;
+    settings.SlowInitSeconds = 30;
+    settings.Write();
+    Restart();
+    UntilBoardReady(*this);
+    ASSERT_FALSE(Resolve<ISocialAuthenticationService>().AreAllNetworksInitialized());
+    OpenConnect();
+    EXPECT_FALSE(Sees("FacebookRow"));
+    EXPECT_FALSE(Sees("GoogleSignInRow"));
+
+    Until([this] { return Resolve<ISocialAuthenticationService>().AreAllNetworksInitialized(); }, 40);
+    EXPECT_FALSE(Sees("FacebookRow"));
+    Tap("connectPopup > close");
+    UntilGone("connectPopup");
+    Tap("connect");
+    Until("FacebookSignIn");
+    EXPECT_TRUE(Sees("GoogleSignInSignIn"));
+}
+
 TEST_F(SignInJourney, TheHostedSwitchHidesTheFeatureOrSingleNetworks)
 {
     Config("SocialFeatures", R"({"Disabled": true})");
