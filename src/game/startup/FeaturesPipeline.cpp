@@ -1,4 +1,5 @@
 #include "game/editor/mapbot/MapBotInitCommand.h"
+#include "game/features/adsdailyprogress/AdsDailyProgressInitCommand.h"
 #include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
 #include "game/features/backbutton/BackButtonInitCommand.h"
@@ -101,6 +102,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameBoxTile::BoxTileInitCommand>();
     executor.Add<Features::GoldDominoesChest::GoldDominoesChestInitCommand>();
     executor.Add<Features::BoosterAds::BoosterAdsInitCommand>();
+    executor.Add<Features::AdsDailyProgress::AdsDailyProgressInitCommand>();
     executor.Add<Features::BoosterMagnet::BoosterMagnetInitCommand>();
     executor.Add<Features::BoosterShuffle::BoosterShuffleInitCommand>();
     executor.Add<Features::MahjongGameBombTile::BombTileInitCommand>();

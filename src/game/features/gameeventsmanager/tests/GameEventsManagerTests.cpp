@@ -1,10 +1,9 @@
 #include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
 #include "game/features/gameeventsmanager/GameEventsManagerUserModel.h"
 #include "game/features/gameeventsmanager/IGameEventsManagerService.h"
-#include "kestrel/template/conditions/ConditionsInitCommands.h"
-#include "kestrel/template/liveops/LiveOpsInitCommands.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 #include "support/FeatureTest.h"
+#include "support/LiveOpsCommands.h"
 #include "support/TestConfigService.h"
 #include "support/TestLevelServices.h"
 
@@ -52,13 +51,8 @@ protected:
 
     void StartGame()
     {
-        using namespace Kestrel::Template::Features::LiveOps;
         m_Run.emplace(&m_Container);
-        Start<Kestrel::Template::Conditions::ConditionsServiceInitCommand, LiveOpsConditionalProductsServiceInitCommand,
-            LiveOpsDefinedVariablesServiceInitCommand, LiveOpsTriggersServiceInitCommand,
-            LiveOpsConfigsAutoUpdateServiceInitCommand, LiveOpsResourcesInitCommand, LiveOpsTimerServiceInitCommand,
-            LiveOpsActivationServiceInitCommand, LiveOpsViewsSystemInitCommand, LiveOpsToolsInitCommand,
-            GameEventsManagerInitCommand>(*m_Run);
+        Await(StartWithLiveOps<GameEventsManagerInitCommand>(&*m_Run));
         m_A.IsOffered = m_B.IsOffered = false;
         Manager().RegisterParticipant(m_A);
         Manager().RegisterParticipant(m_B);

@@ -1,0 +1,36 @@
+#include "game/features/adsdailyprogress/views/AdsDailyProgressIconView.h"
+
+#include "game/utils/TimeFormatTools.h"
+
+namespace Features::AdsDailyProgress {
+
+REGISTER_QML_TYPE(AdsDailyProgressIconView)
+
+Task<> AdsDailyProgressIconView::InitAsync(Kestrel::Template::Features::LiveOps::Views::LiveOpsViewDataPtr viewData)
+{
+    co_await InitializeAttachedViews(std::move(viewData));
+    m_Service->OnProgressUpdated.Subscribe(this, &AdsDailyProgressIconView::Refresh);
+    m_Service->OnChestClaimed.Subscribe(this, &AdsDailyProgressIconView::Refresh);
+    m_Service->OnRestart.Subscribe(this, &AdsDailyProgressIconView::Refresh);
+    Refresh();
+    KeepTimeUpdated();
+}
+
+void AdsDailyProgressIconView::Refresh()
+{
+    const int available = m_Service->GetAvailableChestsCount();
+    m_ChestCount.SetActive(available > 0);
+    m_ChestCountText->SetText(available > 0 ? std::to_string(available) : std::string());
+    m_Shadow.SetActive(m_Service->IsAllChestClaimed());
+}
+
+Task<> AdsDailyProgressIconView::KeepTimeUpdated()
+{
+    // Ends with the icon, which owns this flow.
+    for (;;) {
+        m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_Service->GetTimeLeftToReset()));
+        co_await Wait::Seconds(0.5);
+    }
+}
+
+} // namespace Features::AdsDailyProgress

@@ -1,0 +1,117 @@
+#include "kestrel/template/advertising/IAdvertisingService.h"
+#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
+#include "support/AdPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+
+namespace Testing {
+namespace {
+
+using Features::Lobby::EnterToLobbyReason;
+using testing::ElementsAre;
+
+class AdsDailyProgressJourney : public Journey {
+protected:
+    /// The chests paid so far, by their number.
+    std::vector<int> PaidChests() const
+    {
+        std::vector<int> chests;
+        for (const auto& change : Analytics("balance_changed")) {
+            if (change.at("reason") == "AdsDailyProgress_reward")
+                chests.push_back(Json::Parse(change.at("extraParams"))["reward_point"].AsInt());
+        }
+        return chests;
+    }
+
+    void WatchOwnAd()
+    {
+        UntilAdReady(*this, "ads_panel_daily_progr");
+        Tap("AdsDailyProgressWatch");
+        WatchAd(*this);
+    }
+
+    void WatchBoosterAd()
+    {
+        UntilAdReady(*this, "get_booster");
+        Resolve<Kestrel::Template::Advertising::IAdvertisingService>().ShowPlace("get_booster");
+        WatchAd(*this);
+    }
+
+    void UntilDisplaysEnd()
+    {
+        using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
+        Until([this] { return !Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying(); });
+    }
+};
+
+TEST_F(AdsDailyProgressJourney, FromLevelTwentyEveryAdFillsTheChestsWhichPayOnce)
+{
+    StartInLobby(*this, 19);
+    Wait(1);
+    EXPECT_FALSE(Sees("AdsDailyProgressIcon"));
+
+    StartInLobby(*this, 20);
+    Until("AdsDailyProgressPopup");
+    WatchOwnAd();
+    Until("AdsDailyProgressClaim0");
+    Tap("AdsDailyProgressClaim0");
+    UntilGone("AdsDailyProgressClaim0");
+    EXPECT_THAT(PaidChests(), ElementsAre(0));
+    Tap("close");
+    UntilDisplaysEnd();
+
+    const SceneObject icon = Until("AdsDailyProgressIcon");
+    EXPECT_LT(icon.WorldPosition().x(), 540) << "in the left column";
+    WatchBoosterAd();
+    WatchBoosterAd();
+    Tap("AdsDailyProgressIcon");
+    Until("AdsDailyProgressClaim1");
+    Tap("close");
+
+    Kill();
+    StartInLobby(*this);
+    UntilDisplaysEnd();
+    EXPECT_THAT(PaidChests(), ElementsAre(0)) << "nothing is paid twice";
+
+    // The window ends in the lobby: the reached chest is paid, and the next day begins with nothing reached.
+    Skip(24 * 3600);
+    Until([this] { return PaidChests().size() == 2; });
+    EXPECT_THAT(PaidChests(), ElementsAre(0, 1));
+    Tap("AdsDailyProgressIcon");
+    Until("AdsDailyProgressPopup");
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("AdsDailyProgressClaim0"));
+}
+
+TEST_F(AdsDailyProgressJourney, WithEveryChestClaimedTheIconIsShadedAndFailingAdsChangeNothing)
+{
+    Config("AdsDailyProgress", R"({"OpenAtLvl": 20, "DailyLimitAds": 1, "AdsCountProgress": [1, 1, 1, 1],
+        "LobbyIconPosition": 40, "EmergencyReward": {"Coins": 5}, "AutoOpenSettings": {"Places": ["EnterLobby"]},
+        "Levels": [{"LevelFrom": 1, "Chests": [[{"Weight": 1, "Rewards": {"Coins": 10}}],
+            [{"Weight": 1, "Rewards": {"Coins": 20}}], [{"Weight": 1, "Rewards": {"Coins": 30}}],
+            [{"Weight": 1, "Rewards": {"Coins": 40}}]]}]})");
+    StartInLobby(*this, 20);
+    Until("AdsDailyProgressPopup");
+
+    AdMediation(*this).FailShows = true;
+    UntilAdReady(*this, "ads_panel_daily_progr");
+    Tap("AdsDailyProgressWatch");
+    Wait(3);
+    EXPECT_FALSE(CanTap("AdsDailyProgressClaim0")) << "a failed ad is no step";
+    AdMediation(*this).FailShows = false;
+
+    WatchOwnAd();
+    Tap("AdsDailyProgressClaim0");
+    Tap("AdsDailyProgressClaim1");
+    Tap("AdsDailyProgressClaim2");
+    Tap("AdsDailyProgressClaim3");
+    Until([this] { return PaidChests().size() == 4; });
+    EXPECT_THAT(PaidChests(), ElementsAre(0, 1, 2, 3));
+    Until("No more videos today");
+    Tap("close");
+    Until("AdsDailyProgressShade");
+    EXPECT_TRUE(Find("AdsDailyProgressShade").IsActive());
+}
+
+} // namespace
+} // namespace Testing
