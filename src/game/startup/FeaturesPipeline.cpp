@@ -69,6 +69,7 @@
 #include "game/features/shoppurchasepopup/ShopPurchasePopupInitCommand.h"
 #include "game/features/socialfeatures/SocialFeaturesInitCommand.h"
 #include "game/features/textwithicons/TextWithIconsSystemInitCommand.h"
+#include "game/features/timetask/TimeTaskInitCommand.h"
 #include "game/features/userprogress/UserProgressCommands.h"
 #include "game/features/winstreak/WinStreakInitCommand.h"
 #include "game/startup/Pipelines.h"
@@ -116,6 +117,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::Profile::ProfileInitCommand>();
+    executor.Add<Features::TimeTask::TimeTaskInitCommand>();
     executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
     executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ShopPopupRelatedAdvertising::ShopPopupRelatedAdvertisingInitCommand>();
@@ -150,6 +152,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Profile::ProfileAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
     executor.Add<Features::SocialFeatures::SocialFeaturesInitCommand>();
+    executor.Add<Features::TimeTask::TimeTaskAnalyticsInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();

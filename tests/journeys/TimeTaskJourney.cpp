@@ -1,0 +1,86 @@
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/WinPlay.h"
+
+namespace Testing {
+namespace {
+
+class TimeTaskJourney : public Journey {
+protected:
+    int Paid() const
+    {
+        return static_cast<int>(std::ranges::count_if(Analytics("balance_changed"), [](const auto& change) {
+            return change.at("reason") == "TimeTask_reward" && change.at("model") == "CurrencyCoinsUserModel";
+        }));
+    }
+
+    void StartRace()
+    {
+        StartInLobby(*this, 14);
+        Until("TimeTaskPopup");
+        EXPECT_TRUE(Sees("Reach level 17 before the time runs out!"));
+    }
+};
+
+TEST_F(TimeTaskJourney, FromLevelFourteenARaceStartsInTheLobbyAndReachingItsLevelPaysOnce)
+{
+    StartInLobby(*this, 13);
+    Wait(1);
+    EXPECT_FALSE(Sees("TimeTaskIcon"));
+
+    StartRace();
+    EXPECT_EQ(Analytics("time_task_started").size(), 1);
+    Tap("close");
+    UntilGone("TimeTaskPopup");
+    const SceneObject icon = Until("TimeTaskIcon");
+    EXPECT_LT(icon.WorldPosition().x(), 540);
+    Until("01:59:50");
+
+    Tap("TimeTaskIcon");
+    Tap("timeTaskPlay");
+    UntilBoardReady(*this);
+    PlayThroughLevels(*this, 2);
+    WinLevel(*this);
+    Until("timeTaskWon");
+    Until("You made it in time!");
+    EXPECT_EQ(Paid(), 1);
+    SkipWinSequence(*this);
+
+    Kill();
+    StartInLobby(*this);
+    Wait(1);
+    EXPECT_EQ(Paid(), 1) << "nothing is paid twice";
+    EXPECT_FALSE(Sees("TimeTaskIcon")) << "on its cooldown";
+    EXPECT_EQ(Analytics("time_task_completed").size(), 1);
+}
+
+TEST_F(TimeTaskJourney, TimeRunningOutInTheLobbyShowsTheLossAtOnceAndTheLastLevelGetsALastStand)
+{
+    StartRace();
+    Tap("close");
+    Until("TimeTaskIcon");
+    Skip(2 * 3600 + 1);
+    Until("TimeTaskPopup");
+    Until("Time is up! A new race starts soon.");
+    Wait(1);
+    Tap("timeTaskLostTouch");
+    UntilGone("TimeTaskPopup");
+    UntilGone("TimeTaskIcon");
+
+    // After the cooldown the next race starts, and time runs out in its last level: winning that still wins it.
+    Skip(1801);
+    GoToLobby(*this);
+    Until("TimeTaskPopup");
+    Tap("timeTaskPlay");
+    UntilBoardReady(*this);
+    PlayThroughLevels(*this, 2);
+    Skip(2 * 3600 + 1);
+    Wait(1);
+    WinLevel(*this);
+    Until("You made it in time!");
+    EXPECT_EQ(Paid(), 1);
+}
+
+} // namespace
+} // namespace Testing
