@@ -1,5 +1,4 @@
 #include "kestrel/template/advertising/IAdvertisingService.h"
-#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "support/AdPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -37,10 +36,16 @@ protected:
         WatchAd(*this);
     }
 
-    void UntilDisplaysEnd()
+    /// Closes the other popups that the lobby shows on the way in.
+    void UntilOwnPopup()
     {
-        using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
-        Until([this] { return !Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying(); });
+        Until([this] {
+            if (Sees("AdsDailyProgressPopup"))
+                return true;
+            if (CanTap("close"))
+                Tap("close");
+            return false;
+        });
     }
 };
 
@@ -51,14 +56,14 @@ TEST_F(AdsDailyProgressJourney, FromLevelTwentyEveryAdFillsTheChestsWhichPayOnce
     EXPECT_FALSE(Sees("AdsDailyProgressIcon"));
 
     StartInLobby(*this, 20);
-    Until("AdsDailyProgressPopup");
+    UntilOwnPopup();
     WatchOwnAd();
     Until("AdsDailyProgressClaim0");
     Tap("AdsDailyProgressClaim0");
     UntilGone("AdsDailyProgressClaim0");
     EXPECT_THAT(PaidChests(), ElementsAre(0));
     Tap("close");
-    UntilDisplaysEnd();
+    CloseDuePopups(*this);
 
     const SceneObject icon = Until("AdsDailyProgressIcon");
     EXPECT_LT(icon.WorldPosition().x(), 540) << "in the left column";
@@ -70,7 +75,7 @@ TEST_F(AdsDailyProgressJourney, FromLevelTwentyEveryAdFillsTheChestsWhichPayOnce
 
     Kill();
     StartInLobby(*this);
-    UntilDisplaysEnd();
+    CloseDuePopups(*this);
     EXPECT_THAT(PaidChests(), ElementsAre(0)) << "nothing is paid twice";
 
     // The window ends in the lobby: the reached chest is paid, and the next day begins with nothing reached.
@@ -91,7 +96,7 @@ TEST_F(AdsDailyProgressJourney, WithEveryChestClaimedTheIconIsShadedAndFailingAd
             [{"Weight": 1, "Rewards": {"Coins": 20}}], [{"Weight": 1, "Rewards": {"Coins": 30}}],
             [{"Weight": 1, "Rewards": {"Coins": 40}}]]}]})");
     StartInLobby(*this, 20);
-    Until("AdsDailyProgressPopup");
+    UntilOwnPopup();
 
     AdMediation(*this).FailShows = true;
     UntilAdReady(*this, "ads_panel_daily_progr");

@@ -213,6 +213,9 @@ TEST_F(AdvertisingJourney, TheLobbyMakesRoomForTheBannerAndItsCloudsFollowTheTil
 {
     Options.Device.IsDevelopment = true;
     StartInLobby(*this, 20);
+    CloseDuePopups(*this);
+    Until("sampleBanner");
+    Frames(2);
     EXPECT_GE(Find("settings").WorldRect().top(), Until("sampleBanner").WorldRect().bottom());
 
     const auto cloud = Find("lobby").GetInChildren<Features::ParallaxEffect::ParallaxEffectItem>();

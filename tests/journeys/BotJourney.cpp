@@ -9,6 +9,7 @@
 #include "support/BoardPlay.h"
 #include "support/BotBench.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
 #include "support/WinPlay.h"
 
 namespace Testing {
@@ -46,6 +47,7 @@ TEST_F(BotJourney, APlayCostsNoCoinsAndLeavesThePlayersNextGameAlone)
     EXPECT_TRUE(Analytics("sublevel_completed").empty());
 
     Tap("back");
+    CloseDuePopups(*this);
     Tap("play");
     WinBoard(*this);
     EXPECT_EQ(Analytics("sublevel_completed").size(), 1U);

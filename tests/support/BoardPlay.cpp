@@ -8,6 +8,7 @@
 #include "game/features/mahjonggameview/MahjongGameViewConstants.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "support/BoardSolver.h"
+#include "support/LobbyPlay.h"
 #include "support/TutorialPlay.h"
 
 #include <QQuickItem>
@@ -140,6 +141,8 @@ void StartAtLevel(GameDriver& game, int level)
     auto& navigator = game.Resolve<Kestrel::Platform::Navigator::INavigator>();
     const auto isOnBoard = [&] { return navigator.CurrentState()->Name() == NavigationName; };
     if (!isOnBoard() && game.Resolve<Features::Leagues::ILeaguesService>().Available()) {
+        UntilLobbyReady(game);
+        CloseDuePopups(game);
         game.Until([&] {
             navigator.Navigate(NavigationName);
             return isOnBoard();

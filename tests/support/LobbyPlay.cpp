@@ -4,6 +4,8 @@
 #include "game/features/gamevisualroutines/IGameVisualRoutinesService.h"
 #include "game/features/leagues/ILeaguesService.h"
 #include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 
 namespace Testing {
 namespace {
@@ -60,6 +62,17 @@ void UntilLobbyReady(GameDriver& game)
         LobbyConstants::InitialAnimationVisualRoutine));
     constexpr double EntranceSeconds = 0.6;
     game.Wait(EntranceSeconds);
+}
+
+void CloseDuePopups(GameDriver& game)
+{
+    using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
+    game.Until([&] {
+        if (game.CanTap("close"))
+            game.Tap("close");
+        return !game.Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying()
+            && !game.Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups();
+    });
 }
 
 } // namespace Testing

@@ -15,5 +15,7 @@ void StartInLobby(GameDriver& game, std::optional<int> level = {});
 void GoToLobby(
     GameDriver& game, Features::Lobby::EnterToLobbyReason reason = Features::Lobby::EnterToLobbyReason::AfterVictory);
 void UntilLobbyReady(GameDriver& game);
+/// Closes what the lobby shows by itself on the way in, as a player who came to play does.
+void CloseDuePopups(GameDriver& game);
 
 } // namespace Testing

@@ -15,6 +15,7 @@ inline constexpr char BigCoinsIcon[] = "BigCoins";
 inline constexpr char DisplayPlaceKey[] = "DisplayPlace";
 inline constexpr char LobbyIconPlaceName[] = "LobbyLeft";
 inline constexpr char EventViewId[] = "AdsDailyProgress";
+inline constexpr char LobbyNavigation[] = "GameLobby";
 inline constexpr int SecInDay = 86400;
 
 namespace Assets {

@@ -2,6 +2,7 @@
 
 #include "game/features/adsdailyprogress/AdsDailyProgressConstants.h"
 #include "game/features/adsdailyprogress/views/AdsDailyProgressIconView.h"
+#include "game/ui/ScreenPopup.h"
 
 namespace Features::AdsDailyProgress {
 
@@ -10,11 +11,13 @@ using namespace Kestrel::Template::Features::LiveOps;
 using namespace Kestrel::Platform::PopupManager;
 
 AdsDailyProgressSystem::AdsDailyProgressSystem(IAdsDailyProgressService& service, Tools::ILiveOpsServiceTools& services,
-    Tools::ILiveOpsSystemTools& systems, IPopupManager& popups, IRewardsSystem& rewards, Logger logger)
+    Tools::ILiveOpsSystemTools& systems, IPopupManager& popups, Kestrel::Platform::Navigator::INavigator& navigator,
+    IRewardsSystem& rewards, Logger logger)
     : m_Service(service),
       m_Services(services),
       m_Systems(systems),
       m_Popups(popups),
+      m_Navigator(navigator),
       m_Rewards(rewards),
       m_Logger(std::move(logger))
 {
@@ -83,9 +86,10 @@ bool AdsDailyProgressSystem::CanDisplayMainPopup() const
 Task<> AdsDailyProgressSystem::DisplayMainPopup(std::string place)
 {
     if (!HasResourcesDownloaded())
-        co_return;
-    co_await m_Popups.ShowPopup(Assets::Popup, ShowParams::Silent(PopupLayers::Game, {{DisplayPlaceKey, place}}))
-        ->WaitDisposed();
+        return {};
+    // The popup is the lobby's.
+    return Game::UI::ShowScreenPopup(&m_Popups, &m_Navigator, LobbyNavigation, Assets::Popup,
+        ShowParams::Silent(PopupLayers::Game, {{DisplayPlaceKey, place}}));
 }
 
 bool AdsDailyProgressSystem::CanBeDisplayed(const std::string& displayPlace) const

@@ -2,6 +2,7 @@
 
 #include "game/features/adsdailyprogress/IAdsDailyProgressService.h"
 #include "game/features/adsdailyprogress/IAdsDailyProgressSystem.h"
+#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/tools/ILiveOpsTools.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
@@ -17,7 +18,8 @@ public:
     AdsDailyProgressSystem(IAdsDailyProgressService& service,
         Kestrel::Template::Features::LiveOps::Tools::ILiveOpsServiceTools& services,
         Kestrel::Template::Features::LiveOps::Tools::ILiveOpsSystemTools& systems,
-        Kestrel::Platform::PopupManager::IPopupManager& popups, IRewardsSystem& rewards, Logger logger);
+        Kestrel::Platform::PopupManager::IPopupManager& popups, Kestrel::Platform::Navigator::INavigator& navigator,
+        IRewardsSystem& rewards, Logger logger);
 
     void Init() override;
 
@@ -43,6 +45,7 @@ private:
     Kestrel::Template::Features::LiveOps::Tools::ILiveOpsServiceTools& m_Services;
     Kestrel::Template::Features::LiveOps::Tools::ILiveOpsSystemTools& m_Systems;
     Kestrel::Platform::PopupManager::IPopupManager& m_Popups;
+    Kestrel::Platform::Navigator::INavigator& m_Navigator;
     IRewardsSystem& m_Rewards;
     Logger m_Logger;
 };

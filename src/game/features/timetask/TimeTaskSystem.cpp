@@ -2,6 +2,7 @@
 
 #include "game/features/timetask/TimeTaskConstants.h"
 #include "game/features/timetask/views/TimeTaskViews.h"
+#include "game/ui/ScreenPopup.h"
 
 namespace Features::TimeTask {
 
@@ -121,10 +122,14 @@ void TimeTaskSystem::GameLost(bool withinCooldown)
 
 Task<> TimeTaskSystem::OpenPopup(std::string place, std::string assetKey)
 {
-    const PopupPtr popup =
-        m_Popups.ShowPopup(assetKey, ShowParams::Silent(PopupLayers::Game, {{View::DisplayPlace, place}}));
-    if (popup)
-        co_await popup->WaitDisposed();
+    auto params = ShowParams::Silent(PopupLayers::Game, {{View::DisplayPlace, place}});
+    // Only the popup before a retry opens on the board; the others are the lobby's.
+    if (place == View::BeforeTryAgainPlace) {
+        if (const PopupPtr popup = m_Popups.ShowPopup(assetKey, std::move(params)))
+            co_await popup->WaitDisposed();
+        co_return;
+    }
+    co_await Game::UI::ShowScreenPopup(&m_Popups, &m_Navigator, View::LobbyNavigation, assetKey, std::move(params));
 }
 
 std::string TimeTaskSystem::LiveOpsId() const

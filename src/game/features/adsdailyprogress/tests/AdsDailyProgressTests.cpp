@@ -1,12 +1,12 @@
 #include "game/features/adsdailyprogress/AdsDailyProgressInitCommand.h"
 #include "game/features/adsdailyprogress/AdsDailyProgressUserModel.h"
 #include "game/features/adsdailyprogress/IAdsDailyProgressService.h"
-#include "kestrel/platform/popupmanager/PopupManager.h"
 #include "kestrel/template/advertising/EmptyAdvertisingService.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 #include "support/EconomyTest.h"
 #include "support/LiveOpsCommands.h"
 #include "support/TestLevelServices.h"
+#include "support/TestScreens.h"
 
 namespace Testing {
 namespace {
@@ -33,8 +33,8 @@ protected:
     {
         m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingService>().To<TestDownloads>();
         m_Container.Bind<Ads::IAdvertisingService>().FromReference(m_Ads);
-        m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>()
-            .To<Kestrel::Platform::PopupManager::PopupManager>();
+        m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
+        m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
         m_Levels.Level = 20;
         Configure(R"("ResetTimeSec": 3600)");
         Rewards().OnRewardsCollected.Subscribe(this, [this](const std::string& reason, const auto&, const Json& extra) {
@@ -75,6 +75,8 @@ protected:
     std::vector<std::string> PaidPoints() const { return m_Points; }
 
     TestAds m_Ads;
+    TestPopups m_Popups;
+    TestNavigator m_Navigator;
     std::vector<std::string> m_Points;
     std::optional<Container> m_Run;
 };
