@@ -59,6 +59,7 @@ TEST_F(TimeTaskJourney, TimeRunningOutInTheLobbyShowsTheLossAtOnceAndTheLastLeve
 {
     StartRace();
     Tap("close");
+    UntilGone("TimeTaskPopup");
     Until("TimeTaskIcon");
     Skip(2 * 3600 + 1);
     Until("TimeTaskPopup");

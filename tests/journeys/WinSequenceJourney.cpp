@@ -75,6 +75,8 @@ protected:
                 .FromReference(m_First);
             services.Bind<IMahjongGameWinPopupSubPopupParticipant>().FromReference(m_Second);
         };
+        // The daily tasks would take part too; these wins are the scripted participants' alone.
+        Config("DailyTasks", R"({"Conditions": ["[level;>;1000]"], "StartUtcTime": "04:00"})");
         StartAtLevel(*this, 12);
         UntilBoardReady(*this);
         for (const std::string mark : {"A", "B", "X", "Y"})

@@ -16,6 +16,7 @@
 #include "game/features/boosterundo/BoosterUndoTutorialInitCommand.h"
 #include "game/features/coinscountervisual/CoinsCounterVisualInitCommand.h"
 #include "game/features/currencycoins/CurrencyCoinsInitCommand.h"
+#include "game/features/dailytasks/DailyTasksInitCommand.h"
 #include "game/features/defaultcurrencycontainer/DefaultCurrencyContainerInitCommand.h"
 #include "game/features/emergencyrewards/EmergencyRewardsInitCommand.h"
 #include "game/features/gameconditions/GameConditionsInitializationCommand.h"
@@ -115,6 +116,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Lives::LivesInitCommand>();
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
+    executor.Add<Features::DailyTasks::DailyTasksInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::Profile::ProfileInitCommand>();
     executor.Add<Features::TimeTask::TimeTaskInitCommand>();
@@ -150,9 +152,10 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();
     executor.Add<Features::Profile::ProfileAnalyticsInitCommand>();
+    executor.Add<Features::DailyTasks::DailyTasksAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
-    executor.Add<Features::SocialFeatures::SocialFeaturesInitCommand>();
     executor.Add<Features::TimeTask::TimeTaskAnalyticsInitCommand>();
+    executor.Add<Features::SocialFeatures::SocialFeaturesInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();

@@ -123,6 +123,8 @@ Item {
                 Item { id: bottomLeft; x: 28; y: 20; width: 200; height: 200 } // the picture collection
                 Item { id: bottomRight; x: parent.width - width - 28; y: 20; width: 200; height: 200 } // the league
                 LobbyIcon { objectName: "openShop"; x: bottomLeft.x; y: bottomLeft.y - height - 20; icon: "Shop"; text: Texts.shopTitle; ShopPopupButton { gamePlace: "main" } }
+                Item { id: aboveBottomRight; x: bottomRight.x + 12; y: bottomRight.y - 220; width: 176; height: 200 } // the daily tasks
+                DailyTasksButton { x: aboveBottomRight.x; y: aboveBottomRight.y; showLevelButton: true }
                 LobbyLevelButton { anchors.horizontalCenter: parent.horizontalCenter; y: 24 }
 
                 Pill {

@@ -162,6 +162,13 @@ Item {
 
                 AdChestButton { overlay: boostersContainer }
             }
+            Row {
+                id: bottomRight // the daily tasks: at most 170 wide
+                anchors { right: parent.right; rightMargin: 24; bottom: boosterRow.bottom }
+                z: 1
+
+                DailyTasksButton { width: 160; height: 182 }
+            }
             HandView {
                 id: handView
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -1,0 +1,52 @@
+#include "game/features/dailytasks/DailyTasksInitCommand.h"
+
+#include "game/features/dailytasks/DailyTasksAnalyticsService.h"
+#include "game/features/dailytasks/DailyTasksConstants.h"
+#include "game/features/dailytasks/DailyTasksDebugView.h"
+#include "game/features/dailytasks/DailyTasksService.h"
+#include "game/features/dailytasks/DailyTasksSystem.h"
+
+namespace Features::DailyTasks {
+
+void DailyTasksInitCommand::BindDependencies()
+{
+    BindUserModel<DailyTasksService, DailyTaskServiceStorage>();
+    Bind<IDailyTasksServiceConfigParser>().To<DailyTasksServiceConfigParser>();
+    Bind<IDailyTaskFactory>().To<DailyTaskFactory>();
+    Bind<IDailyTasksService, IDailyTasksServiceDebugger>().To<DailyTasksService>();
+    Bind<IDailyTasksSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+        MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant>()
+        .To<DailyTasksSystem>();
+    BindLogger<DailyTasksDebugView>(DailyTasksConstants::LoggerChannel);
+}
+
+Task<> DailyTasksInitCommand::InitServices()
+{
+    Resolve<IDailyTasksService>().Init();
+    return {};
+}
+
+Task<> DailyTasksInitCommand::InitSystems()
+{
+    Resolve<IDailyTasksSystem>().Init();
+    return {};
+}
+
+void DailyTasksInitCommand::InitDebug(IDebugService& debug)
+{
+    debug.AddOptionContainer(Instantiate<DailyTasksDebugView>());
+}
+
+void DailyTasksAnalyticsInitCommand::BindDependencies()
+{
+    BindUserModel<DailyTasksAnalyticsService, DailyTasksAnalyticsStorage>();
+    Bind<IDailyTasksAnalyticsService>().To<DailyTasksAnalyticsService>();
+}
+
+Task<> DailyTasksAnalyticsInitCommand::InitServices()
+{
+    Resolve<IDailyTasksAnalyticsService>().Init();
+    return {};
+}
+
+} // namespace Features::DailyTasks

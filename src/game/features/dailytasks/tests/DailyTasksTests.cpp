@@ -1,0 +1,222 @@
+#include "game/features/boostershuffle/IBoosterShuffleService.h"
+#include "game/features/dailytasks/DailyTaskServiceStorage.h"
+#include "game/features/dailytasks/DailyTasksInitCommand.h"
+#include "game/features/dailytasks/DailyTasksSystem.h"
+#include "game/features/dailytasks/IDailyTasksService.h"
+#include "game/features/golddominoeschest/IGoldDominoesChestService.h"
+#include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
+#include "kestrel/template/localization/LocalizationInitCommands.h"
+#include "support/EconomyTest.h"
+#include "support/LiveOpsCommands.h"
+#include "support/TestLevelServices.h"
+#include "support/TestScreens.h"
+
+namespace Testing {
+namespace {
+
+using namespace Features::DailyTasks;
+constexpr double Hour = 3600;
+
+struct TestShuffle : Features::BoosterShuffle::IBoosterShuffleService {
+    void Init() override {}
+    bool Available() const override { return true; }
+    int GetMinLevel() const override { return 0; }
+    int GetCoinsPrice() const override { return 0; }
+    int ShuffleCount() const override { return 1; }
+    void UseShuffle(Random* = nullptr, const Json& = {}) override { OnBeforeShuffle.SafeInvoke(); }
+    void UseShuffleByAds() override {}
+};
+
+struct TestGold : Features::GoldDominoesChest::IGoldDominoesChestService {
+    int CollectedExpiredCount() const override { return 0; }
+    int CurrentGoldProgress() const override { return 0; }
+    int CurrentLevelGoldPlatesCount() const override { return 0; }
+    std::optional<std::string> CurrentBagType() const override { return {}; }
+    std::optional<BagCounts> BagOpenCount() const override { return {}; }
+    std::optional<RewardsList> LastCollectedRewards() const override { return {}; }
+};
+
+/// One scripted set: win two levels, two in a row, one shuffle. Then random sets from three levels. A new day starts at
+/// 04:00 UTC; the clock reads 10:00.
+class DailyTasksTest : public EconomyTest {
+protected:
+    DailyTasksTest()
+    {
+        m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingService>().To<TestDownloads>();
+        m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
+        m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
+        m_Container.Bind<Features::BoosterShuffle::IBoosterShuffleService>().FromReference(m_Shuffle);
+        m_Container.Bind<Features::GoldDominoesChest::IGoldDominoesChestService>().FromReference(m_Gold);
+        Configure(R"({"Id": 11, "DailyTaskType": 0, "Description": "dailyTaskPassLevels", "TargetAmount": 2},
+            {"Id": 12, "DailyTaskType": 3, "Description": "dailyTaskUseShuffle", "TargetAmount": 2},
+            {"Id": 13, "DailyTaskType": 7, "Description": "dailyTaskCollectGold", "TargetAmount": 3})");
+        m_Navigator.GoTo("GameLobby");
+    }
+
+    /// The rows of each of the three random levels.
+    void Configure(std::string_view rows)
+    {
+        const std::string level = Format(R"({{"DailyTaskConfigs": [{0}]}})", rows);
+        m_Config.Set("DailyTasks",
+            Format(R"({{"Conditions": [], "StartUtcTime": "04:00",
+            "SpecificDailyTaskDaysAmount": 1, "SpecificDailyTaskComplexityLevels": [{{"DailyTaskConfigs": [
+                {{"Id": 1, "DailyTaskType": 0, "Description": "dailyTaskPassLevels", "TargetAmount": 2, "Rewards": [{{"Coins": 40}}]}},
+                {{"Id": 2, "DailyTaskType": 1, "Description": "dailyTaskPassLevelsNoDefeats", "TargetAmount": 2}},
+                {{"Id": 3, "DailyTaskType": 3, "Description": "dailyTaskUseShuffle", "TargetAmount": 1}}]}}],
+            "DailyTasksComplexityLevels": [{0}, {0}, {0}]}})",
+                level));
+    }
+
+    IDailyTasksService& StartGame()
+    {
+        m_Run.emplace(&m_Container);
+        Await(StartWithLiveOps<Kestrel::Template::Features::Localization::LocalizationInitCommand,
+            DailyTasksInitCommand, DailyTasksAnalyticsInitCommand>(&*m_Run));
+        Activate();
+        return Service();
+    }
+    void Activate()
+    {
+        m_Run->Resolve<Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService>().Activate();
+    }
+    IDailyTasksService& Service() { return m_Run->Resolve<IDailyTasksService>(); }
+    DailyTaskPtr TaskOf(DailyTaskType type) { return Service().GetDailyTaskByType(type); }
+    std::vector<int> Ids()
+    {
+        std::vector<int> ids;
+        for (const auto& task : Service().DailyTasks())
+            ids.push_back(task->Id());
+        return ids;
+    }
+
+    TestNavigator m_Navigator;
+    TestPopups m_Popups;
+    TestShuffle m_Shuffle;
+    TestGold m_Gold;
+    std::optional<Container> m_Run;
+};
+
+TEST_F(DailyTasksTest, ANewPlayerGetsTheScriptedSetAndADayThatEndsAtTheStartTime)
+{
+    auto& service = StartGame();
+    ASSERT_TRUE(service.IsActive());
+    EXPECT_EQ(service.SetId(), 1);
+    EXPECT_EQ(Ids(), std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(service.SecondsToRestart(), 18 * Hour);
+    const auto updated = m_Analytics.Last("dt_updated");
+    EXPECT_EQ(Json::Parse(updated.at("cur_set_id")).Dump(), R"({"set":1,"id1":1,"id2":2,"id3":3})");
+    EXPECT_EQ(Json::Parse(updated.at("prev_set_id")).Dump(), R"({"set":0,"id1":0,"id2":0,"id3":0})");
+    EXPECT_EQ(TaskOf(DailyTaskType::PassXLevels)->Description(), "Win {0} levels");
+}
+
+TEST_F(DailyTasksTest, ALevelsProgressIsKeptByAWinAndDroppedOtherwiseAndACompletedTaskIsClaimedOnce)
+{
+    auto& service = StartGame();
+    m_Levels.StartLevel();
+    m_Shuffle.UseShuffle();
+    EXPECT_TRUE(service.IsHasProgress());
+    m_Levels.InterruptLevel();
+    EXPECT_FALSE(service.IsHasProgress());
+    EXPECT_EQ(TaskOf(DailyTaskType::UseShuffleBoosterXTimes)->TempAmount(), 0);
+
+    m_Shuffle.UseShuffle();
+    EXPECT_EQ(TaskOf(DailyTaskType::UseShuffleBoosterXTimes)->TempAmount(), 0) << "no level, no counting";
+    WinLevel();
+    WinLevel();
+    const auto task = TaskOf(DailyTaskType::PassXLevels);
+    EXPECT_TRUE(task->IsCompleted());
+    EXPECT_EQ(service.CompletedDailyTasksCount(), 2) << "and the two in a row";
+    ASSERT_TRUE(task->TryClaim());
+    EXPECT_FALSE(task->TryClaim());
+    EXPECT_EQ(Coins().CoinsAmount(), 40);
+    const auto paid = m_Analytics.Last("balance_changed");
+    EXPECT_EQ(paid.at("reason"), "DailyTasks_reward");
+    EXPECT_EQ(Json::Parse(paid.at("extraParams")).Dump(), R"({"task_set":1,"task_id":1})");
+    EXPECT_THAT(Stored<DailyTaskServiceStorage>(),
+        testing::HasSubstr(R"("CurrentAmount":2,"AdditionalCondition":-1,"IsCompleted":true,"IsClaimed":true)"));
+}
+
+TEST_F(DailyTasksTest, ADefeatResetsTheStreakOnTheDiskAtOnce)
+{
+    StartGame();
+    WinLevel();
+    EXPECT_EQ(TaskOf(DailyTaskType::PassXLevelsWithoutDefeats)->CurrentAmount(), 1);
+    LoseLevel();
+    m_Run.reset();
+    StartGame();
+    EXPECT_EQ(TaskOf(DailyTaskType::PassXLevelsWithoutDefeats)->CurrentAmount(), 0);
+}
+
+TEST_F(DailyTasksTest, ADayThatEndsOnTheBoardKeepsItsSetUntilThePlayerGoesOn)
+{
+    auto& service = StartGame();
+    m_Navigator.GoTo("GameView");
+    m_Levels.StartLevel();
+    Skip(18 * Hour);
+    StepFrames(90);
+    EXPECT_EQ(service.SetId(), 1) << "kept while on the board";
+    m_Levels.Win();
+    EXPECT_EQ(TaskOf(DailyTaskType::PassXLevels)->CurrentAmount(), 1) << "the old set counts that win";
+
+    // The next level starts the new set, and its tasks count in it.
+    m_Levels.StartLevel();
+    EXPECT_EQ(service.SetId(), 2);
+    EXPECT_EQ(m_Analytics.Events("dt_updated").size(), 2);
+    const auto shuffle = TaskOf(DailyTaskType::UseShuffleBoosterXTimes);
+    ASSERT_TRUE(shuffle);
+    m_Shuffle.UseShuffle();
+    EXPECT_EQ(shuffle->TempAmount(), 1);
+}
+
+TEST_F(DailyTasksTest, ARandomSetHasThreeKindsAndASetThatCannotBeMadeLeavesTheStoredOne)
+{
+    auto& service = StartGame();
+    m_Navigator.GoTo("GameLobby");
+    Skip(18 * Hour);
+    StepFrames(90);
+    EXPECT_EQ(service.SetId(), 2);
+    std::vector<DailyTaskType> kinds;
+    for (const auto& task : service.DailyTasks())
+        kinds.push_back(task->Type());
+    EXPECT_THAT(kinds,
+        testing::UnorderedElementsAre(
+            DailyTaskType::PassXLevels, DailyTaskType::UseShuffleBoosterXTimes, DailyTaskType::CollectXGoldenTiles));
+    const std::string stored = Stored<DailyTaskServiceStorage>();
+
+    // The third level has no row left after the filter.
+    m_Run.reset();
+    Configure(R"({"Id": 11, "DailyTaskType": 0, "Description": "dailyTaskPassLevels", "TargetAmount": 2})");
+    Skip(24 * Hour);
+    m_Log.ExpectError("DailyTasksComplexityLevels");
+    StartGame();
+    EXPECT_FALSE(Service().IsActive());
+    EXPECT_EQ(Stored<DailyTaskServiceStorage>(), stored);
+    Activate();
+    EXPECT_EQ(Stored<DailyTaskServiceStorage>(), stored) << "a retry uses up no set number";
+}
+
+TEST_F(DailyTasksTest, AReloadedStateEndsTheDayUntilTheNextActivation)
+{
+    auto& service = StartGame();
+    Reinitialize();
+    EXPECT_FALSE(service.IsActive());
+    EXPECT_TRUE(service.DailyTasks().empty());
+    Activate();
+    EXPECT_EQ(Ids(), std::vector<int>({1, 2, 3}));
+}
+
+TEST_F(DailyTasksTest, TheExitPopupListsTheTasksWhileALevelHasSomethingAtStake)
+{
+    StartGame();
+    auto& participant =
+        m_Run->Resolve<Features::MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant>();
+    const auto stake = participant.GetMahjongGameInterruptionViewData();
+    EXPECT_EQ(stake.Key(), "DailyTasks");
+    m_Levels.StartLevel();
+    EXPECT_FALSE(stake.Active());
+    m_Shuffle.UseShuffle();
+    EXPECT_TRUE(stake.Active());
+}
+
+} // namespace
+} // namespace Testing

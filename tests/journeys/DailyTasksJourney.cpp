@@ -1,0 +1,111 @@
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "support/AdPlay.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/LosePlay.h"
+#include "support/WinPlay.h"
+
+namespace Testing {
+namespace {
+
+class DailyTasksJourney : public Journey {
+protected:
+    std::int64_t Coins() { return Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(); }
+
+    /// The extra data of each claim so far.
+    std::vector<std::string> Claims() const
+    {
+        std::vector<std::string> claims;
+        for (const auto& change : Analytics("balance_changed")) {
+            if (change.at("reason") == "DailyTasks_reward")
+                claims.push_back(Json::Parse(change.at("extraParams")).Dump());
+        }
+        return claims;
+    }
+};
+
+TEST_F(DailyTasksJourney, FromLevelElevenTheDaysTasksCountTheLevelsThatAreWonAndPayOnce)
+{
+    StartInLobby(*this, 10);
+    Wait(1);
+    EXPECT_FALSE(Sees("dailyTasksButton"));
+
+    StartInLobby(*this, 11);
+    CloseDuePopups(*this);
+    Until("dailyTasksButton");
+    EXPECT_THAT(TextOf("dailyTasksButton"), testing::StartsWith("0/3"));
+    ASSERT_EQ(Analytics("dt_updated").size(), 1);
+    EXPECT_EQ(Json::Parse(Analytics("dt_updated")[0].at("cur_set_id"))["set"].AsInt(), 1);
+
+    Tap("dailyTasksButton");
+    Until("DailyTasksPopup");
+    EXPECT_TRUE(Sees("Win 3 levels"));
+    EXPECT_EQ(FindAll("dailyTask").size(), 3);
+    Tap("dailyTasksPlay");
+    UntilBoardReady(*this);
+
+    // An undo is progress that leaving would cost, and the exit popup says so.
+    TapTile(*this, FreeTiles(*this).front());
+    UntilHandSettled(*this);
+    Tap("undo");
+    Wait(1);
+    Tap("exitLevel");
+    const SceneObject leave = Until("giveUp");
+    Until([&] {
+        if (!Sees("dailyTasksAtStake") && Sees("giveUp"))
+            Tap(leave);
+        return Sees("dailyTasksAtStake");
+    });
+    Tap("close");
+    WinLevel(*this);
+    Until("dailyTasksWinBlock");
+    Until("1/3");
+    SkipWinSequence(*this);
+    GoToNextLevel(*this);
+    PlayThroughLevels(*this, 1);
+    WinLevel(*this);
+    Until("dailyTasksWinBlock");
+    Until("dailyTaskDone");
+    EXPECT_EQ(Claims(), std::vector<std::string>({R"({"task_set":1,"task_id":1})"}));
+    SkipWinSequence(*this);
+
+    Kill();
+    StartInLobby(*this);
+    CloseDuePopups(*this);
+    EXPECT_THAT(TextOf("dailyTasksButton"), testing::StartsWith("1/3"));
+    EXPECT_EQ(Claims().size(), 1) << "nothing is paid twice";
+
+    // The next day brings a new set.
+    Skip(24 * 3600);
+    Until([this] { return Analytics("dt_updated").size() == 2; });
+    Until([this] { return TextOf("dailyTasksButton").starts_with("0/3"); });
+}
+
+TEST_F(DailyTasksJourney, FromLevelThirteenTheirBlockMayEndWithTheAdOfferWhoseRewardIsPaidOnce)
+{
+    Config("WinSequenceRewardedAds", R"({"TimerSeconds": 9, "SettingsSets": [{"Levels": [{"LevelFrom": 13,
+        "Difficulties": [{"ChanceToShow": 1, "RewardsWithWeight": [{"Weight": 1, "Rewards": {"Coins": 50}}]}]}]}]})");
+    StartAtLevel(*this, 13);
+    Skip(61); // so that the level's start fetches the published value
+    ExitLevel(*this);
+    Tap("play");
+    UntilBoardReady(*this);
+    UntilAdReady(*this, "win_sequence");
+    WinLevel(*this);
+    Until("dailyTasksWinBlock");
+    const auto coins = Coins();
+    Until([this] { return CanTap("watchOffer"); });
+    Wait(0.5);
+    Tap("watchOffer");
+    WatchAd(*this);
+    UntilGone("winOffer");
+    SkipWinSequence(*this);
+    EXPECT_EQ(std::ranges::count_if(Analytics("balance_changed"),
+                  [](const auto& change) { return change.at("reason") == "Advertising"; }),
+        1);
+    EXPECT_GE(Coins(), coins + 50);
+}
+
+} // namespace
+} // namespace Testing
