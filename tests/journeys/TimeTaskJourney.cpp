@@ -1,3 +1,4 @@
+#include "game/features/timetask/TimeTaskProviders.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -80,6 +81,21 @@ TEST_F(TimeTaskJourney, TimeRunningOutInTheLobbyShowsTheLossAtOnceAndTheLastLeve
     Wait(1);
     WinLevel(*this);
     Until("You made it in time!");
+    EXPECT_EQ(Paid(), 1);
+}
+
+TEST_F(TimeTaskJourney, AResultTakenByTheCooldownWhileTheWinPopupPlaysLetsThePopupGoOn)
+{
+    StartRace();
+    Tap("timeTaskPlay");
+    UntilBoardReady(*this);
+    PlayThroughLevels(*this, 2);
+    WinLevel(*this);
+    Until("dailyTasksWinBlock");
+    // The cooldown ends, and with it the result that the popup chose to show.
+    Resolve<Features::TimeTask::ITimeTaskGeneralDataProvider>().GoToReadyForLaunch();
+    SkipWinSequence(*this);
+    EXPECT_FALSE(Sees("timeTaskWon"));
     EXPECT_EQ(Paid(), 1);
 }
 
