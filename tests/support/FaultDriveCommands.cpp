@@ -2,6 +2,7 @@
 #include "engine/device/Http.h"
 #include "engine/device/LinkOpener.h"
 #include "hosted/contentserver/ContentServer.h"
+#include "hosted/pubsub/PubSubReceiver.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "hosted/signin/SignInSettings.h"
 #include "hosted/timeserver/LocalTimeServer.h"
@@ -75,15 +76,17 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
         Http::SetFault(std::string(Hosted::TimeServer::Address), FaultNamed<Http::Fault>(fault));
     else if (service == "content")
         Http::SetFault(Hosted::ContentServer::Address, FaultNamed<Http::Fault>(fault));
+    else if (service == "pubsub")
+        Http::SetFault(std::string(Hosted::PubSub::Address), FaultNamed<Http::Fault>(fault));
     else
-        throw DriveException("The service is store, config, ads, signin, links, time or content");
+        throw DriveException("The service is store, config, ads, signin, links, time, content or pubsub");
 }
 
 } // namespace
 
 DRIVE_COMMAND("fault", "SERVICE FAULT | None",
     "makes a stand-in fail: store Decline…, config Error…, signin SlowInit|FailInit|GraphError|GraphTimeout|"
-    "ForgetToken|NoUserId; until a restart: ads Load|Show, links Fail, time|content Stall…",
+    "ForgetToken|NoUserId; until a restart: ads Load|Show, links Fail, time|content|pubsub Stall…",
     SetFault)
 
 } // namespace Testing

@@ -9,6 +9,7 @@
 #include "kestrel/template/devuser/DevUserInitCommand.h"
 #include "kestrel/template/downloading/DownloadingServiceInitCommand.h"
 #include "kestrel/template/filestorage/FileStorageInitCommand.h"
+#include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsInitCommand.h"
 #include "kestrel/template/internetconnection/InternetConnectionServiceInitCommand.h"
 #include "kestrel/template/liveops/LiveOpsInitCommands.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
@@ -34,6 +35,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::SocialAuthentication::SocialAuthenticationInitCommand>();
     executor.Add<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsInitCommand>();
     executor.Add<Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsUserAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::Features::FileStorage::FileStorageInitCommand>();

@@ -1,0 +1,88 @@
+#include "hosted/pubsub/PubSubReceiver.h"
+
+#include "engine/device/Digests.h"
+#include "engine/device/Http.h"
+#include "engine/device/JsonLinesRecorder.h"
+
+#include <unordered_set>
+
+namespace Hosted::PubSub {
+namespace {
+
+struct Receiver {
+    JsonLinesRecorder Recorder{RecordName, 8'000'000};
+    /// The digests of the data received so far, read from the record at the first request.
+    std::optional<std::unordered_set<std::string>> Seen;
+    std::int64_t NextId = 1;
+
+    std::unordered_set<std::string>& SeenData()
+    {
+        if (!Seen) {
+            Seen.emplace();
+            for (const Json& entry : Recorder.ReadAll()) {
+                if (const Json* digest = entry.Find("digest"))
+                    Seen->insert(digest->AsString());
+            }
+        }
+        return *Seen;
+    }
+
+    HttpResponse Publish(const HttpRequest& request)
+    {
+        const auto body = Json::TryParse(request.Body);
+        const Json* messages = body && body->IsObject() ? body->Find("messages") : nullptr;
+        if (!messages || !messages->IsArray())
+            return {.Status = 400, .Body = R"({"error":"The body is no publish request"})"};
+
+        std::vector<Json> entries;
+        for (const Json& message : messages->Elements()) {
+            const Json* data = message.IsObject() ? message.Find("data") : nullptr;
+            const auto text = data && data->IsString() ? FromBase64(data->AsString()) : std::nullopt;
+            if (!text)
+                return {.Status = 400, .Body = R"({"error":"A message's data is no Base64"})"};
+            const Json* attributes = message.Find("attributes");
+            const std::string digest = Sha256Hex(data->AsString());
+            if (!SeenData().insert(digest).second) {
+                entries.push_back(Json::Object({{"repeatOf", digest}}));
+                continue;
+            }
+            entries.push_back(Json::Object({
+                {"digest", digest},
+                {"record", Json::TryParse(*text).value_or(Json(*text))},
+                {"attributes", attributes && attributes->IsObject() ? *attributes : Json::Object()},
+            }));
+        }
+
+        Json ids = Json::Array();
+        for (Json& entry : entries) {
+            Recorder.Record(std::move(entry));
+            ids.Add(ToText(NextId++));
+        }
+        return {.Body = Json::Object({{"messageIds", std::move(ids)}}).Dump()};
+    }
+};
+
+} // namespace
+
+void Serve()
+{
+    Http::Serve(std::string(Address), [](const HttpRequest& request) { return Static<Receiver>().Publish(request); });
+}
+
+std::vector<ReceivedMessage> Received()
+{
+    std::vector<ReceivedMessage> messages;
+    std::map<std::string, std::size_t> byDigest;
+    for (const Json& entry : JsonLinesRecorder(RecordName).ReadAll()) {
+        if (const Json* repeat = entry.Find("repeatOf")) {
+            if (const auto found = byDigest.find(repeat->AsString()); found != byDigest.end())
+                ++messages[found->second].Repeats;
+        } else if (const Json* digest = entry.Find("digest")) {
+            byDigest[digest->AsString()] = messages.size();
+            messages.push_back({entry["record"], FromJson<OrderedMap<std::string, std::string>>(entry["attributes"])});
+        }
+    }
+    return messages;
+}
+
+} // namespace Hosted::PubSub

@@ -1,0 +1,335 @@
+#include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
+
+#include "engine/device/AppInfo.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/DeviceFacts.h"
+#include "kestrel/platform/apptime/IAppTimeService.h"
+#include "kestrel/template/configs/IConfigService.h"
+#include "kestrel/template/internetconnection/IInternetConnectionService.h"
+#include "kestrel/template/userdata/UserModel.h"
+
+#include <cmath>
+#include <future>
+
+namespace Kestrel::Template::Features::GooglePubSubAnalytics {
+
+using Platform::Analytics::AnalyticsParams;
+
+GooglePubSubAnalyticsListener::GooglePubSubAnalyticsListener(
+    UserData::IUserModelData& userModel, Platform::AppTime::IAppTimeService& appTime)
+    : GooglePubSubAnalyticsListener(userModel, appTime, DataFolder::Persistent())
+{
+}
+
+GooglePubSubAnalyticsListener::GooglePubSubAnalyticsListener(
+    UserData::IUserModelData& userModel, Platform::AppTime::IAppTimeService& appTime, std::filesystem::path folder)
+    : m_UserModel(userModel), m_AppTimeService(appTime), m_Device(DeviceFacts::Current()), m_Store(std::move(folder))
+{
+    try {
+        m_Store.Recover();
+    } catch (const IOException& error) {
+        m_Logger.Error("Can't move the journal's events to the restoration file: {0}", error);
+    }
+}
+
+void GooglePubSubAnalyticsListener::InjectOptionalDependencies(
+    InternetConnection::IInternetConnectionService& internet, Configs::IConfigService& config)
+{
+    m_InternetConnectionService = &internet;
+    m_ConfigService = &config;
+}
+
+void GooglePubSubAnalyticsListener::Init()
+{
+    m_ChunkSize = GooglePubSubAnalyticsConstants::DefaultChunkSize;
+    m_Enabled = Config().has_value();
+    if (m_Enabled) {
+        SendEventsBackgroundWorker();
+        return;
+    }
+
+    m_Logger.Warning("Google PubSub Analytics is disabled");
+    std::size_t dropped = 0;
+    {
+        const std::scoped_lock lock(m_QueueLock);
+        dropped = m_EventsQueue.size();
+        m_EventsQueue.clear();
+    }
+    try {
+        m_Store.MarkDone(dropped);
+    } catch (const IOException& error) {
+        m_Logger.Error("Can't empty the journal: {0}", error);
+    }
+}
+
+void GooglePubSubAnalyticsListener::Send(const std::string& name, const AnalyticsParams& params)
+{
+    if (!m_Enabled || IsFiltered(name))
+        return;
+
+    QueuedEvent event{name, FillEventData(name, params).ToBase64Json()};
+    try {
+        m_Store.Journal(event.Line);
+        m_JournalFailing = false;
+    } catch (const IOException& error) {
+        // The event still goes out with its batch; only a kill before that would lose it.
+        if (!std::exchange(m_JournalFailing, true))
+            m_Logger.Warning("Events are not journaled, since the disk refuses them: {0}", error);
+    }
+    const std::scoped_lock lock(m_QueueLock);
+    m_EventsQueue.push_back(std::move(event));
+}
+
+void GooglePubSubAnalyticsListener::AddUserProperty(const std::string& key, const std::string& value)
+{
+    m_BaseUserProperties[key] = value;
+}
+
+GooglePubSubAnalyticsModels::Event GooglePubSubAnalyticsListener::FillEventData(
+    const std::string& name, const AnalyticsParams& params) const
+{
+    Models::Event event;
+    event.EventDate = DateTime::FromUnixSeconds(std::floor(m_AppTimeService.GetCurrentTime())).ToString();
+    event.EventTimestamp = static_cast<std::int64_t>(m_AppTimeService.GetCurrentTimeMilliseconds());
+    event.EventName = name;
+    if (auto userId = m_UserModel.UserId(); !userId.empty())
+        event.UserId = std::move(userId);
+    event.UserFirstTouchTimestamp = m_UserModel.CreatedAt();
+    event.App = {std::string(AppInfo::Identifier), AppInfo::Version()};
+    event.DeviceData = {m_Device.Maker, m_Device.Model, m_Device.System, std::string(AppInfo::PlatformKey)};
+    event.Language = m_Device.LanguageName;
+    event.TimeZoneOffsetSeconds = m_Device.ZoneOffsetSeconds % 60;
+    event.UserProperties.reserve(m_BaseUserProperties.size());
+    for (const auto& [key, value] : m_BaseUserProperties)
+        event.UserProperties.push_back({key, value});
+    event.EventParams.reserve(params.size());
+    for (const auto& [key, value] : params)
+        event.EventParams.push_back({key, value});
+    return event;
+}
+
+std::size_t GooglePubSubAnalyticsListener::QueuedEvents() const
+{
+    const std::scoped_lock lock(m_QueueLock);
+    return m_EventsQueue.size();
+}
+
+std::optional<GooglePubSubAnalyticsRemoteConfig> GooglePubSubAnalyticsListener::Config()
+{
+    if (m_ConfigCache && Time::Real() <= m_ConfigCacheExpireTime)
+        return m_ConfigCache;
+
+    m_ConfigCache.reset();
+    if (m_ConfigService) {
+        try {
+            m_ConfigCache = m_ConfigService->GetDataAndConvert<GooglePubSubAnalyticsRemoteConfig>(
+                GooglePubSubAnalyticsConstants::ConfigKey);
+        } catch (const JsonException& error) {
+            // Counts as none. Logged once, since a missing record is read again at every call.
+            if (const std::string text = Describe(error); text != m_LastConfigError) {
+                m_LastConfigError = text;
+                m_Logger.Error("Can't read \"{0}\": {1}", GooglePubSubAnalyticsConstants::ConfigKey, text);
+            }
+        }
+    }
+    m_ConfigCacheExpireTime = Time::Real() + GooglePubSubAnalyticsConstants::DefaultCacheTime;
+
+    if (m_ConfigCache) {
+        m_LastConfigError.clear();
+        if (m_ConfigCache->Exclude)
+            m_ExcludeEvents = *m_ConfigCache->Exclude;
+        if (m_ConfigCache->IncludeOnly)
+            m_IncludeOnlyEvents = *m_ConfigCache->IncludeOnly;
+    }
+    return m_ConfigCache;
+}
+
+bool GooglePubSubAnalyticsListener::IsFiltered(const std::string& name) const
+{
+    return (!m_IncludeOnlyEvents.empty() && std::ranges::count(m_IncludeOnlyEvents, name) == 0)
+        || std::ranges::count(m_ExcludeEvents, name) > 0;
+}
+
+bool GooglePubSubAnalyticsListener::HasInternet() const
+{
+    return m_InternetConnectionService && m_InternetConnectionService->HasAccessToInternet();
+}
+
+Task<> GooglePubSubAnalyticsListener::SendEventsBackgroundWorker()
+{
+    if (m_BackgroundWorkerRunning)
+        co_return;
+    m_BackgroundWorkerRunning = true;
+
+    while (m_Enabled) {
+        bool failed = false;
+        try {
+            co_await SendCurrentQueue();
+        } catch (const std::exception& error) {
+            // A full or broken disk: the lines stay where they are, and the next pass tries again.
+            ReportFailure("publishing", error);
+            failed = true;
+        }
+        co_await Wait::NextFrame();
+        try {
+            co_await RestoreChunkFromFile();
+        } catch (const std::exception& error) {
+            ReportFailure("restoring", error);
+            failed = true;
+        }
+        if (!failed)
+            m_LastFailure.clear();
+    }
+}
+
+Task<> GooglePubSubAnalyticsListener::SendCurrentQueue()
+{
+    std::vector<QueuedEvent> taken;
+    {
+        const std::scoped_lock lock(m_QueueLock);
+        taken.swap(m_EventsQueue);
+    }
+    if (taken.empty())
+        co_return;
+
+    std::vector<std::string> lines;
+    for (const auto& event : taken) {
+        if (!IsFiltered(event.Name))
+            lines.push_back(event.Line);
+    }
+
+    try {
+        if (!lines.empty()) {
+            bool keep = !HasInternet();
+            if (!keep)
+                keep = co_await SendEventToPubSub(lines, false) == HttpResult::ConnectionError;
+            if (keep)
+                m_Store.Append(lines);
+        }
+    } catch (const std::exception&) {
+        const std::scoped_lock lock(m_QueueLock);
+        m_EventsQueue.insert(
+            m_EventsQueue.begin(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+        throw;
+    }
+    m_Store.MarkDone(taken.size());
+}
+
+bool GooglePubSubAnalyticsListener::IsRestoreNotPossible() const
+{
+    {
+        const std::scoped_lock lock(m_QueueLock);
+        if (!m_EventsQueue.empty())
+            return true;
+    }
+    return !m_Store.Exists() || m_Store.Size() == 0 || !HasInternet();
+}
+
+Task<> GooglePubSubAnalyticsListener::RestoreChunkFromFile()
+{
+    if (IsRestoreNotPossible())
+        co_return;
+
+    std::exception_ptr failure;
+    try {
+        co_await RestoreChunk(m_ChunkSize);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    // Without a record the chunk keeps its size, and its lines stay in the file.
+    if (const auto config = Config())
+        m_ChunkSize = std::max(1, config->RestoreChuckSize);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<> GooglePubSubAnalyticsListener::RestoreChunk(int count)
+{
+    const std::uintmax_t size = m_Store.Size();
+    const std::vector<RestorationLine> chunk = co_await ReadLastLines(count);
+    if (chunk.empty())
+        co_return;
+
+    std::uintmax_t newest = 0;
+    std::optional<std::uintmax_t> torn;
+    std::vector<bool> whole;
+    for (const auto& line : chunk) {
+        newest = std::max(newest, line.Offset);
+        whole.push_back(Models::FromBase64Line(line.Text).has_value());
+        if (!whole.back())
+            torn = std::max(torn.value_or(0), line.Offset);
+    }
+    if (torn && *torn == newest) {
+        // A line that a kill cut short would make the topic refuse its whole batch: it goes alone.
+        m_Logger.Warning("A line of the restoration file is no whole event, and is left out");
+        m_Store.Truncate(*torn);
+        co_return;
+    }
+
+    std::vector<std::string> lines;
+    std::uintmax_t cut = size;
+    for (std::size_t index = 0; index < chunk.size(); ++index) {
+        if (whole[index] && (!torn || chunk[index].Offset > *torn)) {
+            lines.push_back(chunk[index].Text);
+            cut = std::min(cut, chunk[index].Offset);
+        }
+    }
+
+    if (co_await SendEventToPubSub(std::move(lines), true) == HttpResult::ConnectionError)
+        co_return;
+    if (m_Store.Size() != size)
+        throw IOException("The restoration file changed while its lines were sent");
+    m_Store.Truncate(cut);
+}
+
+Task<std::vector<RestorationLine>> GooglePubSubAnalyticsListener::ReadLastLines(int count)
+{
+    // The file can hold the events of weeks offline: it is read beside the frame loop.
+    auto lines =
+        std::async(std::launch::async, &PubSubRestorationStore::ReadLastLines, m_Store.RestorationFile(), count);
+    co_await Wait::Until([&lines] { return lines.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_return lines.get();
+}
+
+Task<HttpResult> GooglePubSubAnalyticsListener::SendEventToPubSub(std::vector<std::string> lines, bool restored)
+{
+    if (lines.empty())
+        co_return HttpResult::Success;
+
+    HttpRequest request;
+    bool logErrors = false;
+    try {
+        const auto config = Config();
+        if (!config)
+            throw Exception("There is no record");
+        request = {
+            .Method = HttpMethod::Post,
+            .Url = config->PubSubUrl,
+            .Headers = {{"X-goog-api-key", config->PubSubApiKey}, {"Content-Type", "application/json"}},
+            .Body = Models::Message::FromLines(lines, restored).ToJsonText(),
+            .Timeout = static_cast<double>(config->RequestTimeout),
+        };
+        logErrors = config->ErrorTypeLogging;
+    } catch (const std::exception&) {
+        // Kept as if the network had failed.
+        co_return HttpResult::ConnectionError;
+    }
+
+    const HttpResponse response = co_await Http::Send(std::move(request));
+    if (logErrors
+        && (response.Result == HttpResult::ProtocolError || response.Result == HttpResult::DataProcessingError))
+        m_Logger.Error("Request Error: {0}", response.Error);
+    co_return response.Result;
+}
+
+void GooglePubSubAnalyticsListener::ReportFailure(std::string_view step, const std::exception& error)
+{
+    const std::string text = Format("{0}: {1}", step, Describe(error));
+    if (text == m_LastFailure)
+        return;
+    m_LastFailure = text;
+    // The player has been told of a full disk already.
+    m_Logger.Warning("The disk refused the events, which wait in memory: {0}", text);
+}
+
+} // namespace Kestrel::Template::Features::GooglePubSubAnalytics

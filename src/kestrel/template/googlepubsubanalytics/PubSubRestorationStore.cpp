@@ -1,0 +1,185 @@
+#include "kestrel/template/googlepubsubanalytics/PubSubRestorationStore.h"
+
+#include "engine/device/Files.h"
+#include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsRemoteConfig.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace Kestrel::Template::Features::GooglePubSubAnalytics {
+namespace {
+
+namespace fs = std::filesystem;
+
+IOException FileError(std::string_view action, const fs::path& file, const std::error_code& error)
+{
+    return IOException(Format("Can't {0} {1}: {2}", action, file.string(), error.message()));
+}
+
+std::string JoinLines(std::span<const std::string> lines)
+{
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+/// The last `length` bytes of a file of `size` bytes.
+std::string ReadTail(const fs::path& file, std::uintmax_t size, std::uintmax_t length)
+{
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(size - length));
+    std::string tail(length, '\0');
+    if (!stream.read(tail.data(), static_cast<std::streamsize>(length)))
+        throw IOException(Format("Can't read {0}", file.string()));
+    return tail;
+}
+
+} // namespace
+
+PubSubRestorationStore::PubSubRestorationStore(fs::path folder)
+    : m_Restoration(folder / GooglePubSubAnalyticsConstants::RestoreFileName),
+      m_Journal(std::move(folder) / GooglePubSubAnalyticsConstants::JournalFileName)
+{
+}
+
+void PubSubRestorationStore::Recover()
+{
+    m_Pending = 0;
+    const std::string journal = Files::Read(m_Journal).value_or("");
+    std::vector<std::string> pending;
+    auto lines = Strings::Split(journal, "\n");
+    // What follows the last line break is a line that was never finished.
+    lines.pop_back();
+    for (auto& line : lines) {
+        if (line.starts_with('#')) {
+            const auto done = std::min<std::size_t>(Strings::TryParseLong(line.substr(1)).value_or(0), pending.size());
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(done));
+        } else if (!line.empty()) {
+            pending.push_back(std::move(line));
+        }
+    }
+
+    const std::uintmax_t size = Exists() ? Size() : 0;
+    // A line that a kill cut short gets a line of its own, so that nothing is appended onto it.
+    std::string text = size > 0 && ReadTail(m_Restoration, size, 1) != "\n" ? "\n" : "";
+    std::size_t saved = 0;
+    if (size > 0 && !pending.empty()) {
+        // A batch may have reached the file before its journal said so: those lines are there already.
+        // A line cut short after them is not part of the comparison; it is shorter than any of them.
+        std::uintmax_t length = 0;
+        std::uintmax_t longest = 0;
+        for (const auto& line : pending) {
+            length += line.size() + 1;
+            longest = std::max<std::uintmax_t>(longest, line.size());
+        }
+        std::string tail = ReadTail(m_Restoration, size, std::min(size, length + longest));
+        tail.erase(tail.find_last_of('\n') + 1);
+        for (std::size_t count = pending.size(); count > 0 && saved == 0; --count) {
+            if (tail.ends_with(JoinLines(std::span(pending).first(count))))
+                saved = count;
+        }
+    }
+    text += JoinLines(std::span(pending).subspan(saved));
+    if (!text.empty())
+        Files::Append(m_Restoration, text);
+
+    std::error_code error;
+    fs::remove(m_Journal, error);
+    if (error)
+        throw FileError("remove", m_Journal, error);
+}
+
+void PubSubRestorationStore::Journal(std::string_view line)
+{
+    Files::Append(m_Journal, std::string(line) + '\n');
+    ++m_Pending;
+}
+
+void PubSubRestorationStore::MarkDone(std::size_t count)
+{
+    if (count == 0)
+        return;
+    count = std::min(count, m_Pending);
+    if (count == m_Pending) {
+        std::error_code error;
+        fs::resize_file(m_Journal, 0, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            throw FileError("empty", m_Journal, error);
+    } else {
+        Files::Append(m_Journal, Format("#{0}\n", count));
+    }
+    m_Pending -= count;
+}
+
+void PubSubRestorationStore::Append(const std::vector<std::string>& lines)
+{
+    if (!lines.empty())
+        Files::Append(m_Restoration, JoinLines(lines));
+}
+
+bool PubSubRestorationStore::Exists() const
+{
+    std::error_code error;
+    return fs::is_regular_file(m_Restoration, error);
+}
+
+std::uintmax_t PubSubRestorationStore::Size() const
+{
+    std::error_code error;
+    const auto size = fs::file_size(m_Restoration, error);
+    if (error)
+        throw FileError("measure", m_Restoration, error);
+    return size;
+}
+
+void PubSubRestorationStore::Truncate(std::uintmax_t length)
+{
+    std::error_code error;
+    fs::resize_file(m_Restoration, length, error);
+    if (error)
+        throw FileError("cut", m_Restoration, error);
+}
+
+std::vector<RestorationLine> PubSubRestorationStore::ReadLastLines(const fs::path& file, int count)
+{
+    count = std::max(count, 1);
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw IOException(Format("Can't read {0}: {1}", file.string(), std::strerror(errno)));
+
+    std::vector<RestorationLine> ring(static_cast<std::size_t>(count));
+    std::size_t counter = 0;
+    RestorationLine current;
+    std::uintmax_t offset = 0;
+    const auto finish = [&] {
+        ring[counter % ring.size()] = std::move(current);
+        ++counter;
+        current = {.Offset = offset};
+    };
+
+    std::vector<char> block(1 << 16);
+    while (stream) {
+        stream.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const std::string_view read(block.data(), static_cast<std::size_t>(stream.gcount()));
+        std::size_t start = 0;
+        for (std::size_t end; (end = read.find('\n', start)) != std::string_view::npos; start = end + 1) {
+            current.Text.append(read.substr(start, end - start));
+            offset += end - start + 1;
+            finish();
+        }
+        current.Text.append(read.substr(start));
+        offset += read.size() - start;
+    }
+    if (stream.bad())
+        throw IOException(Format("Can't read {0}", file.string()));
+    if (!current.Text.empty())
+        finish();
+
+    ring.resize(std::min(ring.size(), counter));
+    return ring;
+}
+
+} // namespace Kestrel::Template::Features::GooglePubSubAnalytics
