@@ -12,18 +12,20 @@
 namespace Testing {
 namespace {
 
-/// An event as the game's own record and the topic both know it: its name and its parameters.
+/// An event as the hosted service and the topic both know it: its name and its parameters, whose order the service's
+/// split values don't keep.
 using EventKey = std::string;
 
 class AnalyticsJourney : public Journey {
 protected:
-    /// Every event that the game sent, over all starts.
+    /// Every event that the game sent through its analytics, over all starts.
     std::multiset<EventKey> Sent() const
     {
         std::multiset<EventKey> events;
-        for (const Json& entry : JsonLinesRecorder("analytics").ReadAll()) {
-            if (const Json* name = entry.Find("event"))
-                events.insert(name->AsString() + " " + entry["params"].Dump());
+        for (const auto& [name, params] : AllAnalytics()) {
+            if (name != "ad_impression")
+                events.insert(
+                    name + " " + ToJson(std::map<std::string, std::string>(params.begin(), params.end())).Dump());
         }
         return events;
     }
@@ -32,10 +34,12 @@ protected:
     {
         std::multiset<EventKey> events;
         for (const auto& message : Hosted::PubSub::Received()) {
-            Json params = Json::Object();
+            AnalyticsParams params;
             for (const Json& param : message.Record["event_params"].Elements())
-                params[param["key"].AsString()] = param["value"];
-            events.insert(message.Record["event_name"].AsString() + " " + params.Dump());
+                params[param["key"].AsString()] = param["value"].AsString();
+            const auto kept = AsHostedAnalyticsKeepsThem(params);
+            events.insert(message.Record["event_name"].AsString() + " "
+                + ToJson(std::map<std::string, std::string>(kept.begin(), kept.end())).Dump());
         }
         return events;
     }
@@ -57,7 +61,20 @@ protected:
 
     void UntilEverythingArrived()
     {
-        Until([&] { return RestorationBytes() == 0 && Received() == Sent(); }, 30, "every event at the topic");
+        try {
+            Until([&] { return RestorationBytes() == 0 && Received() == Sent(); }, 30, "every event at the topic");
+        } catch (const std::exception&) {
+            const auto sent = Sent();
+            const auto received = Received();
+            std::vector<EventKey> missing;
+            std::vector<EventKey> extra;
+            std::ranges::set_difference(sent, received, std::back_inserter(missing));
+            std::ranges::set_difference(received, sent, std::back_inserter(extra));
+            ADD_FAILURE() << RestorationBytes() << " bytes wait; missing at the topic:\n"
+                          << Strings::Join("\n", missing) << "\nonly at the topic:\n"
+                          << Strings::Join("\n", extra);
+            throw;
+        }
     }
 };
 
@@ -85,6 +102,54 @@ TEST_F(AnalyticsJourney, EveryEventReachesTheTopicThroughOfflineSpellsAndKills)
     Start();
     UntilEverythingArrived();
     EXPECT_EQ(Repeats(), 0);
+}
+
+TEST_F(AnalyticsJourney, EveryEventIsNumberedOnceAndCarriesWhoAndWhereFrom)
+{
+    Start();
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    SkipWinSequence(*this);
+    GoToLobby(*this);
+    const auto clicks = Analytics("ui_button_click").size();
+    Tap("play");
+    UntilBoardReady(*this);
+    EXPECT_EQ(Analytics("ui_button_click").size(), clicks + 1);
+    EXPECT_TRUE(Analytics("ui_button_click").back().at("path").ends_with("/play"));
+    EXPECT_FALSE(Analytics("ui_popup_opened").empty());
+    Restart();
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    Kill();
+    Start();
+    UntilEverythingArrived();
+
+    std::vector<std::string> properties;
+    std::vector<int> numbers;
+    std::string userId;
+    for (const Json& entry : JsonLinesRecorder("analytics").ReadAll()) {
+        if (const Json* id = entry.Find("userId"); id && userId.empty())
+            userId = id->AsString();
+        if (const Json* property = entry.Find("userProperty"); property && properties.size() < 7)
+            properties.push_back(property->AsString());
+        if (const Json* number = entry.Find("params") ? entry["params"].Find("seq_num") : nullptr)
+            numbers.push_back(std::stoi(number->AsString()));
+    }
+    EXPECT_FALSE(userId.empty());
+    EXPECT_EQ(properties,
+        (std::vector<std::string>{"client_install_id", "is_test_device", "user_created_at", "install_created_at",
+            "app_version", "build_id", "first_app_version"}));
+    ASSERT_GT(numbers.size(), 20);
+    for (std::size_t index = 0; index < numbers.size(); ++index)
+        ASSERT_EQ(numbers[index], static_cast<int>(index));
+    EXPECT_EQ(Analytics("app_started").front().at("seq_num"), "0");
+    EXPECT_EQ(Analytics("app_started").size(), 3);
+
+    const Json record = Hosted::PubSub::Received().back().Record;
+    EXPECT_EQ(record["user_id"].AsString(), userId);
+    EXPECT_GE(record["user_properties"].Size(), 7);
+    EXPECT_EQ(record["device"]["platform"].AsString(), "Android");
+    EXPECT_FALSE(record["language"].AsString().empty());
 }
 
 } // namespace

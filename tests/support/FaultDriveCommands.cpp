@@ -1,6 +1,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Http.h"
 #include "engine/device/LinkOpener.h"
+#include "hosted/analytics/LocalHostedAnalytics.h"
 #include "hosted/contentserver/ContentServer.h"
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
@@ -76,17 +77,20 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
         Http::SetFault(std::string(Hosted::TimeServer::Address), FaultNamed<Http::Fault>(fault));
     else if (service == "content")
         Http::SetFault(Hosted::ContentServer::Address, FaultNamed<Http::Fault>(fault));
+    else if (service == "analytics")
+        Hosted::Analytics::LocalHostedAnalytics::SetFault(
+            FaultNamed<Hosted::Analytics::LocalHostedAnalytics::Faults>(fault));
     else if (service == "pubsub")
         Http::SetFault(std::string(Hosted::PubSub::Address), FaultNamed<Http::Fault>(fault));
     else
-        throw DriveException("The service is store, config, ads, signin, links, time, content or pubsub");
+        throw DriveException("The service is store, config, ads, analytics, signin, links, time, content or pubsub");
 }
 
 } // namespace
 
 DRIVE_COMMAND("fault", "SERVICE FAULT | None",
     "makes a stand-in fail: store Decline…, config Error…, signin SlowInit|FailInit|GraphError|GraphTimeout|"
-    "ForgetToken|NoUserId; until a restart: ads Load|Show, links Fail, time|content|pubsub Stall…",
+    "ForgetToken|NoUserId; until a restart: ads Load|Show, analytics Error, links Fail, time|content|pubsub Stall…",
     SetFault)
 
 } // namespace Testing

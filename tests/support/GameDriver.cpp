@@ -8,8 +8,9 @@
 #include "engine/scene/Stage.h"
 #include "game/features/preloader/views/PreloaderScenePreparationView.h"
 #include "game/features/profile/ProfileAutoDisplay.h"
+#include "hosted/analytics/LocalHostedAnalytics.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
-#include "kestrel/template/analytics/RecordingAnalyticsListener.h"
+#include "kestrel/template/analytics/FirebaseAnalyticsListener.h"
 #include "kestrel/template/configs/IConfigService.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 
@@ -168,14 +169,57 @@ Container& GameDriver::Services() const
     return Running().Services();
 }
 
+namespace {
+
+/// An event's parameters as the game sent them: the hosted service gets a long value split over the keys k0, k1, …
+GameDriver::AnalyticsParams Rejoined(const Json& params)
+{
+    using Kestrel::Template::Analytics::FirebaseAnalyticsListener;
+    GameDriver::AnalyticsParams whole;
+    for (const auto& [key, value] : params.Members())
+        whole[key] = value.IsString() ? value.AsString() : value.Dump();
+    for (const auto& [key, value] : GameDriver::AnalyticsParams(whole)) {
+        const std::string base = key.substr(0, key.size() - 1);
+        if (!key.ends_with('0') || value.size() != FirebaseAnalyticsListener::MaxValueLength || whole.contains(base)
+            || !whole.contains(base + "1"))
+            continue;
+        std::string joined;
+        for (int index = 0; whole.contains(base + ToText(index)); ++index) {
+            joined += whole.at(base + ToText(index));
+            whole.erase(base + ToText(index));
+        }
+        whole[base] = joined;
+    }
+    return whole;
+}
+
+} // namespace
+
 std::vector<GameDriver::AnalyticsParams> GameDriver::Analytics(std::string_view eventName) const
 {
-    Running();
     std::vector<AnalyticsParams> events;
-    for (const Json& entry :
-        JsonLinesRecorder(Kestrel::Template::Analytics::RecordingAnalyticsListener::RecordName).ReadAll()) {
-        if (const Json* name = entry.Find("event"); name && name->AsString() == eventName)
-            events.push_back(FromJson<AnalyticsParams>(entry["params"]));
+    for (auto& [name, params] : AllAnalytics()) {
+        if (name == eventName)
+            events.push_back(std::move(params));
+    }
+    return events;
+}
+
+GameDriver::AnalyticsParams GameDriver::AsHostedAnalyticsKeepsThem(const AnalyticsParams& params)
+{
+    Json kept = Json::Object();
+    for (const auto& [key, value] : Kestrel::Template::Analytics::FirebaseAnalyticsListener::Cut(params))
+        kept[key] = std::get<std::string>(value);
+    return Rejoined(kept);
+}
+
+std::vector<std::pair<std::string, GameDriver::AnalyticsParams>> GameDriver::AllAnalytics() const
+{
+    Running();
+    std::vector<std::pair<std::string, AnalyticsParams>> events;
+    for (const Json& entry : JsonLinesRecorder(Hosted::Analytics::LocalHostedAnalytics::RecordName).ReadAll()) {
+        if (const Json* name = entry.Find("event"))
+            events.emplace_back(name->AsString(), Rejoined(entry["params"]));
     }
     return events;
 }

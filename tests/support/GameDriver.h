@@ -70,6 +70,11 @@ public:
 
     /// The parameters of every analytics event of that name, over all starts, oldest first.
     std::vector<AnalyticsParams> Analytics(std::string_view eventName) const;
+    /// Every analytics event, with its name.
+    std::vector<std::pair<std::string, AnalyticsParams>> AllAnalytics() const;
+    /// What the hosted analytics keeps of an event's parameters, with its split values joined again: a value that
+    /// was cut stays cut, and the keys of joined ones come last.
+    static AnalyticsParams AsHostedAnalyticsKeepsThem(const AnalyticsParams& params);
 
 protected:
     void RunFrame(double seconds) override;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -46,6 +47,20 @@ public:
     }
 
     bool Empty() const { return m_Values.empty(); }
+    /// In the order of their keys.
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : m_Values)
+            keys.push_back(key);
+        return keys;
+    }
+    /// The value, whatever its type; null when there is none.
+    const std::any* FindAny(std::string_view key) const
+    {
+        const auto entry = m_Values.find(key);
+        return entry == m_Values.end() ? nullptr : &entry->second;
+    }
     bool Contains(std::string_view key) const { return m_Values.contains(key); }
 
     /// Nothing when the key is absent or holds another type.

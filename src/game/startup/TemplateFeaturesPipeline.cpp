@@ -18,6 +18,7 @@
 #include "kestrel/template/permanentnoads/PermanentNoAdsCommands.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
+#include "kestrel/template/scenetransitionmonitoring/SceneTransitionMonitoringInitCommand.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
 #include "kestrel/template/socialauthentication/SocialAuthenticationInitCommand.h"
 #include "kestrel/template/socialauthentication/debugging/SocialAuthenticationDebuggingInitCommand.h"
@@ -33,6 +34,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::DevUser::DevUserInitCommand>();
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::SocialAuthentication::SocialAuthenticationInitCommand>();
+    executor.Add<Kestrel::Template::Features::SceneTransitionMonitoring::SceneTransitionMonitoringInitCommand>();
     executor.Add<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsInitCommand>();

@@ -1,33 +1,81 @@
 #include "kestrel/template/analytics/AnalyticsInitCommand.h"
 
+#include "engine/device/AppInfo.h"
+#include "hosted/analytics/LocalHostedAnalytics.h"
 #include "kestrel/platform/analytics/AnalyticsManager.h"
 #include "kestrel/platform/analytics/LogAnalyticsListener.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/analytics/AnalyticsConstants.h"
 #include "kestrel/template/analytics/AnalyticsGameModeManager.h"
+#include "kestrel/template/analytics/AnalyticsPopupStateTracker.h"
+#include "kestrel/template/analytics/AnalyticsPreprocessors.h"
 #include "kestrel/template/analytics/BalanceChangeExtension.h"
-#include "kestrel/template/analytics/RecordingAnalyticsListener.h"
+#include "kestrel/template/analytics/FirebaseAnalyticsListener.h"
+#include "kestrel/template/analytics/views/TrackAnyButtonClick.h"
+#include "kestrel/template/buildnumber/IBuildNumberService.h"
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
+#include "kestrel/template/installidentification/IInstallIdentificationService.h"
+#include "kestrel/template/installtime/IInstallTimeService.h"
 #include "kestrel/template/userdata/UserModel.h"
 
 namespace Kestrel::Template::Analytics {
 
 using namespace Platform::Analytics;
+using Features::GooglePubSubAnalytics::GooglePubSubAnalyticsListener;
 
 Task<> AnalyticsInitCommand::ExecuteInternal()
 {
+    Resolve<Platform::Reinitialization::IReinitializationService>().AddParticipant(*this);
+
+    Bind<Hosted::Analytics::IHostedAnalytics>().To<Hosted::Analytics::LocalHostedAnalytics>();
     Bind<IAnalyticsManager>().To<AnalyticsManager>();
+    BindLogger<TrackAnyButtonClick>("TrackAnyButtonClick");
+    BindLogger<AnalyticsPopupStateTracker>("AnalyticsPopupStateTracker");
     Bind<IAnalyticsGameModeManager>().To<AnalyticsGameModeManager>();
-    Bind<Features::GooglePubSubAnalytics::GooglePubSubAnalyticsListener>().ToSelf();
+    Bind<GooglePubSubAnalyticsListener>().ToSelf();
     Create<BalanceChangeTracker>();
 
-    auto& analytics = Resolve<IAnalyticsManager>();
-    if (Resolve<UserData::UserModel>().IsDev())
-        analytics.AddListener(Create<LogAnalyticsListener>());
-    analytics.AddListener(Create<RecordingAnalyticsListener>());
-    analytics.AddListener(Resolve<Features::GooglePubSubAnalytics::GooglePubSubAnalyticsListener>());
+    m_AnalyticsManager = &Resolve<IAnalyticsManager>();
+    Create<TrackAnyButtonClick>();
+    Create<AnalyticsPopupStateTracker>();
 
-    analytics.GetNewEvent(AnalyticsConstants::AppStarted)->Send();
+    if (Resolve<UserData::IUserModelData>().IsDev())
+        m_AnalyticsManager->AddListener(Create<LogAnalyticsListener>());
+    m_AnalyticsManager->AddListener(Create<FirebaseAnalyticsListener>());
+    m_AnalyticsManager->AddListener(Resolve<GooglePubSubAnalyticsListener>());
+
+    SetUserProperties();
+
+    m_AnalyticsManager->AddAnalyticsPreprocessor(Create<AnalyticsSequenceNumberPreprocessor>());
+    m_AnalyticsManager->AddAnalyticsPreprocessor(Create<AnalyticsConfigVersionsPreprocessor>(GetContainer()));
+
+    m_AnalyticsManager->GetNewEvent(AnalyticsConstants::AppStarted)->Send();
     return {};
+}
+
+Task<> AnalyticsInitCommand::Reinitialize(ReinitializationProgress)
+{
+    if (m_AnalyticsManager)
+        SetUserProperties();
+    return {};
+}
+
+void AnalyticsInitCommand::SetUserProperties()
+{
+    const auto& user = Resolve<UserData::IUserModelData>();
+    const auto buildNumber = Resolve<BuildNumber::IBuildNumberService>().BuildNumber();
+    if (!buildNumber)
+        throw Exception("The build has no number");
+
+    m_AnalyticsManager->SetUserProperty(AnalyticsConstants::ClientInstallId,
+        Resolve<InstallIdentification::IInstallIdentificationService>().GetInstallId());
+    m_AnalyticsManager->SetUserProperty(AnalyticsConstants::IsTestDevice, user.IsDev());
+    m_AnalyticsManager->SetUserProperty(AnalyticsConstants::CreatedAt, user.CreatedAt());
+    m_AnalyticsManager->SetUserProperty(
+        AnalyticsConstants::InstallCreatedAt, Resolve<InstallTime::IInstallTimeService>().InstallTime());
+    m_AnalyticsManager->SetUserProperty(AnalyticsConstants::AppVersion, AppInfo::Version());
+    m_AnalyticsManager->SetUserProperty(AnalyticsConstants::BuildId, *buildNumber);
+    m_AnalyticsManager->SetUserProperty(AnalyticsConstants::InstallVersionCode, user.InstallVersionCode());
 }
 
 } // namespace Kestrel::Template::Analytics

@@ -61,6 +61,10 @@ struct AlwaysOnline final : IInternetConnectionService {
 struct RecordedHostedAnalytics final : Hosted::Analytics::IHostedAnalytics {
     std::vector<std::string> Events;
 
+    void SetUserId(const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetConsent(const Hosted::Analytics::ConsentMap&) override {}
+
     void LogEvent(const std::string& name, const std::vector<Hosted::Analytics::Parameter>& parameters) override
     {
         std::string line = name;

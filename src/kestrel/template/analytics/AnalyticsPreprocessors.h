@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kestrel/platform/analytics/IAnalyticsManager.h"
+
+namespace Engine {
+class Container;
+}
+
+namespace Kestrel::Template::Configs {
+class IConfigVersionsAnalytics;
+}
+
+namespace Kestrel::Template::Analytics {
+
+/// Numbers every event ("seq_num"), from 0 on a new install, with a count that survives restarts.
+class AnalyticsSequenceNumberPreprocessor final : public Platform::Analytics::IAnalyticsEventPreprocessor {
+public:
+    static constexpr char SequenceNumberDataKey[] = "SequenceNumberDataKey";
+
+    AnalyticsSequenceNumberPreprocessor();
+
+    void Process(IAnalyticsEvent& event) override;
+
+    /// While another state is being loaded, the count goes on in memory only.
+    void OnStateWillBeLoaded();
+    /// A loaded state brings its own count; after a failed load this one is stored.
+    void OnPostStateLoaded(bool loaded);
+
+private:
+    int m_SequenceNumber = 0;
+    bool m_CanSaveNumber = true;
+};
+
+/// Tells every event which versions of the remote records the player has ("configs"), once any are known. It finds
+/// the versions when they are bound, however late.
+class AnalyticsConfigVersionsPreprocessor final : public Platform::Analytics::IAnalyticsEventPreprocessor {
+public:
+    explicit AnalyticsConfigVersionsPreprocessor(Container& container) : m_Container(container) {}
+
+    void Process(IAnalyticsEvent& event) override;
+
+private:
+    Container& m_Container;
+    Configs::IConfigVersionsAnalytics* m_ConfigVersionsAnalytics = nullptr;
+};
+
+} // namespace Kestrel::Template::Analytics
