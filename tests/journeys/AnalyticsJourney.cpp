@@ -145,6 +145,15 @@ TEST_F(AnalyticsJourney, EveryEventIsNumberedOnceAndCarriesWhoAndWhereFrom)
     EXPECT_EQ(Analytics("app_started").front().at("seq_num"), "0");
     EXPECT_EQ(Analytics("app_started").size(), 3);
 
+    const auto balances = Analytics("balance_started");
+    ASSERT_EQ(balances.size(), 3);
+    EXPECT_EQ(Json::Parse(balances[0].at("boosters_status")).Dump(), R"({"u":5,"m":3,"s":3,"ec":3})");
+    const Json currencies = Json::Parse(balances[0].at("currencies_status"));
+    EXPECT_EQ(currencies["l"].AsInt(), 5);
+    EXPECT_EQ(currencies["lp"].AsInt(), 0);
+    EXPECT_EQ(Json::Parse(balances[2].at("currencies_status"))["c"].AsLong(),
+        Json::Parse(balances[1].at("currencies_status"))["c"].AsLong() + 20);
+
     const Json record = Hosted::PubSub::Received().back().Record;
     EXPECT_EQ(record["user_id"].AsString(), userId);
     EXPECT_GE(record["user_properties"].Size(), 7);

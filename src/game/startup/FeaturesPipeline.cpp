@@ -69,6 +69,7 @@
 #include "game/features/shoppopuprelatedadvertising/ShopPopupRelatedAdvertisingInitCommand.h"
 #include "game/features/shoppurchasepopup/ShopPurchasePopupInitCommand.h"
 #include "game/features/socialfeatures/SocialFeaturesInitCommand.h"
+#include "game/features/startbalanceanalytics/StartBalanceAnalyticsInitCommand.h"
 #include "game/features/textwithicons/TextWithIconsSystemInitCommand.h"
 #include "game/features/timetask/TimeTaskInitCommand.h"
 #include "game/features/userprogress/UserProgressCommands.h"
@@ -148,6 +149,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameSwapTile::SwapTilesTutorialInitCommand>();
     executor.Add<Features::BackButton::BackButtonInitCommand>();
     executor.Add<Features::LinkDialog::LinkDialogInitCommand>();
+    executor.Add<Features::StartBalanceAnalytics::StartBalanceAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();

@@ -1,0 +1,46 @@
+#include "game/features/startbalanceanalytics/StartBalanceAnalyticsService.h"
+
+#include "game/features/boostereightcell/IBoosterEightCellService.h"
+#include "game/features/boostermagnet/IBoosterMagnetService.h"
+#include "game/features/boostershuffle/IBoosterShuffleService.h"
+#include "game/features/boosterundo/IBoosterUndoService.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/lives/ILivesService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "kestrel/platform/analytics/IAnalyticsManager.h"
+
+namespace Features::StartBalanceAnalytics {
+
+StartBalanceAnalyticsService::StartBalanceAnalyticsService(Kestrel::Platform::Analytics::IAnalyticsManager& analytics,
+    BoosterUndo::IBoosterUndoService& undo, BoosterMagnet::IBoosterMagnetService& magnet,
+    BoosterShuffle::IBoosterShuffleService& shuffle, BoosterEightCell::IBoosterEightCellService& eightCell,
+    CurrencyCoins::ICurrencyCoinsService& coins, Lives::ILivesService& lives,
+    PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collection)
+    : m_Analytics(analytics),
+      m_Undo(undo),
+      m_Magnet(magnet),
+      m_Shuffle(shuffle),
+      m_EightCell(eightCell),
+      m_Coins(coins),
+      m_Lives(lives),
+      m_Collection(collection)
+{
+}
+
+void StartBalanceAnalyticsService::Init()
+{
+    Send();
+}
+
+void StartBalanceAnalyticsService::Send()
+{
+    // Leagues are played without a run of points yet, so "lp" stays 0.
+    m_Analytics.Send(StartBalanceAnalyticsAction{
+        .BoostersStatusInfo = {m_Undo.UndoCount(), m_Magnet.MagnetCount(), m_Shuffle.ShuffleCount(),
+            m_EightCell.EightCellCount()},
+        .CurrenciesStatusInfo = {m_Lives.LivesCount(), m_Lives.InfinityLivesSecondsLeft(), m_Coins.CoinsAmount(),
+            m_Collection.ApplicationPointsAmount(), 0},
+    });
+}
+
+} // namespace Features::StartBalanceAnalytics
