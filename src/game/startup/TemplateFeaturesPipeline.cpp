@@ -1,6 +1,7 @@
 #include "game/startup/Pipelines.h"
 #include "kestrel/template/advertising/AdvertisingServiceInitCommand.h"
 #include "kestrel/template/advertising/debugging/AdvertisingServiceDebuggingInitCommand.h"
+#include "kestrel/template/anrsupervisor/AnrSupervisorInitCommand.h"
 #include "kestrel/template/applicationupdater/ApplicationUpdaterInitCommand.h"
 #include "kestrel/template/conditions/ConditionsInitCommands.h"
 #include "kestrel/template/configs/ConfigServiceInitCommand.h"
@@ -53,6 +54,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Conditions::ConditionsServiceInitCommand>();
     executor.Add<Kestrel::Template::Conditions::ConditionsBaseProvidersInitCommand>();
     executor.Add<Kestrel::Template::Advertising::AdvertisingServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::AnrSupervisor::AnrSupervisorInitCommand>();
     executor.Add<Kestrel::Template::Features::Support::SupportSystemInitCommand>();
     executor.Add<Kestrel::Template::Sessions::AdvertisingSessionInteractionInitCommand>();
     executor.Add<Kestrel::Template::Features::Downloading::DownloadingServiceInitCommand>();
