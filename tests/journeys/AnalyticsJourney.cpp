@@ -2,9 +2,11 @@
 #include "engine/device/Files.h"
 #include "engine/device/JsonLinesRecorder.h"
 #include "hosted/pubsub/PubSubReceiver.h"
+#include "kestrel/template/conditions/IConditionsService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/StorePlay.h"
 #include "support/WinPlay.h"
 
 #include <map>
@@ -159,6 +161,64 @@ TEST_F(AnalyticsJourney, EveryEventIsNumberedOnceAndCarriesWhoAndWhereFrom)
     EXPECT_GE(record["user_properties"].Size(), 7);
     EXPECT_EQ(record["device"]["platform"].AsString(), "Android");
     EXPECT_FALSE(record["language"].AsString().empty());
+}
+
+TEST_F(AnalyticsJourney, AFirstStartIsNewAndAPurchaseMakesAPayer)
+{
+    StartInLobby(*this);
+    auto& conditions = Resolve<Kestrel::Template::Conditions::IConditionsService>();
+    EXPECT_TRUE(conditions.IsConditionMet("[user_segment;=;1]&&[days_in_user_segment;=;0]"));
+    StartPurchase(*this, "coins_1");
+    ConfirmPurchase(*this);
+    Until([&] { return conditions.IsConditionMet("[user_segment;=;4]"); }, 5, "a payer");
+    Restart();
+    UntilLobbyReady(*this);
+    EXPECT_TRUE(Resolve<Kestrel::Template::Conditions::IConditionsService>().IsConditionMet("[user_segment;=;4]"));
+}
+
+TEST_F(AnalyticsJourney, AMinuteOfGameTimeIsReportedWithItsTaps)
+{
+    Start();
+    UntilBoardReady(*this);
+    for (int tap = 0; tap < 10; ++tap) {
+        TapAt({540, 1900});
+        Wait(0.5);
+    }
+    EXPECT_TRUE(Analytics("performance_monitoring").empty());
+    Until([&] { return !Analytics("performance_monitoring").empty(); }, 70, "a performance report");
+    // The topic has the parameters whole and in their order.
+    UntilEverythingArrived();
+    std::vector<std::string> names;
+    AnalyticsParams report;
+    for (const auto& message : Hosted::PubSub::Received()) {
+        if (message.Record["event_name"].AsString() != "performance_monitoring")
+            continue;
+        for (const Json& param : message.Record["event_params"].Elements()) {
+            names.push_back(param["key"].AsString());
+            report[names.back()] = param["value"].AsString();
+        }
+    }
+    ASSERT_GE(names.size(), 14);
+    EXPECT_EQ(names[0], "FpsList");
+    EXPECT_EQ(names[13], "ScreenTouchDetects");
+    EXPECT_EQ(report.at("TotalScreenTouches"), "10");
+    EXPECT_EQ(report.at("Reachability"), "2");
+    EXPECT_EQ(Analytics("performance_monitoring").size(), 1);
+}
+
+TEST_F(AnalyticsJourney, AMadeAnrIsReportedOnce)
+{
+    Start();
+    UntilBoardReady(*this);
+    const auto anrs = [] {
+        int count = 0;
+        for (const Json& report : JsonLinesRecorder("crash-reports").ReadAll())
+            count += report["name"].AsString() == "ANR";
+        return count;
+    };
+    Option("AnrSupervisor/Make ANR");
+    Frames(3);
+    EXPECT_EQ(anrs(), 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ namespace {
 
 struct OverriddenFacts {
     std::optional<DeviceFacts> Facts;
+    std::optional<DeviceResources> Resources;
 };
 
 std::string FirstLine(const std::filesystem::path& file)
@@ -78,8 +79,15 @@ void DeviceFacts::Override(std::optional<DeviceFacts> facts)
     Static<OverriddenFacts>().Facts = std::move(facts);
 }
 
+void DeviceResources::Override(std::optional<DeviceResources> resources)
+{
+    Static<OverriddenFacts>().Resources = std::move(resources);
+}
+
 DeviceResources DeviceResources::Current()
 {
+    if (const auto& overridden = Static<OverriddenFacts>().Resources)
+        return *overridden;
     DeviceResources resources;
     const auto pages = Strings::Split(FirstLine("/proc/self/statm"), " ");
     if (pages.size() > 1) {

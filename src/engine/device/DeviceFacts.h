@@ -33,6 +33,8 @@ struct DeviceResources {
     float BatteryTemperature = -1;
 
     static DeviceResources Current();
+    /// Makes `Current` answer these, for tests; nothing goes back to asking the system.
+    static void Override(std::optional<DeviceResources> resources);
 };
 
 /// The English name of an ISO 639 language code: "de" gives "German", anything unknown "Unknown".

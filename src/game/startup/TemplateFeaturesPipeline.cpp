@@ -16,6 +16,7 @@
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/payments/PaymentCommands.h"
 #include "kestrel/template/payments/debugging/PaymentsDebuggingInitCommand.h"
+#include "kestrel/template/performancemonitoring/PerformanceMonitoringInitCommand.h"
 #include "kestrel/template/permanentnoads/PermanentNoAdsCommands.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
@@ -36,6 +37,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::DevUser::DevUserInitCommand>();
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::SocialAuthentication::SocialAuthenticationInitCommand>();
+    executor.Add<Kestrel::Template::PerformanceMonitoring::PerformanceMonitoringInitCommand>();
     executor.Add<Kestrel::Template::Features::SceneTransitionMonitoring::SceneTransitionMonitoringInitCommand>();
     executor.Add<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigServiceInitCommand>();
