@@ -3,6 +3,7 @@
 #include "engine/device/Preferences.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/userprogress/IUserProgressService.h"
+#include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsModels.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -172,6 +173,23 @@ TEST_F(DamagedStoredValueJourney, AValueDamagedInAWholeStoreIsKeptAsideAndThePla
     EXPECT_EQ(Preferences::SetAsideKeys().size(), 0U);
 }
 
+/// The files in which analytics events wait for the network.
+using DamagedEventFileJourney = DamagedDataJourney;
+
+TEST_P(DamagedEventFileJourney, TheGamePlaysOn)
+{
+    Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsModels::Event event;
+    event.EventName = "level_started";
+    const std::string line = event.ToBase64Json();
+    PlayWithEachDamage([&](Damage kind) {
+        const std::string text = std::map<Damage, std::string>{{Damage::Missing, ""},
+            {Damage::Null, "garbage\n#\n\n" + line + "\n"}, {Damage::WrongType, std::string("\x01\xff\x00\x7f", 4)},
+            {Damage::CutShort, line + "\n" + line.substr(0, line.size() / 2)}}
+                                     .at(kind);
+        Files::Write(Options.Device.DataDir / "player/files" / GetParam(), text);
+    });
+}
+
 std::string NameOf(const ::testing::TestParamInfo<std::string>& info)
 {
     return info.param;
@@ -179,6 +197,8 @@ std::string NameOf(const ::testing::TestParamInfo<std::string>& info)
 
 INSTANTIATE_TEST_SUITE_P(Keys, DamagedRemoteValueJourney, ::testing::ValuesIn(ShippedKeys()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Models, DamagedSavedModelJourney, ::testing::ValuesIn(SavedModels()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Files, DamagedEventFileJourney, ::testing::Values("restoration.dat", "restoration.journal"),
+    [](const ::testing::TestParamInfo<std::string>& info) { return Strings::Replace(info.param, ".", "_"); });
 
 } // namespace
 } // namespace Testing

@@ -30,8 +30,9 @@ which no tap does anything. Then it prints a script that wayfarer-drive replays.
   --no-restarts      one long run of the game, in which leaks add up
   --keep-going       print each unexpected error once, and fail only at the end
   --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
-                     moment of chance, and fails when a saved model no longer parses or a won
-                     level or a purchase is lost
+                     moment of chance, and fails when a saved model no longer parses, a won
+                     level or a purchase is lost, or an analytics event never reaches the topic
+                     or reaches it more often than the kills explain
 )";
 
 int TakeNumber(CommandLine& commandLine, std::string_view name, int otherwise)

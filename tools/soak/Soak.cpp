@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "engine/device/Preferences.h"
 #include "game/features/userprogress/IUserProgressService.h"
+#include "hosted/pubsub/PubSubReceiver.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
@@ -217,6 +218,43 @@ void CheckSurvivors(GameDriver& game, const Witness& witness)
             Format("{0} purchases were done, but the game knows of {1}", witness.Purchases, PurchaseCount(game)));
 }
 
+/// Every event that the game numbered reached the topic once online, and none came more often than the kills explain:
+/// a kill repeats at most the batches whose answer it cut off.
+void CheckTopic(GameDriver& game, int kills)
+{
+    game.SetOnline(true);
+    const auto key = [](const std::string& name, const std::string& number) { return name + " " + number; };
+    const auto missing = [&] {
+        std::set<std::string> received;
+        for (const auto& message : Hosted::PubSub::Received()) {
+            for (const Json& param : message.Record["event_params"].Elements()) {
+                if (param["key"].AsString() == "seq_num")
+                    received.insert(key(message.Record["event_name"].AsString(), param["value"].AsString()));
+            }
+        }
+        std::vector<std::string> lost;
+        for (const auto& [name, params] : game.AllAnalytics()) {
+            if (const auto number = params.find("seq_num");
+                number != params.end() && !received.contains(key(name, number->second)))
+                lost.push_back(key(name, number->second));
+        }
+        return lost;
+    };
+    // The records are read whole, so only once a second.
+    std::vector<std::string> lost = missing();
+    for (int second = 0; second < 60 && !lost.empty(); ++second) {
+        game.Wait(1);
+        lost = missing();
+    }
+    if (!lost.empty())
+        throw DriveException(Format("These events never reached the topic: {0}", Strings::Join(", ", lost)));
+    for (const auto& message : Hosted::PubSub::Received()) {
+        if (message.Repeats > kills)
+            throw DriveException(Format("The topic got {0} {1} times over {2} kills",
+                message.Record["event_name"].AsString(), message.Repeats + 1, kills));
+    }
+}
+
 } // namespace
 
 bool Soak(const SoakOptions& options)
@@ -247,6 +285,8 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
         CheckSurvivors(game, Witness::Read(witnessFile));
         errors.Check();
         if (round == options.Kills) {
+            alarm(HangSeconds);
+            CheckTopic(game, options.Kills);
             const Witness witness = Witness::Read(witnessFile);
             std::cout << Format("the player is at level {0} with {1} purchases; level {2} and {3} were seen done\n",
                 Level(game), PurchaseCount(game), witness.Level, witness.Purchases)
