@@ -1,5 +1,8 @@
 #include "kestrel/template/analytics/AnalyticsPreprocessors.h"
 
+#include "engine/device/DataFolder.h"
+#include "engine/device/FileDescriptor.h"
+#include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
 #include "kestrel/template/analytics/AnalyticsConstants.h"
 #include "kestrel/template/configversions/IConfigVersionsAnalytics.h"
@@ -7,21 +10,36 @@
 namespace Kestrel::Template::Analytics {
 namespace {
 
-/// On the disk at once, so that a kill never gives a number twice.
+/// The count also lies in a file of its own, overwritten in place at every event, so that a kill never gives a number
+/// twice; the preference store takes it with its next save, which alone tells the player of a full disk.
+std::filesystem::path MirrorFile()
+{
+    return DataFolder::Persistent() / "analytics-sequence";
+}
+
+int ReadMirror()
+{
+    return static_cast<int>(Strings::TryParseLong(Strings::Trim(Files::Read(MirrorFile()).value_or(""))).value_or(0));
+}
+
 void Save(int number)
 {
     Preferences::SetInt(AnalyticsSequenceNumberPreprocessor::SequenceNumberDataKey, number);
-    try {
-        Preferences::Save();
-    } catch (const IOException&) {
-        // The player has been told; the number goes out with the next save that succeeds.
+    // Of one width, so that a smaller number leaves nothing of a larger one behind.
+    std::string text = std::to_string(number);
+    text = std::string(text.size() < 12 ? 12 - text.size() : 0, ' ') + text + '\n';
+    std::error_code ignored;
+    std::filesystem::create_directories(MirrorFile().parent_path(), ignored);
+    const FileDescriptor file(MirrorFile(), O_WRONLY | O_CREAT);
+    if (file.IsOpen() && ::pwrite(file.Get(), text.data(), text.size(), 0) < 0) {
+        // A full disk: the preference store keeps the count.
     }
 }
 
 } // namespace
 
 AnalyticsSequenceNumberPreprocessor::AnalyticsSequenceNumberPreprocessor()
-    : m_SequenceNumber(Preferences::GetInt(SequenceNumberDataKey))
+    : m_SequenceNumber(std::max(Preferences::GetInt(SequenceNumberDataKey), ReadMirror()))
 {
 }
 
@@ -43,8 +61,7 @@ void AnalyticsSequenceNumberPreprocessor::OnPostStateLoaded(bool loaded)
     m_CanSaveNumber = true;
     if (loaded)
         m_SequenceNumber = Preferences::GetInt(SequenceNumberDataKey);
-    else
-        Save(m_SequenceNumber);
+    Save(m_SequenceNumber);
 }
 
 void AnalyticsConfigVersionsPreprocessor::Process(IAnalyticsEvent& event)
