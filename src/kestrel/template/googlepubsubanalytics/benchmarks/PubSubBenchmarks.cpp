@@ -43,22 +43,30 @@ struct NoReinitialization final : Kestrel::Platform::Reinitialization::IReinitia
     int ReinitializationProgressPercent() const override { return 0; }
 };
 
+/// A real data folder on a real clock, with the log silenced.
+struct BenchmarkDevice {
+    BenchmarkDevice() { OpenDevice({.DataDir = Folder.Path()}); }
+    ~BenchmarkDevice() { EngineLog::SetConsole(Console); }
+
+    const Files::TemporaryFolder Folder;
+    SystemClock Clock;
+    const Runtime Run{Clock};
+    const LogSink Console = EngineLog::SetConsole([](const LogEvent&) {});
+    Player User;
+    TestAppTime Time;
+};
+
 /// From `Send` to the hosted service's record and the pub/sub queue and journal, with ten parameters and one value too
 /// long for the hosted service. Budget: 100 microseconds.
 void AnalyticsEventThroughBothListeners(benchmark::State& state)
 {
-    const Files::TemporaryFolder folder;
-    SystemClock clock;
-    const Runtime runtime(clock);
-    OpenDevice({.DataDir = folder.Path()});
-    const auto console = EngineLog::SetConsole([](const LogEvent&) {});
-
-    Player player;
-    TestAppTime time;
+    BenchmarkDevice device;
+    auto& player = device.User;
+    const auto& folder = device.Folder;
     NoReinitialization reinitialization;
     Hosted::Analytics::LocalHostedAnalytics hosted;
     Kestrel::Template::Analytics::FirebaseAnalyticsListener firebase(player, hosted, reinitialization);
-    GooglePubSubAnalyticsListener pubsub(player, time, folder.Path());
+    GooglePubSubAnalyticsListener pubsub(player, device.Time, folder.Path());
     Kestrel::Platform::Analytics::AnalyticsManager manager;
     manager.AddListener(firebase);
     manager.AddListener(pubsub);
@@ -72,7 +80,6 @@ void AnalyticsEventThroughBothListeners(benchmark::State& state)
         event->AddParameter("sub_level_info", std::string(240, 'x'));
         event->Send();
     }
-    EngineLog::SetConsole(console);
 }
 BENCHMARK(AnalyticsEventThroughBothListeners)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(2000);
 
@@ -80,14 +87,10 @@ BENCHMARK(AnalyticsEventThroughBothListeners)->Unit(benchmark::kMicrosecond)->Us
 /// is the longest frame meanwhile, which must not hold up the drawing; "step_ms" is the whole step.
 void RestorationStepOver50000Lines(benchmark::State& state)
 {
-    const Files::TemporaryFolder folder;
-    SystemClock clock;
-    const Runtime runtime(clock);
-    OpenDevice({.DataDir = folder.Path()});
-    const auto console = EngineLog::SetConsole([](const LogEvent&) {});
-
-    Player player;
-    TestAppTime time;
+    BenchmarkDevice device;
+    auto& player = device.User;
+    auto& time = device.Time;
+    const auto& folder = device.Folder;
     {
         GooglePubSubAnalyticsListener writer(player, time, folder.Path());
         std::string lines;
@@ -128,7 +131,6 @@ void RestorationStepOver50000Lines(benchmark::State& state)
     }
     state.counters["step_ms"] = step * 1000;
     state.counters["longest_frame_ms"] = longestFrame * 1000;
-    EngineLog::SetConsole(console);
 }
 BENCHMARK(RestorationStepOver50000Lines)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include "engine/device/Digests.h"
 #include "engine/device/Files.h"
 #include "engine/device/Http.h"
+#include "engine/device/Settings.h"
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
@@ -161,6 +162,16 @@ TEST_F(GooglePubSubAnalyticsTest, BuildsTheRecordOfAnEvent)
     EXPECT_EQ(bareJson["time_zone_offset_seconds"].AsLong(), -17);
     EXPECT_EQ(bareJson["language"].AsString(), "Unknown");
     DeviceFacts::Override(std::nullopt);
+
+    // The system's language by its English name.
+    const std::string pinned = Settings::Get("LOCALE", "");
+    setenv("WAYFARER_LOCALE", "de_DE", 1);
+    EXPECT_EQ(DeviceFacts::Current().LanguageName, "German");
+    setenv("WAYFARER_LOCALE", "pt_BR.UTF-8", 1);
+    EXPECT_EQ(DeviceFacts::Current().LanguageName, "Portuguese");
+    setenv("WAYFARER_LOCALE", "tlh", 1);
+    EXPECT_EQ(DeviceFacts::Current().LanguageName, "Unknown");
+    setenv("WAYFARER_LOCALE", pinned.c_str(), 1);
 
     Models::Event anonymous;
     EXPECT_NE(anonymous.ToJsonText().find(R"("user_id":null)"), std::string::npos);
