@@ -59,6 +59,7 @@
 #include "game/features/mahjonggameview/MahjongGameViewInitCommand.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
+#include "game/features/namegenerator/NameGeneratorInitCommand.h"
 #include "game/features/parallaxeffect/ParallaxEffectInitCommand.h"
 #include "game/features/profile/ProfileAnalytics.h"
 #include "game/features/profile/ProfileInitCommand.h"
@@ -85,6 +86,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::AudioState::AudioStateInitCommand>();
     executor.Add<Features::MahjongGameVibration::MahjongGameVibrationInitCommand>();
     executor.Add<Features::GameVisualRoutines::GameVisualRoutinesServiceInitCommand>();
+    executor.Add<Features::NameGenerator::NameGeneratorInitCommand>();
     executor.Add<Features::Lobby::LobbyInitCommand>();
     executor.Add<Features::UserProgress::UserProgressInitCommand>();
     executor.Add<Features::GameConditions::GameConditionsInitializationCommand>();
