@@ -12,9 +12,34 @@ namespace {
 
 using namespace Features::Lobby;
 
+/// Open from the first level, without a league.
 struct OpenLeagues : Features::Leagues::ILeaguesService {
+    using Participants = std::vector<Features::Leagues::LeaguesParticipantReadonlyData>;
+
     bool Available() const override { return true; }
+    bool Started() const override { return false; }
     int MinLevel() const override { return 1; }
+    Task<> Init() override { return {}; }
+    void TryLoadOrStartNewLeague() override {}
+    void TryLoadOrStartNewLeagueMidGame() override {}
+    Participants GetParticipants() const override { return {}; }
+    Features::Leagues::LeaguesParticipantsByScoreZone GetSortedAndZonedParticipants(std::int64_t) override
+    {
+        return {};
+    }
+    std::string GetLeagueType() const override { return {}; }
+    std::optional<std::string> GetLeagueTypeWithShift(const std::string&, int, bool) const override { return {}; }
+    std::int64_t GetLeagueNumber() const override { return 0; }
+    bool IsOnline() override { return true; }
+    int GetOnlinePlayersCount() override { return 1; }
+    void ResetOnlinePlayersCountCache() override {}
+    void DistributeAvatarsAndThemes(const std::vector<int>&, const std::vector<int>&) override {}
+    std::optional<Features::Leagues::LeaguesFinishingRewards> GetFinishingRewards(
+        const std::string&, int) const override
+    {
+        return {};
+    }
+    void RewardBotsWithPoints(const std::vector<std::int64_t>&) override {}
 };
 
 } // namespace

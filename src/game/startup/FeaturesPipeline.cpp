@@ -28,6 +28,7 @@
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
 #include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
 #include "game/features/howtoplay/HowToPlayInitCommand.h"
+#include "game/features/leagues/LeaguesHelpers.h"
 #include "game/features/leagues/LeaguesInitCommand.h"
 #include "game/features/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierInitCommand.h"
 #include "game/features/levelrewards/LevelRewardsInitCommand.h"
@@ -146,6 +147,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::BoosterUndo::BoosterUndoTutorialInitCommand>();
     executor.Add<Features::BoosterShuffle::BoosterShuffleTutorialInitCommand>();
     executor.Add<Features::BoosterEightCell::BoosterEightCellTutorialInitCommand>();
+    executor.Add<Features::Leagues::LeaguesTutorialInitCommand>();
     executor.Add<Features::Profile::ProfileTutorialInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
     executor.Add<Features::MahjongGameSwapTile::SwapTilesTutorialInitCommand>();

@@ -1,20 +1,333 @@
-#include "game/features/leagues/ILeaguesService.h"
+#include "engine/device/Preferences.h"
+#include "game/features/leagues/LeaguesBotsService.h"
+#include "game/features/leagues/LeaguesHelpers.h"
 #include "game/features/leagues/LeaguesInitCommand.h"
+#include "game/features/leagues/LeaguesService.h"
+#include "game/features/leagues/LeaguesSmallServices.h"
+#include "game/features/leagues/LeaguesTime.h"
+#include "game/features/leagues/LeaguesTimeService.h"
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
+#include "game/features/namegenerator/NameGeneratorInitCommand.h"
+#include "game/features/profile/IProfileService.h"
+#include "game/features/profile/IProfileSystem.h"
+#include "kestrel/template/internetconnection/IInternetConnectionService.h"
+#include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "support/EconomyTest.h"
+
+#include <set>
 
 namespace Testing {
 namespace {
 
 using namespace Features::Leagues;
-using namespace Features::MahjongGameWinPopup;
 
-using LeaguesTest = EconomyTest;
+class TestProfile final : public Features::Profile::IProfileService {
+public:
+    std::string Name = "Anna";
 
-TEST_F(LeaguesTest, TheWinThatOpensThemIsTheLastToCountDownAndHasNoInterstitialsAfterItsEmotion)
+    bool IsRegistered() const override { return true; }
+    bool IsEditMode() const override { return false; }
+    void SetIsEditMode(bool) override {}
+    void RegisterDefault(int, int) override {}
+    void SetName(std::string name) override { Name = std::move(name); }
+    void SetAvatarId(int) override {}
+    void SetThemeId(int) override {}
+    std::string GetName() const override { return Name; }
+    int GetCurrentAvatarId() const override { return 1; }
+    int GetCurrentThemeId() const override { return 1; }
+    void SaveProfile() override {}
+    void SaveSilently() override {}
+    void Register() override {}
+};
+
+class TestFaces final : public Features::Profile::IProfileSystem {
+public:
+    bool ProfileCreationPopupOpened() const override { return false; }
+    bool ProfilePopupOpened() const override { return false; }
+    Task<> Init() override { return {}; }
+    void OpenProfileCreationPopup(std::string) override {}
+    void OpenProfile(std::string) override {}
+    void OpenEditProfile() override {}
+    Features::Profile::ProfileAvatarData GetAvatarData() const override { return {}; }
+    Features::Profile::ProfileAvatarData GetAvatarDataById(int) const override { return {}; }
+    int GetAvatarsCount() const override { return 17; }
+    int GetMinimumAvatarId() const override { return 1; }
+    Features::Profile::ProfileColor GetThemeColor() const override { return {}; }
+    Features::Profile::ProfileColor GetThemeColorById(int) const override { return {}; }
+    int GetThemesCount() const override { return 9; }
+    int GetMinimumThemeId() const override { return 1; }
+};
+
+class TestInternet final : public Kestrel::Template::Features::InternetConnection::IInternetConnectionService {
+public:
+    bool Online = true;
+
+    float GooglePingTime() const override { return 1; }
+    bool HasAccessToInternet() const override { return Online; }
+    void Init() override {}
+    void Set(bool online) { OnInternetConnectionStateChanged.SafeInvoke(Online = online); }
+};
+
+/// The shipped settings and assets, a real name list, and the clock on Monday, 5 January 2026, 10:00 UTC.
+class LeaguesRulesTest : public EconomyTest {
+protected:
+    LeaguesRulesTest()
+    {
+        m_Container.Bind<Features::Profile::IProfileService>().FromReference(m_Profile);
+        m_Container.Bind<Features::Profile::IProfileSystem>().FromReference(m_Faces);
+        m_Container.Bind<Kestrel::Template::Features::InternetConnection::IInternetConnectionService>().FromReference(
+            m_Internet);
+        m_Levels.Level = 11;
+    }
+
+    void StartLeagues(Container& container)
+    {
+        Start<Features::NameGenerator::NameGeneratorInitCommand, LeaguesInitCommand>(container);
+    }
+    void StartLeagues() { StartLeagues(m_Container); }
+    /// A new process on the same store, with rewards of its own.
+    Container& Restart()
+    {
+        m_Restarted.reset();
+        m_Restarted = std::make_unique<Container>(&m_Container);
+        Start<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>(*m_Restarted);
+        StartLeagues(*m_Restarted);
+        return *m_Restarted;
+    }
+    void StartTutorial()
+    {
+        Current().Bind<LeaguesTutorialService>().To<LeaguesTutorialService>();
+        Current().Resolve<LeaguesTutorialService>().Init();
+    }
+    Container& Current() { return m_Restarted ? *m_Restarted : m_Container; }
+    ILeaguesService& Leagues() { return Current().Resolve<ILeaguesService>(); }
+    /// As stored.
+    static LeaguesServiceStorage Stored() { return *LeaguesServiceStorage::LoadModel(); }
+    std::int64_t Now() const { return static_cast<std::int64_t>(Time::UtcNow().ToUnixSeconds()); }
+    std::int64_t BotsTotal()
+    {
+        std::int64_t total = 0;
+        for (const auto& participant : Leagues().GetParticipants())
+            total += participant.IsPlayer() ? 0 : participant.Points();
+        return total;
+    }
+
+    TestProfile m_Profile;
+    TestFaces m_Faces;
+    TestInternet m_Internet;
+    std::unique_ptr<Container> m_Restarted;
+};
+
+TEST_F(LeaguesRulesTest, TheFirstLeagueIsBronzeFromTheLatestDailyRestartWithFourteenNamedBotsWithFaces)
 {
+    m_Levels.Level = 10;
+    StartLeagues();
+    EXPECT_FALSE(Leagues().Started()) << "below the leagues' level";
+
+    m_Levels.Level = 11;
+    m_Levels.OnWinLevelPostLevelUp.SafeInvoke({});
+    ASSERT_TRUE(Leagues().Started());
+    EXPECT_EQ(Leagues().GetLeagueType(), "Bronze");
+    EXPECT_EQ(Leagues().GetLeagueNumber(), 1);
+    // Monday 08:00 is the weekly restart, so this league began today at 08:00 and ends next Monday at 08:00.
+    EXPECT_EQ(Stored().LeagueStartTimestamp(), Now() - 2 * 3600);
+    EXPECT_EQ(Current().Resolve<ILeaguesTimeService>().GetLeagueFinishTimestamp(Stored().LeagueStartTimestamp()),
+        Now() - 2 * 3600 + 7 * 24 * 3600);
+
+    const auto participants = Leagues().GetParticipants();
+    ASSERT_EQ(participants.size(), 15u);
+    EXPECT_TRUE(participants[0].IsPlayer());
+    EXPECT_EQ(participants[0].Name(), "Me");
+    std::set<std::string> names;
+    for (std::size_t i = 1; i < participants.size(); ++i) {
+        EXPECT_FALSE(participants[i].IsPlayer());
+        EXPECT_NE(participants[i].Name(), "Anna") << "not the player's own name";
+        EXPECT_FALSE(participants[i].BotType().empty());
+        EXPECT_GE(participants[i].AvatarIndex(), 1);
+        EXPECT_GE(participants[i].ThemeIndex(), 1);
+        names.insert(participants[i].Name());
+    }
+    EXPECT_EQ(names.size(), 14u);
+    const auto ranking = Leagues().GetSortedAndZonedParticipants();
+    EXPECT_EQ(ranking.SortedPromotionParticipants.size(), 3u);
+    EXPECT_EQ(ranking.SortedDemotionParticipants.size(), 0u) << "nobody drops out of the lowest league";
+}
+
+TEST_F(LeaguesRulesTest, FirstWeekDurationsTableEndsOnAWeeklyRestart)
+{
+    m_Config.Set("LeaguesGeneralSettings",
+        R"({"MinLevel": 11, "Leagues": ["Bronze", "Silver"], "StartDate": {"Day": "Monday", "Time": "10:00:00"}})");
+    const struct {
+        int AddHours;
+        std::int64_t StartBack;
+        int StartDay;
+    } cases[] = {
+        {0, 0, 1}, // Monday 10:00 exactly: the league begins now
+        {-1, 23 * 3600, 7}, // Monday 09:00: since Sunday 10:00, the seventh day of the cycle
+        {2 * 24 + 5, 5 * 3600, 3}, // Wednesday 15:00: since Wednesday 10:00
+    };
+    m_Log.AllowError("PointsPerDayPerLeague");
+    const DateTime monday = m_Clock.Utc;
+    for (const auto& [hours, back, day] : cases) {
+        SCOPED_TRACE(hours);
+        m_Clock.Utc = monday.AddHours(hours);
+        Container container(&m_Container);
+        Start<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>(container);
+        StartLeagues(container);
+        auto& time = container.Resolve<ILeaguesTimeService>();
+        const auto start = time.StartFirstLeague();
+        ASSERT_TRUE(start);
+        EXPECT_EQ(*start, Now() - back);
+        EXPECT_EQ(LeaguesTimeServiceStorage::LoadModel()->StartDay(), day);
+        const std::int64_t end = time.GetLeagueFinishTimestamp(*start);
+        EXPECT_EQ(LeaguesTime::Weekday(end), 1) << "ends on a Monday";
+        EXPECT_EQ(LeaguesTime::SecondsOfDay(end), 10 * 3600);
+        EXPECT_GE(end - *start, 2 * 24 * 3600);
+        Preferences::DeleteAll();
+    }
+}
+
+TEST_F(LeaguesRulesTest, AfterThreeWeeksClosedOneFinishMovesThePlayerUpIntoTheCurrentPeriod)
+{
+    StartLeagues();
+    const auto firstBots = Leagues().GetParticipants();
+    const std::int64_t firstStart = Stored().LeagueStartTimestamp();
+    Current().Resolve<ILeaguesServiceDebugger>().SetUserPoints(1'000'000);
+    m_Restarted.reset();
+
+    m_Clock.Utc = m_Clock.Utc.AddDays(21);
+    auto& restarted = Restart();
+    auto& history = restarted.Resolve<ILeaguesHistoryService>();
+    ASSERT_EQ(history.GetHistoryIds(), std::vector<std::int64_t>{1});
+    EXPECT_EQ(history.GetFinishResult(1), LeaguesHistoryFinishResult::Promotion);
+    EXPECT_EQ(Leagues().GetLeagueNumber(), 2);
+    EXPECT_EQ(Leagues().GetLeagueType(), "Silver");
+    EXPECT_EQ(Stored().LeagueStartTimestamp(), firstStart + 21 * 24 * 3600) << "the current period's start";
+    for (const auto& participant : Leagues().GetParticipants())
+        for (const auto& former : firstBots)
+            if (!participant.IsPlayer())
+                EXPECT_NE(participant.Name(), former.Name());
+    EXPECT_EQ(Leagues().GetParticipants()[0].Points(), 0);
+    EXPECT_EQ(Leagues().GetParticipants().size(), 15u);
+
+    Restart();
+    EXPECT_EQ(Current().Resolve<ILeaguesHistoryService>().GetHistoryIds().size(), 1u) << "no finish twice";
+}
+
+TEST_F(LeaguesRulesTest, BotsEarnInRoundedStepsWhileClosedAndLevelStartsPullThemForward)
+{
+    StartLeagues();
+    const std::int64_t before = BotsTotal();
+    m_Restarted.reset();
+    m_Clock.Utc = m_Clock.Utc.AddDays(1);
+    Restart();
+    const std::int64_t after = BotsTotal();
+    EXPECT_GT(after, before + 14 * 100) << "a day's acquisitions";
+    for (const auto& participant : Leagues().GetParticipants())
+        EXPECT_EQ(participant.Points() % 10, 0) << participant.Name();
+
+    // The template pulls one bot at the second level start and two at the fourth.
+    const std::int64_t beforeStarts = BotsTotal();
+    auto& bots = static_cast<LeaguesBotsService&>(Current().Resolve<ILeaguesBotsService>());
+    bots.IncreaseImmediateDistributionAttempt();
+    EXPECT_EQ(BotsTotal(), beforeStarts);
+    bots.IncreaseImmediateDistributionAttempt();
+    EXPECT_GT(BotsTotal(), beforeStarts);
+}
+
+TEST_F(LeaguesRulesTest, ARoundingValueOfZeroGivesNoPointsAndDividesNothing)
+{
+    m_Config.Set("LeaguesBotsGeneralSettings", R"({"PointsPerDayPerLeague": {"Bronze": 500}, "RoundingValue": 0})");
+    m_Log.ExpectError("RoundingValue can't be 0");
+    m_Log.AllowError("PointsPerDayPerLeague");
+    StartLeagues();
+    Skip(3 * 24 * 3600);
+    Current().Resolve<ILeaguesBotsService>().CheckBotsProgress();
+    EXPECT_EQ(BotsTotal(), 0);
+}
+
+TEST_F(LeaguesRulesTest, OfflineTheStandingStaysFrozenAndTiesPutThePlayerFirst)
+{
+    StartLeagues();
+    auto& debugger = Current().Resolve<ILeaguesServiceDebugger>();
+    debugger.ResetBotsScore();
+    auto ranking = Leagues().GetSortedAndZonedParticipants();
+    EXPECT_TRUE(ranking.SortedPromotionParticipants[0].IsPlayer()) << "a tie puts the player above bots";
+
+    m_Internet.Set(false);
+    Current().Resolve<ILeaguesBotsServiceDebugger>().CheckBotsProgressForConcreteTime(Now() + 2 * 24 * 3600);
+    ranking = Leagues().GetSortedAndZonedParticipants();
+    EXPECT_TRUE(ranking.SortedPromotionParticipants[0].IsPlayer()) << "the bots' gains wait for the connection";
+    EXPECT_EQ(Leagues().GetOnlinePlayersCount(), 1);
+
+    m_Internet.Set(true);
+    ranking = Leagues().GetSortedAndZonedParticipants();
+    EXPECT_FALSE(ranking.SortedPromotionParticipants[0].IsPlayer());
+}
+
+TEST_F(LeaguesRulesTest, RewardsAddPointsAndPlacesAndTheFirstTryDoublesLevelPoints)
+{
+    StartLeagues();
+    std::vector<LeaguesCurrencyChangeData> changes;
+    Leagues().OnLeagueCurrencyChanged.Subscribe(
+        this, [&](const LeaguesCurrencyChangeData& change) { changes.push_back(change); });
+    m_Levels.Level = 12;
+    Rewards().Collect("Level_reward", {{"LeaguesPoints", 30}});
+    EXPECT_EQ(Leagues().GetParticipants()[0].Points(), 60) << "won at the first try";
+    m_Levels.ChangeAttempt("test", 1);
+    m_Levels.OnLevelStarted.SafeInvoke({});
+    Rewards().Collect("Level_reward", {{"LeaguesPoints", 30}});
+    EXPECT_EQ(Leagues().GetParticipants()[0].Points(), 90) << "a retry counts once";
+
+    Rewards().Collect("test_reward", {{"PromotionZonePlaces", -10}});
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes.back().OldValue, 3);
+    EXPECT_EQ(changes.back().NewValue, 0);
+    EXPECT_EQ(Stored().AvailablePromotionPlaces(), 0);
+}
+
+TEST_F(LeaguesRulesTest, TheTutorialScoresAreGivenOnceEvenWithMoreScoresThanBots)
+{
+    std::string scores = "[";
+    for (int i = 0; i < 20; ++i)
+        scores += (i ? ", " : "") + std::to_string(100 + i * 10);
+    m_Config.Set("LeaguesTutorialSettings", R"({"FirstLeagueBotsScores": )" + scores + "]}");
+    StartLeagues();
+    StartTutorial();
+    const std::int64_t given = BotsTotal();
+    EXPECT_GE(given, 100 * 14);
+
+    m_Restarted.reset();
+    Restart();
+    StartTutorial();
+    EXPECT_LT(BotsTotal(), given + 100 * 14) << "not given again";
+}
+
+TEST_F(LeaguesRulesTest, DamagedSettingsStartNoLeague)
+{
+    const char* damaged[] = {R"({"MinLevel": 11})", R"({"MinLevel": 11, "Leagues": []})",
+        R"({"MinLevel": 11, "Leagues": ["Bronze"], "StartDate": {"Day": "Moonday", "Time": "8:00"}})"};
+    for (const char* settings : damaged) {
+        SCOPED_TRACE(settings);
+        m_Config.Set("LeaguesGeneralSettings", settings);
+        Container container(&m_Container);
+        Start<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>(container);
+        StartLeagues(container);
+        EXPECT_FALSE(container.Resolve<ILeaguesService>().Started());
+    }
+    m_Config.Set("LeaguesStartingSettings", "null");
+    m_Config.Remove("LeaguesGeneralSettings");
+    Container container(&m_Container);
+    Start<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand>(container);
+    StartLeagues(container);
+    EXPECT_FALSE(container.Resolve<ILeaguesService>().Available());
+}
+
+TEST_F(LeaguesRulesTest, TheWinThatOpensThemIsTheLastToCountDownAndHasNoInterstitialsAfterItsEmotion)
+{
+    using namespace Features::MahjongGameWinPopup;
     using enum MahjongGameWinPopupAdvertisingPlaces;
-    Start<LeaguesInitCommand>();
+    StartLeagues();
     auto& participant = m_Container.Resolve<IMahjongGameWinPopupSubPopupParticipant>();
     auto& condition = m_Container.Resolve<IMahjongGameWinPopupAdvertisingCondition>();
     EXPECT_EQ(static_cast<int>(condition.Places()), 22);
