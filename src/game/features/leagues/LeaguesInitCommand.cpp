@@ -8,6 +8,7 @@
 #include "game/features/leagues/LeaguesRemoteConfigs.h"
 #include "game/features/leagues/LeaguesService.h"
 #include "game/features/leagues/LeaguesSmallServices.h"
+#include "game/features/leagues/LeaguesSystem.h"
 #include "game/features/leagues/LeaguesTimeService.h"
 #include "game/features/leagues/LeaguesWinPopupSystem.h"
 
@@ -30,6 +31,7 @@ void LeaguesInitCommand::BindDependencies()
     BindUserModel<LeaguesService, LeaguesServiceStorage>();
     Bind<ILeaguesService, ILeaguesServiceDebugger>().To<LeaguesService>();
     Bind<LeaguesImmediateDistributionService>().To<LeaguesImmediateDistributionService>();
+    Bind<ILeaguesSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant>().To<LeaguesSystem>();
     Bind<ILeaguesWinPopupSystem, MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition>()
         .To<LeaguesWinPopupSystem>();
@@ -49,6 +51,7 @@ Task<> LeaguesInitCommand::InitServices()
 
 Task<> LeaguesInitCommand::InitSystems()
 {
+    Resolve<ILeaguesSystem>().Init();
     Resolve<LeaguesMidGameStarter>().Init();
     return {};
 }

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+RewardIcon { currency: "LeaguesPoints"; name: "Leagues/Pictures/Points" }

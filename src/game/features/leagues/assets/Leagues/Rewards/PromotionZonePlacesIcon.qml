@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+RewardIcon { currency: "PromotionZonePlaces"; name: "Leagues/Pictures/PromotionPlaces" }

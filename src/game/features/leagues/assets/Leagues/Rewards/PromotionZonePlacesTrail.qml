@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+Trail { colors: [Theme.green.top, Theme.white] }
