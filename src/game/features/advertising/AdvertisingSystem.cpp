@@ -81,8 +81,16 @@ Task<> AdvertisingSystem::ShowBannerWhenPossible()
         co_return;
     {
         ScopeGuard ended([this] { m_IsWaitingForBanner = false; });
-        co_await Wait::Until(
-            [this] { return m_IsBannerWanted && m_AdvertisingService.IsPlaceCanBeDisplayed(AdsPlaceBanner); });
+        // Asked a few times a second, by the real clock, which runs on behind a full-screen ad: asking at every frame
+        // cost more than anything else on a still screen.
+        constexpr double CheckSeconds = 0.2;
+        double nextCheck = 0;
+        co_await Wait::Until([this, &nextCheck] {
+            if (Time::Real() < nextCheck)
+                return false;
+            nextCheck = Time::Real() + CheckSeconds;
+            return m_IsBannerWanted && m_AdvertisingService.IsPlaceCanBeDisplayed(AdsPlaceBanner);
+        });
     }
     co_await m_AdvertisingService.ShowBanner();
 }

@@ -32,13 +32,25 @@ bool ConditionsService::IsConditionMet(const std::string& conditionString) const
     if (conditionString.empty())
         return true;
 
-    const ConditionParsedModels parsed(conditionString);
+    const auto parsedOnce = Parsed(conditionString);
+    const ConditionParsedModels& parsed = *parsedOnce;
     if (parsed.Broken()) {
         m_Logger.Error("Condition string '{0}' is broken in whole condition: '{1}'. Exception : {2}",
             parsed.BrokenConditionString, conditionString, parsed.Exception);
         return false;
     }
     return std::ranges::all_of(parsed.Models, [this](const auto& condition) { return Holds(condition); });
+}
+
+std::shared_ptr<const ConditionParsedModels> ConditionsService::Parsed(const std::string& conditionString) const
+{
+    // Some conditions are asked at every frame, and their texts come from a few settings.
+    constexpr std::size_t MaxKept = 512;
+    if (const auto found = m_Parsed.find(conditionString); found != m_Parsed.end())
+        return found->second;
+    if (m_Parsed.size() >= MaxKept)
+        m_Parsed.clear();
+    return m_Parsed[conditionString] = std::make_shared<const ConditionParsedModels>(conditionString);
 }
 
 bool ConditionsService::IsAnyConditionMet(const ConditionsList& conditionsList) const

@@ -17,12 +17,14 @@ public:
     bool IsAnyConditionMet(const ConditionsList& conditionsList) const override;
 
 private:
+    std::shared_ptr<const ConditionParsedModels> Parsed(const std::string& conditionString) const;
     bool Holds(const ConditionParsedSingleModel& condition) const;
     bool Compare(const IConditionVariableProvider& variable, const ConditionParsedSingleModel& condition) const;
 
     Logger m_Logger;
     std::vector<IConditionVariableProvider*> m_Providers;
     std::vector<IConditionVariablesContainer*> m_Containers;
+    mutable std::unordered_map<std::string, std::shared_ptr<const ConditionParsedModels>> m_Parsed;
 };
 
 } // namespace Kestrel::Template::Conditions
