@@ -1,7 +1,8 @@
 import QtQuick
 import Wayfarer
 
-// Slowly turning sunbeams behind a prize.
+// Slowly turning sunbeams behind a prize. They turn so slowly that a step every fifth frame looks the same as one at
+// every frame, and a turned picture this large is costly to draw.
 Icon {
     id: root
 
@@ -9,11 +10,10 @@ Icon {
     size: 640
     color: Theme.highlight
 
-    NumberAnimation on rotation {
+    Timer {
+        interval: 1000 / 12
+        repeat: true
         running: root.visible
-        from: 0
-        to: 360
-        duration: 24000
-        loops: Animation.Infinite
+        onTriggered: root.rotation = (root.rotation + 360 * interval / 24000) % 360
     }
 }
