@@ -274,11 +274,22 @@ void MakeBoardPlayer(const fs::path& folder)
     game.Quit();
 }
 
+/// A player at level 12, who has been in the lobby before: what it asks on a first visit is answered.
 void MakeLobbyPlayer(const fs::path& folder)
 {
     GameDriver game;
     game.Options.Device.DataDir = folder;
     StartInLobby(game, 12);
+    for (int asked = 0; asked < 5 && !game.CanTap("play"); ++asked) {
+        game.Wait(1);
+        if (game.Sees("EnterNamePopup")) {
+            game.Tap("nameField");
+            game.Type("Wayfarer");
+            game.Tap("continue");
+        } else if (game.CanTap("close")) {
+            game.Tap("close");
+        }
+    }
     game.Quit();
 }
 
