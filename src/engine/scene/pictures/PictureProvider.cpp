@@ -36,7 +36,7 @@ size_t qHash(const Key& key, size_t seed)
 }
 
 /// Every picture that is shown, once for each size and tint, so that all who show it share one image; and of those that
-/// nothing shows any more, the most recently used, up to `KeptUnusedBytes`. An image that only the cache holds is
+/// nothing shows any more, the most recently used, up to about `KeptUnusedBytes`. An image that only the cache holds is
 /// unused.
 class Cache {
 public:
@@ -52,7 +52,12 @@ public:
     void Add(const Key& key, const QImage& image)
     {
         m_Images[key] = {image, ++m_Uses};
-        Trim();
+        // Looking for what is unused reads every entry, so it waits until a few pictures have come.
+        m_AddedBytes += image.sizeInBytes();
+        if (m_AddedBytes >= TrimEveryBytes) {
+            m_AddedBytes = 0;
+            Trim();
+        }
     }
 
     qsizetype UnusedBytes() const
@@ -93,8 +98,11 @@ private:
         }
     }
 
+    static constexpr qsizetype TrimEveryBytes = 2 << 20;
+
     std::unordered_map<Key, Entry, KeyHash> m_Images;
     std::uint64_t m_Uses = 0;
+    qsizetype m_AddedBytes = 0;
 };
 
 Cache& Images()
