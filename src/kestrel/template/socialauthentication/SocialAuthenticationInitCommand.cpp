@@ -72,10 +72,8 @@ void SocialAuthenticationInitCommand::BindDependencies()
     Bind<IGoogleSignInAuthenticationNetworkStorage>()
         .FromInstance(google)
         .WhenInjectedInto<GoogleSignInAuthenticationNetwork>();
-    BindLogger<GoogleSignInAuthenticationNetwork,
-        Networks::GoogleSignIn::Adapter::GoogleSignInAuthenticationNetworkAdapter>("SocialNetworkGoogleSignIn");
-    Bind<Networks::GoogleSignIn::Adapter::IGoogleSignInAuthenticationNetworkAdapter>()
-        .To<Networks::GoogleSignIn::Adapter::GoogleSignInAuthenticationNetworkAdapter>();
+    BindLogger<GoogleSignInAuthenticationNetwork>("SocialNetworkGoogleSignIn");
+    Bind<Networks::GoogleSignIn::Adapter::GoogleSignInAuthenticationNetworkAdapterFactory>().ToSelf();
     Bind<GoogleSignInAuthenticationNetwork, ISocialAuthenticationNetwork>().To<GoogleSignInAuthenticationNetwork>();
 }
 

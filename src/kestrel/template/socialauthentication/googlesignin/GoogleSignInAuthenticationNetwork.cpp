@@ -85,14 +85,22 @@ void Adapter::GoogleSignInAuthenticationNetworkAdapter::SignOut()
     }
 }
 
+std::unique_ptr<Adapter::IGoogleSignInAuthenticationNetworkAdapter> Adapter::
+    GoogleSignInAuthenticationNetworkAdapterFactory::CreateAdapter(Logger logger, bool) const
+{
+    return std::make_unique<GoogleSignInAuthenticationNetworkAdapter>(std::move(logger), m_Sdk);
+}
+
 GoogleSignInAuthenticationNetwork::GoogleSignInAuthenticationNetwork(Logger logger,
     IGoogleSignInAuthenticationNetworkStorage& storage,
     Platform::SocialAuthentication::ISocialAuthenticationConfigsService& configs,
-    Adapter::IGoogleSignInAuthenticationNetworkAdapter& adapter)
+    const Adapter::GoogleSignInAuthenticationNetworkAdapterFactory& factory,
+    Adapter::IGoogleSignInAuthenticationNetworkAdapter* adapter)
     : m_Logger(std::move(logger)),
       m_Storage(storage),
-      m_Adapter(adapter),
-      m_NetworkConfig(configs.GetConfig<GoogleSignInAuthenticationNetworkConfig>())
+      m_NetworkConfig(configs.GetConfig<GoogleSignInAuthenticationNetworkConfig>()),
+      m_OwnAdapter(adapter ? nullptr : factory.CreateAdapter(m_Logger, m_NetworkConfig && m_NetworkConfig->SupportIos)),
+      m_Adapter(adapter ? *adapter : *m_OwnAdapter)
 {
 }
 

@@ -128,6 +128,17 @@ private:
     [[noreturn]] static void NotImplemented() { throw NotSupportedException("Google sign-in is not implemented here"); }
 };
 
+/// Picks the adapter for the platform. This one counts as Android, where the SDK adapter serves whatever the flag says.
+class GoogleSignInAuthenticationNetworkAdapterFactory {
+public:
+    explicit GoogleSignInAuthenticationNetworkAdapterFactory(Hosted::SignIn::IGoogleSignIn& sdk) : m_Sdk(sdk) {}
+
+    std::unique_ptr<IGoogleSignInAuthenticationNetworkAdapter> CreateAdapter(Logger logger, bool supportIos) const;
+
+private:
+    Hosted::SignIn::IGoogleSignIn& m_Sdk;
+};
+
 } // namespace Adapter
 
 class IGoogleSignInAuthenticationNetworkStorage {
@@ -173,9 +184,11 @@ class GoogleSignInAuthenticationNetwork final : public Platform::SocialAuthentic
 public:
     using SignInResult = Platform::SocialAuthentication::SocialAuthenticationNetworkSignInResult;
 
+    /// Without an adapter of its own, the network asks the factory for one.
     GoogleSignInAuthenticationNetwork(Logger logger, IGoogleSignInAuthenticationNetworkStorage& storage,
         Platform::SocialAuthentication::ISocialAuthenticationConfigsService& configs,
-        Adapter::IGoogleSignInAuthenticationNetworkAdapter& adapter);
+        const Adapter::GoogleSignInAuthenticationNetworkAdapterFactory& factory,
+        Adapter::IGoogleSignInAuthenticationNetworkAdapter* adapter);
 
     std::string NetworkId() const override { return GoogleSignInAuthenticationNetworkConstants::NetworkId; }
     std::string AnalyticsSynonym() const override
@@ -195,8 +208,9 @@ public:
 private:
     Logger m_Logger;
     IGoogleSignInAuthenticationNetworkStorage& m_Storage;
-    Adapter::IGoogleSignInAuthenticationNetworkAdapter& m_Adapter;
     std::shared_ptr<const GoogleSignInAuthenticationNetworkConfig> m_NetworkConfig;
+    std::unique_ptr<Adapter::IGoogleSignInAuthenticationNetworkAdapter> m_OwnAdapter;
+    Adapter::IGoogleSignInAuthenticationNetworkAdapter& m_Adapter;
     bool m_Initialized = false;
     bool m_SignedIn = false;
 };

@@ -311,6 +311,24 @@ TEST_F(SignInNetworksTest, GoogleTakesTheClientIdOfItsBuild)
     }
 }
 
+TEST_F(SignInNetworksTest, GoogleTakesItsAdapterFromTheFactoryUnlessItIsGivenOne)
+{
+    using namespace Networks::GoogleSignIn::Adapter;
+    LocalGoogleSignIn sdk(m_Chooser);
+    const GoogleSignInAuthenticationNetworkAdapterFactory factory(sdk);
+    for (const bool supportIos : {true, false})
+        EXPECT_TRUE(factory.CreateAdapter(LoggerCreator::ForChannel("Test"), supportIos)->IsSupported()) << supportIos;
+
+    // Where the platform has no Google sign-in, the empty adapter leaves the network out.
+    m_Container.Bind<IGoogleSignInAuthenticationNetworkAdapter>()
+        .To<GoogleSignInAuthenticationNetworkEmptyAdapter>()
+        .WhenInjectedInto<Networks::GoogleSignIn::GoogleSignInAuthenticationNetwork>();
+    auto& service = Launch();
+    EXPECT_EQ(service.SupportedNetworks(), std::vector<std::string>{"Facebook"});
+    EXPECT_FALSE(m_Log.Contains("Start initializing GoogleSignIn"));
+    EXPECT_EQ(SignIn("GoogleSignIn").NetworkResult.ErrorMessage, "Unknown network");
+}
+
 TEST_F(SignInNetworksTest, AppleIsLeftOutWhereThePlatformHasNoSignInWithApple)
 {
     auto& service = Launch();
