@@ -9,8 +9,9 @@ namespace Engine {
 /// An open file of the operating system. After a failure `errno` says why.
 class FileDescriptor {
 public:
-    FileDescriptor(const std::filesystem::path& file, int flags)
-        : m_Descriptor(::open(file.c_str(), flags | O_CLOEXEC, 0666))
+    /// `mode` is what a new file may allow at most; the process's mask takes from it.
+    FileDescriptor(const std::filesystem::path& file, int flags, mode_t mode = 0666)
+        : m_Descriptor(::open(file.c_str(), flags | O_CLOEXEC, mode))
     {
     }
     FileDescriptor(const FileDescriptor&) = delete;

@@ -60,17 +60,31 @@ std::optional<std::string> Read(const fs::path& file)
     return std::move(content).str();
 }
 
-void Write(const fs::path& file, std::string_view content)
+namespace {
+
+void WriteWith(const fs::path& file, std::string_view content, mode_t mode)
 {
     MakeParent(file);
     const fs::path temporary = Format("{0}.{1}.tmp", file.string(), ::gettid());
-    const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC, mode);
     if (!WriteAll(output, content) || ::fdatasync(output.Get()) != 0
         || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const auto error = WriteError(file);
         ::unlink(temporary.c_str());
         throw error;
     }
+}
+
+} // namespace
+
+void Write(const fs::path& file, std::string_view content)
+{
+    WriteWith(file, content, 0666);
+}
+
+void WritePrivate(const fs::path& file, std::string_view content)
+{
+    WriteWith(file, content, 0600);
 }
 
 void Append(const fs::path& file, std::string_view content)

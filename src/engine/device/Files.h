@@ -16,6 +16,8 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// Writes to a temporary name and renames, so a reader sees the old content or the new and never a part.
 /// Makes missing folders. Throws `IOException`, leaving the old content in place.
 void Write(const std::filesystem::path& file, std::string_view content);
+/// As Write, for a secret: only the player's own account may read or write the file.
+void WritePrivate(const std::filesystem::path& file, std::string_view content);
 
 /// Appends in one write, so lines of several processes never mix. Makes missing folders; throws like Write.
 void Append(const std::filesystem::path& file, std::string_view content);

@@ -100,7 +100,7 @@ void LocalFacebookSdk::WriteToken() const
 {
     try {
         if (m_Token)
-            Files::Write(TokenFile(), ToJson(*m_Token).Dump());
+            Files::WritePrivate(TokenFile(), ToJson(*m_Token).Dump());
         else
             std::filesystem::remove(TokenFile());
     } catch (const std::exception&) {

@@ -118,6 +118,9 @@ TEST_F(SignInNetworksTest, FacebookSignsInWithItsPictureAndStaysSignedInAcrossLa
     EXPECT_EQ(picture->Width, 200);
     EXPECT_EQ(picture->Source, DataFolder::Persistent() / "Avatars/Facebook" / (id + ".png"));
     EXPECT_FALSE(m_Log.Contains(Json::Parse(*Files::Read(LocalFacebookSdk::TokenFile()))["Token"].AsString()));
+    EXPECT_EQ(std::filesystem::status(LocalFacebookSdk::TokenFile()).permissions(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the token is for the player's account only";
 
     auto& again = Launch();
     EXPECT_EQ(m_Chooser.Requests.size(), 1);
