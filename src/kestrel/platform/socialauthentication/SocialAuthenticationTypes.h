@@ -54,6 +54,13 @@ class SocialAuthenticationSignInInformation {
 public:
     virtual ~SocialAuthenticationSignInInformation() = default;
     virtual Json ToJson() const { return Json::Object(); }
+
+    /// This information as a network's own record, or null when it is not one.
+    template <class T>
+    const T* Cast() const
+    {
+        return dynamic_cast<const T*>(this);
+    }
 };
 
 struct SocialAuthenticationSettings {
