@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "game/features/lives/ILivesService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
+#include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
 #include "support/BoardSolver.h"
@@ -346,19 +347,30 @@ void Player::EndTrouble()
     m_Script.Run(std::exchange(m_Remedy, {}));
 }
 
+int Player::DeliveredPurchases()
+{
+    if (!m_Game.IsRunning())
+        return 0;
+    return m_Game.Resolve<Kestrel::Template::Features::Payments::UserAnalytics::IPaymentUserAnalyticsService>()
+        .TotalPurchasesCount();
+}
+
 void Player::Restart()
 {
     ++m_Totals.Restarts;
     const auto before = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
+    const int purchasesBefore = DeliveredPurchases();
     const auto livesBefore = ReadLives();
     const char* how = OneIn(2) ? "restart" : "kill";
     m_Script.Run(how);
     m_HasHadTrouble = !m_Remedy.empty();
 
     // Everything was saved as it changed, so the game comes back with what it had; only lives follow the clock,
-    // and the level that the first screen may start takes one.
+    // and the level that the first screen may start takes one. A purchase that was under way when the game went
+    // is delivered as it comes back, with what it grants.
     const auto after = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
-    for (const auto& [name, amount] : before) {
+    const bool purchaseDelivered = DeliveredPurchases() > purchasesBefore;
+    for (const auto& [name, amount] : purchaseDelivered ? decltype(before)() : before) {
         const auto found = std::ranges::find(after, name, &std::pair<std::string, std::int64_t>::first);
         if (found == after.end() || name == "lives")
             continue;

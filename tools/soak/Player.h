@@ -76,6 +76,7 @@ private:
     void CauseTrouble();
     void EndTrouble();
     void Restart();
+    int DeliveredPurchases();
     void Resize();
 
     QPointF AnyPlace();
