@@ -2,6 +2,7 @@
 
 #include "engine/console/DebugOptions.h"
 #include "game/features/gametutorial/IGameTutorialActiveTutorialProvider.h"
+#include "game/features/leagues/LeaguesAnalytics.h"
 #include "game/features/leagues/LeaguesBotsSelectorService.h"
 #include "game/features/leagues/LeaguesBotsService.h"
 #include "game/features/leagues/LeaguesHelpers.h"
@@ -37,6 +38,9 @@ void LeaguesInitCommand::BindDependencies()
         .To<LeaguesWinPopupSystem>();
     Bind<LeaguesUsersOnlineUpdater>().To<LeaguesUsersOnlineUpdater>();
     Bind<LeaguesMidGameStarter>().To<LeaguesMidGameStarter>();
+    Bind<LeaguesAnalyticsService, MahjongGameWinPopup::IMahjongGameWinPopupStateListener>()
+        .To<LeaguesAnalyticsService>();
+    Bind<FirstTryServiceAnalyticsEventPreprocessor>().To<FirstTryServiceAnalyticsEventPreprocessor>();
 }
 
 Task<> LeaguesInitCommand::InitServices()
@@ -44,9 +48,13 @@ Task<> LeaguesInitCommand::InitServices()
     auto& leagues = Resolve<ILeaguesService>();
     co_await leagues.Init();
     Resolve<LeaguesFirstTryService>().Init();
+    // Before the stored league is resumed, so that the session shows it as it was left.
+    Resolve<LeaguesAnalyticsService>().Init();
     Resolve<LeaguesRankLossWarningService>().Init();
     Resolve<LeaguesImmediateDistributionService>().Init();
     leagues.TryLoadOrStartNewLeague();
+    Resolve<Kestrel::Platform::Analytics::IAnalyticsManager>().AddAnalyticsPreprocessor(
+        Resolve<FirstTryServiceAnalyticsEventPreprocessor>());
 }
 
 Task<> LeaguesInitCommand::InitSystems()

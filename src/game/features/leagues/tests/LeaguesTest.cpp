@@ -80,8 +80,12 @@ protected:
         m_Levels.Level = 11;
     }
 
+    /// A child container gets analytics of its own, which keep its preprocessor no longer than it lives.
     void StartLeagues(Container& container)
     {
+        if (&container != &m_Container)
+            container.Bind<Kestrel::Platform::Analytics::IAnalyticsManager>().FromReference(
+                container.Create<RecordedAnalytics>());
         Start<Features::NameGenerator::NameGeneratorInitCommand, LeaguesInitCommand>(container);
     }
     void StartLeagues() { StartLeagues(m_Container); }
@@ -301,6 +305,37 @@ TEST_F(LeaguesRulesTest, TheTutorialScoresAreGivenOnceEvenWithMoreScoresThanBots
     Restart();
     StartTutorial();
     EXPECT_LT(BotsTotal(), given + 100 * 14) << "not given again";
+}
+
+TEST_F(LeaguesRulesTest, AnalyticsTellSessionsPeriodsCurrenciesAndTheFirstTryMultiplier)
+{
+    StartLeagues();
+    EXPECT_TRUE(m_Analytics.Events("lg_ses_started").empty()) << "no league before this start";
+    EXPECT_EQ(m_Analytics.Last("lg_period_started").at("lg_period").find("\"Bronze\"") != std::string::npos, true);
+    Rewards().Collect("Level_reward", {{"LeaguesPoints", 30}});
+    const auto change = m_Analytics.Last("balance_changed");
+    EXPECT_EQ(change.at("model"), "LeaguesPointsUserModel");
+    EXPECT_EQ(change.at("diff"), R"({"Amount":{"new":30,"old":0}})");
+    EXPECT_NE(change.at("extraParams").find("first_try_mult"), std::string::npos);
+
+    m_Analytics.Clear();
+    Current().Resolve<ILeaguesServiceDebugger>().SetUserPoints(1'000'000);
+    Current().Resolve<ILeaguesServiceDebugger>().ChangeLeague("Silver", LeaguesHistoryFinishResult::Promotion);
+    m_Restarted.reset();
+    m_Clock.Utc = m_Clock.Utc.AddDays(8);
+    m_Analytics.Clear();
+    auto& restarted = Restart();
+    auto& analytics =
+        static_cast<RecordedAnalytics&>(restarted.Resolve<Kestrel::Platform::Analytics::IAnalyticsManager>());
+    auto names = analytics.Names();
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("lg_") && name != "balance_changed"; });
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[0], "lg_ses_started");
+    const auto completed = std::ranges::find(names, "lg_period_completed");
+    ASSERT_NE(completed, names.end());
+    EXPECT_EQ(*(completed + 1), "balance_changed");
+    EXPECT_LT(completed, std::ranges::find(names, "lg_period_started"));
+    EXPECT_EQ(analytics.Last("balance_changed").at("reason"), "LeaguesPoints_used");
 }
 
 TEST_F(LeaguesRulesTest, DamagedSettingsStartNoLeague)
