@@ -4,6 +4,8 @@
 #include "hosted/analytics/LocalHostedAnalytics.h"
 #include "hosted/contentserver/ContentServer.h"
 #include "hosted/pubsub/PubSubReceiver.h"
+#include "hosted/notifications/LocalPhoneNotifications.h"
+#include "hosted/push/LocalPushMessaging.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "hosted/signin/SignInSettings.h"
 #include "hosted/timeserver/LocalTimeServer.h"
@@ -59,6 +61,22 @@ void SetSignInFault(Hosted::SignIn::SignInFault fault)
     settings.Write();
 }
 
+/// "Ask", a status of the phone's answer, or "RequestPending" for none; a kept answer is forgotten.
+void SetPhoneAnswer(const std::string& answer)
+{
+    auto phone = Hosted::Notifications::PhoneState::Read();
+    phone.Answer = answer == "None" ? "Ask" : answer;
+    phone.Permission = Hosted::Notifications::PermissionStatus::NotRequested;
+    phone.Write();
+}
+
+void SetPushDelivery(Hosted::Push::PushSettings::TokenDelivery delivery)
+{
+    auto push = Hosted::Push::PushSettings::Read();
+    push.Delivery = delivery;
+    push.Write();
+}
+
 void SetFault(GameDriver& game, DriveArguments& arguments)
 {
     const std::string service = arguments.Word();
@@ -75,6 +93,10 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
         SetLinkFault(FaultNamed<LinkFault>(fault));
     else if (service == "time")
         Http::SetFault(std::string(Hosted::TimeServer::Address), FaultNamed<Http::Fault>(fault));
+    else if (service == "notifications")
+        SetPhoneAnswer(fault);
+    else if (service == "push")
+        SetPushDelivery(FaultNamed<Hosted::Push::PushSettings::TokenDelivery>(fault));
     else if (service == "content")
         Http::SetFault(Hosted::ContentServer::Address, FaultNamed<Http::Fault>(fault));
     else if (service == "analytics")
@@ -83,14 +105,16 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
     else if (service == "pubsub")
         Http::SetFault(std::string(Hosted::PubSub::Address), FaultNamed<Http::Fault>(fault));
     else
-        throw DriveException("The service is store, config, ads, analytics, signin, links, time, content or pubsub");
+        throw DriveException(
+            "The service is store, config, ads, analytics, signin, links, time, content, pubsub, notifications or push");
 }
 
 } // namespace
 
 DRIVE_COMMAND("fault", "SERVICE FAULT | None",
     "makes a stand-in fail: store Decline…, config Error…, signin SlowInit|FailInit|GraphError|GraphTimeout|"
-    "ForgetToken|NoUserId; until a restart: ads Load|Show, analytics Error, links Fail, time|content|pubsub Stall…",
+    "ForgetToken|NoUserId, notifications Ask|Allowed|Denied…, push AtOnce|Late|Never; until a restart: ads "
+    "Load|Show, analytics Error, links Fail, time|content|pubsub Stall…",
     SetFault)
 
 } // namespace Testing

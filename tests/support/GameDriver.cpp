@@ -9,6 +9,7 @@
 #include "game/features/preloader/views/PreloaderScenePreparationView.h"
 #include "game/features/profile/ProfileAutoDisplay.h"
 #include "hosted/analytics/LocalHostedAnalytics.h"
+#include "hosted/notifications/LocalPhoneNotifications.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/FirebaseAnalyticsListener.h"
 #include "kestrel/template/configs/IConfigService.h"
@@ -61,6 +62,15 @@ void PassAllTutorials(Container& services)
     services.Bind<ITutorialProgressStorage>().To<AllTutorialsPassed>().AsOverride();
 }
 
+void RefuseNotifications()
+{
+    auto phone = Hosted::Notifications::PhoneState::Read();
+    if (phone.Answer != "Ask")
+        return;
+    phone.Answer = "Denied";
+    phone.Write();
+}
+
 void AskNoName(Container& services)
 {
     services.Bind<Features::Profile::IProfileAutoDisplayService>().To<NameNeverAsked>().AsOverride();
@@ -91,6 +101,8 @@ void GameDriver::Launch()
         PassAllTutorials(Services());
     if (!AsksForName)
         AskNoName(Services());
+    if (!AsksForNotifications)
+        RefuseNotifications();
     if (const auto isOnline = std::exchange(m_OnlineAtLaunch, {}))
         Network::SetOnline(*isOnline);
 }

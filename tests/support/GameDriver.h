@@ -11,6 +11,8 @@ namespace Testing {
 void PassAllTutorials(Container& services);
 /// The profile's name entry never opens by itself, so that a lobby from level 11 on is not covered by it.
 void AskNoName(Container& services);
+/// The phone says no to notifications without asking, unless it was told otherwise.
+void RefuseNotifications();
 
 /// The whole game, off screen and on a clock that moves only when told. It is not running until `Start`.
 class GameDriver : public StageDriver {
@@ -29,6 +31,8 @@ public:
     bool ShowsTutorials = true;
     /// Off: the name entry never opens by itself, so that a lobby from level 11 on is not covered by it.
     bool AsksForName = true;
+    /// Off: the phone refuses notifications without asking, so that no dialog covers a level from level 2 on.
+    bool AsksForNotifications = true;
 
     /// Starts the game and waits for the first screen, or until start-up waits for the player.
     void Start();

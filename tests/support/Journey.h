@@ -25,6 +25,7 @@ protected:
     {
         ShowsTutorials = false;
         AsksForName = false;
+        AsksForNotifications = false;
     }
 
     void TearDown() override;

@@ -72,6 +72,7 @@ void PlayLargeLevel(const fs::path&)
     DrawingDriver game;
     game.ShowsTutorials = false;
     game.AsksForName = false;
+    game.AsksForNotifications = false;
     game.Start();
     game.FrameTimes.clear();
     PlayMaps(game, {HeapMap(201, 10)});

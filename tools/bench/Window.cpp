@@ -44,6 +44,7 @@ public:
         if (passesTutorials) {
             PassAllTutorials(m_Game.Services());
             AskNoName(m_Game.Services());
+            RefuseNotifications();
         }
         QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, [this] { ++m_FramesDrawn; });
     }

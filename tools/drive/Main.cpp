@@ -16,7 +16,7 @@ reads one command a line. A command that fails ends the run with exit code 1.
   --hosted-dir DIR   where the simulated online services keep their data
   --dev              as the development build
   --seed NUMBER      for the game's chance (default: 1)
-  --no-tutorials     count every tutorial as passed, and ask for no name
+  --no-tutorials     count every tutorial as passed; ask for no name and no notifications
   --no-wait          read commands from the first frame, not from the first screen
   --strict           an error in the log fails the command too
   --verbose          print the whole log, not only warnings and errors
@@ -102,6 +102,7 @@ void Drive(CommandLine& commandLine)
     game.Seed = *seed;
     game.ShowsTutorials = !commandLine.TakeFlag("--no-tutorials");
     game.AsksForName = game.ShowsTutorials;
+    game.AsksForNotifications = game.ShowsTutorials;
     DeviceOptions& device = game.Options.Device;
     device.DataDir = commandLine.TakeValue("--data-dir").value_or(device.DataDir);
     device.HostedDir = commandLine.TakeValue("--hosted-dir").value_or("");

@@ -1,6 +1,7 @@
 #include "engine/desktop/Desktop.h"
 
 #include "engine/core/Log.h"
+#include "engine/desktop/DesktopNotifications.h"
 #include "engine/desktop/Speaker.h"
 #include "engine/device/AppState.h"
 #include "engine/device/Clipboard.h"
@@ -18,7 +19,9 @@
 
 namespace Engine {
 
-Desktop::Desktop() : m_Speaker(std::make_unique<Speaker>(AudioMixer::Current()))
+Desktop::Desktop()
+    : m_Speaker(std::make_unique<Speaker>(AudioMixer::Current())),
+      m_Notifications(std::make_unique<DesktopNotifications>())
 {
     AppState::Current().PauseChanged.Subscribe(this, [this](bool isPaused) { m_Speaker->SetPaused(isPaused); });
 

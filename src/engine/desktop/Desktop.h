@@ -9,10 +9,12 @@
 
 namespace Engine {
 
+class DesktopNotifications;
 class Speaker;
 
 /// Joins the game's devices to the real desktop for as long as it lives: the speaker, the clipboard, the link
-/// handler, and the pointer that tilts the gravity sensor. Tests and tools run without one and touch none of these.
+/// handler, the notifications, and the pointer that tilts the gravity sensor. Tests and tools run without one and touch
+/// none of these.
 class Desktop : public QObject, public Owner {
 public:
     Desktop();
@@ -24,6 +26,7 @@ private:
     void OpenLink(const std::string& address);
 
     std::unique_ptr<Speaker> m_Speaker;
+    std::unique_ptr<DesktopNotifications> m_Notifications;
 };
 
 } // namespace Engine

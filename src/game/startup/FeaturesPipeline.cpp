@@ -61,6 +61,7 @@
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupInitCommand.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorInitCommand.h"
 #include "game/features/namegenerator/NameGeneratorInitCommand.h"
+#include "game/features/notificationsrequest/NotificationsRequest.h"
 #include "game/features/parallaxeffect/ParallaxEffectInitCommand.h"
 #include "game/features/profile/ProfileAnalytics.h"
 #include "game/features/profile/ProfileInitCommand.h"
@@ -105,6 +106,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::TextWithIcons::TextWithIconsSystemInitCommand>();
     executor.Add<Features::MahjongGameBackgrounds::MahjongGameBackgroundsInitCommand>();
     executor.Add<Features::MahjongGameBackgroundsOverrides::MahjongGameBackgroundsOverridesInitCommand>();
+    executor.Add<Features::NotificationsRequest::NotificationsRequestInitCommand>();
     executor.Add<Features::MahjongGameBoxTile::BoxTileInitCommand>();
     executor.Add<Features::GoldDominoesChest::GoldDominoesChestInitCommand>();
     executor.Add<Features::BoosterAds::BoosterAdsInitCommand>();

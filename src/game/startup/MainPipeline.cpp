@@ -13,6 +13,7 @@
 #include "kestrel/template/installtime/InstallTimeCommands.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/preferenceswrapper/PreferencesWrapperInitializationCommand.h"
+#include "kestrel/template/pushtoken/PushToken.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
 #include "kestrel/template/useranalytics/UserAnalyticsInitCommand.h"
 #include "kestrel/template/userdata/UserInitCommand.h"
@@ -47,6 +48,7 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::InstallTime::InstallTimeMigrationCommand>();
     executor.Add<NativePopupInitCommand>();
     executor.Add<Kestrel::Template::Features::DeviceLocale::DeviceLocaleServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::PushToken::PushTokenNotifierInitCommand>();
     executor.Add<Kestrel::Template::Features::Localization::LocalizationInitCommand>();
     executor.Add<Kestrel::Template::Configs::FirebaseSourceUpdaterInitCommand>();
     executor.Add<FirebaseAppInitCommand>();

@@ -14,10 +14,12 @@
 #include "kestrel/template/internetconnection/InternetConnectionServiceInitCommand.h"
 #include "kestrel/template/liveops/LiveOpsInitCommands.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
+#include "kestrel/template/notifications/NotificationsInitCommand.h"
 #include "kestrel/template/payments/PaymentCommands.h"
 #include "kestrel/template/payments/debugging/PaymentsDebuggingInitCommand.h"
 #include "kestrel/template/performancemonitoring/PerformanceMonitoringInitCommand.h"
 #include "kestrel/template/permanentnoads/PermanentNoAdsCommands.h"
+#include "kestrel/template/pushtoken/PushToken.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
 #include "kestrel/template/scenetransitionmonitoring/SceneTransitionMonitoringInitCommand.h"
@@ -44,6 +46,8 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsInitCommand>();
     executor.Add<Kestrel::Template::Features::PermanentNoAds::PermanentNoAdsUserAnalyticsInitCommand>();
+    executor.Add<Kestrel::Template::Features::Notifications::NotificationsInitCommand>();
+    executor.Add<Kestrel::Template::Features::PushToken::FirebaseNotificationsInitCommand>();
     executor.Add<Kestrel::Template::Features::FileStorage::FileStorageInitCommand>();
     executor.Add<Kestrel::Template::Configs::ConfigVersionsAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::Features::Payments::PaymentRewardsRestorationServiceBindCommand>();

@@ -2,7 +2,7 @@
 #include "game/features/gamepaymentrewardsrestoration/GamePaymentsRestoredRewardsSystem.h"
 #include "game/features/rewardanimations/RewardAnimationService.h"
 #include "game/features/shoppurchasepopup/ShopPurchasePopupSignals.h"
-#include "kestrel/platform/localnotifications/ILocalNotificationsService.h"
+#include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
 #include "kestrel/template/payments/tests/PaymentsTest.h"
 
 namespace Testing {
@@ -11,11 +11,14 @@ namespace {
 using namespace Features::GamePaymentRewardsRestoration;
 using namespace Kestrel::Platform::PopupManager;
 using Features::ShopPurchasePopup::ShopPurchasePopupSignals::PurchaseSuccessSignal;
+using Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService;
 using Kestrel::Platform::LocalNotifications::ILocalNotificationsService;
 using ::testing::ElementsAre;
 
 /// The screen as far as restored rewards see it: one popup, open or not.
-struct FakeScreen : IPopupManager, Features::ShopPurchasePopup::IShopPurchasePopupSystem, ILocalNotificationsService {
+struct FakeScreen : IPopupManager,
+                    Features::ShopPurchasePopup::IShopPurchasePopupSystem,
+                    EmptyLocalNotificationsService {
     bool IsPopupOpen = false;
     bool IsNotificationArmed = true;
 

@@ -1,0 +1,154 @@
+#include "hosted/notifications/LocalPhoneNotifications.h"
+
+#include "engine/device/AppState.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
+#include "engine/device/SystemNotifications.h"
+
+namespace Hosted::Notifications {
+namespace {
+
+constexpr auto StateFile = "phone-notifications.json";
+
+double Now()
+{
+    return Time::UtcNow().ToUnixSeconds();
+}
+
+} // namespace
+
+PhoneState PhoneState::Read()
+{
+    try {
+        return Deserialize<PhoneState>(Files::Read(DataFolder::Hosted() / StateFile).value_or("{}"));
+    } catch (const JsonException& error) {
+        LoggerCreator::ForChannel("LocalPhoneNotifications").Warning("Ignoring the damaged {0}: {1}", StateFile, error);
+        return {};
+    }
+}
+
+void PhoneState::Write() const
+{
+    Files::Write(DataFolder::Hosted() / StateFile, ToJson(*this).Dump(true));
+}
+
+LocalPhoneNotifications::LocalPhoneNotifications(IPermissionDialog& dialog) : m_Dialog(dialog)
+{
+    // What fell due while the game was closed is gone; a repeating one comes again at its next time.
+    PhoneState state = PhoneState::Read();
+    const double now = Now();
+    std::erase_if(state.Scheduled, [now](const PhoneNotification& notification) {
+        return notification.FireTime <= now && notification.RepeatInterval <= 0;
+    });
+    for (PhoneNotification& notification : state.Scheduled) {
+        while (notification.FireTime <= now)
+            notification.FireTime += notification.RepeatInterval;
+    }
+    state.Write();
+
+    SystemNotifications::Current().Clicked.Subscribe(this, [this](std::uint32_t key) {
+        if (const auto found = m_Shown.find(key); found != m_Shown.end()) {
+            m_OpeningIntent = found->second;
+            AppState::Current().SetFocused(true);
+        }
+    });
+    Watch();
+}
+
+bool LocalPhoneNotifications::IsScheduled(int id) const
+{
+    return std::ranges::count(PhoneState::Read().Scheduled, id, &PhoneNotification::Id) > 0;
+}
+
+void LocalPhoneNotifications::Cancel(int id)
+{
+    PhoneState state = PhoneState::Read();
+    std::erase_if(state.Scheduled, [id](const PhoneNotification& notification) { return notification.Id == id; });
+    state.Write();
+    std::erase_if(m_Shown, [id](const auto& shown) { return shown.second.Id == id; });
+}
+
+std::optional<PhoneChannel> LocalPhoneNotifications::GetChannel(const std::string& id) const
+{
+    const PhoneState state = PhoneState::Read();
+    const auto found = std::ranges::find(state.Channels, id, &PhoneChannel::Id);
+    return found == state.Channels.end() ? std::nullopt : std::make_optional(*found);
+}
+
+void LocalPhoneNotifications::RegisterChannel(PhoneChannel channel)
+{
+    PhoneState state = PhoneState::Read();
+    std::erase_if(state.Channels, [&](const PhoneChannel& kept) { return kept.Id == channel.Id; });
+    state.Channels.push_back(std::move(channel));
+    state.Write();
+}
+
+void LocalPhoneNotifications::Send(PhoneNotification notification)
+{
+    PhoneState state = PhoneState::Read();
+    std::erase_if(state.Scheduled, [&](const PhoneNotification& kept) { return kept.Id == notification.Id; });
+    state.Scheduled.push_back(std::move(notification));
+    state.Write();
+}
+
+void LocalPhoneNotifications::RequestPermission()
+{
+    m_Status = PermissionStatus::RequestPending;
+    Answer();
+}
+
+Task<> LocalPhoneNotifications::Answer()
+{
+    // A phone answers on a later frame, and asks only once.
+    co_await Wait::Frames(1);
+    PhoneState state = PhoneState::Read();
+    if (state.Permission == PermissionStatus::NotRequested || state.Permission == PermissionStatus::RequestPending) {
+        if (state.Answer == "RequestPending")
+            co_return;
+        if (state.Answer == "Ask" || state.Answer.empty()) {
+            const bool allowed = co_await m_Dialog.Ask();
+            state = PhoneState::Read();
+            state.Permission = allowed ? PermissionStatus::Allowed : PermissionStatus::Denied;
+        } else {
+            state.Permission = FromJson<PermissionStatus>(Json(state.Answer));
+        }
+        state.Write();
+    }
+    m_Status = state.Permission;
+}
+
+Task<> LocalPhoneNotifications::Watch()
+{
+    for (;;) {
+        co_await Wait::RealSeconds(1);
+        ShowDue();
+    }
+}
+
+void LocalPhoneNotifications::ShowDue(bool all)
+{
+    PhoneState state = PhoneState::Read();
+    if (state.Permission != PermissionStatus::Allowed)
+        return;
+    const double now = Now();
+    bool changed = false;
+    for (auto due = state.Scheduled.begin(); due != state.Scheduled.end();) {
+        if (!all && due->FireTime > now) {
+            ++due;
+            continue;
+        }
+        m_Shown[SystemNotifications::Current().Show(due->Title, due->Text)] = *due;
+        changed = true;
+        if (due->RepeatInterval > 0) {
+            while (due->FireTime <= now)
+                due->FireTime += due->RepeatInterval;
+            ++due;
+        } else {
+            due = state.Scheduled.erase(due);
+        }
+    }
+    if (changed)
+        state.Write();
+}
+
+} // namespace Hosted::Notifications
