@@ -40,6 +40,12 @@ void LinkOpener::Open(std::string address)
         return;
     }
     m_LastOpened = address;
+    for (const Route& route : std::vector(m_Routes)) {
+        if (address.starts_with(route.Prefix) && route.Handler->HasSubscribers()) {
+            route.Handler->SafeInvoke(address);
+            return;
+        }
+    }
     Opened.SafeInvoke(address);
 }
 
@@ -47,6 +53,14 @@ void LinkOpener::ReportFailure(const std::string& address)
 {
     EngineLog::Information("Nothing could open " + address);
     Failed.SafeInvoke(address);
+}
+
+void LinkOpener::Serve(Owner& owner, std::string prefix, std::function<void(const std::string&)> handler)
+{
+    Route route{.Prefix = std::move(prefix), .Handler = std::make_shared<Event<const std::string&>>()};
+    route.Handler->Subscribe(&owner, std::move(handler));
+    std::erase_if(m_Routes, [&](const Route& kept) { return !kept.Handler->HasSubscribers(); });
+    m_Routes.push_back(std::move(route));
 }
 
 std::string EscapeUrl(std::string_view text)

@@ -2,8 +2,10 @@
 
 #include "engine/core/Event.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -20,10 +22,19 @@ public:
     void Open(std::string address);
     /// For whatever hands addresses on to the system.
     void ReportFailure(const std::string& address);
+    /// Addresses that begin with the prefix go to the handler, and not to the system, for as long as the owner lives:
+    /// a stand-in answers the pages of its host under ".invalid" as `Http::Serve` answers its requests.
+    void Serve(Owner& owner, std::string prefix, std::function<void(const std::string&)> handler);
     const std::string& LastOpened() const { return m_LastOpened; }
 
 private:
+    struct Route {
+        std::string Prefix;
+        std::shared_ptr<Event<const std::string&>> Handler;
+    };
+
     std::string m_LastOpened;
+    std::vector<Route> m_Routes;
 };
 
 /// Percent-encodes everything but letters, digits and "-_.~", so a space becomes "%20".

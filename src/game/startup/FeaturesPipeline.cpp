@@ -66,8 +66,10 @@
 #include "game/features/profile/ProfileAnalytics.h"
 #include "game/features/profile/ProfileInitCommand.h"
 #include "game/features/profile/ProfileTutorial.h"
+#include "game/features/rateus/RateUsPopupSystem.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
 #include "game/features/rewardanimations/RewardAnimationInitCommand.h"
+#include "game/features/sharelink/ShareLink.h"
 #include "game/features/shoppopup/ShopPopupInitCommand.h"
 #include "game/features/shoppopuprelatedadvertising/ShopPopupRelatedAdvertisingInitCommand.h"
 #include "game/features/shoppurchasepopup/ShopPurchasePopupInitCommand.h"
@@ -126,9 +128,11 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::Profile::ProfileInitCommand>();
     executor.Add<Features::TimeTask::TimeTaskInitCommand>();
+    executor.Add<Features::ShareLink::ShareLinkInitCommand>();
     executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
     executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ShopPopupRelatedAdvertising::ShopPopupRelatedAdvertisingInitCommand>();
+    executor.Add<Features::RateUs::RateUsPopupInitCommand>();
     executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
     executor.Add<Features::Advertising::AdvertisingInitCommand>();
     executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();

@@ -20,6 +20,7 @@
 #include "kestrel/template/performancemonitoring/PerformanceMonitoringInitCommand.h"
 #include "kestrel/template/permanentnoads/PermanentNoAdsCommands.h"
 #include "kestrel/template/pushtoken/PushToken.h"
+#include "kestrel/template/rateus/RateUsService.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "kestrel/template/safezone/SafeZoneServiceInitCommand.h"
 #include "kestrel/template/scenetransitionmonitoring/SceneTransitionMonitoringInitCommand.h"
@@ -36,6 +37,7 @@ namespace Game::Initialization {
 void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
 {
     executor.Add<Kestrel::Template::UI::SafeZone::SafeZoneServiceInitCommand>();
+    executor.Add<Kestrel::Template::Features::RateUs::RateUsInitCommand>();
     executor.Add<Kestrel::Template::Features::DevUser::DevUserInitCommand>();
     executor.Add<Kestrel::Template::Features::InternetConnection::InternetConnectionServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::SocialAuthentication::SocialAuthenticationInitCommand>();

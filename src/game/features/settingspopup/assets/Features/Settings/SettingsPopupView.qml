@@ -115,9 +115,14 @@ PopupFrame {
         SocialFeaturesConnectPopupOpenButtonHolder { optionalPopupParent: "Features/Settings/SettingsPopupView" }
     }
     Row {
-        visible: false // The game has no link to share.
+        MenuButton {
+            id: share
+            objectName: "share"
+            icon: "Share"
+            text: Texts.settingsShare
 
-        MenuButton { id: share; objectName: "share"; icon: "Share"; text: Texts.settingsShare }
+            ShareLinkComponent { button: share; popupName: "Features/Settings/SettingsPopupView" }
+        }
         MenuButton { id: shareOffline; objectName: "shareOffline"; icon: "Wifi"; text: Texts.settingsShare; interactable: false }
     }
     MenuButton {
