@@ -1,8 +1,7 @@
 #include "hosted/notifications/LocalPhoneNotifications.h"
 
 #include "engine/device/AppState.h"
-#include "engine/device/DataFolder.h"
-#include "engine/device/Files.h"
+#include "engine/device/HostedFiles.h"
 #include "engine/device/SystemNotifications.h"
 
 namespace Hosted::Notifications {
@@ -19,17 +18,12 @@ double Now()
 
 PhoneState PhoneState::Read()
 {
-    try {
-        return Deserialize<PhoneState>(Files::Read(DataFolder::Hosted() / StateFile).value_or("{}"));
-    } catch (const JsonException& error) {
-        LoggerCreator::ForChannel("LocalPhoneNotifications").Warning("Ignoring the damaged {0}: {1}", StateFile, error);
-        return {};
-    }
+    return HostedFiles::Read<PhoneState>(StateFile, "LocalPhoneNotifications");
 }
 
 void PhoneState::Write() const
 {
-    Files::Write(DataFolder::Hosted() / StateFile, ToJson(*this).Dump(true));
+    HostedFiles::Write(StateFile, *this);
 }
 
 LocalPhoneNotifications::LocalPhoneNotifications(IPermissionDialog& dialog) : m_Dialog(dialog)

@@ -1,8 +1,7 @@
 #include "hosted/push/LocalPushMessaging.h"
 
 #include "engine/core/Random.h"
-#include "engine/device/DataFolder.h"
-#include "engine/device/Files.h"
+#include "engine/device/HostedFiles.h"
 
 namespace Hosted::Push {
 namespace {
@@ -13,17 +12,12 @@ constexpr auto SettingsFile = "push.json";
 
 PushSettings PushSettings::Read()
 {
-    try {
-        return Deserialize<PushSettings>(Files::Read(DataFolder::Hosted() / SettingsFile).value_or("{}"));
-    } catch (const JsonException& error) {
-        LoggerCreator::ForChannel("LocalPushMessaging").Warning("Ignoring the damaged {0}: {1}", SettingsFile, error);
-        return {};
-    }
+    return HostedFiles::Read<PushSettings>(SettingsFile, "LocalPushMessaging");
 }
 
 void PushSettings::Write() const
 {
-    Files::Write(DataFolder::Hosted() / SettingsFile, ToJson(*this).Dump(true));
+    HostedFiles::Write(SettingsFile, *this);
 }
 
 void LocalPushMessaging::Register()

@@ -1,8 +1,7 @@
 #include "hosted/share/LocalShareChooser.h"
 
 #include "engine/device/Clipboard.h"
-#include "engine/device/DataFolder.h"
-#include "engine/device/Files.h"
+#include "engine/device/HostedFiles.h"
 #include "engine/device/JsonLinesRecorder.h"
 #include "engine/device/LinkOpener.h"
 
@@ -15,17 +14,12 @@ constexpr auto SettingsFile = "share.json";
 
 ShareSettings ShareSettings::Read()
 {
-    try {
-        return Deserialize<ShareSettings>(Files::Read(DataFolder::Hosted() / SettingsFile).value_or("{}"));
-    } catch (const JsonException& error) {
-        LoggerCreator::ForChannel("LocalShareChooser").Warning("Ignoring the damaged {0}: {1}", SettingsFile, error);
-        return {};
-    }
+    return HostedFiles::Read<ShareSettings>(SettingsFile, "LocalShareChooser");
 }
 
 void ShareSettings::Write() const
 {
-    Files::Write(DataFolder::Hosted() / SettingsFile, ToJson(*this).Dump(true));
+    HostedFiles::Write(SettingsFile, *this);
 }
 
 Task<ShareResult> LocalShareChooser::Share(std::string title, std::string text)

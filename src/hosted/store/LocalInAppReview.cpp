@@ -1,7 +1,6 @@
 #include "hosted/store/LocalInAppReview.h"
 
-#include "engine/device/DataFolder.h"
-#include "engine/device/Files.h"
+#include "engine/device/HostedFiles.h"
 #include "engine/device/JsonLinesRecorder.h"
 #include "engine/device/LinkOpener.h"
 
@@ -14,17 +13,12 @@ constexpr auto SettingsFile = "store-review.json";
 
 ReviewSettings ReviewSettings::Read()
 {
-    try {
-        return Deserialize<ReviewSettings>(Files::Read(DataFolder::Hosted() / SettingsFile).value_or("{}"));
-    } catch (const JsonException& error) {
-        LoggerCreator::ForChannel("LocalInAppReview").Warning("Ignoring the damaged {0}: {1}", SettingsFile, error);
-        return {};
-    }
+    return HostedFiles::Read<ReviewSettings>(SettingsFile, "LocalInAppReview");
 }
 
 void ReviewSettings::Write() const
 {
-    Files::Write(DataFolder::Hosted() / SettingsFile, ToJson(*this).Dump(true));
+    HostedFiles::Write(SettingsFile, *this);
 }
 
 LocalInAppReview::LocalInAppReview(IReviewSheet& sheet) : m_Sheet(sheet)
