@@ -29,6 +29,7 @@ TEST_F(ProfileJourney, TheFirstLobbyAsksForANameAndThePlayerPicksAFaceAndAColour
     ShowsTutorials = true;
     StartInLobby(*this, 11);
     Until("EnterNamePopup");
+    Until("EnterNamePopup > tutorialHint");
 
     // What the pattern leaves out is put back, with a hint.
     for (const std::string_view refused : {" ", "-", "😀", "Ё"}) {

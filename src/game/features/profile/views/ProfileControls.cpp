@@ -1,5 +1,7 @@
 #include "game/features/profile/views/ProfileControls.h"
 
+#include "game/features/profile/ProfileConstants.h"
+
 #include <QQuickItem>
 
 namespace Features::Profile {
@@ -61,8 +63,17 @@ void ProfileTutorialPopupComponent::OnStart()
 
 Task<> ProfileTutorialPopupComponent::StartSoon()
 {
-    // The popup's tutorial layer takes over the tutorials' view as it starts, which may be after this component.
+    // The popup's tutorial layer takes over the tutorials' view as it starts, which may be after this component; and a
+    // screen that came up while the popup was on its way has put its own over it. The popup's comes on top again.
     co_await Wait::Frames(1);
+    if (const auto view = Object().GetInChildren<Kestrel::Template::Features::Tutorial::ITutorialSystemView>())
+        m_Tutorials->SetView(view);
+    // That screen may also have started the profile's tutorial already, in its own view: it starts again in this one.
+    const auto running = m_Tutorials->GetCurrentLevel();
+    if (running && running->Id().starts_with(ProfileConstants::ProfileLiveOpsId)) {
+        m_Tutorials->TerminateTutorial();
+        co_await Wait::Frames(1);
+    }
     m_Tutorials->StartTutorial();
 }
 

@@ -24,6 +24,8 @@ PopupFrame {
         width: parent.width
         height: entry.height
 
+        GameTutorialLocation { location: "CreationPopupContainer" }
+
         Column {
             id: entry
             width: parent.width
