@@ -7,6 +7,12 @@ namespace Features::Profile {
 
 using namespace Kestrel::Platform::PopupManager;
 
+namespace {
+
+constexpr auto FacebookNetwork = "Facebook";
+
+} // namespace
+
 void ProfileColorConfigAsset::Validate() const
 {
     for (const auto& entry : m_Data) {
@@ -51,7 +57,28 @@ Task<> ProfileSystem::Init()
     m_Backgrounds = std::move(backgrounds);
     m_Themes = std::move(themes);
     m_Avatars = std::move(avatars);
+    m_Social.NetworkSignOutFinished.Subscribe(this, [this](const std::string& network) {
+        if (network == FacebookNetwork)
+            CheckFacebookAvatar();
+    });
     CheckFacebookAvatar();
+}
+
+bool ProfileSystem::IsFacebookSignedIn() const
+{
+    return m_Social.IsNetworkSignedIn(FacebookNetwork)
+        == Kestrel::Platform::SocialAuthentication::SocialAuthenticationBoolean::True;
+}
+
+std::optional<std::string> ProfileSystem::FacebookPicture() const
+{
+    const auto user = m_Social.GetNetworkUserInformation(FacebookNetwork);
+    if (!user || !user->UserId)
+        return std::nullopt;
+    const auto texture = m_SocialAvatars.GetTexture(FacebookNetwork, *user->UserId);
+    if (!texture || texture->Source.empty())
+        return std::nullopt;
+    return texture->Source.string();
 }
 
 void ProfileSystem::CheckFacebookAvatar()
@@ -64,9 +91,12 @@ void ProfileSystem::CheckFacebookAvatar()
 
 ProfileAvatarData ProfileSystem::GetAvatarDataById(int id) const
 {
-    // The account's picture needs a signed-in account; without one it is the first face.
-    if (id == ProfileConstants::FacebookAvatarId)
+    // The account's picture on white; without an account, or a picture of it yet, the first face.
+    if (id == ProfileConstants::FacebookAvatarId) {
+        if (const auto picture = FacebookPicture())
+            return {.Avatar = *picture, .AvatarBackground = {}};
         id = ProfileConstants::MinAvatarId;
+    }
     return {.Avatar = id >= 0 && id < GetAvatarsCount() ? m_Avatars[static_cast<std::size_t>(id)] : "",
         .AvatarBackground = m_Backgrounds.ColorOf(id)};
 }

@@ -3,6 +3,8 @@
 #include "game/features/profile/IProfileService.h"
 #include "game/features/profile/IProfileSystem.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/platform/socialauthentication/ISocialAuthenticationAvatarsSystem.h"
+#include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 
 namespace Features::Profile {
 
@@ -28,8 +30,10 @@ struct ProfileColorConfigAsset {
 
 class ProfileSystem final : public IProfileSystem, public Owner {
 public:
-    ProfileSystem(Kestrel::Platform::PopupManager::IPopupManager& popups, IProfileService& profile)
-        : m_Popups(popups), m_Profile(profile)
+    ProfileSystem(Kestrel::Platform::PopupManager::IPopupManager& popups, IProfileService& profile,
+        Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService& social,
+        Kestrel::Platform::SocialAuthentication::ISocialAuthenticationAvatarsSystem& avatars)
+        : m_Popups(popups), m_Profile(profile), m_Social(social), m_SocialAvatars(avatars)
     {
     }
 
@@ -55,14 +59,17 @@ public:
 private:
     Task<> WaitWhileOpening(Kestrel::Platform::PopupManager::PopupPtr popup,
         Kestrel::Platform::PopupManager::PopupState until, bool ProfileSystem::* flag);
-    /// Sign-in is not part of the game yet, so the account's picture is never there.
-    bool IsFacebookSignedIn() const { return false; }
+    bool IsFacebookSignedIn() const;
+    /// The account's picture, where the account and a file of it are there.
+    std::optional<std::string> FacebookPicture() const;
     /// One of the profile's popups is still on the screen or on its way.
     bool IsOpening() const;
     void CheckFacebookAvatar();
 
     Kestrel::Platform::PopupManager::IPopupManager& m_Popups;
     IProfileService& m_Profile;
+    Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService& m_Social;
+    Kestrel::Platform::SocialAuthentication::ISocialAuthenticationAvatarsSystem& m_SocialAvatars;
     bool m_ProfileCreationPopupOpened = false;
     bool m_ProfilePopupOpened = false;
     Kestrel::Platform::PopupManager::PopupPtr m_Current;

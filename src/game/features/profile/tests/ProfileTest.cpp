@@ -6,6 +6,8 @@
 #include "game/features/profile/ProfileService.h"
 #include "game/features/profile/ProfileSystem.h"
 #include "game/features/profile/ProfileTutorial.h"
+#include "kestrel/platform/socialauthentication/SocialAuthenticationAvatarsSystem.h"
+#include "kestrel/platform/socialauthentication/SocialAuthenticationService.h"
 #include "kestrel/platform/wordfilter/WordFilterService.h"
 #include "support/FeatureTest.h"
 #include "support/TestConfigService.h"
@@ -82,6 +84,13 @@ protected:
         m_Container.Bind<Kestrel::Template::Configs::IConfigService>().FromReference(m_Config);
         m_Container.Bind<AutomaticDisplay::ILiveOpsAutomaticDisplaySystem>()
             .To<AutomaticDisplay::EmptyLiveOpsAutomaticDisplaySystem>();
+        // Signed into no network.
+        namespace Social = Kestrel::Platform::SocialAuthentication;
+        m_Container.Bind<Social::ISocialAuthenticationStorage>().FromInstance(
+            Social::SocialAuthenticationStorage::LoadModel());
+        m_Container.Bind<Logger>().FromValue(LoggerCreator::ForChannel("Social"));
+        m_Container.Bind<Social::ISocialAuthenticationService>().To<Social::SocialAuthenticationService>();
+        m_Container.Bind<Social::ISocialAuthenticationAvatarsSystem>().To<Social::SocialAuthenticationAvatarsSystem>();
         m_Config.Set("ProfileAutoOpenConfig",
             R"({"FromLevel": 5, "AutomaticDisplaySettings": {"Places": ["EnterLobby"], "Priority": 2}})");
     }
