@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "support/BoardPlay.h"
+#include "support/LobbyPlay.h"
 #include "support/LogCapture.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,24 @@ void PlayLargeLevel(const fs::path&)
     Print("peak_rss_mb", PeakResidentMegabytes());
 }
 
+/// The slowest frame from the name entry's Continue until the edit panel, with its sixteen faces, is up.
+void OpenProfileEditor(const fs::path&)
+{
+    DrawingDriver game;
+    game.ShowsTutorials = false;
+    game.AsksForNotifications = false;
+    StartInLobby(game, 11);
+    game.Until("EnterNamePopup");
+    game.Tap("nameField");
+    game.Type("Anna");
+    game.Frames(5);
+    game.FrameTimes.clear();
+    game.Tap("continue");
+    game.Until("avatar16");
+    game.Wait(0.5);
+    Print("profile_edit_frame_max_ms", std::ranges::max(game.FrameTimes) * 1000);
+}
+
 std::string RunStep(const char* step, const fs::path& folder)
 {
     return Run(ThisProgram(), {step, folder.c_str()});
@@ -124,6 +143,11 @@ void PrintAll(const std::set<std::string>& only)
         std::cout << RunStep("large-level", folder.Path()) << std::flush;
     }
 
+    if (wants("profile_edit_frame_max_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("profile-editor", folder.Path()) << std::flush;
+    }
+
     WindowBench::PrintAll(only);
     if (!only.empty())
         return;
@@ -145,7 +169,8 @@ int main(int argc, char** argv)
 {
     using namespace Testing;
     auto steps = WindowBench::Steps();
-    steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel}});
+    steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel},
+        {"profile-editor", OpenProfileEditor}});
     try {
         const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {
