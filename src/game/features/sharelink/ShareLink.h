@@ -241,6 +241,7 @@ class ShareLinkInitCommand final : public BaseFeatureInitCommand {
     void BindDependencies() override;
     Task<> InitServices() override;
     Task<> InitSystems() override;
+    void InitDebug(IDebugService& debug) override;
 };
 
 } // namespace Features::ShareLink

@@ -1,8 +1,28 @@
+#include "engine/console/IDebugService.h"
 #include "game/features/sharelink/ShareLink.h"
 #include "hosted/share/LocalShareChooser.h"
 #include "hosted/share/views/ShareSheet.h"
 
 namespace Features::ShareLink {
+namespace {
+
+/// Whether the phone's share sheet refuses.
+class ShareDebugOptions final : public IOptionContainer {
+    void Describe(DebugOptions& options) override
+    {
+        options.Category("Share");
+        options.Switch(
+            "Share sheet refuses", [] { return Hosted::Share::ShareSettings::Read().Refuse; },
+            [](bool refuse) { Hosted::Share::ShareSettings{.Refuse = refuse}.Write(); });
+    }
+};
+
+} // namespace
+
+void ShareLinkInitCommand::InitDebug(IDebugService& debug)
+{
+    debug.AddOptionContainer(std::make_shared<ShareDebugOptions>());
+}
 
 void ShareLinkInitCommand::BindDependencies()
 {

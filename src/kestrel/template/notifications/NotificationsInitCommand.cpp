@@ -77,6 +77,24 @@ void NotificationsDebugView::Describe(DebugOptions& options)
     for (const char* event : {"lives-used", "reward-restored"})
         options.Action(Format("Invoke {0}", event), [this, event] { m_Notifications.InvokeEvent(event); });
     options.Action("Request permissions", [this] { ManualRequestPermissions(); });
+    // The phone's side: what it holds, and showing all of it now.
+    options.Value("Scheduled notifications", [this] {
+        std::vector<std::string> lines;
+        for (const auto& notification : m_Phone.Scheduled())
+            lines.push_back(Format("{0} {1} at {2:yyyy-MM-dd HH:mm}", notification.Id, notification.Title,
+                DateTime::FromUnixSeconds(notification.FireTime).ToLocalTime()));
+        return lines.empty() ? std::string("none") : Strings::Join("; ", lines);
+    });
+    options.Action("Fire notifications now", [this] { m_Phone.ShowDue(true); });
+    options.Choice(
+        "Phone's answer", [] { return std::vector<std::string>{"Ask", "Allowed", "Denied", "RequestPending"}; },
+        [] { return Hosted::Notifications::PhoneState::Read().Answer; },
+        [](const std::string& answer) {
+            auto phone = Hosted::Notifications::PhoneState::Read();
+            phone.Answer = answer;
+            phone.Permission = Hosted::Notifications::PermissionStatus::NotRequested;
+            phone.Write();
+        });
 }
 
 Task<> NotificationsDebugView::ManualRequestPermissions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/console/IDebugService.h"
+#include "hosted/notifications/LocalPhoneNotifications.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
 #include "kestrel/platform/initialization/BaseFeatureInitCommand.h"
 #include "kestrel/platform/localnotifications/ILocalNotificationsService.h"
@@ -53,8 +54,9 @@ private:
 
 class NotificationsDebugView final : public IOptionContainer, public Owner {
 public:
-    explicit NotificationsDebugView(LocalNotifications::ILocalNotificationsService& notifications)
-        : m_Notifications(notifications)
+    NotificationsDebugView(LocalNotifications::ILocalNotificationsService& notifications,
+        Hosted::Notifications::LocalPhoneNotifications& phone)
+        : m_Notifications(notifications), m_Phone(phone)
     {
     }
 
@@ -64,6 +66,7 @@ private:
     Task<> ManualRequestPermissions();
 
     LocalNotifications::ILocalNotificationsService& m_Notifications;
+    Hosted::Notifications::LocalPhoneNotifications& m_Phone;
 };
 
 } // namespace Kestrel::Template::Features::Notifications

@@ -48,6 +48,7 @@ class RateUsInitCommand final : public BaseFeatureInitCommand {
         Resolve<IRateUsService>().Init();
         return {};
     }
+    void InitDebug(IDebugService& debug) override;
 };
 
 } // namespace Kestrel::Template::Features::RateUs
