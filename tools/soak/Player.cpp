@@ -232,6 +232,9 @@ bool Player::TapAny(const std::vector<Controls::Control>& controls)
 
 void Player::Tap(const Controls::Control& control)
 {
+    // However it was chosen, a sign-in that the player makes fail logs the error it is.
+    if (control.Object.Name() == "signInFail")
+        m_HasHadTrouble = true;
     if (control.Is == Kind::Button)
         m_Script.Note(control.Object.Path());
     TapAt(control.Area.center());
