@@ -93,6 +93,18 @@ TEST_F(RateAndShareJourney, FromLevelTwentyFourTheLinkIsSharedFromItsIconItsPopu
     Tap("ShareLinkPopup > close");
     UntilGone("ShareLinkPopup");
 
+    CloseDuePopups(*this);
+    Tap("settings");
+    Tap("share");
+    Until("shareSheet");
+    Tap("shareEmail");
+    UntilGone("shareSheet");
+    EXPECT_TRUE(LinkOpener::Current().LastOpened().starts_with("mailto:?body="));
+    EXPECT_EQ(Analytics("button_click").back().at("popup_name"), "Features/Settings/SettingsPopupView");
+    EXPECT_EQ(Analytics("button_click").back().at("popup_game_place"), "") << "no share-link popup is open";
+    Tap("settingsPopup > close");
+    UntilGone("settingsPopup");
+
     Tap("shareLinkIcon");
     Until("ShareLinkPopup");
     EXPECT_EQ(Analytics("popup_opened").back().at("popup_game_place"), "LobbyLeft");
@@ -102,15 +114,6 @@ TEST_F(RateAndShareJourney, FromLevelTwentyFourTheLinkIsSharedFromItsIconItsPopu
     SetOnline(true);
     Tap("ShareLinkPopup > close");
     UntilGone("ShareLinkPopup");
-
-    Tap("settings");
-    Tap("share");
-    Until("shareSheet");
-    Tap("shareEmail");
-    UntilGone("shareSheet");
-    EXPECT_TRUE(LinkOpener::Current().LastOpened().starts_with("mailto:?body="));
-    EXPECT_EQ(Analytics("button_click").back().at("popup_name"), "Features/Settings/SettingsPopupView");
-    EXPECT_EQ(Analytics("button_click").back().at("popup_game_place"), "") << "no share-link popup is open";
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "engine/device/LinkOpener.h"
 #include "hosted/analytics/LocalHostedAnalytics.h"
 #include "hosted/contentserver/ContentServer.h"
-#include "hosted/pubsub/PubSubReceiver.h"
 #include "hosted/notifications/LocalPhoneNotifications.h"
+#include "hosted/pubsub/PubSubReceiver.h"
 #include "hosted/push/LocalPushMessaging.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "hosted/signin/SignInSettings.h"
@@ -105,8 +105,8 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
     else if (service == "pubsub")
         Http::SetFault(std::string(Hosted::PubSub::Address), FaultNamed<Http::Fault>(fault));
     else
-        throw DriveException(
-            "The service is store, config, ads, analytics, signin, links, time, content, pubsub, notifications or push");
+        throw DriveException("The service is store, config, ads, analytics, signin, links, time, content, pubsub, "
+                             "notifications or push");
 }
 
 } // namespace

@@ -93,6 +93,9 @@ void CloseDuePopups(GameDriver& game)
 {
     using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
     game.Until([&] {
+        // The phone's question about notifications comes over everything, and is answered first.
+        if (game.CanTap("phoneDeny"))
+            game.Tap("phoneDeny");
         if (game.CanTap("close"))
             game.Tap("close");
         return !game.Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying()

@@ -8,8 +8,6 @@
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "game/startup/Pipelines.h"
-#include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
-#include "hosted/analytics/IHostedAnalytics.h"
 #include "kestrel/template/adjust/IAdjustCampaignAttributionTrackerService.h"
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
 #include "kestrel/template/deeplinking/IDeepLinkService.h"
@@ -34,9 +32,6 @@ void BindPendingFeatures(Container& container)
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
     container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
         .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
-    container.Bind<Kestrel::Platform::LocalNotifications::ILocalNotificationsService>()
-        .To<Kestrel::Platform::LocalNotifications::EmptyLocalNotificationsService>();
-    container.Bind<Hosted::Analytics::IHostedAnalytics>().To<Hosted::Analytics::EmptyHostedAnalytics>();
     container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
         .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();
     container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()
