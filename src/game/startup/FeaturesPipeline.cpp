@@ -127,8 +127,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::DailyTasks::DailyTasksInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::Profile::ProfileInitCommand>();
-    executor.Add<Features::TimeTask::TimeTaskInitCommand>();
     executor.Add<Features::ShareLink::ShareLinkInitCommand>();
+    executor.Add<Features::TimeTask::TimeTaskInitCommand>();
     executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
     executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ShopPopupRelatedAdvertising::ShopPopupRelatedAdvertisingInitCommand>();
