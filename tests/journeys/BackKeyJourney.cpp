@@ -1,6 +1,9 @@
 #include "support/BoardPlay.h"
+#include "support/DriveCommands.h"
 #include "support/Journey.h"
 #include "support/WinPlay.h"
+
+#include <sstream>
 
 namespace Testing {
 namespace {
@@ -12,9 +15,11 @@ TEST_F(BackKeyJourney, EscapeClosesThePopupOnTopAndOnTheBoardAsksToLeave)
     StartAtLevel(*this, 12);
     UntilBoardReady(*this);
 
-    Key(Qt::Key_Escape);
+    // As a script for the drive presses it.
+    std::ostringstream printed;
+    RunDriveLine(*this, "key Escape", printed);
     Until("ExitPopup");
-    Key(Qt::Key_Escape);
+    RunDriveLine(*this, "key Escape", printed);
     UntilGone("ExitPopup");
     EXPECT_EQ(HandTiles(*this).size(), 0U) << "Closing the leave dialog plays on";
 

@@ -171,7 +171,8 @@ TEST(WindowJourney, TheGameStartsKeepsItsFolderToItselfAndEndsCleanly)
     Program game("wayfarer", arguments, display.Name());
     // The player's build keeps its log to itself.
     ASSERT_TRUE(game.Writes(folder.Path() / "logs" / "wayfarer.log", "Initialize Complete")) << game.Output();
-    EXPECT_THAT(game.Output(), testing::Not(HasSubstr("Initialize")));
+    // Nor does the terminal get what an ordinary desktop brings, such as no sound server.
+    EXPECT_EQ(game.Output(), "");
 
     Program second("wayfarer-drive", arguments);
     EXPECT_EQ(second.ExitCode(), 1) << second.Output();
@@ -196,6 +197,7 @@ TEST(WindowJourney, TheProgramsAnswerOrExplainThemselves)
     } cases[] = {
         {"wayfarer", {"--version"}, {}, 0, "wayfarer 3."},
         {"wayfarer-dev", {"--help"}, {}, 0, "--hosted-dir"},
+        {"wayfarer", {"--help"}, {}, 0, "kept in logs/ in the data folder"},
         {"wayfarer", {"--fast"}, {}, 2, "Unknown option \"--fast\""},
         {"wayfarer", {"--data-dir"}, {}, 2, "needs a value"},
         {"wayfarer", {"--data-dir=/proc/wayfarer"}, {}, 1, "cannot open a display"},

@@ -50,16 +50,24 @@ protected:
     void updateCurrentTime(int) override {}
 };
 
+/// A desktop without a sound server is an ordinary one: the game plays silent, and the log says why.
+bool IsAboutMissingSoundServer(const QString& text)
+{
+    return text.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"));
+}
+
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return;
     }
-    auto write = [type, line = "Qt: " + text.toStdString()] {
+    auto write = [type, isOrdinary = IsAboutMissingSoundServer(text), line = "Qt: " + text.toStdString()] {
         // On a desktop Qt warns of much that is not the game's doing. Off screen every warning is ours.
         const bool isStrict = g_Current && g_Current->IsOffscreen();
-        if (type == QtCriticalMsg || (type == QtWarningMsg && isStrict))
+        if (isOrdinary)
+            EngineLog::Information(line);
+        else if (type == QtCriticalMsg || (type == QtWarningMsg && isStrict))
             EngineLog::Error(line);
         else if (type == QtWarningMsg)
             EngineLog::Warning(line);

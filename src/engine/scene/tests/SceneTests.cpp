@@ -421,5 +421,20 @@ TEST_F(SceneLayerTest, TextCanBeTypedAndTheCanvasIsDrawnToScale)
     EXPECT_EQ(picture.pixelColor(275, 950), QColor(Qt::black));
 }
 
+TEST_F(SceneLayerTest, AMissingSoundServerIsOnlyNotedWhileQtsOtherWarningsStayTrouble)
+{
+    m_Log.ExpectError("Qt: A font is missing");
+    qWarning("PulseAudioService: pa_context_connect() failed");
+    qWarning("A font is missing");
+
+    const auto levelOf = [&](std::string_view text) {
+        const auto found = std::ranges::find_if(
+            m_Log.Events(), [&](const LogEvent& event) { return event.Message.find(text) != std::string::npos; });
+        return found == m_Log.Events().end() ? std::optional<LogLevel>() : found->Level;
+    };
+    EXPECT_EQ(levelOf("pa_context_connect"), LogLevel::Information);
+    EXPECT_EQ(levelOf("A font is missing"), LogLevel::Error);
+}
+
 } // namespace
 } // namespace Testing
