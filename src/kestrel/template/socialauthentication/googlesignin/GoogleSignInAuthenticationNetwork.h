@@ -120,12 +120,12 @@ private:
 class GoogleSignInAuthenticationNetworkEmptyAdapter final : public IGoogleSignInAuthenticationNetworkAdapter {
 public:
     bool IsSupported() const override { return false; }
-    void SetupConfig(GoogleSignInAuthenticationNetworkAdapterConfig) override { NotImplemented(); }
-    Task<std::optional<GoogleSignInAuthenticationNetworkAdapterLoginResponse>> SignIn() override { NotImplemented(); }
-    void SignOut() override { NotImplemented(); }
+    void SetupConfig(GoogleSignInAuthenticationNetworkAdapterConfig) override { Unsupported(); }
+    Task<std::optional<GoogleSignInAuthenticationNetworkAdapterLoginResponse>> SignIn() override { Unsupported(); }
+    void SignOut() override { Unsupported(); }
 
 private:
-    [[noreturn]] static void NotImplemented() { throw NotSupportedException("Google sign-in is not implemented here"); }
+    [[noreturn]] static void Unsupported() { throw NotSupportedException("This platform has no Google sign-in"); }
 };
 
 /// Picks the adapter for the platform. This one counts as Android, where the SDK adapter serves whatever the flag says.
