@@ -258,8 +258,10 @@ Task<> DailyTasksWinPopupSubPopupView::Process()
     co_await m_RewardsPanel->Rebuild(RebuildType::Immediately);
     const Task<> badges = m_AdditionalRewards->CreateAdditionalRewards(m_AdditionalRewardsModels);
 
-    for (const DailyTaskPtr& task : m_Service->DailyTasks()) {
-        const auto item = Instantiate(m_ItemTemplate, m_ItemContainer, m_Container).Require<DailyTasksPopupItemView>();
+    // One row a frame, so that the block's opening makes no long frame.
+    for (const DailyTaskPtr& task : std::vector(m_Service->DailyTasks())) {
+        const SceneObject row = co_await InstantiateAsync(m_ItemTemplate.Key(), m_ItemContainer, m_Container);
+        const auto item = row.Require<DailyTasksPopupItemView>();
         item->Init(task, Currency::WinPopupVariant);
         item->ShowPreClaimState();
         m_Items.push_back(item);
