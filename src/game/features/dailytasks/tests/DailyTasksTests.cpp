@@ -122,6 +122,8 @@ TEST_F(DailyTasksTest, ALevelsProgressIsKeptByAWinAndDroppedOtherwiseAndAComplet
     m_Shuffle.UseShuffle();
     EXPECT_EQ(TaskOf(DailyTaskType::UseShuffleBoosterXTimes)->TempAmount(), 0) << "no level, no counting";
     WinLevel();
+    EXPECT_EQ(Json::Parse(m_Analytics.Last("dt_lvl_completed").at("cur_set_progress")).Dump(),
+        R"({"t_left":1080,"pr1":50,"pr2":50,"pr3":0})");
     WinLevel();
     const auto task = TaskOf(DailyTaskType::PassXLevels);
     EXPECT_TRUE(task->IsCompleted());

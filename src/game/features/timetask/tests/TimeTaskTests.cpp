@@ -1,4 +1,5 @@
 #include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
+#include "game/features/mahjonggametrackers/MahjongGameTrackersRecords.h"
 #include "game/features/timetask/ITimeTaskService.h"
 #include "game/features/timetask/TimeTaskGameService.h"
 #include "game/features/timetask/TimeTaskInitCommand.h"
@@ -93,6 +94,10 @@ TEST_F(TimeTaskTest, AGameStartsInTheLobbyAndTheWinThatReachesItsTargetPaysOnce)
 
     WinLevels(2);
     EXPECT_TRUE(Data().InGame());
+    Features::MahjongGameTrackers::MahjongGameTrackerEvents events;
+    m_Trackers.SubLevelEventsParametersCollected.SafeInvoke(events);
+    ASSERT_TRUE(events.TimeTask);
+    EXPECT_EQ(Serialize(*events.TimeTask), R"({"seq_id":1,"att":1,"t_left":7200})");
     m_Levels.ChangeLevel("cheats", 17);
     EXPECT_TRUE(Data().InGame()) << "only a won level wins";
     m_Levels.Level = 16;
