@@ -111,27 +111,6 @@ void TimeTaskGeneralDataProvider::RemoveState(TimeTaskEventState state)
     OnEventStateChanged.SafeInvoke(state);
 }
 
-void TimeTaskTimer::Launch(DateTime endTime)
-{
-    m_EndTime = endTime;
-    Countdown(endTime, m_Source.Restart());
-}
-
-TimeSpan TimeTaskTimer::GetTimeSpanToEnd() const
-{
-    return m_EndTime ? *m_EndTime - Now() : TimeSpan();
-}
-
-Task<> TimeTaskTimer::Countdown(DateTime endTime, CancellationToken token)
-{
-    const DateTime start = Now();
-    const TimeSpan duration = endTime - start;
-    while (Now() - start < duration && !token.IsCancellationRequested())
-        co_await Wait::Seconds(0.5, token);
-    if (!token.IsCancellationRequested())
-        OnTimeEnded.SafeInvoke();
-}
-
 void TimeTaskTimersProvider::Init(TimeTaskUserModel& model)
 {
     m_Model = &model;

@@ -2,6 +2,7 @@
 
 #include "game/features/timetask/TimeTaskConfigs.h"
 #include "game/features/timetask/TimeTaskUserModels.h"
+#include "game/utils/EndTimeTimer.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 
 namespace Features::TimeTask {
@@ -78,24 +79,7 @@ private:
     TimeTaskUserModel* m_Model = nullptr;
 };
 
-/// Counts down to an end time, checking every half second of game time.
-class TimeTaskTimer : public Owner {
-public:
-    ~TimeTaskTimer() override { Stop(); }
-
-    Event<> OnTimeEnded;
-
-    void Launch(DateTime endTime);
-    void Stop() { m_Source.Cancel(); }
-    /// Zero until the first launch; negative once the end has passed.
-    TimeSpan GetTimeSpanToEnd() const;
-
-private:
-    Task<> Countdown(DateTime endTime, CancellationToken token);
-
-    std::optional<DateTime> m_EndTime;
-    CancellationTokenSource m_Source;
-};
+using TimeTaskTimer = Game::Utils::EndTimeTimer;
 
 /// The stored ends and the three countdowns: the game, the cooldown and the daily cycle.
 class ITimeTaskTimersProvider {

@@ -1,0 +1,38 @@
+#include "game/features/tugmatch/TugMatchInitCommand.h"
+
+#include "game/features/tugmatch/TugMatchConstants.h"
+#include "game/features/tugmatch/TugMatchService.h"
+
+namespace Features::TugMatch {
+
+void TugMatchInitCommand::BindDependencies()
+{
+    BindLogger<TugMatchConfigs>(TugMatchConstants::LoggerChannel);
+    Bind<ITugMatchConfigs>().To<TugMatchConfigs>();
+    Bind<ITugMatchAvatarsAndThemesProvider>().To<TugMatchAvatarsAndThemesProvider>();
+    Bind<ITugMatchGeneralDataProvider>().To<TugMatchGeneralDataProvider>();
+    Bind<ITugMatchRewardsProvider>().To<TugMatchRewardsProvider>();
+    Bind<ITugMatchTimersProvider>().To<TugMatchTimersProvider>();
+    BindUserModel<TugMatchService, TugMatchUserModel>();
+    Bind<ITugMatchService, GameEventsManager::IGameEventsManagerParticipant>().To<TugMatchService>();
+
+    BindUserModel<TugMatchParticipantsFactory, TugMatchParticipantUserModel>();
+    Bind<ITugMatchParticipantsFactory>().To<TugMatchParticipantsFactory>();
+    BindUserModel<TugMatchOpponentsGameSubService, TugMatchOpponentsUserModel>();
+    Bind<ITugMatchOpponentsGameSubService>().To<TugMatchOpponentsGameSubService>();
+    BindUserModel<TugMatchTableGameSubService, TugMatchTableUserModel>();
+    Bind<ITugMatchTableGameSubService>().To<TugMatchTableGameSubService>();
+    BindUserModel<TugMatchBotGameSubService, TugMatchBotUserModel>();
+    Bind<ITugMatchBotGameSubService>().To<TugMatchBotGameSubService>();
+    Bind<ITugMatchGameService>().To<TugMatchGameService>();
+}
+
+Task<> TugMatchInitCommand::InitServices()
+{
+    Resolve<ITugMatchConfigs>().Init();
+    Resolve<ITugMatchService>().Init();
+    Resolve<ITugMatchGameService>().Init();
+    return {};
+}
+
+} // namespace Features::TugMatch
