@@ -130,6 +130,56 @@ void LeaguesGardensService::SetObservedScore(std::int64_t leagueNumber, std::int
     m_Storage.SaveData();
 }
 
+std::int64_t LeaguesGardensService::TotalScore(
+    const std::vector<LeaguesParticipantReadonlyData>& participants, bool isOnline)
+{
+    std::int64_t total = 0;
+    for (const auto& participant : participants)
+        total = Amounts::Add(
+            total, participant.IsPlayer() || isOnline ? participant.Points() : participant.OfflinePoints());
+    return total;
+}
+
+std::optional<LeaguesGardensNewProgress> LeaguesGardensService::AnalyzeProgress(const std::string& league,
+    std::int64_t leagueNumber, const std::vector<LeaguesParticipantReadonlyData>& participants, bool isOnline)
+{
+    const auto steps = GetProgressInfo(league);
+    if (!steps) {
+        m_Logger.Error("Progress info is null");
+        return std::nullopt;
+    }
+    const std::int64_t score = TotalScore(participants, isOnline);
+    LeaguesGardensNewProgress progress{.LeagueType = league,
+        .LeagueNumber = leagueNumber,
+        .PreviousScore = GetObservedScore(leagueNumber),
+        .IsOnline = isOnline};
+    const int stage = GetGardenAppliedStage(leagueNumber);
+    const int reward = GetCollectedRewardIndex(leagueNumber);
+    for (std::size_t i = 0; i < steps->size() && score >= (*steps)[i].Target; ++i) {
+        const int index = static_cast<int>(i);
+        const auto& step = (*steps)[i];
+        if (index > stage || index > reward) {
+            LeaguesGardensCheckpoint checkpoint{.Score = step.Target};
+            if (index > stage)
+                checkpoint.GardenStageIndex = index;
+            if (index > reward) {
+                checkpoint.RewardIndex = index;
+                checkpoint.Rewards = step.Rewards;
+            }
+            progress.AvailableCheckpoints.push_back(std::move(checkpoint));
+        }
+    }
+    const std::int64_t last =
+        progress.AvailableCheckpoints.empty() ? progress.PreviousScore : progress.AvailableCheckpoints.back().Score;
+    if (last < score)
+        progress.AvailableCheckpoints.push_back({.Score = score});
+    for (const auto& step : *steps)
+        progress.ScoreTargets.push_back(step.Target);
+    if (progress.AvailableCheckpoints.empty())
+        return std::nullopt;
+    return progress;
+}
+
 std::optional<std::vector<LeaguesUpgradeSingleStep>> LeaguesGardensService::GetProgressInfo(
     const std::string& league) const
 {

@@ -53,6 +53,11 @@ public:
     void SetCollectedRewardIndex(std::int64_t leagueNumber, int rewardIndex);
     std::int64_t GetObservedScore(std::int64_t leagueNumber) { return m_Storage.GetLastObservedScore(leagueNumber); }
     void SetObservedScore(std::int64_t leagueNumber, std::int64_t score);
+    /// What is new since the garden last looked; none when nothing is. Changes nothing.
+    std::optional<LeaguesGardensNewProgress> AnalyzeProgress(const std::string& league, std::int64_t leagueNumber,
+        const std::vector<LeaguesParticipantReadonlyData>& participants, bool isOnline);
+    /// The group's score: the player's live points and the bots' live or offline ones.
+    static std::int64_t TotalScore(const std::vector<LeaguesParticipantReadonlyData>& participants, bool isOnline);
     /// The league type's steps by target, lowest first; none without them.
     std::optional<std::vector<LeaguesUpgradeSingleStep>> GetProgressInfo(const std::string& league) const;
 

@@ -7,6 +7,7 @@
 #include "game/features/leagues/LeaguesBotsService.h"
 #include "game/features/leagues/LeaguesHelpers.h"
 #include "game/features/leagues/LeaguesRemoteConfigs.h"
+#include "game/features/leagues/LeaguesScreenSystems.h"
 #include "game/features/leagues/LeaguesService.h"
 #include "game/features/leagues/LeaguesSmallServices.h"
 #include "game/features/leagues/LeaguesSystem.h"
@@ -33,9 +34,13 @@ void LeaguesInitCommand::BindDependencies()
     Bind<ILeaguesService, ILeaguesServiceDebugger>().To<LeaguesService>();
     Bind<LeaguesImmediateDistributionService>().To<LeaguesImmediateDistributionService>();
     Bind<ILeaguesSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant>().To<LeaguesSystem>();
+    Bind<LeaguesAutomaticDisplaySystem>().To<LeaguesAutomaticDisplaySystem>();
     Bind<ILeaguesWinPopupSystem, MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition>()
         .To<LeaguesWinPopupSystem>();
+    Bind<ILeaguesPopupsSystem>().To<LeaguesPopupsSystem>();
+    Bind<ILeaguesRankLossWarningSystem>().To<LeaguesRankLossWarningSystem>();
+    Bind<ILeaguesGardensSystem>().To<LeaguesGardensSystem>();
     Bind<LeaguesUsersOnlineUpdater>().To<LeaguesUsersOnlineUpdater>();
     Bind<LeaguesMidGameStarter>().To<LeaguesMidGameStarter>();
     Bind<LeaguesAnalyticsService, MahjongGameWinPopup::IMahjongGameWinPopupStateListener>()
@@ -60,6 +65,10 @@ Task<> LeaguesInitCommand::InitServices()
 Task<> LeaguesInitCommand::InitSystems()
 {
     Resolve<ILeaguesSystem>().Init();
+    Resolve<LeaguesAutomaticDisplaySystem>().Init();
+    Resolve<ILeaguesPopupsSystem>().Init();
+    Resolve<ILeaguesGardensSystem>().Init();
+    Resolve<ILeaguesRankLossWarningSystem>().Init();
     Resolve<LeaguesMidGameStarter>().Init();
     return {};
 }

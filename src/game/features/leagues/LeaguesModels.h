@@ -94,6 +94,33 @@ struct LeaguesRankLossWarningData {
     RankLossType LossType = RankLossType::Default;
 };
 
+/// One upgrade step that the group's score reached and the garden has not shown yet, or the score beyond the last.
+struct LeaguesGardensCheckpoint {
+    std::int64_t Score = 0;
+    /// -1 when the step's garden stage was applied already, or for the score beyond the last step.
+    int GardenStageIndex = -1;
+    /// -1 when the step's rewards were collected already.
+    int RewardIndex = -1;
+    std::optional<std::vector<Kestrel::Template::Features::RewardsService::Reward>> Rewards;
+
+    RECORD(Score, GardenStageIndex, RewardIndex, Rewards)
+};
+
+/// What the garden has to play since it last looked, in order. The league screen's progress transformations carry it.
+struct LeaguesGardensNewProgress {
+    std::string LeagueType;
+    std::int64_t LeagueNumber = 0;
+    /// The score the garden showed last.
+    std::int64_t PreviousScore = 0;
+    /// Whether the totals are the live ones.
+    bool IsOnline = true;
+    std::vector<LeaguesGardensCheckpoint> AvailableCheckpoints;
+    /// The targets of all steps, lowest first.
+    std::vector<std::int64_t> ScoreTargets;
+
+    RECORD(LeagueType, LeagueNumber, PreviousScore, IsOnline, AvailableCheckpoints, ScoreTargets)
+};
+
 /// The length of the first leagues, by the day of the week on which the player's first league began.
 struct LeaguesDurationItem {
     /// 1 to 7; 1 is the day of the weekly restart.

@@ -136,23 +136,8 @@ void LeaguesService::SetUp()
             + "` in starting settings. No promotion or demolition places will be set.");
     m_Storage.SaveData();
     m_Gardens.EnsureProgressExists(m_Storage.LeagueNumber());
-    GiveFaces();
     m_Time.StartLeagueTimer(start);
     OnNewLeagueStarted.SafeInvoke();
-}
-
-void LeaguesService::GiveFaces()
-{
-    std::vector<int> avatars;
-    for (int id = m_Faces.GetMinimumAvatarId(); id < m_Faces.GetAvatarsCount(); ++id)
-        avatars.push_back(id);
-    std::vector<int> themes;
-    for (int id = m_Faces.GetMinimumThemeId(); id < m_Faces.GetThemesCount(); ++id)
-        themes.push_back(id);
-    if (avatars.empty() || themes.empty())
-        m_Logger.Error("The profile's catalogue has no avatars or themes for the bots");
-    else
-        DistributeAvatarsAndThemes(avatars, themes);
 }
 
 void LeaguesService::Finish()

@@ -6,7 +6,6 @@
 #include "game/features/leagues/ILeaguesTimeService.h"
 #include "game/features/leagues/LeaguesHistoryService.h"
 #include "game/features/namegenerator/INameGeneratorService.h"
-#include "game/features/profile/IProfileSystem.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/platform/reinitialization/IReinitializationService.h"
@@ -33,7 +32,7 @@ public:
         Kestrel::Template::Features::RewardsService::IRewardsService& rewards, ILeaguesHistoryService& history,
         LeaguesGardensService& gardens, NameGenerator::INameGeneratorService& names,
         Kestrel::Platform::Reinitialization::IReinitializationService& reinitialization,
-        Kestrel::Platform::AppTime::IAppTimeService& clock, Profile::IProfileSystem& faces)
+        Kestrel::Platform::AppTime::IAppTimeService& clock)
         : m_Storage(storage),
           m_Progress(progress),
           m_Configs(configs),
@@ -46,8 +45,7 @@ public:
           m_Gardens(gardens),
           m_Names(names),
           m_Reinitialization(reinitialization),
-          m_Clock(clock),
-          m_Faces(faces)
+          m_Clock(clock)
     {
     }
 
@@ -110,8 +108,6 @@ private:
     void AddToHistory(LeaguesHistoryFinishResult result, const LeaguesParticipantsByScoreZone& ranking);
     std::string PrettyTime(std::int64_t timestamp) const;
     void SetUp();
-    /// From the profile's catalogue.
-    void GiveFaces();
     void ChangeLeagueType(int increment);
     void SetOffline(bool isOnline);
     void OnBotsAcquiredPoints(const BotPoints& points);
@@ -132,7 +128,6 @@ private:
     NameGenerator::INameGeneratorService& m_Names;
     Kestrel::Platform::Reinitialization::IReinitializationService& m_Reinitialization;
     Kestrel::Platform::AppTime::IAppTimeService& m_Clock;
-    Profile::IProfileSystem& m_Faces;
     Logger m_Logger = LoggerCreator::ForChannel("ILeaguesService");
     std::optional<LeaguesBotsActivityAsset> m_Activity;
     bool m_IsRewardsRegistered = false;

@@ -20,6 +20,23 @@ void LeaguesSystem::Init()
         LeaguesPointsName, "Leagues/Rewards/LeaguesPointsTrail");
     m_Rewards[RewardSystemResourceType::Trail].RegisterResource(
         PromotionPlacesName, "Leagues/Rewards/PromotionZonePlacesTrail");
+    m_Leagues.OnNewLeagueStarted.Subscribe(this, [this] { DistributeAvatarsAndThemes(); });
+    m_Reinitialization.AddParticipant(*this);
+    DistributeAvatarsAndThemes();
+}
+
+void LeaguesSystem::DistributeAvatarsAndThemes()
+{
+    std::vector<int> avatars;
+    for (int id = m_Faces.GetMinimumAvatarId(); id < m_Faces.GetAvatarsCount(); ++id)
+        avatars.push_back(id);
+    std::vector<int> themes;
+    for (int id = m_Faces.GetMinimumThemeId(); id < m_Faces.GetThemesCount(); ++id)
+        themes.push_back(id);
+    if (avatars.empty() || themes.empty())
+        m_Transformations.Log().Error("The profile's catalogue has no avatars or themes for the bots");
+    else
+        m_Leagues.DistributeAvatarsAndThemes(avatars, themes);
 }
 
 void LeaguesTransformations::Register(ILeaguesSystemTransformationActor& actor)

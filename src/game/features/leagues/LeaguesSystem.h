@@ -56,6 +56,7 @@ public:
     Task<> Run(LeaguesSystemTransformation transformation, Json data);
     void Register(ILeaguesSystemTransformationActor& actor);
     void Unregister(ILeaguesSystemTransformationActor& actor);
+    const Logger& Log() const { return m_Logger; }
 
 private:
     struct Entry {
@@ -78,13 +79,21 @@ private:
     std::vector<Entry> m_Actors;
 };
 
+/// Also hands the bots their faces from the profile's catalogue: at start-up, for every new league and after the
+/// player's state was replaced.
 class LeaguesSystem final : public ILeaguesSystem,
                             public MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+                            public Kestrel::Platform::Reinitialization::IReinitializationParticipant,
                             public Owner {
 public:
-    LeaguesSystem(
-        Kestrel::Template::Features::RewardsService::IRewardsSystem& rewards, LeaguesFirstTryService& firstTry)
-        : m_Rewards(rewards), m_FirstTry(firstTry)
+    LeaguesSystem(Kestrel::Template::Features::RewardsService::IRewardsSystem& rewards,
+        LeaguesFirstTryService& firstTry, ILeaguesService& leagues, Profile::IProfileSystem& faces,
+        Kestrel::Platform::Reinitialization::IReinitializationService& reinitialization)
+        : m_Rewards(rewards),
+          m_FirstTry(firstTry),
+          m_Leagues(leagues),
+          m_Faces(faces),
+          m_Reinitialization(reinitialization)
     {
     }
 
@@ -107,10 +116,20 @@ public:
     }
 
     MahjongGameInterruptionViewData GetMahjongGameInterruptionViewData() override;
+    Task<> Reinitialize(ReinitializationProgress) override
+    {
+        DistributeAvatarsAndThemes();
+        return {};
+    }
 
 private:
+    void DistributeAvatarsAndThemes();
+
     Kestrel::Template::Features::RewardsService::IRewardsSystem& m_Rewards;
     LeaguesFirstTryService& m_FirstTry;
+    ILeaguesService& m_Leagues;
+    Profile::IProfileSystem& m_Faces;
+    Kestrel::Platform::Reinitialization::IReinitializationService& m_Reinitialization;
     LeaguesTransformations m_Transformations;
 };
 

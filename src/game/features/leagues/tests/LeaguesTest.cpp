@@ -1,4 +1,5 @@
 #include "engine/device/Preferences.h"
+#include "game/features/gamevisualroutines/GameVisualRoutinesService.h"
 #include "game/features/leagues/LeaguesBotsService.h"
 #include "game/features/leagues/LeaguesHelpers.h"
 #include "game/features/leagues/LeaguesInitCommand.h"
@@ -13,6 +14,8 @@
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "support/EconomyTest.h"
+#include "support/TestLevelServices.h"
+#include "support/TestScreens.h"
 
 #include <set>
 
@@ -77,6 +80,13 @@ protected:
         m_Container.Bind<Features::Profile::IProfileSystem>().FromReference(m_Faces);
         m_Container.Bind<Kestrel::Template::Features::InternetConnection::IInternetConnectionService>().FromReference(
             m_Internet);
+        m_Container.Bind<Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem>()
+            .FromReference(m_Display);
+        m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
+        m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
+        m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingService>().FromReference(m_Downloads);
+        m_Container.Bind<Features::GameVisualRoutines::IGameVisualRoutinesService>()
+            .To<Features::GameVisualRoutines::GameVisualRoutinesService>();
         m_Levels.Level = 11;
     }
 
@@ -119,6 +129,10 @@ protected:
     TestProfile m_Profile;
     TestFaces m_Faces;
     TestInternet m_Internet;
+    Kestrel::Template::Features::LiveOps::AutomaticDisplay::EmptyLiveOpsAutomaticDisplaySystem m_Display;
+    TestNavigator m_Navigator;
+    TestPopups m_Popups;
+    TestDownloads m_Downloads;
     std::unique_ptr<Container> m_Restarted;
 };
 
@@ -384,6 +398,48 @@ TEST_F(LeaguesRulesTest, TheWinThatOpensThemIsTheLastToCountDownAndHasNoIntersti
 
     m_Config.Remove("LeaguesGeneralSettings");
     EXPECT_FALSE(m_Container.Resolve<ILeaguesService>().Available()) << "without their settings";
+}
+
+TEST_F(LeaguesRulesTest, TheGardenListsEachReachedStepOnceForItsStageAndItsRewardThenTheScoreBeyond)
+{
+    StartLeagues();
+    auto& gardens = Current().Resolve<LeaguesGardensService>();
+    const auto group = [](std::int64_t player, std::int64_t live, std::int64_t offline) {
+        std::vector<LeaguesParticipantReadonlyData> all;
+        all.emplace_back(std::make_shared<LeaguesParticipantData>(LeaguesParticipantData{
+            .ParticipantType = LeaguesParticipantType::Player, .Points = player, .OfflinePoints = 0}));
+        all.emplace_back(
+            std::make_shared<LeaguesParticipantData>(LeaguesParticipantData{.Points = live, .OfflinePoints = offline}));
+        return all;
+    };
+    using Points = std::vector<std::tuple<std::int64_t, int, int, bool>>;
+    const auto checkpoints = [](const std::optional<LeaguesGardensNewProgress>& progress) {
+        Points points;
+        for (const auto& point : progress ? progress->AvailableCheckpoints : std::vector<LeaguesGardensCheckpoint>{})
+            points.emplace_back(point.Score, point.GardenStageIndex, point.RewardIndex, point.Rewards.has_value());
+        return points;
+    };
+
+    // Bronze's steps are at 4900, 16800, 28400 and 34200.
+    const auto fresh = gardens.AnalyzeProgress("Bronze", 7, group(1000, 19000, 0), true);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->ScoreTargets, (std::vector<std::int64_t>{4900, 16800, 28400, 34200}));
+    EXPECT_EQ(checkpoints(fresh), (Points{{4900, 0, 0, true}, {16800, 1, 1, true}, {20000, -1, -1, false}}));
+    EXPECT_EQ(checkpoints(gardens.AnalyzeProgress("Bronze", 7, group(1000, 19000, 3000), false)),
+        (Points{{4000, -1, -1, false}}))
+        << "offline, the bots' frozen points count, and the player's live ones";
+
+    gardens.SetGardenAppliedStage(7, 1);
+    gardens.SetCollectedRewardIndex(7, 0);
+    EXPECT_EQ(checkpoints(gardens.AnalyzeProgress("Bronze", 7, group(1000, 19000, 0), true)),
+        (Points{{16800, -1, 1, true}, {20000, -1, -1, false}}))
+        << "the stage was played, its box not opened";
+    gardens.SetCollectedRewardIndex(7, 1);
+    gardens.SetObservedScore(7, 20000);
+    EXPECT_FALSE(gardens.AnalyzeProgress("Bronze", 7, group(1000, 19000, 0), true)) << "nothing new";
+    m_Log.ExpectError("No upgrade steps found for league type Nowhere");
+    m_Log.ExpectError("Progress info is null");
+    EXPECT_FALSE(gardens.AnalyzeProgress("Nowhere", 7, group(1000, 19000, 0), true));
 }
 
 } // namespace

@@ -75,6 +75,7 @@ Item {
             Item { id: farm }
             Item { id: home; x: pages.pageStep }
             Item { id: lake; x: 2 * pages.pageStep }
+            LeaguesLobbyGarden { parent: valley.garden; anchors.fill: parent } // the league's garden
         }
 
         Item {

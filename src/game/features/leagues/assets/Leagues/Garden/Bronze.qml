@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+LeaguesGarden { league: "Bronze"; tone: Theme.wood.bottom; flowers: "🌷"; tree: "🌳" }

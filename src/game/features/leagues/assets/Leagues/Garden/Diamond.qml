@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+LeaguesGarden { league: "Diamond"; tone: Theme.purple.bottom; flowers: "🌸"; tree: "🎄" }

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+LeaguesGarden { league: "Gold"; tone: Theme.gold.bottom; flowers: "🌻"; tree: "🌳" }

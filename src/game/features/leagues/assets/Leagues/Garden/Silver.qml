@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+LeaguesGarden { league: "Silver"; tone: Theme.grey.bottom; flowers: "🌼"; tree: "🌲" }
