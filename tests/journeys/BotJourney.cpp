@@ -1,5 +1,7 @@
 #include "game/features/boostereightcell/IBoosterEightCellService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeLevelsService.h"
 #include "game/features/levels/LevelServiceLoadMapsResult.h"
 #include "game/features/mahjonggame/IMahjongService.h"
 #include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
@@ -129,6 +131,28 @@ TEST_P(ShippedLevelsJourney, EveryVariantIsSoundAndTheBotWinsItWithoutABooster)
 }
 
 INSTANTIATE_TEST_SUITE_P(From, ShippedLevelsJourney, ::testing::Range(1, 101, 10), ::testing::PrintToStringParamName());
+
+TEST_F(ShippedLevelsJourney, EveryDayOfTheChallengesWeekIsSoundAndTheBotWinsIt)
+{
+    const BotBench bench(*this);
+    Await(Resolve<MahjongGame::IMahjongGameGraphicsProvider>().PreloadInternalGraphicsIfNeeded());
+    auto& files = Resolve<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsLoadService>();
+    for (int day = 1; day <= Features::DailyWeeklyChallenge::DailyWeeklyChallengeConstants::MaxDays; ++day) {
+        const auto variants = bench.VariantsOf(day, &files);
+        EXPECT_THAT(variants.size(), ::testing::AllOf(::testing::Ge(18U), ::testing::Le(27U))) << "two or three boards";
+        for (const auto& variant : variants) {
+            SCOPED_TRACE(Format("{0}, seed {1}", variant.MapName, variant.Board.Seed));
+            const auto map = bench.Generate(variant.Board);
+            ValidateMap(map);
+            EXPECT_EQ(map.Size.x, Features::DailyWeeklyChallenge::DailyWeeklyChallengeConstants::MaxWidth);
+            EXPECT_GT(map.Size.y, map.Size.x) << "taller than wide, and than the screen";
+            ExpectCompleteSets(map);
+            ExpectATrueHeap(map);
+            ExpectAFaceForEachKey(map);
+            EXPECT_TRUE(IsWon(bench, variant.Board));
+        }
+    }
+}
 
 } // namespace
 } // namespace Testing

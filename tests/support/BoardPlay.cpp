@@ -230,15 +230,72 @@ void TapTile(GameDriver& game, DominoPtr tile)
         throw DriveException("Nothing of that tile shows");
 }
 
+namespace {
+
+/// The view that clips a board taller than itself, as the challenge's does; none for the main boards.
+QQuickItem* ClippingView()
+{
+    QQuickItem* parent = BoardView()->Object().Parent().Item();
+    return parent && parent->clip() ? parent : nullptr;
+}
+
+/// Such a board shows only some of its free tiles: those whose middle lies in its view.
+bool IsInView(const DominoPtr& tile)
+{
+    const DominoButtonRef button = BoardView()->FindButton(tile);
+    QQuickItem* view = ClippingView();
+    return button && (!view || SceneObject(view).WorldRect().contains(button->Object().WorldRect().center()));
+}
+
+/// The free tile in view that best joins the hand, as a player picks when the plan's tile can't be reached: one that
+/// completes a set, else one of the kind in view that most tiles share.
+DominoPtr NearestTileInView(GameDriver& game)
+{
+    auto& rules = game.Resolve<IMahjongService>();
+    const auto groups = rules.MahjongHand().DominoesByTypeId();
+    DominoList choices = FreeTiles(game);
+    std::erase_if(choices, [&](const DominoPtr& tile) { return !IsInView(tile); });
+    if (choices.empty())
+        throw DriveException("No free tile is in view:\n" + DescribeBoard(game));
+    const auto score = [&](const DominoPtr& tile) {
+        const auto inView =
+            std::ranges::count_if(choices, [&](const DominoPtr& other) { return other->Key() == tile->Key(); });
+        return std::ssize(groups.GetOr(tile->Key())) * 100 + inView;
+    };
+    return *std::ranges::max_element(choices, {}, score);
+}
+
+} // namespace
+
 void WinBoard(GameDriver& game)
 {
     auto& rules = game.Resolve<IMahjongService>();
     const Watch completed(rules.OnMapCompleted);
     while (!completed.HasHappened()) {
         UntilBoardReady(game);
-        const BoardPlan plan = SolveBoard(rules);
-        if (plan.Picks.empty())
+        // What is out of view can't be tapped: the plan keeps to what shows, and is made again once the board has
+        // moved.
+        if (ClippingView()) {
+            // A slide waits a frame or two before it starts, so the board must have stood still for a while.
+            QPointF last(-1e9, -1e9);
+            int still = 0;
+            game.Until(
+                [&] {
+                    const QPointF now = BoardView()->Object().Position();
+                    still = std::exchange(last, now) == now ? still + 1 : 0;
+                    return still >= 12;
+                },
+                StageDriver::Patience, "the board at rest");
+        }
+        const BoardPlan plan = ClippingView() ? SolveBoard(rules, 4096, IsInView) : SolveBoard(rules);
+        if (plan.Picks.empty()) {
+            // Without a plan that keeps to the view, the best guess goes on, as a player's would.
+            if (ClippingView()) {
+                Pick(game, NearestTileInView(game));
+                continue;
+            }
             throw DriveException("Found no way to win:\n" + DescribeBoard(game));
+        }
 
         DominoList expected = rules.Dominoes();
         for (const DominoPtr& tile : plan.Picks) {

@@ -21,7 +21,7 @@ bool Covers(const MahjongDomino& upper, const MahjongDomino& lower)
 /// A beam search: after every pick only the most promising positions are followed further.
 class Solver {
 public:
-    explicit Solver(IMahjongService& rules) : m_Board(rules.Dominoes())
+    Solver(IMahjongService& rules, const std::function<bool(const DominoPtr&)>& reachable) : m_Board(rules.Dominoes())
     {
         const DominoList boxes = TakeBoxes();
         std::mt19937_64 hashes;
@@ -35,6 +35,10 @@ public:
                 }
             }
             m_Pieces.push_back(std::move(piece));
+        }
+        for (std::size_t tile = 0; tile < m_Board.size(); ++tile) {
+            if (reachable && !reachable(m_Board[tile]))
+                ++m_Start.Blockers[tile];
         }
         for (const DominoPtr& box : boxes)
             AddQueue(*box->BoxTileExtension, rules, hashes);
@@ -207,9 +211,9 @@ private:
 
 } // namespace
 
-BoardPlan SolveBoard(IMahjongService& rules, std::size_t widest)
+BoardPlan SolveBoard(IMahjongService& rules, std::size_t widest, const std::function<bool(const DominoPtr&)>& reachable)
 {
-    const Solver solver(rules);
+    const Solver solver(rules, reachable);
     BoardPlan plan;
     for (std::size_t width = 8; width <= widest && !plan.ClearsBoard; width *= 8)
         plan = solver.Search(width);

@@ -34,9 +34,9 @@ MapBotResult BotBench::Play(const BoardConfig& board, int seed) const
     return m_Game.Resolve<IMapBotService>().PassMap(Generate(board), settings);
 }
 
-std::vector<BotBench::Variant> BotBench::VariantsOf(int level) const
+std::vector<BotBench::Variant> BotBench::VariantsOf(int level, Levels::ILevelLoadService* chosenFiles) const
 {
-    auto& files = m_Game.Resolve<Levels::ILevelLoadService>();
+    auto& files = chosenFiles ? *chosenFiles : m_Game.Resolve<Levels::ILevelLoadService>();
     const auto settings = m_Game.Await(files.LoadMapConfig(level)).value().LevelConfig.value();
 
     std::vector<Variant> variants;

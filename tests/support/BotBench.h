@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/editor/mapbot/IMapBotService.h"
+#include "game/features/levels/ILevelLoadService.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
 #include "support/GameDriver.h"
 
@@ -29,7 +30,8 @@ public:
     Features::MahjongGame::MahjongDominoMap Generate(const BoardConfig& board) const;
     /// Generates the board afresh each time, because swap tiles go on drawing from the generator's chance.
     Features::MapBot::MapBotResult Play(const BoardConfig& board, int seed) const;
-    std::vector<Variant> VariantsOf(int level) const;
+    /// Of the main levels, or of those that `files` reads, such as the challenge's.
+    std::vector<Variant> VariantsOf(int level, Features::Levels::ILevelLoadService* files = nullptr) const;
 
 private:
     GameDriver& m_Game;

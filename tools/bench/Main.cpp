@@ -3,6 +3,7 @@
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "support/BoardPlay.h"
 #include "support/LobbyPlay.h"
 #include "support/LogCapture.h"
@@ -105,6 +106,38 @@ void OpenProfileEditor(const fs::path&)
     Print("profile_edit_frame_max_ms", std::ranges::max(game.FrameTimes) * 1000);
 }
 
+/// The challenge's last day, whose first board is its tallest, with every slide of the board as its rows clear.
+void PlayChallengeBoard(const fs::path&)
+{
+    DrawingDriver game;
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    StartInLobby(game, 30);
+    game.Option("All days available", "true");
+    game.Option("Ability to Play without AD", "true");
+    game.Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().AddCoins("Test_reward", 5000);
+    game.Tap("dwcOpen");
+    game.Tap("dwcPlay6");
+    game.Tap("dwcGo");
+    UntilBoardReady(game);
+    game.FrameTimes.clear();
+    // Only part of the board is in view, so a full hand can come: the magnet's revive clears it, as a player would.
+    for (int revives = 0;; ++revives) {
+        try {
+            WinBoard(game);
+            break;
+        } catch (const std::exception&) {
+            if (revives == 5 || !game.Sees("dwcRevive"))
+                throw;
+            game.Tap("dwcRevive");
+            game.UntilGone("DwcInterruptionPopup");
+        }
+    }
+
+    std::ranges::sort(game.FrameTimes);
+    Print("challenge_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
+}
+
 std::string RunStep(const char* step, const fs::path& folder)
 {
     return Run(ThisProgram(), {step, folder.c_str()});
@@ -142,6 +175,10 @@ void PrintAll(const std::set<std::string>& only)
         const Files::TemporaryFolder folder;
         std::cout << RunStep("large-level", folder.Path()) << std::flush;
     }
+    if (wants("challenge_frame_p99_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("challenge-board", folder.Path()) << std::flush;
+    }
 
     if (wants("profile_edit_frame_max_ms")) {
         const Files::TemporaryFolder folder;
@@ -170,7 +207,7 @@ int main(int argc, char** argv)
     using namespace Testing;
     auto steps = WindowBench::Steps();
     steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel},
-        {"profile-editor", OpenProfileEditor}});
+        {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard}});
     try {
         const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {

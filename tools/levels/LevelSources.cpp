@@ -15,7 +15,7 @@ using namespace Features::MahjongMapGenerator;
 /// The places of one layer by (row, column), so that they come in reading order.
 using Layer = std::set<std::pair<int, int>>;
 
-constexpr int Centre = MahjongDominoMap::DefaultSide / 2;
+constexpr int DefaultCentre = MahjongDominoMap::DefaultSide / 2;
 constexpr int MaxRows = 7;
 constexpr int MaxLayers = 8;
 constexpr int TilesInBox = 6;
@@ -49,19 +49,19 @@ DominoPtr Place(int x, int y, int layer)
         .LayerId = layer});
 }
 
-int MirroredColumn(const MahjongDomino& tile)
+int MirroredColumn(const MahjongDomino& tile, int centre)
 {
-    return 2 * Centre - tile.Position.x - tile.Size.x;
+    return 2 * centre - tile.Position.x - tile.Size.x;
 }
 
-Layer Outline(const std::vector<std::string>& rows, int top)
+Layer Outline(const std::vector<std::string>& rows, int top, int centre)
 {
     Layer layer;
     for (int y = 0; y < std::ssize(rows); ++y) {
         const int width = static_cast<int>(rows[y].size());
         for (int x = 0; x < width; ++x) {
             if (rows[y][x] == '#')
-                layer.insert({top + 2 * y, Centre - width + 2 * x});
+                layer.insert({top + 2 * y, centre - width + 2 * x});
         }
     }
     return layer;
@@ -111,13 +111,13 @@ DominoList::iterator Find(DominoList& tiles, Vector2Int position, int layer)
 
 /// Joins neighbouring places into wide tiles, a mirrored two in each layer from the top down. The generator fills only
 /// square places, so these get their faces here; partners lie in different layers.
-void AddWideTiles(DominoList& tiles, int pairs)
+void AddWideTiles(DominoList& tiles, int pairs, int centre)
 {
     int made = 0;
     for (int layer = tiles.back()->LayerId; layer >= 0 && made < pairs; --layer) {
         for (const DominoPtr& left : DominoList(tiles)) {
             const auto [x, y] = left->Position;
-            const int mirrored = MirroredColumn(*left) - 2;
+            const int mirrored = MirroredColumn(*left, centre) - 2;
             const auto isPlace = [&](int column) { return Find(tiles, {column, y}, layer) != tiles.end(); };
             if (left->LayerId != layer || mirrored < x + 4
                 || !std::ranges::all_of(std::array{x, x + 2, mirrored, mirrored + 2}, isPlace))
@@ -163,14 +163,14 @@ int CountPlaces(const DominoList& tiles)
 /// Takes off the last place and its mirror image. A place on the middle line has none, so when two places are too
 /// many it takes the last pair instead: rows of a pair and a middle place would otherwise keep the remainder as it is,
 /// and trim away whole layers.
-void TrimTop(DominoList& tiles, int excess)
+void TrimTop(DominoList& tiles, int excess, int centre)
 {
     const auto imageOf = [&](const MahjongDomino& tile) {
-        return Find(tiles, {MirroredColumn(tile), tile.Position.y}, tile.LayerId);
+        return Find(tiles, {MirroredColumn(tile, centre), tile.Position.y}, tile.LayerId);
     };
     const auto isPlace = [](const DominoPtr& tile) { return tile->Type == "None"; };
     const auto isPaired = [&](const DominoPtr& tile) {
-        return isPlace(tile) && MirroredColumn(*tile) != tile->Position.x && imageOf(*tile) != tiles.end();
+        return isPlace(tile) && MirroredColumn(*tile, centre) != tile->Position.x && imageOf(*tile) != tiles.end();
     };
 
     auto last = std::find_if(tiles.rbegin(), tiles.rend(), isPaired);
@@ -182,23 +182,31 @@ void TrimTop(DominoList& tiles, int excess)
         tiles.erase(image);
 }
 
+int CentreOf(const BoardSource& source)
+{
+    return source.Columns ? *source.Columns / 2 : DefaultCentre;
+}
+
 DominoList BuildLayout(const BoardSource& source)
 {
     const int boxes = source.Extras.GetOr("boxes");
     const int rows = static_cast<int>(source.Rows.size()) + (boxes > 0 ? 1 : 0);
-    if (rows > MaxRows)
+    if (rows > MaxRows && (boxes > 0 || !source.Columns))
         throw ArgumentException("The shape has no room for a row of boxes");
 
-    DominoList tiles = Heap(Outline(source.Rows, Centre - rows), source.Tiles - boxes * (TilesInBox + 2));
-    AddWideTiles(tiles, source.Extras.GetOr("wide"));
+    const int centre = CentreOf(source);
+    const int top = source.Columns ? 0 : centre - rows;
+    DominoList tiles = Heap(Outline(source.Rows, top, centre), source.Tiles - boxes * (TilesInBox + 2));
+    AddWideTiles(tiles, source.Extras.GetOr("wide"), centre);
     for (int box = 0; box < boxes; ++box)
-        AddBox(tiles, Centre - 1 + 8 * box - 4 * (boxes - 1), Centre + rows - 2);
+        AddBox(tiles, centre - 1 + 8 * box - 4 * (boxes - 1), top + 2 * rows - 2);
     return tiles;
 }
 
 } // namespace
 
-std::vector<LevelSource> ReadLevelSources(const std::filesystem::path& folder)
+std::vector<LevelSource> ReadLevelSources(
+    const std::filesystem::path& folder, std::string_view curve, std::optional<int> boardColumns)
 {
     OrderedMap<std::string, std::vector<std::string>> shapes;
     for (const auto& line : Lines(folder / "shapes.txt")) {
@@ -208,13 +216,13 @@ std::vector<LevelSource> ReadLevelSources(const std::filesystem::path& folder)
 
     const OrderedMap<std::string, int> classes{{"normal", 1}, {"hard", 2}, {"expert", 3}};
     std::vector<LevelSource> levels;
-    for (const auto& line : Lines(folder / "curve.txt")) {
+    for (const auto& line : Lines(folder / curve)) {
         const auto columns = Strings::Split(line, "|");
         const auto head = Words(columns.front());
         LevelSource level{std::stoi(head.at(0)), classes.at(head.at(1)), std::stoi(head.at(2)) / 100.0};
         for (std::size_t column = 1; column < columns.size(); ++column) {
             const auto words = Words(columns[column]);
-            BoardSource board{words.at(0), shapes.at(words.at(0)), std::stoi(words.at(1))};
+            BoardSource board{words.at(0), shapes.at(words.at(0)), std::stoi(words.at(1)), {}, boardColumns};
             for (std::size_t i = 2; i < words.size(); ++i) {
                 const auto extra = Strings::Split(words[i], "=");
                 board.Extras.Add(extra.at(0), std::stoi(extra.at(1)));
@@ -253,8 +261,14 @@ MahjongMapGeneratorConfig BuildBoard(const BoardSource& source)
 
     auto& tiles = config.Map.Dominoes;
     tiles = BuildLayout(source);
+    if (source.Columns) {
+        config.Map.Size = {*source.Columns, 2 * static_cast<int>(source.Rows.size())};
+        // A side of the main boards' length keeps a margin that the screen does not show.
+        if (config.Map.Size.y == MahjongDominoMap::DefaultSide)
+            throw ArgumentException("A shape of the challenge needs other than ten rows");
+    }
     while (const int excess = (CountPlaces(tiles) - taken) % 3)
-        TrimTop(tiles, excess);
+        TrimTop(tiles, excess, CentreOf(source));
     config.Rules->Rules["Normal"] = {.CombinationCount = (CountPlaces(tiles) - taken) / 3};
     return config;
 }

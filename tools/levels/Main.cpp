@@ -15,13 +15,17 @@ namespace {
 using namespace Features::Levels;
 using BoardConfig = BotBench::BoardConfig;
 
-constexpr auto Help = R"(Usage: wayfarer-levels make FIRST LAST | measure FIRST LAST
+constexpr auto Help = R"(Usage: wayfarer-levels make FIRST LAST | challenge FIRST LAST | measure FIRST LAST
 
-  make      writes those levels of tools/levels/curve.txt into content/, the same on every run
-  measure   prints the bot's win rates on the built-in levels, in plays that had no say in their choice
+  make       writes those levels of tools/levels/curve.txt into content/, the same on every run
+  challenge  writes those days of tools/levels/challenge.txt, the challenge's week, into content/
+  measure    prints the bot's win rates on the built-in levels, in plays that had no say in their choice
 )";
 
 constexpr auto Version = "v1";
+constexpr auto ChallengeVersion = "dwc1";
+/// The challenge's boards are as wide as its screen's grid, and as tall as their shapes.
+constexpr int ChallengeColumns = 14;
 constexpr auto SettingsName = "default";
 constexpr int VariantsPerDifficulty = 3;
 constexpr int MostSeedsTried = 60;
@@ -79,18 +83,18 @@ void Write(const LevelFile& file, const std::string& text)
         throw IOException("Can't write " + path.string());
 }
 
-void WriteMap(const std::string& name, const BoardConfig& board)
+void WriteMap(const std::string& name, const BoardConfig& board, const char* version)
 {
     std::vector<std::string> tiles;
     for (const auto& tile : board.Map.Dominoes)
         tiles.push_back(Serialize(tile));
-    Write(LevelsConstants::GetLevelMapFile(name, Version),
+    Write(LevelsConstants::GetLevelMapFile(name, version),
         Format("{{\"Size\":{0},\"Dominoes\":[\n{1}\n]}}", Serialize(board.Map.Size), Strings::Join(",\n", tiles)));
-    Write(LevelsConstants::GetMapConfigFile(name, SettingsName, Version), Serialize(board.Rules));
-    Write(LevelsConstants::GetMapGoldConfigFile(name, SettingsName, Version), Serialize(board.GoldPlatesRule));
+    Write(LevelsConstants::GetMapConfigFile(name, SettingsName, version), Serialize(board.Rules));
+    Write(LevelsConstants::GetMapGoldConfigFile(name, SettingsName, version), Serialize(board.GoldPlatesRule));
 }
 
-void Make(const BotBench& bench, const LevelSource& level)
+void Make(const BotBench& bench, const LevelSource& level, const char* version, int faceLevel)
 {
     LevelsLevelSettings settings;
     int firstSeed = level.Number * 10'000;
@@ -98,12 +102,12 @@ void Make(const BotBench& bench, const LevelSource& level)
         const BoardConfig board = BuildBoard(source);
         LevelsMapConfig subLevel{
             .MapName = Format("{0:000}-{1}", level.Number, source.Shape), .MapSettingsName = SettingsName};
-        WriteMap(subLevel.MapName, board);
+        WriteMap(subLevel.MapName, board, version);
 
         // The boards before the last are a warm-up. Early levels have few faces.
         const double target = &source == &level.Boards.back() ? level.WinRate : 1;
         const int sets = board.Rules->Rules.at("Normal").CombinationCount;
-        const int mostFaces = std::min({(2 * sets + 2) / 3, 4 + level.Number, 20});
+        const int mostFaces = std::min({(2 * sets + 2) / 3, 4 + faceLevel, 20});
         for (const auto& difficulty : Difficulties) {
             settings.AttemptsSettings[subLevel.MapName][difficulty.Name] =
                 ChooseVariants(bench, board, std::lerp(target, 1, difficulty.Ease), mostFaces, firstSeed += 100);
@@ -112,7 +116,7 @@ void Make(const BotBench& bench, const LevelSource& level)
         }
         settings.SubLevels.push_back(std::move(subLevel));
     }
-    Write(LevelsConstants::GetLevelConfigFile(level.Number, Version),
+    Write(LevelsConstants::GetLevelConfigFile(level.Number, version),
         Serialize(LevelsLevelConfig{level.Number, level.DifficultLevel, settings}));
 }
 
@@ -145,11 +149,17 @@ int Run(std::string_view command, int first, int last)
         for (int level = first; level <= last; ++level)
             Measure(bench, level);
     } else {
-        for (const auto& level : ReadLevelSources(SourceFolder().parent_path() / "tools/levels")) {
+        const bool challenge = command == "challenge";
+        const auto levels = challenge
+            ? ReadLevelSources(SourceFolder().parent_path() / "tools/levels", "challenge.txt", ChallengeColumns)
+            : ReadLevelSources(SourceFolder().parent_path() / "tools/levels");
+        for (const auto& level : levels) {
             if (level.Number < first || level.Number > last)
                 continue;
             std::cout << "Level " << level.Number << std::endl;
-            Make(bench, level);
+            // The challenge's boards are seen a part at a time, so they have a few more faces than the first levels
+            // only.
+            Make(bench, level, challenge ? ChallengeVersion : Version, challenge ? level.Number + 4 : level.Number);
         }
     }
     for (const auto& problem : log.Problems())
@@ -163,7 +173,7 @@ int Run(std::string_view command, int first, int last)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() != 3 || (arguments[0] != "make" && arguments[0] != "measure")) {
+    if (arguments.size() != 3 || (arguments[0] != "make" && arguments[0] != "challenge" && arguments[0] != "measure")) {
         std::cerr << Testing::LevelMaker::Help;
         return 2;
     }

@@ -17,6 +17,8 @@
 #include "game/features/coinscountervisual/CoinsCounterVisualInitCommand.h"
 #include "game/features/currencycoins/CurrencyCoinsInitCommand.h"
 #include "game/features/dailytasks/DailyTasksInitCommand.h"
+#include "game/features/dailyweeklychallenge/DailyWeeklyChallengeInitCommand.h"
+#include "game/features/dailyweeklychallenge/analytics/DailyWeeklyChallengeAnalyticsService.h"
 #include "game/features/defaultcurrencycontainer/DefaultCurrencyContainerInitCommand.h"
 #include "game/features/emergencyrewards/EmergencyRewardsInitCommand.h"
 #include "game/features/gameconditions/GameConditionsInitializationCommand.h"
@@ -140,6 +142,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::EmergencyRewards::EmergencyRewardsInitCommand>();
     executor.Add<Features::GameConfigUpdater::GameConfigUpdaterInitCommand>();
     executor.Add<Features::GamePaymentRewardsRestoration::GamePaymentRewardsRestorationInitCommand>();
+    executor.Add<Features::DailyWeeklyChallenge::DailyWeeklyChallengeInitCommand>();
     executor.Add<Features::BoostersByAdvertising::BoostersByAdvertisingInitCommand>();
     executor.Add<Features::Leagues::LeaguesInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
@@ -162,6 +165,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::StartBalanceAnalytics::StartBalanceAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
+    executor.Add<Features::DailyWeeklyChallenge::DailyWeeklyChallengeAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();
     executor.Add<Features::Profile::ProfileAnalyticsInitCommand>();
     executor.Add<Features::DailyTasks::DailyTasksAnalyticsInitCommand>();

@@ -1,10 +1,5 @@
 #include "game/features/coinsrush/ICoinsRushConditionsProcessor.h"
 #include "game/features/coinsrush/ICoinsRushSystem.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeInterruptionSystem.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeLevelsService.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeTutorialSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "game/startup/Pipelines.h"
@@ -24,14 +19,6 @@ void BindPendingFeatures(Container& container)
     container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
     container.Bind<Features::CoinsRush::ICoinsRushConditionsProcessor>()
         .To<Features::CoinsRush::EmptyCoinsRushConditionsProcessor>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeService>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeSystem>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
     container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
         .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();
     container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()
@@ -44,8 +31,6 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
     container.Bind<Kestrel::Template::UserState::IUserStateSystem>()
         .To<Kestrel::Template::UserState::EmptyUserStateSystem>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeInterruptionSystem>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeInterruptionSystem>();
     container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService>()
         .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionUserService>();
     container.Bind<Kestrel::Template::UserState::IUserStateService>()

@@ -40,13 +40,26 @@ struct UnseenShop : ShopPopup::IShopPopupSystem {
     void ShowPopupFromNoCoins(const std::string&, const std::string&) override {}
 };
 
+/// Challenge levels that only start when the test says so.
+struct ScriptedChallengeLevels : DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService {
+    bool IsInLevel() const override { return false; }
+    void Init() override {}
+    Task<> StartLevel(std::optional<Levels::LevelServiceLoadMapsResult>) override { return {}; }
+    void InterruptLevel() override {}
+    Task<std::optional<std::string>> GetDifficultLevelName(int) override
+    {
+        return TaskFromResult(std::optional<std::string>());
+    }
+    int ClampLevel(int level) const override { return level; }
+};
+
 class BoostersForAds : public Testing::EconomyTest {
 protected:
     BoostersForAds()
     {
         m_Container.Bind<IShopPopupRelatedAdvertisingService>().FromReference(m_ShopAds);
         m_Container.Bind<ShopPopup::IShopPopupSystem>().FromReference(m_Shop);
-        m_Container.Bind<Challenge>().To<DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
+        m_Container.Bind<Challenge>().To<ScriptedChallengeLevels>();
         m_Config.Set("BoostersForAds", R"({"SettingsSets": [
             {"AvailabilityConditions": ["[level;=;5]", "[level;=;6]"],
              "AttemptCounterSettings": [{"AttemptShopPopupDisplayLimit": 0}]},

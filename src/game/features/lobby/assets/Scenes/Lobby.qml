@@ -9,7 +9,7 @@ Item {
     objectName: "lobby"
     anchors.fill: parent
 
-    LobbyNavigatedView { lobbyLeaveProcessors: [toGame] }
+    LobbyNavigatedView { lobbyLeaveProcessors: [toGame, toChallenge] }
     LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0; animationHiddenSpeed: 100 }
 
     Item {
@@ -123,6 +123,13 @@ Item {
 
                 Item { id: bottomLeft; x: 28; y: 20; width: 200; height: 200 } // the picture collection
                 Item { id: bottomRight; x: parent.width - width - 28; y: 20; width: 200; height: 200 } // the league
+                Item { // the daily challenge
+                    id: dailyChallenge
+                    x: aboveBottomRight.x; y: aboveBottomRight.y - height - 20; width: 176; height: 200
+                    DailyWeeklyChallengeLobbyButtonLoader { container: dailyChallenge }
+                    GameTutorialLocation { location: "DailyWeeklyButton" }
+                    GameTutorialParticipant { participant: "DailyWeeklyButton" }
+                }
                 LobbyIcon { objectName: "openShop"; x: bottomLeft.x; y: bottomLeft.y - height - 20; icon: "Shop"; text: Texts.shopTitle; ShopPopupButton { gamePlace: "main" } }
                 Item { id: aboveBottomRight; x: bottomRight.x + 12; y: bottomRight.y - 220; width: 176; height: 200 } // the daily tasks
                 DailyTasksButton { x: aboveBottomRight.x; y: aboveBottomRight.y; showLevelButton: true }
@@ -167,5 +174,23 @@ Item {
         ClickBlocker {}
     }
 
-    LobbyTutorialLayer {}
+    Item {
+        id: challengeScreen // the daily challenge's way out, from the left
+        x: -root.width
+        width: root.width
+        height: root.height
+
+        DailyWeeklyChallengeLobbyLeaveProcessor {
+            id: toChallenge
+            backgroundHolder: challengeScreen
+            canvas: root
+            lobbyContent: content
+            lobbyViewAnimator: animator
+            animationTime: 0.4
+            animationHiddenSpeed: 1.5
+        }
+    }
+
+    LobbyTutorialLayer { id: tutorialLayer }
+    DailyWeeklyChallengeTutorialLobbyComponent { lobbyTutorialComponent: tutorialLayer.lobbyComponent }
 }

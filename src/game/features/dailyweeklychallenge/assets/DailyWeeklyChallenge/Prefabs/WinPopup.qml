@@ -1,0 +1,42 @@
+import QtQuick
+import Wayfarer
+
+// A won day: what its stars paid.
+PopupFrame {
+    id: root
+
+    objectName: "DwcWinPopup"
+    title: Texts.dwcWinTitle
+    showSound: "Win"
+    closable: false
+
+    DailyWeeklyChallengeWinPopupView {
+        id: view
+        closeButton: next
+        coinsContainer: coins
+        rewardsContainer: others
+        rewardAnimationContainer: flights.container
+    }
+
+    Inset {
+        width: parent.width; height: 360
+        Rays { anchors.centerIn: parent; size: 360 }
+        Row {
+            anchors.centerIn: parent
+            spacing: 30
+            Icon { name: "Star"; size: 140 }
+            Icon { name: "Trophy"; size: 200 }
+            Icon { name: "Star"; size: 140 }
+        }
+    }
+    Label { width: parent.width; text: coins.visible || others.children.length > 0 ? Texts.dwcWinText : Texts.dwcWinNothing; wrap: true }
+    Row {
+        height: 220
+        spacing: 20
+        Row { id: coins; height: parent.height; visible: false }
+        Row { id: others; height: parent.height; spacing: 12 }
+    }
+    TextButton { id: next; objectName: "dwcWinContinue"; width: 440; text: Texts.dwcContinue }
+
+    RewardFlightLayer { id: flights; parent: root }
+}

@@ -1,0 +1,184 @@
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
+#include "game/features/lives/ILivesService.h"
+#include "game/features/userprogress/IUserProgressService.h"
+#include "kestrel/template/tutorial/ITutorialService.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/TutorialPlay.h"
+
+namespace Testing {
+namespace {
+
+using namespace Features::DailyWeeklyChallenge;
+using ::testing::ElementsAre;
+
+class ChallengeJourney : public Journey {
+protected:
+    std::int64_t Coins() { return Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(); }
+    IDailyWeeklyChallengeDaysService& Days() { return Resolve<IDailyWeeklyChallengeDaysService>(); }
+
+    /// From the lobby to the first day's level, with its countdown running.
+    void PlayFirstDay()
+    {
+        Tap("dwcOpen");
+        Until("DwcPopup");
+        Tap("dwcPlay0");
+        Until("DwcTimerPopup");
+        Until("dwcTimer");
+        EXPECT_EQ(TextOf("dwcTimerValue"), Format("{0}:{1:00}", Timer() / 60, Timer() % 60));
+        EXPECT_THAT(TextOf("dwcTimer"), ::testing::StartsWith(Format("{0:00}:{1:00}", Timer() / 60, Timer() % 60)))
+            << "the countdown stands while a popup is open";
+        Tap("dwcGo");
+        UntilBoardReady(*this);
+    }
+
+    int Timer() const { return m_Timer; }
+    void SetTimer(int seconds)
+    {
+        m_Timer = seconds;
+        Config("DWCTimers",
+            Format(R"({{"TimersData": [{{"WeekId": -1, "Data": {{"Timers": [{{"Level": 1, "Time": {0}}}]}}}}]}})",
+                seconds));
+    }
+
+    std::vector<std::string> Paid(std::string_view reason)
+    {
+        std::vector<std::string> paid;
+        for (const auto& event : Analytics("balance_changed")) {
+            if (event.at("reason") == reason)
+                paid.push_back(Json::Parse(event.at("extraParams")).Dump());
+        }
+        return paid;
+    }
+
+private:
+    int m_Timer = 300;
+};
+
+TEST_F(ChallengeJourney, BelowItsLevelTheIconIsLockedAndFromItsLevelItOpensTheWeekOverItsScreen)
+{
+    StartInLobby(*this, 12);
+    CloseDuePopups(*this);
+    Until("dwcLocked");
+    EXPECT_FALSE(Sees("dwcOpen"));
+    Tap("dwcLocked");
+    Until("Opens at level 15");
+    Tap("dwcHintCloser");
+    UntilGone("dwcLockedHint");
+
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    Tap("dwcOpen");
+    Until("DwcPopup");
+    Until("dwcScreen");
+    const auto opened = Analytics("popup_opened");
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().at("popup_name"), "DwcPopup");
+    EXPECT_EQ(opened.back().at("popup_game_place"), "lobby_icon");
+    EXPECT_EQ(Resolve<IDailyWeeklyChallengeService>().CurrentWeekIndex(), -2);
+
+    Tap("dwcClose");
+    UntilLobbyReady(*this);
+    EXPECT_FALSE(Sees("DwcPopup"));
+}
+
+TEST_F(ChallengeJourney, ADaysLevelPaysEachStarOnceAndLeavesThePlayersProgressAlone)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    const int lives = Resolve<Features::Lives::ILivesService>().LivesCount();
+    const std::int64_t coins = Coins();
+    PlayFirstDay();
+    WinBoard(*this);
+    WinBoard(*this);
+    Until("DwcWinPopup");
+    EXPECT_EQ(Days().GetCollectedStarsByDayIndex(0), 3);
+    // Each reward of a star is a change of its own: coins, then an undo, then a magnet and the no-ads games.
+    EXPECT_THAT(Paid("DWCIntermediate_reward"),
+        ElementsAre(R"({"dwc_stars":1})", R"({"dwc_stars":2})", R"({"dwc_stars":2})", R"({"dwc_stars":3})",
+            R"({"dwc_stars":3})", R"({"dwc_stars":3})"));
+    EXPECT_EQ(Coins(), coins + 15 + 30 + 45);
+    Tap("dwcWinContinue");
+    Until("DwcPopup");
+    Until("dwcDone0");
+    EXPECT_EQ(Paid("DWCIntermediate_reward").size(), 6U) << "paid once";
+    EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 15);
+    EXPECT_EQ(Resolve<Features::Lives::ILivesService>().LivesCount(), lives);
+}
+
+TEST_F(ChallengeJourney, TimeRunsOutAndCoinsBuyMoreOfItThenGivingUpPaysTheStarsOnce)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    SetTimer(4);
+    const std::int64_t coins = Coins();
+    PlayFirstDay();
+    Until("DwcInterruptionPopup", 30);
+    EXPECT_EQ(TextOf("dwcRevivePrice"), "100");
+    EXPECT_EQ(TextOf("dwcAddedTime"), "+30 s");
+    Tap("dwcRevive");
+    UntilGone("DwcInterruptionPopup");
+    Until("dwcTimeGlow");
+    EXPECT_EQ(TextOf("dwcTimeGlow"), "+30");
+    EXPECT_EQ(Coins(), coins - 100);
+    EXPECT_THAT(Paid("AddTime_used"), ElementsAre(R"({"add_time":30})"));
+
+    Until("DwcInterruptionPopup", 60);
+    EXPECT_EQ(TextOf("dwcRevivePrice"), "200") << "the next time-out costs more";
+    Tap("dwcGiveUp");
+    Until("dwcDecline");
+    Tap("dwcDecline");
+    Until("DwcPopup");
+    EXPECT_TRUE(
+        Paid("DWCIntermediate_reward").size() == static_cast<std::size_t>(Days().GetCollectedStarsByDayIndex(0)));
+}
+
+TEST_F(ChallengeJourney, TheLeavePopupPlaysOnOrEndsTheLevel)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    PlayFirstDay();
+    Wait(1);
+    Tap("dwcExit");
+    Wait(1);
+    Until("DwcInterruptionPopup");
+    EXPECT_FALSE(Sees("dwcRevive"));
+    Tap("dwcPlayOn");
+    UntilGone("DwcInterruptionPopup");
+    UntilBoardReady(*this);
+
+    Wait(1);
+    Tap("dwcExit");
+    Wait(1);
+    Until("DwcInterruptionPopup");
+    Tap("dwcGiveUp");
+    Until("dwcDecline");
+    Tap("dwcDecline");
+    Until("DwcPopup");
+    Tap("dwcClose");
+    UntilLobbyReady(*this);
+}
+
+TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTheFirstDaysPlayButton)
+{
+    ShowsTutorials = true;
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    Tap("dwcOpen");
+    Until("DwcPopup");
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "PlayToday");
+    EXPECT_TRUE(Sees("dwcPlay0")) << "without an ad";
+    Tap("dwcPlay0");
+    Until("DwcTimerPopup");
+    Until([&] {
+        return Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(
+            "Tutorial12DailyWeeklyPlay");
+    });
+}
+
+} // namespace
+} // namespace Testing
