@@ -4,6 +4,7 @@
 #include "game/features/lives/ILivesService.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
+#include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -178,6 +179,42 @@ TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTheFirstDaysPlayButto
         return Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(
             "Tutorial12DailyWeeklyPlay");
     });
+}
+
+// A popup over the lobby holds the lobby's tutorial back: it neither lifts the icon over that popup, nor into the
+// popup's own tutorial layer, from where a tap would leave the popup open over the challenge's screen.
+TEST_F(ChallengeJourney, ThePopupOverTheLobbyHoldsTheTutorialBackUntilItCloses)
+{
+    namespace Tutorial = Kestrel::Template::Features::Tutorial;
+    ShowsTutorials = true;
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    for (const auto* passed : {"ProfileCreation", "ProfileEdit"})
+        Resolve<Tutorial::ITutorialService>().RecordTutorialPassed(passed);
+    // Ended halfway, the tutorial is due again; the lobby asks for it once the popups that came meanwhile have gone.
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    Resolve<Tutorial::ITutorialSystem>().TerminateTutorial();
+    // The first tap asks for a name; closed, it leaves a guest, whose card the next tap shows.
+    Tap("profileButton");
+    Tap("EnterNamePopup > close");
+    UntilGone("EnterNamePopup");
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    Resolve<Tutorial::ITutorialSystem>().TerminateTutorial();
+
+    Tap("profileButton");
+    Until("ProfilePopup");
+    // As the icon asks once the challenge's files are there, which may be after the popup has opened.
+    Resolve<Tutorial::ITutorialSystem>().StartTutorial();
+    Wait(2);
+    EXPECT_FALSE(Sees("ProfilePopup > tutorial > dwcOpen"));
+    EXPECT_EQ(Resolve<Tutorial::ITutorialService>().CurrentTutorial(), nullptr);
+
+    Tap("ProfilePopup > close");
+    UntilGone("ProfilePopup");
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    Tap("dwcOpen");
+    Until("DwcPopup");
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "PlayToday");
 }
 
 } // namespace

@@ -347,8 +347,9 @@ TEST_F(TutorialJourney, KeywordsTellWhereThePlayerIs)
 {
     Start();
     OtherFeatures others;
-    GameTutorialActiveTutorialProvider provider(
-        Resolve<Features::UserProgress::IUserProgressService>(), Resolve<INavigator>(), others, others, others, others);
+    auto& popups = Resolve<Kestrel::Platform::PopupManager::IPopupManager>();
+    GameTutorialActiveTutorialProvider provider(Resolve<Features::UserProgress::IUserProgressService>(),
+        Resolve<INavigator>(), others, others, others, others, popups);
     EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]|[daily-weekly-available]");
     EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]");
 
@@ -358,6 +359,15 @@ TEST_F(TutorialJourney, KeywordsTellWhereThePlayerIs)
     EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]|[daily-weekly]|[daily-weekly-available]|[CoinsRush]|[own1]");
     others.FromLevel = 2;
     EXPECT_EQ(provider.GetActiveLevelId(), "1|[field]|[daily-weekly]|[CoinsRush]|[own1]");
+
+    // The lobby counts only while no popup covers it.
+    others.IsOpen = false;
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    EXPECT_EQ(provider.GetActiveLevelId(), "1|[lobby]|[own1]");
+    Tap("settings");
+    Until("settingsPopup");
+    EXPECT_EQ(provider.GetActiveLevelId(), "1|[own1]");
 }
 
 } // namespace

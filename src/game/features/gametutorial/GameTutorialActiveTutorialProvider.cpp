@@ -12,13 +12,14 @@ using namespace DailyWeeklyChallenge;
 GameTutorialActiveTutorialProvider::GameTutorialActiveTutorialProvider(UserProgress::IUserProgressService& progress,
     Kestrel::Platform::Navigator::INavigator& navigator, IDailyWeeklyChallengeService& challengeService,
     IDailyWeeklyChallengeSystem& challengeSystem, IDailyWeeklyChallengeTutorialSystem& challengeTutorialSystem,
-    CoinsRush::ICoinsRushSystem& coinsRushSystem)
+    CoinsRush::ICoinsRushSystem& coinsRushSystem, Kestrel::Platform::PopupManager::IPopupManager& popups)
     : m_Progress(progress),
       m_Navigator(navigator),
       m_ChallengeService(challengeService),
       m_ChallengeSystem(challengeSystem),
       m_ChallengeTutorialSystem(challengeTutorialSystem),
-      m_CoinsRushSystem(coinsRushSystem)
+      m_CoinsRushSystem(coinsRushSystem),
+      m_Popups(popups)
 {
 }
 
@@ -30,7 +31,9 @@ void GameTutorialActiveTutorialProvider::AddKeysProvider(IGameTutorialActiveTuto
 std::string GameTutorialActiveTutorialProvider::GetActiveLevelId()
 {
     const int level = m_Progress.GetDisplayedLevel();
-    std::vector<std::string> keywords{std::to_string(level), SceneKeyword()};
+    std::vector<std::string> keywords{std::to_string(level)};
+    if (std::string scene = SceneKeyword(); !scene.empty())
+        keywords.push_back(std::move(scene));
 
     const bool isPopupOpen = m_ChallengeTutorialSystem.IsChallengePopupOpened();
     if (isPopupOpen)
@@ -51,7 +54,7 @@ std::string GameTutorialActiveTutorialProvider::SceneKeyword() const
 {
     const std::string screen = m_Navigator.CurrentState()->Name();
     if (screen == Lobby::LobbyConstants::Navigation::Name)
-        return InLobbyKeyword;
+        return m_Popups.HasPopups() ? "" : InLobbyKeyword;
     if (screen == "GameDailyWeekly")
         return OnDailyWeeklyFieldKeyword;
     if (screen == "PaperCutApplications")

@@ -7,6 +7,7 @@
 #include "game/features/gametutorial/IGameTutorialActiveTutorialProvider.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 
 namespace Features::GameTutorial {
 
@@ -25,13 +26,15 @@ public:
         DailyWeeklyChallenge::IDailyWeeklyChallengeService& challengeService,
         DailyWeeklyChallenge::IDailyWeeklyChallengeSystem& challengeSystem,
         DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem& challengeTutorialSystem,
-        CoinsRush::ICoinsRushSystem& coinsRushSystem);
+        CoinsRush::ICoinsRushSystem& coinsRushSystem, Kestrel::Platform::PopupManager::IPopupManager& popups);
 
     void AddKeysProvider(IGameTutorialActiveTutorialKeysProvider& keysProvider) override;
     /// Also uses up the challenge's first entry.
     std::string GetActiveLevelId() override;
 
 private:
+    /// The lobby's holds only while no popup covers it: a tutorial that points at the lobby's controls would lift them
+    /// over the popup, or into the popup's own tutorial layer, and take the player away from under it.
     std::string SceneKeyword() const;
     bool IsChallengeAvailable(int level, bool isPopupOpen) const;
 
@@ -41,6 +44,7 @@ private:
     DailyWeeklyChallenge::IDailyWeeklyChallengeSystem& m_ChallengeSystem;
     DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem& m_ChallengeTutorialSystem;
     CoinsRush::ICoinsRushSystem& m_CoinsRushSystem;
+    Kestrel::Platform::PopupManager::IPopupManager& m_Popups;
     std::vector<IGameTutorialActiveTutorialKeysProvider*> m_Participants;
 };
 

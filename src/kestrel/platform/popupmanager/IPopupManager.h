@@ -104,6 +104,8 @@ public:
     virtual void AddLayer(const std::string& name, int priority) = 0;
 
     Event<const IPopup&> OnPopupStateChanged;
+    /// Nothing is open and nothing is queued any more.
+    Event<> OnAllPopupsClosed;
 };
 
 /// The component on the root of every popup template.

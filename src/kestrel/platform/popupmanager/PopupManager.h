@@ -7,9 +7,6 @@ namespace Kestrel::Platform::PopupManager {
 
 class PopupManager : public IPopupManager, public Owner {
 public:
-    /// Nothing is open and nothing is queued any more.
-    Event<> OnAllPopupsClosed;
-
     bool Paused() const override { return m_Pause; }
     void SetPaused(bool paused) override;
     bool HasPopups() const override { return !m_OpenPopups.empty(); }

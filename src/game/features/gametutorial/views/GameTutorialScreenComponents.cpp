@@ -31,22 +31,33 @@ void GameTutorialEventTrigger::OnDestroy()
         TriggerEvent();
 }
 
-void GameTutorialLobbyComponent::Construct(Tutorial::ITutorialSystem& tutorialSystem, INavigator& navigator)
+void GameTutorialLobbyComponent::Construct(Tutorial::ITutorialSystem& tutorialSystem, INavigator& navigator,
+    Kestrel::Platform::PopupManager::IPopupManager& popups)
 {
     m_TutorialSystem = &tutorialSystem;
     m_Navigator = &navigator;
+    m_Popups = &popups;
 }
 
 void GameTutorialLobbyComponent::OnCreate()
 {
     m_Navigator->OnNavigationProgressUpdated.Subscribe(this, [this](const INavigateState&, NavigateProgress progress) {
-        if (progress == NavigateProgress::NavigationLoaderCompleted)
+        if (progress == NavigateProgress::PreNavigated)
+            m_IsUp = false;
+        if (progress == NavigateProgress::NavigationLoaderCompleted) {
+            m_IsUp = true;
+            m_TutorialSystem->StartTutorial();
+        }
+    });
+    m_Popups->OnAllPopupsClosed.Subscribe(this, [this] {
+        if (m_IsUp)
             m_TutorialSystem->StartTutorial();
     });
 }
 
 void GameTutorialLobbyComponent::OnDestroy()
 {
+    m_Popups->OnAllPopupsClosed.Unsubscribe(this);
     if (m_TerminateTutorialOnDestroy)
         m_TutorialSystem->TerminateTutorial();
 }

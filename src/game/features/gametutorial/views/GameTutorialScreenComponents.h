@@ -3,6 +3,7 @@
 #include "engine/core/SignalBus.h"
 #include "game/features/gametutorial/GameTutorialConditions.h"
 #include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "kestrel/template/tutorial/views/TutorialLocation.h"
 #include "kestrel/template/tutorial/views/TutorialParticipant.h"
@@ -45,12 +46,14 @@ private:
     Tutorial::ITutorialSystem* m_TutorialSystem = nullptr;
 };
 
-/// Starts a tutorial when the lobby is up, and ends it when the lobby goes.
+/// Starts a tutorial when the lobby is up and again whenever the last popup over it has closed, since the lobby's
+/// tutorials wait until no popup covers it; and ends it when the lobby goes.
 class GameTutorialLobbyComponent : public Component {
     Q_OBJECT
 
 public:
-    void Construct(Tutorial::ITutorialSystem& tutorialSystem, Kestrel::Platform::Navigator::INavigator& navigator);
+    void Construct(Tutorial::ITutorialSystem& tutorialSystem, Kestrel::Platform::Navigator::INavigator& navigator,
+        Kestrel::Platform::PopupManager::IPopupManager& popups);
 
     /// For a tutorial that goes on on the next screen.
     void DoNotTerminateTutorialOnDestroy() { m_TerminateTutorialOnDestroy = false; }
@@ -61,7 +64,10 @@ private:
 
     Tutorial::ITutorialSystem* m_TutorialSystem = nullptr;
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
+    Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
     bool m_TerminateTutorialOnDestroy = true;
+    /// The lobby's navigation has completed and no other has begun.
+    bool m_IsUp = false;
 };
 
 class GameTutorialLobbyScrollStateChanger : public Component {
