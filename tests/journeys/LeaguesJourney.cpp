@@ -49,5 +49,36 @@ TEST_F(LeaguesJourney, WinningLevelTenOpensALeagueWhoseBotsPlayOnWhileTheGameIsC
     EXPECT_EQ(Leagues().GetParticipants().size(), 15u);
 }
 
+TEST_F(LeaguesJourney, TheButtonOpensTheScreenWhoseTableASwipeExpandsAndATapCollapsesAndClosingBringsTheLobbyBack)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Until("leaguesButton");
+    EXPECT_FALSE(Sees("leaguesScreen"));
+    Tap("leaguesButton");
+    Until("leaguesScreen");
+    Until([&] { return CanTap("leaguesClose"); });
+    EXPECT_EQ(TextOf("leaguesName"), "Bronze League");
+    EXPECT_EQ(FindAll("leaguesRow").size(), 14u);
+    ASSERT_TRUE(Sees("leaguesPlayerRow"));
+    EXPECT_FALSE(CanTap("openShop")) << "the lobby's controls are hidden under it";
+    const auto table = Find("leaguesTable");
+    const double collapsed = table.WorldRect().top();
+
+    Drag({540, 1500}, {540, 1100});
+    Until([&] { return table.WorldRect().top() < collapsed - 300; }, Patience, "the table to expand");
+    Wait(0.5);
+    Tap("leaguesCollapse");
+    Until([&] { return table.WorldRect().top() == collapsed; }, Patience, "the table to collapse");
+
+    Tap("leaguesClose");
+    UntilGone("leaguesScreen");
+    Until([&] { return CanTap("openShop"); });
+    Tap("leaguesButton");
+    Until([&] { return CanTap("leaguesClose"); });
+    EXPECT_EQ(FindAll("leaguesRow").size(), 14u) << "rows are kept, none are added";
+}
+
 } // namespace
 } // namespace Testing

@@ -38,7 +38,7 @@ void LeaguesInitCommand::BindDependencies()
     Bind<ILeaguesWinPopupSystem, MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition>()
         .To<LeaguesWinPopupSystem>();
-    Bind<ILeaguesPopupsSystem>().To<LeaguesPopupsSystem>();
+    Bind<ILeaguesPopupsSystem, LeaguesPopupsSystem>().To<LeaguesPopupsSystem>();
     Bind<ILeaguesRankLossWarningSystem>().To<LeaguesRankLossWarningSystem>();
     Bind<ILeaguesGardensSystem>().To<LeaguesGardensSystem>();
     Bind<LeaguesUsersOnlineUpdater>().To<LeaguesUsersOnlineUpdater>();

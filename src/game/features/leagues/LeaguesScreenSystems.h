@@ -119,12 +119,9 @@ public:
     std::optional<Task<>> StartTransformation(LeaguesSystemTransformation transformation, const Json&) override
     {
         m_Last = transformation;
-        return std::nullopt;
+        return Task<>{};
     }
-    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override
-    {
-        return std::nullopt;
-    }
+    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override { return Task<>{}; }
 
 private:
     ILeaguesService& m_Leagues;
@@ -238,12 +235,9 @@ public:
     {
         if (transformation == LeaguesSystemTransformation::CloseLeagueScreen)
             m_ScreenClosed = true;
-        return std::nullopt;
+        return Task<>{};
     }
-    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override
-    {
-        return std::nullopt;
-    }
+    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override { return Task<>{}; }
     Task<> Reinitialize(ReinitializationProgress) override
     {
         m_Shown = false;

@@ -3,6 +3,7 @@
 #include "game/features/leagues/LeaguesBotsService.h"
 #include "game/features/leagues/LeaguesHelpers.h"
 #include "game/features/leagues/LeaguesInitCommand.h"
+#include "game/features/leagues/LeaguesScreenSystems.h"
 #include "game/features/leagues/LeaguesService.h"
 #include "game/features/leagues/LeaguesSmallServices.h"
 #include "game/features/leagues/LeaguesTime.h"
@@ -72,6 +73,19 @@ public:
 };
 
 /// The shipped settings and assets, a real name list, and the clock on Monday, 5 January 2026, 10:00 UTC.
+/// Remembers each popup asked for with its view variant; none is shown.
+class RecordedPopups final : public TestPopups {
+public:
+    Kestrel::Platform::PopupManager::PopupPtr ShowPopup(const std::string& name,
+        Kestrel::Platform::PopupManager::ShowParams params = {}, const std::string& = {}) override
+    {
+        Asked.emplace_back(name, params.CustomParams.Find<int>(" viewVariant").value_or(-1));
+        return nullptr;
+    }
+
+    std::vector<std::pair<std::string, int>> Asked;
+};
+
 class LeaguesRulesTest : public EconomyTest {
 protected:
     LeaguesRulesTest()
@@ -131,7 +145,7 @@ protected:
     TestInternet m_Internet;
     Kestrel::Template::Features::LiveOps::AutomaticDisplay::EmptyLiveOpsAutomaticDisplaySystem m_Display;
     TestNavigator m_Navigator;
-    TestPopups m_Popups;
+    RecordedPopups m_Popups;
     TestDownloads m_Downloads;
     std::unique_ptr<Container> m_Restarted;
 };
@@ -440,6 +454,37 @@ TEST_F(LeaguesRulesTest, TheGardenListsEachReachedStepOnceForItsStageAndItsRewar
     m_Log.ExpectError("No upgrade steps found for league type Nowhere");
     m_Log.ExpectError("Progress info is null");
     EXPECT_FALSE(gardens.AnalyzeProgress("Nowhere", 7, group(1000, 19000, 0), true));
+}
+
+TEST_F(LeaguesRulesTest, FinishedLeaguesShowTheirResultsInOrderWithTheRewardsOfARewardedPlaceAndWaitOfflineWhole)
+{
+    StartLeagues();
+    auto& debugger = Current().Resolve<ILeaguesServiceDebugger>();
+    auto& history = Current().Resolve<ILeaguesHistoryService>();
+    auto& popups = Current().Resolve<ILeaguesPopupsSystem>();
+    debugger.MovePlayerToPosition(0);
+    debugger.ChangeLeague("Silver", LeaguesHistoryFinishResult::Promotion);
+    debugger.MovePlayerToPosition(14);
+    debugger.ChangeLeague("Bronze", LeaguesHistoryFinishResult::Demotion);
+    ASSERT_EQ(history.GetHistoryIds().size(), 2u);
+    auto& display = Current().Resolve<LeaguesPopupsSystem>();
+    EXPECT_TRUE(display.CanBeDisplayed("EnterLobby"));
+    EXPECT_FALSE(display.CanBeDisplayed("BeforeTryAgain"));
+
+    m_Internet.Set(false);
+    Await(popups.ShowLeaguesFinishPopups());
+    EXPECT_EQ(m_Popups.Asked, (std::vector<std::pair<std::string, int>>{{"Leagues/Popups/Finish/OfflineLeague", -1}}));
+    EXPECT_EQ(history.GetHistoryIds().size(), 2u) << "offline, every result waits";
+
+    m_Popups.Asked.clear();
+    m_Internet.Set(true);
+    Await(popups.ShowLeaguesFinishPopups());
+    EXPECT_EQ(m_Popups.Asked,
+        (std::vector<std::pair<std::string, int>>{{"Leagues/Popups/Finish/MoveToNextLeague", -1},
+            {"Leagues/Popups/Finish/RewardsForLeague", 1}, {"Leagues/Popups/Finish/MoveToPreviousLeague", -1}}))
+        << "first place's look of the rewards; nothing for a demotion";
+    EXPECT_FALSE(history.HasIds());
+    EXPECT_FALSE(display.CanBeDisplayed("EnterLobby"));
 }
 
 } // namespace

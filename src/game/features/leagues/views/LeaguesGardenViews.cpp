@@ -48,13 +48,13 @@ std::optional<Task<>> LeaguesGardenAnimationsView::StartTransformation(
     LeaguesSystemTransformation transformation, const Json& data)
 {
     if (transformation != LeaguesSystemTransformation::NextGardenStage)
-        return std::nullopt;
+        return Task<>{};
     auto progress = ReadProgress(data);
     if (!progress || progress->AvailableCheckpoints.empty() || !progress->IsOnline)
-        return std::nullopt;
+        return Task<>{};
     const int stage = progress->AvailableCheckpoints.front().GardenStageIndex;
     if (stage <= m_CurrentStage)
-        return std::nullopt;
+        return Task<>{};
     return NextStage(std::move(*progress), stage);
 }
 
@@ -224,7 +224,7 @@ std::optional<Task<>> LeaguesGardenCharacters::StartTransformation(
     if (transformation == HideCharactersBeforeNextGardenStage)
         return AnimateCurrentCharacters(false);
     if (transformation != ShowCharactersAfterNextGardenStage)
-        return std::nullopt;
+        return Task<>{};
     const auto progress = ReadProgress(data);
     const int stage = progress && !progress->AvailableCheckpoints.empty()
         ? progress->AvailableCheckpoints.front().GardenStageIndex
@@ -314,7 +314,7 @@ std::optional<Task<>> LeaguesLobbyGardenLoader::StartTransformation(
 {
     if (transformation == LeaguesSystemTransformation::OpenLeagueScreen)
         m_IsInLeagueScreen = true;
-    return std::nullopt;
+    return Task<>{};
 }
 
 std::optional<Task<>> LeaguesLobbyGardenLoader::FinishTransformation(
@@ -325,7 +325,7 @@ std::optional<Task<>> LeaguesLobbyGardenLoader::FinishTransformation(
         if (m_PendingLeagueUpdate)
             LoadLeagueGarden();
     }
-    return std::nullopt;
+    return Task<>{};
 }
 
 void LeaguesLobbyGardenLoader::LoadLeagueGarden()

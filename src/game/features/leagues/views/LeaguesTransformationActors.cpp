@@ -54,7 +54,7 @@ std::optional<Task<>> LeaguesTransformationInterfaceBlocker::StartTransformation
     ++m_Count;
     if (m_Blocker)
         m_Blocker.SetActive(true);
-    return std::nullopt;
+    return Task<>{};
 }
 
 std::optional<Task<>> LeaguesTransformationInterfaceBlocker::FinishTransformation(
@@ -65,7 +65,7 @@ std::optional<Task<>> LeaguesTransformationInterfaceBlocker::FinishTransformatio
         if (m_Blocker)
             m_Blocker.SetActive(false);
     }
-    return std::nullopt;
+    return Task<>{};
 }
 
 std::optional<Task<>> LeaguesTransformationRecorder::StartTransformation(
@@ -75,7 +75,7 @@ std::optional<Task<>> LeaguesTransformationRecorder::StartTransformation(
         m_Recorded.push_back(data);
     else if (transformation == m_Erasing && !m_Recorded.empty())
         m_Recorded.pop_back();
-    return std::nullopt;
+    return Task<>{};
 }
 
 void LeaguesTransformationRecorder::TryTriggerRecordedTransformation(ILeaguesSystemTransformationActor& actor) const
@@ -88,13 +88,13 @@ std::optional<Task<>> LeaguesTransformationAnimatorActor::StartTransformation(
     LeaguesSystemTransformation transformation, const Json&)
 {
     if (transformation != m_Transformation || !m_Animator)
-        return std::nullopt;
+        return Task<>{};
     if (m_NotTrigger)
         m_Animator->SetBool(m_Key, !m_Invert);
     else
         m_Animator->SetTrigger(m_Key);
     if (m_AnimationTime <= 0)
-        return std::nullopt;
+        return Task<>{};
     return Hold(m_AnimationTime);
 }
 

@@ -13,10 +13,7 @@ class LeaguesTransformationActorComponent : public Component, public ILeaguesSys
 
 public:
     const Owner& ActorOwner() const final { return *this; }
-    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override
-    {
-        return std::nullopt;
-    }
+    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override { return Task<>{}; }
 
 protected:
     void ConstructBase(ILeaguesSystem& system);

@@ -133,6 +133,7 @@ Item {
                 LobbyIcon { objectName: "openShop"; x: bottomLeft.x; y: bottomLeft.y - height - 20; icon: "Shop"; text: Texts.shopTitle; ShopPopupButton { gamePlace: "main" } }
                 Item { id: aboveBottomRight; x: bottomRight.x + 12; y: bottomRight.y - 220; width: 176; height: 200 } // the daily tasks
                 DailyTasksButton { x: aboveBottomRight.x; y: aboveBottomRight.y; showLevelButton: true }
+                LeaguesLobbyButton { x: bottomRight.x + 12; y: bottomRight.y }
                 LobbyLevelButton { anchors.horizontalCenter: parent.horizontalCenter; y: 24 }
 
                 Pill {
@@ -148,6 +149,8 @@ Item {
                 }
             }
         }
+
+        LeaguesScreen { pages: pages; lobbyAnimator: animator } // the league's screen, over the lobby
 
         Item {
             anchors.centerIn: parent

@@ -25,7 +25,7 @@ Item {
         Clip {
             name: "Upgrade"; duration: 1000
             Keyframes { property: "growth"; values: [0, 1.15, 1]; easing.type: Easing.OutBack }
-            SoundSystemAnimatorComponent { eventName: "Star" }
+            SoundSystemAnimatorComponent { eventName: "LeaguesGardenGrow" }
         }
     }
 

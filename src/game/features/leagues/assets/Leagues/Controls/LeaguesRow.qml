@@ -1,0 +1,41 @@
+import QtQuick
+import Wayfarer
+
+// A row of the league's table: place, face, name and points on a card of its zone's colour.
+Item {
+    id: root
+
+    property bool isPlayer: false
+    property alias place: placeText
+    property alias score: scoreText
+    property alias nameText: name
+    property alias avatar: face
+    property alias avatarBackground: back
+    property alias firstPlaceRewardBox: firstBox
+    property alias rewardBox: box
+    property alias animator: animator
+    property var zone: Theme.cream
+
+    width: 900
+    height: 100
+
+    Animator {
+        id: animator
+        Clip { name: "Promotion"; duration: 1; onEntered: root.zone = Theme.green }
+        Clip { name: "Default"; duration: 1; onEntered: root.zone = Theme.cream }
+        Clip { name: "Demotion"; duration: 1; onEntered: root.zone = Theme.red }
+        Clip { name: "Offline"; duration: 1; onEntered: root.zone = Theme.grey }
+    }
+
+    Plate { anchors.fill: parent; tone: root.isPlayer ? Theme.gold : root.zone; corner: 30; lip: 8 }
+    TitleLabel { id: placeText; x: 18; y: 16; width: 84; height: 64; horizontalAlignment: Text.AlignHCenter; size: Theme.largeText; tone: Theme.wood }
+    Picture { id: back; x: 112; y: 8; width: 80; height: 80; source: "Profile/Circle" }
+    Picture { id: face; x: 117; y: 13; width: 70; height: 70; radius: 35; fit: Picture.Cover }
+    Label { id: name; x: 210; y: 16; width: 380; height: 62; size: Theme.largeText; bold: root.isPlayer }
+    Icon { id: firstBox; x: 604; y: 10; size: 72; name: "Trophy"; visible: false }
+    Icon { id: box; x: 604; y: 10; size: 72; name: "Chest"; visible: false }
+    Pill {
+        x: 690; y: 16; width: 190; height: 60; fill: Theme.panel
+        Label { id: scoreText; anchors.centerIn: parent; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter }
+    }
+}

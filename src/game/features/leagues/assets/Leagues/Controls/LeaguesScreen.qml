@@ -1,0 +1,254 @@
+import QtQuick
+import Wayfarer
+
+// The league's screen over the lobby: its league and time left, the bar of the group's garden steps, the lobby's
+// garden between, and the table below. It changes only through the league's transformations.
+Item {
+    id: root
+
+    // The lobby's pages, which move up so that the garden shows between the bar and the table, and its animator,
+    // which hides the lobby's controls meanwhile.
+    property Item pages
+    property var lobbyAnimator
+    readonly property real gardenShift: -560
+
+    objectName: "leaguesScreenRoot"
+    anchors.fill: parent
+
+    SoundSystemAssetLoadComponent { assetKey: "Sounds/LeaguesSoundsAsset" }
+    LeaguesTransformationInterfaceBlocker { blocker: blocker }
+    LeaguesTransformationRecorder { id: recorder; recordingTransformation: "ExpandParticipants"; erasingTransformation: "CollapseParticipants" }
+    LeaguesTransformationAnimatorActor { animator: animator; transformation: "OpenLeagueScreen"; key: "Open"; notTrigger: true; animationTime: 0.45 }
+    LeaguesTransformationAnimatorActor { animator: animator; transformation: "CloseLeagueScreen"; key: "Open"; notTrigger: true; invert: true; animationTime: 0.35 }
+    LeaguesTransformationAnimatorActor { animator: animator; transformation: "CloseLeagueScreen"; key: "Expanded"; notTrigger: true; invert: true }
+    LeaguesTransformationAnimatorActor { animator: root.lobbyAnimator; transformation: "OpenLeagueScreen"; key: "IsHidden"; notTrigger: true }
+    LeaguesTransformationAnimatorActor { animator: root.lobbyAnimator; transformation: "CloseLeagueScreen"; key: "IsHidden"; notTrigger: true; invert: true }
+    LeaguesTransformationAnimatorActor { animator: animator; transformation: "ExpandParticipants"; key: "Expanded"; notTrigger: true; animationTime: 0.35; recorder: recorder }
+    LeaguesTransformationAnimatorActor { animator: animator; transformation: "CollapseParticipants"; key: "Expanded"; notTrigger: true; invert: true; animationTime: 0.3 }
+    LeaguesMainScreenAdsBannerRemoval {}
+    LeaguesLobbyFinishPopupDisplayController {}
+    LeaguesMainScreenMembersUpdater { membersScroll: members.scroll }
+    LeaguesMainScreenOfflineUiSwitcher { activeWhileOffline: [offlineLabel, offlineHint]; inactiveWhileOffline: [onlineLabel] }
+    LeaguesMainScreenCountLabel { label: onlineText; count: "Online" }
+    LeaguesMainScreenCountLabel { label: promotionText; count: "Promotion" }
+    LeaguesMainScreenProgressView {
+        progress: bar.fill
+        progressText: bar.label
+        hintText: hint.label
+        boxes: [box11, box12, box13, box21, box22, box23, box31, box32, box33, box41, box42, box43]
+        checkmarks: [check1, check2, check3, check4]
+        flyingParticle: spark
+        flyingParticleDestination: gardenCentre
+    }
+    LeaguesMainScreenUpdateProgressController {}
+
+    Animator {
+        id: animator
+        initial: "Hidden"
+        Clip {
+            name: "Hidden"; duration: 1
+            Keyframes { target: top; shiftY: -700 }
+            Keyframes { target: table; shiftY: 1000 }
+        }
+        Clip {
+            name: "Opened"; when: "Open"; blend: true; duration: 450
+            Keyframes { target: screen; property: "opacity"; values: [1]; duration: 200 }
+            Keyframes { target: top; shiftY: 0; easing.type: Easing.OutBack }
+            Keyframes { target: table; shiftY: 0; easing.type: Easing.OutCubic }
+            Keyframes { target: root.pages; shiftY: root.gardenShift; easing.type: Easing.InOutCubic }
+            SoundSystemAnimatorComponent { eventName: "LeaguesScreenOpen" }
+        }
+        Clip {
+            name: "Closed"; when: "!Open"; from: ["Opened"]; blend: true; duration: 350
+            Keyframes { target: screen; property: "opacity"; values: [0]; delay: 150; duration: 200 }
+            Keyframes { target: top; shiftY: -700; easing.type: Easing.InCubic }
+            Keyframes { target: table; shiftY: 1000; easing.type: Easing.InCubic }
+            Keyframes { target: root.pages; shiftY: 0; easing.type: Easing.InOutCubic }
+            SoundSystemAnimatorComponent { eventName: "LeaguesScreenClose" }
+        }
+        Clip {
+            name: "Expanded"; when: "Expanded"; layer: 1; blend: true; duration: 350
+            Keyframes { target: table; property: "expansion"; values: [1]; easing.type: Easing.OutCubic }
+        }
+        Clip {
+            name: "Collapsed"; when: "!Expanded"; from: ["Expanded"]; layer: 1; blend: true; duration: 300
+            Keyframes { target: table; property: "expansion"; values: [0]; easing.type: Easing.InOutCubic }
+        }
+    }
+
+    Item {
+        id: screen
+        objectName: "leaguesScreen"
+        anchors.fill: parent
+        opacity: 0
+        visible: opacity > 0
+
+        ClickBlocker {}
+
+        Item {
+            anchors.fill: parent
+            SafeZone {}
+
+            Item {
+                id: top
+                width: parent.width
+                height: 600
+
+                Card { x: 24; y: 24; width: parent.width - 48; height: 560 }
+
+                Item {
+                    x: 60; y: 52; width: 560; height: 150
+                    GameTutorialLocation { location: "CurrentLeague" }
+                    LeaguesIconsView { icon: leagueIcon; nameText: leagueName }
+                    Picture { id: leagueIcon; width: 150; height: 150 }
+                    TitleLabel { id: leagueName; objectName: "leaguesName"; x: 170; y: 18; width: 380; height: 80; tone: Theme.purple; size: Theme.titleText }
+                    TimerPlate {
+                        id: timeLeft
+                        x: 170; y: 96; width: 300; height: 56
+                        LeaguesEndTimer { timerText: timeLeft.label; daysText: days }
+                        TitleLabel {
+                            id: days
+                            anchors.centerIn: parent
+                            width: parent.width - 60
+                            horizontalAlignment: Text.AlignHCenter
+                            size: Theme.smallText
+                            visible: false
+                            LocalizationTextView { localizationId: "leaguesDaysLeftLong" }
+                        }
+                    }
+                }
+                CloseButton {
+                    id: close
+                    objectName: "leaguesClose"
+                    x: parent.width - width - 56; y: 56
+                    LeaguesStartTransformationButton { button: close; transformation: "CloseLeagueScreen" }
+                }
+
+                Item {
+                    x: 90; y: 270; width: parent.width - 180; height: 200
+                    GameTutorialLocation { location: "LeagueProgressBar" }
+
+                    ProgressBar { id: bar; y: 100; width: parent.width; height: 64; tone: Theme.green; text: Texts.leaguesProgress }
+                    // One box a step, at the end of its segment: its three looks and a checkmark once opened.
+                    Item {
+                        anchors.fill: parent
+                        GameTutorialLocation { location: "LeagueBoxes" }
+                        Item { x: 1 * parent.width / 4 - 110; width: 110; height: 100
+                            Icon { id: box11; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box12; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box13; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check1; anchors.centerIn: parent; size: 80; name: "Check" } }
+                        Item { x: 2 * parent.width / 4 - 110; width: 110; height: 100
+                            Icon { id: box21; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box22; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box23; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check2; anchors.centerIn: parent; size: 80; name: "Check" } }
+                        Item { x: 3 * parent.width / 4 - 110; width: 110; height: 100
+                            Icon { id: box31; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box32; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box33; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check3; anchors.centerIn: parent; size: 80; name: "Check" } }
+                        Item { x: 4 * parent.width / 4 - 110; width: 110; height: 100
+                            Icon { id: box41; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box42; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box43; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check4; anchors.centerIn: parent; size: 80; name: "Check" } }
+                    }
+                    Pill {
+                        id: hint
+                        property alias label: hintLabel
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 184; width: 420; height: 60; fill: Theme.inset
+                        Label { id: hintLabel; anchors.centerIn: parent; width: parent.width - 30; horizontalAlignment: Text.AlignHCenter; text: Texts.leaguesScoreHint }
+                    }
+                }
+            }
+
+            Item {
+                y: 620; width: parent.width; height: 400
+                GameTutorialLocation { location: "LeagueGarden" }
+                Item { id: gardenCentre; anchors.centerIn: parent; Spot { spotName: "FlyAnimationEndTutorialSpot" } }
+            }
+
+            Item {
+                id: table
+
+                // 0 collapsed below the garden, 1 over it.
+                property real expansion: 0
+                readonly property real collapsedY: 990
+                readonly property real expandedY: 620
+
+                objectName: "leaguesTable"
+                x: 24
+                y: collapsedY + (expandedY - collapsedY) * expansion
+                width: parent.width - 48
+                height: parent.height - y
+
+                GameTutorialLocation { location: "LeagueParticipants" }
+                Card { anchors.fill: parent; anchors.bottomMargin: -40 }
+
+                Item {
+                    id: header
+                    width: parent.width
+                    height: 110
+
+                    Pressable {
+                        id: collapseArea
+                        objectName: "leaguesCollapse"
+                        anchors.fill: parent
+                        LeaguesMainScreenMembersSizeControlClicker { button: collapseArea; sizeControl: size }
+                    }
+                    Pill { anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 120; height: 12; fill: Theme.border }
+                    Item {
+                        id: onlineLabel
+                        x: 40; y: 34; width: 440; height: 60
+                        Glow { x: -10; y: 10; size: 40; color: Theme.good }
+                        Label { id: onlineText; x: 40; width: 400; height: 60; LocalizationTextView { localizationId: "leaguesOnline" } }
+                    }
+                    Item {
+                        id: offlineLabel
+                        x: 40; y: 34; width: 440; height: 60
+                        Icon { y: 6; size: 48; name: "Cloud"; color: Theme.softInk }
+                        Label { x: 60; width: 380; height: 60; color: Theme.softInk; text: Texts.leaguesOfflineLabel }
+                    }
+                    Label { id: promotionText; objectName: "leaguesPromotionText"; x: parent.width - width - 40; y: 34; width: 420; height: 60; horizontalAlignment: Text.AlignRight; color: Theme.good; LocalizationTextView { localizationId: "leaguesPromotionPlaces" } }
+                }
+
+                Item {
+                    id: list
+                    x: 30; y: header.height
+                    width: parent.width - 60
+                    height: parent.height - y - 220
+
+                    LeaguesMainScreenMembersSizeControl { id: size }
+                    LeaguesTable { id: members; anchors.fill: parent }
+                }
+
+                Item {
+                    id: play
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height - 200
+                    width: 540
+                    height: 160
+                    PlayLevelButton {
+                        objectName: "leaguesPlay"
+                        anchors.fill: parent
+                        onClicked: playTrigger.TriggerEvent()
+                        GameTutorialLocation { location: "LeaguesLevelButton" }
+                        GameTutorialParticipant { participant: "LeaguesLevelButton" }
+                        GameTutorialEventTrigger { id: playTrigger; tutorialEvent: "LeaguesNextLevelClicked" }
+                    }
+                }
+            }
+
+            SpeechBubble {
+                id: offlineHint
+                objectName: "leaguesOfflineHint"
+                x: 80; y: 940; width: 700
+                text: Texts.leaguesOfflineHint
+            }
+        }
+    }
+
+    Item {
+        id: spark
+        objectName: "leaguesSpark"
+        Glow { anchors.centerIn: parent; size: 180; color: Theme.gold.top }
+        Icon { anchors.centerIn: parent; size: 90; name: "Sparkle"; color: Theme.white }
+        GameTutorialLocation { location: "LeaguePointsFlyAnimation" }
+    }
+
+    Item {
+        id: blocker
+        anchors.fill: parent
+        ClickBlocker {}
+    }
+}

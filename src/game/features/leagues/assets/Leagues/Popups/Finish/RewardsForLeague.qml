@@ -1,0 +1,5 @@
+import QtQuick
+import Wayfarer
+
+// The rewards of a finished league's place; variant 1 is first place's.
+LeaguesRewardsPopup { title: Texts.leaguesFinishRewardsTitle; looks: ["MedalSilver", "Trophy"] }

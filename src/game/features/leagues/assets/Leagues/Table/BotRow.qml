@@ -1,0 +1,8 @@
+import QtQuick
+import Wayfarer
+
+LeaguesRow {
+    id: row
+    objectName: "leaguesRow"
+    LeaguesMembersItem { place: row.place; score: row.score; nameText: row.nameText; avatar: row.avatar; avatarBackground: row.avatarBackground; firstPlaceRewardBox: row.firstPlaceRewardBox; rewardBox: row.rewardBox; animator: row.animator }
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/scene/animation/Animator.h"
+#include "engine/scene/pictures/Picture.h"
+#include "engine/scene/pictures/TextLabel.h"
+#include "game/features/leagues/ILeaguesService.h"
+#include "game/features/profile/IProfileService.h"
+#include "game/features/profile/IProfileSystem.h"
+#include "kestrel/platform/localization/views/LocalizationTextView.h"
+
+namespace Features::Leagues {
+
+enum class LeaguesMembersItemType { Winner = 0, Default = 1, Loser = 2, Offline = 3 };
+
+/// One participant's row of the league's table: place, name, points and face, in the look of its zone.
+class LeaguesMembersItem : public Component {
+    Q_OBJECT
+    FIELD(Ref<TextLabel>, place, m_Place)
+    FIELD(Ref<TextLabel>, score, m_Score)
+    FIELD(Ref<TextLabel>, nameText, m_Name)
+    OPTIONAL_FIELD(Ref<Picture>, avatar, m_Avatar)
+    OPTIONAL_FIELD(Ref<Picture>, avatarBackground, m_AvatarBackground)
+    OPTIONAL_FIELD(SceneObject, firstPlaceRewardBox, m_FirstPlaceBox)
+    OPTIONAL_FIELD(SceneObject, rewardBox, m_RewardBox)
+    /// Gets the zone's trigger: "Promotion", "Default" or "Demotion", and "Offline" offline.
+    OPTIONAL_FIELD(Ref<Animator>, animator, m_Animator)
+    OPTIONAL_FIELD(float, updateDataAnimTime, m_UpdateTime, 0.4f)
+
+public:
+    void Construct(Profile::IProfileSystem& faces) { m_Faces = &faces; }
+
+    virtual void SetMemberInfo(
+        int place, const LeaguesParticipantReadonlyData& data, LeaguesMembersItemType type, bool hasReward);
+    /// Counts place and points to the new ones.
+    void UpdateMemberInfoAnimated(
+        int place, const LeaguesParticipantReadonlyData& data, LeaguesMembersItemType type, bool hasReward);
+    void AddPoint(std::int64_t points);
+    /// Shows these counts, for a count that runs from them.
+    void ShowCounts(int place, std::int64_t points);
+    const std::string& ParticipantName() const { return m_ParticipantName; }
+    LeaguesParticipantType ParticipantType() const { return m_ParticipantType; }
+    int CurrentPlace() const { return m_CurrentPlace; }
+    std::int64_t CurrentPoints() const { return m_CurrentPoints; }
+
+protected:
+    virtual void UpdateAvatar(const LeaguesParticipantReadonlyData& data);
+    void ShowName(const std::string& name) { m_Name->SetText(name); }
+    void ShowFace(const Profile::ProfileAvatarData& avatar);
+    void SetType(LeaguesMembersItemType type);
+    void SetRewards(int place, bool hasReward);
+
+    Profile::IProfileSystem* m_Faces = nullptr;
+    std::string m_ParticipantName;
+    LeaguesParticipantType m_ParticipantType = LeaguesParticipantType::Bot;
+    int m_CurrentPlace = 0;
+    std::int64_t m_CurrentPoints = 0;
+};
+
+/// The player's row: the profile's name and face.
+class LeaguesMembersPlayerItem : public LeaguesMembersItem {
+    Q_OBJECT
+
+public:
+    void Construct(Profile::IProfileSystem& faces, Profile::IProfileService& profile)
+    {
+        LeaguesMembersItem::Construct(faces);
+        m_Profile = &profile;
+    }
+    void SetMemberInfo(
+        int place, const LeaguesParticipantReadonlyData& data, LeaguesMembersItemType type, bool hasReward) override;
+
+protected:
+    void UpdateAvatar(const LeaguesParticipantReadonlyData& data) override;
+
+private:
+    Profile::IProfileService* m_Profile = nullptr;
+};
+
+/// The league's table, in ranking order with a separator below the promotion zone and one above the demotion zone.
+/// Rows are kept from one showing to the next.
+class LeaguesMembersScroll : public Component {
+    Q_OBJECT
+    /// The flickable's content item, which the rows fill from the top.
+    FIELD(SceneObject, content, m_Content)
+    FIELD(SceneObject, flickable, m_Flickable)
+    OPTIONAL_FIELD(float, spacing, m_Spacing, 8.0f)
+    OPTIONAL_FIELD(float, membersFlyTime, m_FlyTime, 0.8f)
+    FIELD(SceneTemplate, botItem, m_BotTemplate)
+    FIELD(SceneTemplate, playerItem, m_PlayerTemplate)
+    FIELD(SceneTemplate, promotionSeparator, m_PromotionTemplate)
+    FIELD(SceneTemplate, demotionSeparator, m_DemotionTemplate)
+
+public:
+    void Construct(Container& container) { m_Container = &container; }
+
+    void Setup(const LeaguesParticipantsByScoreZone& participants, bool online);
+    void ForceRebuildLayout();
+    /// A negative time jumps.
+    void CenterOnPlayer(float animTime);
+    void CenterOnNearestPromotion(float animTime);
+    /// Moves the rows to their new places while their counts run; only the player's points move when the
+    /// player's place is the same.
+    Task<> UpdateItemsAnimated(LeaguesParticipantsByScoreZone participants, bool online);
+    /// Shows the zones' new sizes when the order stayed.
+    void AnimatePromotionAndDemotionZones(const LeaguesParticipantsByScoreZone& participants);
+    Ref<LeaguesMembersItem> PlayerItem() const { return m_PlayerItem; }
+    const std::vector<Ref<LeaguesMembersItem>>& Items() const { return m_Items; }
+
+private:
+    Ref<LeaguesMembersItem> Place(const LeaguesParticipantReadonlyData& participant, int place,
+        LeaguesMembersItemType type, bool hasReward, std::vector<Ref<LeaguesMembersItem>>& spare);
+    void CenterOn(const SceneObject& row, float animTime);
+    /// Stacks the rows and separators in their order; with a time, they move there.
+    void Layout(float animTime);
+    /// Places every participant's row; answers the rows that nobody took.
+    std::vector<Ref<LeaguesMembersItem>> Order(const LeaguesParticipantsByScoreZone& participants);
+
+    Container* m_Container = nullptr;
+    Ref<LeaguesMembersItem> m_PlayerItem;
+    SceneObject m_PromotionItem;
+    SceneObject m_DemotionItem;
+    std::vector<Ref<LeaguesMembersItem>> m_Items;
+    /// Rows and separators from the top.
+    std::vector<SceneObject> m_Order;
+    std::optional<LeaguesParticipantsByScoreZone> m_Last;
+    bool m_Online = true;
+};
+
+} // namespace Features::Leagues
