@@ -16,9 +16,21 @@ std::string_view TakeArgument(std::string_view& declaration)
     return argument;
 }
 
+/// The member that an argument names: itself, or the last argument of a mark such as `As("name", m_Member)`.
+std::string CodeName(std::string_view argument)
+{
+    std::string name = Strings::Trim(argument);
+    if (!name.ends_with(')'))
+        return name;
+    name.pop_back();
+    const auto start = name.find_last_of(",(");
+    return Strings::Trim(start == std::string::npos ? name : std::string_view(name).substr(start + 1));
+}
+
 } // namespace
 
-RecordMapper::RecordMapper(Json* output, const Json* input) : m_Output(output), m_Input(input)
+RecordMapper::RecordMapper(Json* output, const Json* input, std::vector<RecordMemberInfo>* description)
+    : m_Output(output), m_Input(input), m_Description(description)
 {
     if (input && !input->IsObject())
         throw JsonException("Expected an object, found " + EnumName(input->GetKind()));
@@ -31,6 +43,9 @@ void RecordMapper::Visit(std::string_view declaration, std::initializer_list<Det
         const auto name = member.Name.empty() ? declared : member.Name;
         if (member.MapBase) {
             member.MapBase(member.Value, *this);
+        } else if (m_Description) {
+            if (member.Read)
+                m_Description->push_back({CodeName(declared), std::string(name), member.Describe});
         } else if (m_Output) {
             Json value = member.Write(member.Value);
             if (!member.OmitNull || !value.IsNull())

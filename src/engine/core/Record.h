@@ -32,6 +32,18 @@ namespace Engine {
 
 class RecordMapper;
 
+/// One member as a record declares it, for code that translates the names in the code into the stored ones.
+struct RecordMemberInfo {
+    std::string CodeName; ///< As declared: "m_Lives".
+    std::string StoredName;
+    /// The members of a member that is a record itself, or of the record in its optional or pointer; else null.
+    std::vector<RecordMemberInfo> (*Members)() = nullptr;
+};
+
+/// The stored members of a record type that can be made empty, bases included, in order.
+template <class T>
+std::vector<RecordMemberInfo> DescribeRecord();
+
 /// How a type is written and read. Specialise it for polymorphic members and other special forms.
 template <class T>
 struct JsonConverter {
@@ -84,14 +96,40 @@ struct MappedMember {
     void (*Read)(const Json&, void*) = nullptr;
     bool OmitNull = false;
     void (*MapBase)(void*, RecordMapper&) = nullptr;
+    std::vector<RecordMemberInfo> (*Describe)() = nullptr;
 };
+
+template <class T>
+struct DescribedType {
+    using Type = T;
+};
+template <class T>
+struct DescribedType<std::optional<T>> {
+    using Type = T;
+};
+template <class T>
+struct DescribedType<std::shared_ptr<T>> {
+    using Type = T;
+};
+
+template <class T>
+constexpr auto DescriberOf() -> std::vector<RecordMemberInfo> (*)()
+{
+    using Described = typename DescribedType<T>::Type;
+    if constexpr (requires(Described& record, RecordMapper& mapper) { record.MapMembers(mapper); }
+        && std::is_default_constructible_v<Described>)
+        return &DescribeRecord<Described>;
+    else
+        return nullptr;
+}
 
 template <class Converter, class T>
 MappedMember MapWith(std::string_view name, T& value)
 {
     return {name, std::addressof(value),
         [](const void* member) -> Json { return Converter::Write(*static_cast<const T*>(member)); },
-        [](const Json& json, void* member) { Converter::Read(json, *static_cast<T*>(member)); }};
+        [](const Json& json, void* member) { Converter::Read(json, *static_cast<T*>(member)); }, false, nullptr,
+        DescriberOf<T>()};
 }
 
 struct ComputedMember {
@@ -197,6 +235,15 @@ public:
         record.MapMembers(mapper);
     }
 
+    template <class T>
+    static std::vector<RecordMemberInfo> Describe(T& record)
+    {
+        std::vector<RecordMemberInfo> members;
+        RecordMapper mapper(nullptr, nullptr, &members);
+        record.MapMembers(mapper);
+        return members;
+    }
+
     template <class... Member>
     void Members(std::string_view declaration, Member&&... members)
     {
@@ -204,12 +251,20 @@ public:
     }
 
 private:
-    RecordMapper(Json* output, const Json* input);
+    RecordMapper(Json* output, const Json* input, std::vector<RecordMemberInfo>* description = nullptr);
     void Visit(std::string_view declaration, std::initializer_list<Detail::MappedMember> members);
 
     Json* m_Output;
     const Json* m_Input;
+    std::vector<RecordMemberInfo>* m_Description;
 };
+
+template <class T>
+std::vector<RecordMemberInfo> DescribeRecord()
+{
+    T record{};
+    return RecordMapper::Describe(record);
+}
 
 namespace Detail {
 

@@ -15,8 +15,10 @@
 #include "kestrel/template/preferenceswrapper/PreferencesWrapperInitializationCommand.h"
 #include "kestrel/template/pushtoken/PushToken.h"
 #include "kestrel/template/sessions/SessionInitCommands.h"
+#include "kestrel/template/synchronization/SynchronizationCommands.h"
 #include "kestrel/template/useranalytics/UserAnalyticsInitCommand.h"
 #include "kestrel/template/userdata/UserInitCommand.h"
+#include "kestrel/template/userstate/UserStateSaveModelObserver.h"
 
 namespace Game::Initialization {
 namespace {
@@ -25,6 +27,17 @@ namespace {
 void AddReinitializationAndSynchronizationCommands(InitializationCommandExecutor& executor)
 {
     executor.Add<Kestrel::Platform::Reinitialization::ReinitializationInitCommand>();
+    executor.Add<Kestrel::Template::UserState::UserStateSaveModelObserverInitCommand>();
+    executor.Add<Kestrel::Template::Synchronization::SynchronizationBackupServiceInitCommand>();
+    executor.Add<Kestrel::Template::Synchronization::SynchronizationImplementationsInitCommand>();
+    executor.Add<Kestrel::Template::Synchronization::SynchronizationServiceInitCommand>();
+}
+
+/// Once every feature has loaded its models: what a save leaves out, and that it may begin.
+void AddSynchronizationReadinessCommands(InitializationCommandExecutor& executor)
+{
+    executor.Add<Kestrel::Template::Synchronization::SynchronizationImplementationsFillFiltersCommand>();
+    executor.Add<Kestrel::Template::Synchronization::SynchronizationImplementationsMarkCollectorReady>();
 }
 
 } // namespace
@@ -65,6 +78,7 @@ void AddMainPipeline(InitializationCommandExecutor& executor)
     executor.Add<TemplateFeaturesInitCommand>();
     executor.Add<FeaturesInitCommand>();
     executor.Add<PostFeaturesInitCommand>();
+    AddSynchronizationReadinessCommands(executor);
 }
 
 } // namespace Game::Initialization

@@ -94,6 +94,8 @@ public:
     }
 
     std::string_view ModelName() const final { return TypeName<Model>(); }
+    std::string_view QualifiedModelName() const final { return FullTypeName<Model>(); }
+    std::vector<RecordMemberInfo> DescribeMembers() const final { return DescribeRecord<Model>(); }
 
 private:
     Json WriteContent() const final { return Engine::ToJson(static_cast<const Model&>(*this)); }

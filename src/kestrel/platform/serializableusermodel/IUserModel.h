@@ -14,6 +14,10 @@ public:
 
     /// The class name without its namespaces.
     virtual std::string_view ModelName() const = 0;
+    /// The class name with its namespaces: "Features::Lives::LivesUserModel".
+    virtual std::string_view QualifiedModelName() const = 0;
+    /// The stored members, with the names they have in the code.
+    virtual std::vector<RecordMemberInfo> DescribeMembers() const = 0;
 
     virtual void PreventSaving() = 0;
     virtual void AllowSaving() = 0;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kestrel/platform/synchronization/SynchronizationBackup.h"
+#include "kestrel/template/preferenceswrapper/IPreferencesWrapper.h"
+#include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
+
+namespace Kestrel::Template::Synchronization {
+
+namespace SaveModelSynchronizationBackupConstants {
+inline constexpr std::string_view BackupPrefix = "__Backup__";
+inline constexpr std::string_view ProcessorId = "SaveModelBackup";
+} // namespace SaveModelSynchronizationBackupConstants
+
+/// What a load is about to write.
+struct SaveModelSynchronizationBackupContext {
+    std::vector<std::string> UpdatedSaveModelKeys;
+    KeyTypes KeysTypes;
+};
+
+/// The copy that a backup made, as the backup service keeps it.
+struct SaveModelSynchronizationBackupModel {
+    std::vector<std::string> UpdatedSaveModelKeys;
+    KeyTypes KeysTypes;
+
+    RECORD(UpdatedSaveModelKeys, KeysTypes)
+};
+
+/// Copies each entry that a load overwrites to "__Backup__" + its key, in the same store.
+class SaveModelSynchronizationBackupProcessor final
+    : public Platform::Synchronization::Backup::ISynchronizationBackupProcessor {
+public:
+    SaveModelSynchronizationBackupProcessor(Logger logger, PreferencesWrapper::IPreferencesWrapper& preferences)
+        : m_Logger(std::move(logger)), m_Preferences(preferences)
+    {
+    }
+
+    std::string ProcessorId() const override
+    {
+        return std::string(SaveModelSynchronizationBackupConstants::ProcessorId);
+    }
+    Json MakeBackup(const std::any& backupContext) override;
+    void RestoreBackup(const Json& backup) override;
+    void DeleteBackup(const Json& backup) override;
+
+private:
+    void Copy(const std::string& from, const std::string& to, SaveModelSynchronisationDataCollectorDataType kind);
+    std::optional<SaveModelSynchronizationBackupModel> ReadBackup(const Json& backup, std::string_view operation) const;
+
+    Logger m_Logger;
+    PreferencesWrapper::IPreferencesWrapper& m_Preferences;
+};
+
+} // namespace Kestrel::Template::Synchronization

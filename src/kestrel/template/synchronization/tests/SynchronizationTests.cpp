@@ -1,0 +1,377 @@
+#include "engine/device/Preferences.h"
+#include "hosted/backend/BackendAuth.h"
+#include "hosted/documentdatabase/DocumentDatabase.h"
+#include "kestrel/platform/synchronization/SynchronizationService.h"
+#include "kestrel/template/configs/IConfigService.h"
+#include "kestrel/template/preferenceswrapper/PreferencesWrapperInitializationCommand.h"
+#include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
+#include "kestrel/template/synchronization/SaveModelSynchronizationBackupProcessor.h"
+#include "kestrel/template/synchronization/SynchronizationCommands.h"
+#include "kestrel/template/userstate/UserStateSaveModelObserver.h"
+#include "support/FeatureTest.h"
+#include "support/TestConfigService.h"
+
+namespace Testing {
+
+using namespace Kestrel::Platform::Synchronization;
+using namespace Kestrel::Template::Synchronization;
+using Hosted::DocumentDatabase::Peek;
+using Hosted::DocumentDatabase::PeekCollection;
+
+struct SyncTestInner {
+    int c = 2;
+    int d = 3;
+    RECORD(As("C", c), d)
+};
+
+class SyncTestModel : public Kestrel::BaseSaveModel<SyncTestModel> {
+public:
+    SAVED_PROPERTY(int, A, 1)
+    SyncTestInner B;
+    int E = 4;
+
+    RECORD(As("a", m_A), As("b", B), E)
+};
+
+class SyncLocalTestModel : public Kestrel::BaseSaveModel<SyncLocalTestModel> {
+public:
+    SAVED_PROPERTY(int, X, 0)
+    bool CanBeSynced() const override { return false; }
+
+    RECORD(m_X)
+};
+
+namespace {
+
+constexpr auto StateId = "state-a";
+const std::string TestKey = "UserModel-SyncTestModel";
+
+std::string Entry(const std::string& key)
+{
+    const auto fields = Peek(std::string("SyncProgress/") + StateId + "/State/" + key);
+    return fields ? (*fields)["D"].Dump() : "none";
+}
+
+/// The synchronisation as the main pipeline starts it, against the stand-in database, signed in as `StateId`.
+class SynchronizationTest : public FeatureTest {
+protected:
+    SynchronizationTest()
+    {
+        m_Container.Bind<Kestrel::Template::Configs::IConfigService>().FromReference(m_Config);
+        Hosted::DocumentDatabase::Serve();
+        Await(
+            Hosted::Backend::BackendAuth::Current().SignInWithCustomToken(Hosted::Backend::IssueCustomToken(StateId)));
+    }
+
+    void StartSynchronization()
+    {
+        Start<Kestrel::Template::PreferencesWrapper::PreferencesWrapperInitializationCommand,
+            Kestrel::Template::UserState::UserStateSaveModelObserverInitCommand,
+            SynchronizationBackupServiceInitCommand, SynchronizationImplementationsInitCommand,
+            SynchronizationServiceInitCommand>();
+    }
+
+    void MarkReady()
+    {
+        Start<SynchronizationImplementationsFillFiltersCommand, SynchronizationImplementationsMarkCollectorReady>();
+    }
+
+    ISynchronizationServiceExtended& Service() { return m_Container.Resolve<ISynchronizationServiceExtended>(); }
+    ISynchronizationDataCollector& Collector() { return m_Container.Resolve<ISynchronizationDataCollector>(); }
+
+    SaveModelSynchronizationDataCollectorSnapshot Snapshot()
+    {
+        return std::any_cast<SaveModelSynchronizationDataCollectorSnapshot>(Await(Collector().CreateSnapshot()));
+    }
+
+    std::set<std::string> Modified() const
+    {
+        return FromJson<std::set<std::string>>(
+            Json::Parse(Stored<SaveModelSynchronizationDataCollectorStorage>())["m_ModifiedKeys"]);
+    }
+
+    TestConfigService m_Config;
+};
+
+TEST_F(SynchronizationTest, AFreshInstallSendsEverySynchronisedModelOnceAndThenOnlyWhatChanged)
+{
+    m_Log.ExpectError("Collector is not ready to CreateSnapshot");
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    const auto local = SyncLocalTestModel::LoadModel();
+    local->SetX(3);
+    EXPECT_EQ(Await(Service().SaveState(StateId)).Error, "Invalid snapshot type") << "Before the collector is ready";
+
+    MarkReady();
+    const auto first = Snapshot();
+    EXPECT_EQ(first.ModifiedKeys,
+        (std::set<std::string>{TestKey, "UserModel-SaveModelSynchronizationDataCollectorSyncNumberStorage",
+            "UserModel-SaveModelSynchronizationDataCollectorTrackOnceStorage"}));
+    Collector().RemoveSnapshot(first, true);
+    EXPECT_TRUE(Snapshot().ModifiedKeys.contains("UserModel-SaveModelSynchronizationDataCollectorSyncNumberStorage"))
+        << "Each snapshot counts on";
+    EXPECT_FALSE(Snapshot().ModifiedKeys.contains(TestKey)) << "Unchanged since it was sent";
+    model->SetA(2);
+    EXPECT_TRUE(Snapshot().ModifiedKeys.contains(TestKey));
+}
+
+TEST_F(SynchronizationTest, AKeyChangedDuringItsSaveStaysForTheNextAndAFailedSaveKeepsAll)
+{
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    MarkReady();
+    const auto first = Snapshot();
+    const auto second = Snapshot();
+    model->SetA(5); // While both are pending.
+    Collector().RemoveSnapshot(first, true);
+    EXPECT_TRUE(Modified().contains(TestKey));
+    Collector().RemoveSnapshot(second, true);
+    EXPECT_TRUE(Modified().contains(TestKey)) << "Taken out of the second snapshot too";
+
+    const auto failed = Snapshot();
+    Collector().RemoveSnapshot(failed, false);
+    EXPECT_TRUE(Modified().contains(TestKey));
+    EXPECT_EQ(Snapshot().SyncNumber, failed.SyncNumber + 1);
+}
+
+TEST_F(SynchronizationTest, KeysOfModelsNoLongerLoadedAndFilteredKeysStayHome)
+{
+    Store<SaveModelSynchronizationDataCollectorStorage>(
+        R"({"m_ModifiedKeys":["UserModel-Gone"],"m_CustomTypes":{"Gone":2}})");
+    m_Config.Set("SynchronizationCollectorFilter", R"({"Filters":["Testing::SyncTestModel", "Nowhere::Model"]})");
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    MarkReady();
+    model->SetA(9);
+    const auto snapshot = Snapshot();
+    EXPECT_FALSE(snapshot.ModifiedKeys.contains("UserModel-Gone"));
+    EXPECT_TRUE(snapshot.CustomTypes.empty());
+    EXPECT_FALSE(snapshot.ModifiedKeys.contains(TestKey));
+    EXPECT_TRUE(Modified().contains(TestKey)) << "A filtered key stays modified";
+
+    auto& collector = m_Container.Resolve<ISaveModelSynchronizationDataCollector>();
+    collector.RegisterCustomKeyChanged("Counter", SaveModelSynchronisationDataCollectorDataType::Int);
+    collector.RegisterCustomKeyChanged("Counter", SaveModelSynchronisationDataCollectorDataType::Float);
+    EXPECT_EQ(Snapshot().CustomTypes.at("Counter"), SaveModelSynchronisationDataCollectorDataType::Int);
+}
+
+TEST_F(SynchronizationTest, ASaveWritesEachKeyWithItsTypeAndTheSyncNumber)
+{
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    model->Save();
+    MarkReady();
+    Preferences::SetInt("Counter", 12);
+    Preferences::SetFloat("Ratio", 0.5f);
+    auto& collector = m_Container.Resolve<ISaveModelSynchronizationDataCollector>();
+    collector.RegisterCustomKeyChanged("Counter", SaveModelSynchronisationDataCollectorDataType::Int);
+    collector.RegisterCustomKeyChanged("Ratio", SaveModelSynchronisationDataCollectorDataType::Float);
+    collector.RegisterCustomKeyChanged("Missing", SaveModelSynchronisationDataCollectorDataType::Json);
+
+    EXPECT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(Entry(TestKey), R"("{\"a\":1,\"b\":{\"C\":2,\"d\":3},\"E\":4}")");
+    EXPECT_EQ(Entry("Counter"), "12");
+    EXPECT_EQ(Entry("Ratio"), "0.5");
+    EXPECT_EQ(Entry("Missing"), R"("{}")");
+    EXPECT_EQ((*Peek("SyncProgress/state-a/State/Counter"))["T"].AsString(), "Int");
+    EXPECT_FALSE(Peek("SyncProgress/state-a/State/" + TestKey)->Contains("T"));
+    EXPECT_EQ((*Peek("SyncProgress/state-a"))["N"].AsLong(), 1);
+    EXPECT_TRUE(Modified().empty());
+}
+
+TEST_F(SynchronizationTest, TheCloudsFlagsRefuseASaveAndKeepItsKeys)
+{
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    MarkReady();
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"F", true}, {"M", "state-b"}}));
+    auto result = Await(Service().SaveState(StateId));
+    EXPECT_EQ(result.Status, SynchronizationResultStatus::NeedReload);
+    EXPECT_EQ(result.MigrationStateId, StateId);
+    EXPECT_EQ(Entry(TestKey), "none");
+
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"F", false}}));
+    result = Await(Service().SaveState(StateId));
+    EXPECT_EQ(result.Status, SynchronizationResultStatus::NeedMigration);
+    EXPECT_EQ(result.MigrationStateId, "state-b");
+    EXPECT_TRUE(Modified().contains(TestKey));
+
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"M", ""}}));
+    EXPECT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+}
+
+TEST_F(SynchronizationTest, ALongValueGoesInPartsAndComesBackWhole)
+{
+    StartSynchronization();
+    MarkReady();
+    auto& collector = m_Container.Resolve<ISaveModelSynchronizationDataCollector>();
+    const std::string exact(498073, 'x');
+    const std::string longer = std::string(498073, 'y') + "z";
+    Preferences::SetString("Exact", exact);
+    Preferences::SetString("Longer", longer);
+    collector.RegisterCustomKeyChanged("Exact", SaveModelSynchronisationDataCollectorDataType::String);
+    collector.RegisterCustomKeyChanged("Longer", SaveModelSynchronisationDataCollectorDataType::String);
+    m_Log.ExpectError("Data size for key Longer is too big (even after filtering): 996148 bytes");
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+
+    EXPECT_FALSE(Peek("SyncProgress/state-a/State/Exact")->Contains("P"));
+    const auto head = *Peek("SyncProgress/state-a/State/Longer");
+    const auto tail = *Peek("SyncProgress/state-a/State/Longer_1");
+    EXPECT_EQ(head["P"].AsInt(), 2);
+    EXPECT_EQ(head["T"].AsString(), "String");
+    EXPECT_EQ(head["D"].AsString().size(), 498073u);
+    EXPECT_EQ(tail["P"].AsInt(), 0);
+    EXPECT_EQ(tail["D"].AsString(), "z");
+    EXPECT_FALSE(tail.Contains("T"));
+
+    Preferences::SetString("Longer", "local");
+    ASSERT_TRUE(Await(Service().LoadState(StateId)).IsSuccess());
+    EXPECT_EQ(Preferences::GetString("Longer"), longer);
+}
+
+TEST_F(SynchronizationTest, ALoadReplacesTheSynchronisedEntriesAndClearsTheForcedReload)
+{
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    const auto local = SyncLocalTestModel::LoadModel();
+    MarkReady();
+    model->SetA(7);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"F", true}}));
+
+    model->SetA(1);
+    Service().StateWillBeLoaded.Subscribe(this, [&](const std::string&) {
+        m_Container.Resolve<Kestrel::Template::UserState::IUserStateSaveModelObserver>().DisableSaveModelsSaving();
+    });
+    const auto load = Service().LoadState(StateId);
+    model->SetA(3); // Held back while the load writes.
+    local->SetX(4); // A model of the device saves on.
+    ASSERT_TRUE(Await(load).IsSuccess());
+    EXPECT_FALSE(Peek("SyncProgress/state-a")->Contains("F"));
+    Await(m_Container.Resolve<Kestrel::Platform::Reinitialization::IReinitializationService>().Reinitialize());
+    EXPECT_EQ(model->A(), 7);
+    EXPECT_EQ(SyncLocalTestModel::LoadModel()->X(), 4);
+    EXPECT_TRUE(Modified().empty()) << "The loaded state has nothing to send";
+    EXPECT_TRUE(std::ranges::none_of(
+        Preferences::Keys(), [](const std::string& key) { return key.starts_with("__Backup__"); }));
+}
+
+TEST_F(SynchronizationTest, ALoadThatCanNotClearTheForcedReloadFailsWithTheOldEntriesBack)
+{
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    MarkReady();
+    model->SetA(7);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    model->SetA(2);
+    Preferences::SetString("UserModel-New", "{}");
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/UserModel-Other", Json::Object({{"D", R"({"k":1})"}}));
+    Hosted::DocumentDatabase::DocumentDatabaseSettings{{"F"}}.Write();
+
+    m_Log.ExpectError("The database refused to delete the field F");
+    const auto result = Await(Service().LoadState(StateId));
+    EXPECT_EQ(result.Status, SynchronizationResultStatus::Fail);
+    EXPECT_EQ(Preferences::GetString(TestKey), R"({"a":2,"b":{"C":2,"d":3},"E":4})");
+    EXPECT_EQ(Preferences::GetString("UserModel-Other"), R"({"k":1})")
+        << "A key that did not exist keeps what was written";
+    EXPECT_TRUE(std::ranges::none_of(
+        Preferences::Keys(), [](const std::string& key) { return key.starts_with("__Backup__"); }));
+}
+
+TEST_F(SynchronizationTest, ABrokenLongValueIsSkippedAndAnEmptyStateRefused)
+{
+    StartSynchronization();
+    m_Log.ExpectError("No documents to load, stateId = state-a");
+    EXPECT_EQ(Await(Service().LoadState(StateId)).Error, "No documents to load");
+
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"N", 1}}));
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/Long", Json::Object({{"D", "ab"}, {"P", 3}}));
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/Long_1", Json::Object({{"D", "cd"}, {"P", 0}}));
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/Plain", Json::Object({{"D", "{}"}}));
+    Preferences::SetString("Long", "mine");
+    m_Log.ExpectError("Broken long field, first part id = Long ; broken part id = Long_2");
+    EXPECT_TRUE(Await(Service().LoadState(StateId)).IsSuccess());
+    EXPECT_EQ(Preferences::GetString("Long"), "mine");
+    EXPECT_EQ(Preferences::GetString("Plain"), "{}");
+}
+
+TEST_F(SynchronizationTest, AnotherPlayersStateIsNotServed)
+{
+    StartSynchronization();
+    m_Log.ExpectError("Missing or insufficient permissions");
+    EXPECT_EQ(Await(Service().LoadState("state-b")).Status, SynchronizationResultStatus::Fail);
+}
+
+TEST_F(SynchronizationTest, FilteredFieldsStayOutOfTheCloudAndKeepTheirLocalValues)
+{
+    m_Config.Set("SynchronizationProcessorFilter", R"({"Filters":[{"Key":"SyncTestModel","Value":"B/c"},
+        {"Key":"Testing::SyncTestModel","Value":"A"}]})");
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    model->Save();
+    MarkReady();
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(Entry(TestKey), R"("{\"b\":{\"d\":3},\"E\":4}")");
+
+    model->SetA(8);
+    model->B.c = 9;
+    model->B.d = 10;
+    model->Save();
+    ASSERT_TRUE(Await(Service().LoadState(StateId)).IsSuccess());
+    EXPECT_EQ(Preferences::GetString(TestKey), R"({"b":{"d":3,"C":9},"E":4,"a":8})");
+}
+
+TEST_F(SynchronizationTest, TheFieldFilterKeepsExactlyWhatItRemoves)
+{
+    FirebaseAndSaveModelSynchronizationDataProcessorFilter filter(LoggerCreator::ForChannel("SyncDataProcessorFilter"));
+    filter.AddFilteredField("K", "a");
+    filter.AddFilteredField("K", "b/c");
+    FirebaseAndSaveModelSynchronizationDataForFiltering removed{"K", R"({"a":1,"b":{"c":2,"d":3},"e":4})"};
+    FirebaseAndSaveModelSynchronizationDataForFiltering kept = removed;
+    EXPECT_EQ(*filter.Filter(removed).Data, R"({"b":{"d":3},"e":4})");
+    EXPECT_EQ(*filter.GetFiltered(kept).Data, R"({"a":1,"b":{"c":2}})");
+
+    FirebaseAndSaveModelSynchronizationDataForFiltering empty{"K", "{}"};
+    EXPECT_EQ(*filter.Filter(empty).Data, "{}");
+    filter.RemoveFilteredField("K", "a");
+    filter.RemoveFilteredField("K", "b/c");
+    EXPECT_FALSE(filter.CanFilter("K"));
+
+    const auto model = SyncTestModel::LoadModel();
+    m_Log.ExpectError("Field or property 'Nothing' not found in type 'SyncTestModel'");
+    filter.AddFilteredSaveModelField(*model, "Nothing", true);
+    filter.AddFilteredSaveModelField(*model, "Nothing", true); // From the cache, without a second line.
+    filter.AddFilteredSaveModelField(*model, "B/c", true);
+    FirebaseAndSaveModelSynchronizationDataForFiltering stored{TestKey, model->ToString()};
+    EXPECT_EQ(*filter.Filter(stored).Data, R"({"a":1,"b":{"d":3},"E":4})");
+}
+
+TEST_F(SynchronizationTest, TheBackupProcessorCopiesByKindAndLeavesNewKeys)
+{
+    StartSynchronization();
+    auto& preferences = m_Container.Resolve<Kestrel::Template::PreferencesWrapper::IPreferencesWrapper>();
+    SaveModelSynchronizationBackupProcessor processor(LoggerCreator::ForChannel("BackupProcessor"), preferences);
+    Preferences::SetString("K1", "old");
+    Preferences::SetInt("Count", 3);
+    Preferences::SetFloat("Ratio", 1.5f);
+    const Json backup = processor.MakeBackup(SaveModelSynchronizationBackupContext{{"K1", "K2", "Count", "Ratio"},
+        {{"Count", SaveModelSynchronisationDataCollectorDataType::Int},
+            {"Ratio", SaveModelSynchronisationDataCollectorDataType::Float}}});
+    EXPECT_EQ(Preferences::GetInt("__Backup__Count"), 3);
+    Preferences::SetString("K1", "loaded");
+    Preferences::SetString("K2", "loaded");
+    Preferences::SetInt("Count", 9);
+    Preferences::SetFloat("Ratio", 2.5f);
+    processor.RestoreBackup(backup);
+    EXPECT_EQ(Preferences::GetString("K1"), "old");
+    EXPECT_EQ(Preferences::GetString("K2"), "loaded");
+    EXPECT_EQ(Preferences::GetInt("Count"), 3);
+    EXPECT_EQ(Preferences::GetFloat("Ratio"), 1.5f);
+    EXPECT_FALSE(Preferences::HasKey("__Backup__K1"));
+
+    m_Log.ExpectError("MakeBackupInternal: Backup context has no keys to backup.");
+    EXPECT_TRUE(processor.MakeBackup(SaveModelSynchronizationBackupContext{}).IsNull());
+}
+
+} // namespace
+} // namespace Testing
