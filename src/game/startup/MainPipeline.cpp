@@ -18,6 +18,7 @@
 #include "kestrel/template/synchronization/SynchronizationCommands.h"
 #include "kestrel/template/useranalytics/UserAnalyticsInitCommand.h"
 #include "kestrel/template/userdata/UserInitCommand.h"
+#include "kestrel/template/userstate/UserStateCommands.h"
 #include "kestrel/template/userstate/UserStateSaveModelObserver.h"
 
 namespace Game::Initialization {
@@ -33,11 +34,14 @@ void AddReinitializationAndSynchronizationCommands(InitializationCommandExecutor
     executor.Add<Kestrel::Template::Synchronization::SynchronizationServiceInitCommand>();
 }
 
-/// Once every feature has loaded its models: what a save leaves out, and that it may begin.
+/// Once every feature has loaded its models: what a save leaves out, that it may begin, the start-up save and a
+/// pending move into another state.
 void AddSynchronizationReadinessCommands(InitializationCommandExecutor& executor)
 {
     executor.Add<Kestrel::Template::Synchronization::SynchronizationImplementationsFillFiltersCommand>();
     executor.Add<Kestrel::Template::Synchronization::SynchronizationImplementationsMarkCollectorReady>();
+    executor.Add<Kestrel::Template::UserState::UserStateAutoSyncTriggerInitializationCommand>();
+    executor.Add<Kestrel::Template::UserState::UserStateProgressMigrationTriggerCommand>();
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
 #include "kestrel/template/deeplinking/IDeepLinkService.h"
 #include "kestrel/template/deleteuser/IDeleteUserSystem.h"
-#include "kestrel/template/userstate/IUserStateSystem.h"
-#include "kestrel/template/userstate/NetworkOnlyUserStateService.h"
 
 namespace Game::Initialization {
 
@@ -29,12 +27,8 @@ void BindPendingFeatures(Container& container)
         .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionSystem>();
     container.Bind<Kestrel::Template::Features::DeleteUser::IDeleteUserSystem>()
         .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
-    container.Bind<Kestrel::Template::UserState::IUserStateSystem>()
-        .To<Kestrel::Template::UserState::EmptyUserStateSystem>();
     container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService>()
         .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionUserService>();
-    container.Bind<Kestrel::Template::UserState::IUserStateService>()
-        .To<Kestrel::Template::UserState::NetworkOnlyUserStateService>();
 }
 
 } // namespace Game::Initialization

@@ -30,6 +30,7 @@
 #include "kestrel/template/soundsystem/SoundSystemInitCommand.h"
 #include "kestrel/template/support/SupportSystemInitCommand.h"
 #include "kestrel/template/usergroupsanalytics/UserGroupsAnalyticsInitCommands.h"
+#include "kestrel/template/userstate/UserStateCommands.h"
 #include "kestrel/template/vibration/VibrationCommands.h"
 
 namespace Game::Initialization {
@@ -79,6 +80,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsToolsInitCommand>();
     executor.Add<Kestrel::Template::Features::Localization::LocalizationOverrideProcessorInitCommand>();
     executor.Add<Kestrel::Template::ApplicationUpdater::ApplicationUpdaterInitCommand>();
+    executor.Add<Kestrel::Template::UserState::UserStateServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::UserGroupsAnalytics::UserGroupsAnalyticsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Kestrel::Template::Advertising::AdvertisingServiceDebuggingInitCommand>();
     executor.AddDebugBuildCommandToExecutor<

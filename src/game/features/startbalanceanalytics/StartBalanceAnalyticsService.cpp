@@ -15,8 +15,10 @@ StartBalanceAnalyticsService::StartBalanceAnalyticsService(Kestrel::Platform::An
     BoosterUndo::IBoosterUndoService& undo, BoosterMagnet::IBoosterMagnetService& magnet,
     BoosterShuffle::IBoosterShuffleService& shuffle, BoosterEightCell::IBoosterEightCellService& eightCell,
     CurrencyCoins::ICurrencyCoinsService& coins, Lives::ILivesService& lives,
-    PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collection)
-    : m_Analytics(analytics),
+    PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collection,
+    Kestrel::Template::UserState::IUserStateService* userState)
+    : m_UserState(userState),
+      m_Analytics(analytics),
       m_Undo(undo),
       m_Magnet(magnet),
       m_Shuffle(shuffle),
@@ -30,6 +32,13 @@ StartBalanceAnalyticsService::StartBalanceAnalyticsService(Kestrel::Platform::An
 void StartBalanceAnalyticsService::Init()
 {
     Send();
+    // After a loaded state, the balances are that state's.
+    if (m_UserState)
+        m_UserState->UserStateLoadProgressChanged.Subscribe(
+            this, [this](const Kestrel::Template::UserState::UserStateLoadProgressPtr& progress) {
+                if (progress->State() == Kestrel::Template::UserState::UserStateLoadProgressStates::ProcessFinished)
+                    Send();
+            });
 }
 
 void StartBalanceAnalyticsService::Send()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kestrel/template/userstate/IUserStateService.h"
+
 #include "engine/core/Core.h"
 #include "game/features/startbalanceanalytics/IStartBalanceAnalyticsService.h"
 
@@ -62,19 +64,21 @@ struct StartBalanceAnalyticsAction {
     RECORD(As("boosters_status", BoostersStatusInfo), As("currencies_status", CurrenciesStatusInfo))
 };
 
-class StartBalanceAnalyticsService final : public IStartBalanceAnalyticsService {
+class StartBalanceAnalyticsService final : public Owner, public IStartBalanceAnalyticsService {
 public:
     StartBalanceAnalyticsService(Kestrel::Platform::Analytics::IAnalyticsManager& analytics,
         BoosterUndo::IBoosterUndoService& undo, BoosterMagnet::IBoosterMagnetService& magnet,
         BoosterShuffle::IBoosterShuffleService& shuffle, BoosterEightCell::IBoosterEightCellService& eightCell,
         CurrencyCoins::ICurrencyCoinsService& coins, Lives::ILivesService& lives,
-        PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collection);
+        PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collection,
+        Kestrel::Template::UserState::IUserStateService* userState = nullptr);
 
     void Init() override;
     /// Sends the balances of this moment.
     void Send();
 
 private:
+    Kestrel::Template::UserState::IUserStateService* m_UserState;
     Kestrel::Platform::Analytics::IAnalyticsManager& m_Analytics;
     BoosterUndo::IBoosterUndoService& m_Undo;
     BoosterMagnet::IBoosterMagnetService& m_Magnet;

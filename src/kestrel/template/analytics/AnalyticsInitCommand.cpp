@@ -5,6 +5,7 @@
 #include "kestrel/platform/analytics/AnalyticsManager.h"
 #include "kestrel/platform/analytics/LogAnalyticsListener.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/analytics/AnalyticsConstants.h"
 #include "kestrel/template/analytics/AnalyticsGameModeManager.h"
 #include "kestrel/template/analytics/AnalyticsPopupStateTracker.h"
@@ -16,6 +17,7 @@
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
 #include "kestrel/template/installidentification/IInstallIdentificationService.h"
 #include "kestrel/template/installtime/IInstallTimeService.h"
+#include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
 #include "kestrel/template/userdata/UserModel.h"
 
 namespace Kestrel::Template::Analytics {
@@ -46,7 +48,17 @@ Task<> AnalyticsInitCommand::ExecuteInternal()
 
     SetUserProperties();
 
-    m_AnalyticsManager->AddAnalyticsPreprocessor(Create<AnalyticsSequenceNumberPreprocessor>());
+    auto& sequenceNumber = Create<AnalyticsSequenceNumberPreprocessor>(
+        GetContainer().TryResolve<Synchronization::ISaveModelSynchronizationDataCollector>());
+    if (auto* synchronization = GetContainer().TryResolve<Platform::Synchronization::ISynchronizationService>()) {
+        synchronization->StateWillBeLoaded.Subscribe(
+            this, [&sequenceNumber](const std::string&) { sequenceNumber.OnStateWillBeLoaded(); });
+        synchronization->PostStateLoaded.Subscribe(
+            this, [&sequenceNumber](const Platform::Synchronization::SynchronizationResult& result) {
+                sequenceNumber.OnPostStateLoaded(result.IsSuccess());
+            });
+    }
+    m_AnalyticsManager->AddAnalyticsPreprocessor(sequenceNumber);
     m_AnalyticsManager->AddAnalyticsPreprocessor(Create<AnalyticsConfigVersionsPreprocessor>(GetContainer()));
 
     m_AnalyticsManager->GetNewEvent(AnalyticsConstants::AppStarted)->Send();

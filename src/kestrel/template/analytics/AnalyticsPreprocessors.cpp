@@ -1,5 +1,7 @@
 #include "kestrel/template/analytics/AnalyticsPreprocessors.h"
 
+#include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
+
 #include "engine/device/DataFolder.h"
 #include "engine/device/FileDescriptor.h"
 #include "engine/device/Files.h"
@@ -38,8 +40,9 @@ void Save(int number)
 
 } // namespace
 
-AnalyticsSequenceNumberPreprocessor::AnalyticsSequenceNumberPreprocessor()
-    : m_SequenceNumber(std::max(Preferences::GetInt(SequenceNumberDataKey), ReadMirror()))
+AnalyticsSequenceNumberPreprocessor::AnalyticsSequenceNumberPreprocessor(
+    Synchronization::ISaveModelSynchronizationDataCollector* collector)
+    : m_Collector(collector), m_SequenceNumber(std::max(Preferences::GetInt(SequenceNumberDataKey), ReadMirror()))
 {
 }
 
@@ -49,6 +52,9 @@ void AnalyticsSequenceNumberPreprocessor::Process(IAnalyticsEvent& event)
     ++m_SequenceNumber;
     if (m_CanSaveNumber)
         Save(m_SequenceNumber);
+    if (m_Collector)
+        m_Collector->RegisterCustomKeyChanged(
+            SequenceNumberDataKey, Synchronization::SaveModelSynchronisationDataCollectorDataType::Int);
 }
 
 void AnalyticsSequenceNumberPreprocessor::OnStateWillBeLoaded()

@@ -10,6 +10,10 @@ namespace Kestrel::Template::Configs {
 class IConfigVersionsAnalytics;
 }
 
+namespace Kestrel::Template::Synchronization {
+class ISaveModelSynchronizationDataCollector;
+}
+
 namespace Kestrel::Template::Analytics {
 
 /// Numbers every event ("seq_num"), from 0 on a new install, with a count that survives restarts.
@@ -17,7 +21,9 @@ class AnalyticsSequenceNumberPreprocessor final : public Platform::Analytics::IA
 public:
     static constexpr char SequenceNumberDataKey[] = "SequenceNumberDataKey";
 
-    AnalyticsSequenceNumberPreprocessor();
+    /// With the collector, the count goes with the cloud save.
+    explicit AnalyticsSequenceNumberPreprocessor(
+        Synchronization::ISaveModelSynchronizationDataCollector* collector = nullptr);
 
     void Process(IAnalyticsEvent& event) override;
 
@@ -27,6 +33,7 @@ public:
     void OnPostStateLoaded(bool loaded);
 
 private:
+    Synchronization::ISaveModelSynchronizationDataCollector* m_Collector;
     int m_SequenceNumber = 0;
     bool m_CanSaveNumber = true;
 };

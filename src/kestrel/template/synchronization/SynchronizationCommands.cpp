@@ -1,5 +1,6 @@
 #include "kestrel/template/synchronization/SynchronizationCommands.h"
 
+#include "hosted/documentdatabase/DocumentDatabase.h"
 #include "kestrel/platform/synchronization/SynchronizationService.h"
 #include "kestrel/template/configs/IConfigService.h"
 #include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
@@ -37,6 +38,7 @@ Task<> SynchronizationBackupServiceInitCommand::ExecuteInternal()
 
 Task<> SynchronizationImplementationsInitCommand::ExecuteInternal()
 {
+    Hosted::DocumentDatabase::Serve();
     Bind<ISaveModelSynchronizationDataCollectorFilter>().To<SaveModelSynchronizationDataCollectorFilter>();
     BindUserModel<SaveModelSynchronizationDataCollector, SaveModelSynchronizationDataCollectorStorage>();
     BindUserModel<SaveModelSynchronizationDataCollector, SaveModelSynchronizationDataCollectorTrackOnceStorage>();

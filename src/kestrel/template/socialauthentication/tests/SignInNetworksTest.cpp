@@ -11,7 +11,6 @@
 #include "kestrel/template/socialauthentication/facebook/FacebookAuthenticationNetwork.h"
 #include "kestrel/template/socialauthentication/facebook/FacebookAuthenticationNetworkAdapter.h"
 #include "kestrel/template/socialauthentication/googlesignin/GoogleSignInAuthenticationNetwork.h"
-#include "kestrel/template/userstate/NetworkOnlyUserStateService.h"
 #include "support/FeatureTest.h"
 
 namespace Kestrel::Template::Features::SocialAuthentication {
@@ -407,24 +406,6 @@ TEST_F(SignInNetworksTest, AnActiveAppleWhoseCredentialWasRevokedLogsInDuringSta
     EXPECT_EQ(service.IsNetworkSignedIn("AppleSignIn"), SocialAuthenticationBoolean::False);
     EXPECT_TRUE(service.ActiveNetworks().empty());
     EXPECT_EQ(StoredJson<AppleSignInAuthenticationNetworkStorage>()["UserId"], Json(user));
-}
-
-TEST_F(SignInNetworksTest, UntilTheCloudSaveThePlayerStateOnlySignsIntoTheNetwork)
-{
-    using UserState::UserStateModificationStatus;
-    UserState::NetworkOnlyUserStateService userState(Launch());
-    m_Log.ExpectError("[SignIn] Error: The simulated login failed");
-    m_Chooser.Answers = {ChooserAnswer::Cancel, ChooserAnswer::Fail, ChooserAnswer::Account};
-    EXPECT_EQ(Await(userState.SignInIntoNetwork("Facebook")).Status, UserStateModificationStatus::Canceled);
-    const auto failed = Await(userState.SignInIntoNetwork("Facebook"));
-    EXPECT_EQ(failed.Status, UserStateModificationStatus::NotAuthorizedInNetwork);
-    EXPECT_EQ(failed.Error, "The simulated login failed");
-    EXPECT_TRUE(Await(userState.SignInIntoNetwork("Facebook")).IsSuccess());
-    EXPECT_TRUE(Await(userState.SignInIntoNetwork("Facebook")).IsSuccess());
-    EXPECT_EQ(m_Chooser.Requests.size(), 3);
-    EXPECT_TRUE(Await(userState.SignOutFromNetwork("Facebook")).IsSuccess());
-    EXPECT_EQ(Await(userState.SaveUserState()).Status, UserStateModificationStatus::Failed);
-    EXPECT_TRUE(m_Run->Resolve<ISocialAuthenticationService>().ActiveNetworks().empty());
 }
 
 } // namespace

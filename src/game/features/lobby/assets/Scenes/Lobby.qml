@@ -11,6 +11,7 @@ Item {
 
     LobbyNavigatedView { lobbyLeaveProcessors: [toGame, toChallenge] }
     LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0; animationHiddenSpeed: 100 }
+    UserStateLoaderParent {}
 
     Item {
         id: content

@@ -26,6 +26,7 @@ Item {
     BoosterMagnetAnimationController { boostersContainer: boostersContainer; zone: zone; hand: handView.hand; broom: broom }
     BoosterBroomAnimationController { id: broom; boostersContainer: boostersContainer; zone: zone; hand: handView.hand }
     BoosterAdsAnimationController {}
+    UserStateLoaderParent {}
 
     Animator {
         id: gameInterface

@@ -2,7 +2,17 @@ import QtQuick
 import Wayfarer
 
 Item {
-    ReinitializationViewProgressProxy { slider: bar.fill; progressText: bar.label; progressTextFormat: "{0}%" }
+    ReinitializationViewProgressProxy {
+        id: proxy; slider: bar.fill; progressText: bar.label; progressTextFormat: "{0}%"
+    }
+    UserStateReinitializingViewStagedProgress {
+        id: stages
+        proxy: proxy
+        progressWeights: [{State: "Auth", Weight: 10}, {State: "AuthStateSelection", Weight: 10},
+            {State: "StateProcessing", Weight: 30}, {State: "Reinitialization", Weight: 30},
+            {State: "DelayAfterReinitialization", Weight: 10}, {State: "ConfigsUpdate", Weight: 10}]
+    }
+    UserStateReinitializingViewComponent { progress: stages; timeToPercentMultiplier: 60 }
 
     Picture { anchors.fill: parent; fit: Picture.Cover; source: "MahjongGameBackgrounds/Pictures/Meadow" }
 

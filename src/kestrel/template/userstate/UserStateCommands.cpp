@@ -1,0 +1,71 @@
+#include "kestrel/template/userstate/UserStateCommands.h"
+
+#include "hosted/userstateserver/UserStateServerProtocol.h"
+#include "kestrel/template/userstate/UserStateAnalyticsService.h"
+#include "kestrel/template/userstate/UserStateProgressMigration.h"
+#include "kestrel/template/userstate/UserStateSettingsAssets.h"
+#include "kestrel/template/userstate/UserStateSystem.h"
+
+namespace Kestrel::Template::UserState {
+
+void UserStateServiceInitCommand::BindDependencies()
+{
+    const UserStateServerSettings settings = UserStateServerSettingsAsset::Instance().ToSettings();
+    // The stand-in of the server answers its endpoints with the same secrets.
+    Hosted::UserStateServer::Serve(
+        {settings.RequestPassword, settings.Salt, settings.CryptNoParams, settings.CryptValues});
+    Bind<UserStateServerSettings>().FromValue(settings).WhenInjectedInto<UserStateServer>();
+    BindLogger<UserStateServer>("UserStateServer");
+    BindUserModel<UserStateServer, UserStateServerStorage>();
+    Bind<IUserStateServer>().To<UserStateServer>().WhenInjectedInto<UserStateService>();
+
+    BindLogger<UserStateService>("UserStateService");
+    BindUserModel<UserStateService, UserStateServiceStorage>();
+    Bind<IUserStateService, IUserStateServiceInternal>().To<UserStateService>();
+
+    BindLogger<UserStateSystem>("UserStateSystem");
+    Bind<IUserStateSystem>().To<UserStateSystem>();
+
+    BindLogger<UserStateAutoSyncService>("UserStateAutoSync");
+    BindUserModel<UserStateAutoSyncService, UserStateAutoSyncServiceStorage>();
+    Bind<IUserStateAutoSyncService>().To<UserStateAutoSyncService>();
+
+    BindLogger<UserStateProgressMigrationService>("UserStateProgressMigration");
+    BindUserModel<UserStateProgressMigrationService, UserStateProgressMigrationServiceStorage>();
+    Bind<IUserStateProgressMigrationService>().To<UserStateProgressMigrationService>();
+    Bind<IUserStateProgressMigrationSystem>().To<UserStateProgressMigrationSystem>();
+
+    BindUserModel<UserStateAnalyticsService, UserStateAnalyticsStorage>();
+    Bind<IUserStateAnalyticsService>().To<UserStateAnalyticsService>();
+}
+
+Task<> UserStateServiceInitCommand::InitServices()
+{
+    Resolve<IUserStateService>().Init();
+    Resolve<IUserStateAutoSyncService>().Init();
+    Resolve<IUserStateProgressMigrationService>().Init();
+    Resolve<IUserStateAnalyticsService>().Init();
+    return {};
+}
+
+Task<> UserStateServiceInitCommand::InitSystems()
+{
+    const UserStateSystemConfig config = UserStateSystemConfigAsset::Instance().ToSettings();
+    Resolve<IUserStateSystem>().Init(&config);
+    Resolve<IUserStateProgressMigrationSystem>().Init();
+    return {};
+}
+
+Task<> UserStateAutoSyncTriggerInitializationCommand::InitServices()
+{
+    if (!Resolve<IUserStateProgressMigrationService>().HasPendingProgressMigration())
+        Resolve<IUserStateAutoSyncService>().TriggerInitializationSync();
+    return {};
+}
+
+Task<> UserStateProgressMigrationTriggerCommand::InitServices()
+{
+    co_await Resolve<IUserStateProgressMigrationService>().TryMigrateProgress();
+}
+
+} // namespace Kestrel::Template::UserState

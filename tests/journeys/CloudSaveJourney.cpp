@@ -1,0 +1,132 @@
+#include "engine/device/Preferences.h"
+#include "hosted/documentdatabase/DocumentDatabase.h"
+#include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
+#include "kestrel/template/userdata/UserModel.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+
+namespace Testing {
+namespace {
+
+using Hosted::DocumentDatabase::Peek;
+using Hosted::DocumentDatabase::PeekCollection;
+using Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService;
+using Kestrel::Platform::SocialAuthentication::SocialAuthenticationBoolean;
+
+int StoredLevel()
+{
+    const auto progress = Json::TryParse(Preferences::GetString("UserModel-UserProgressUserModel"));
+    return progress && progress->IsObject() && progress->Contains("Level") ? (*progress)["Level"].AsInt() : 1;
+}
+
+bool HasBackupKey()
+{
+    return std::ranges::any_of(
+        Preferences::Keys(), [](const std::string& key) { return key.starts_with("__Backup__"); });
+}
+
+/// Two profiles beside one hosted folder: one cloud, two devices.
+class CloudSaveJourney : public Journey {
+protected:
+    CloudSaveJourney()
+    {
+        m_Shared = Options.Device.DataDir.parent_path() / "cloud";
+        Options.Device.HostedDir = m_Shared / "hosted";
+        UseProfile("a");
+    }
+
+    void UseProfile(const std::string& name) { Options.Device.DataDir = m_Shared / name; }
+
+    std::string UserId() { return Resolve<Kestrel::Template::UserData::UserModel>().UserId(); }
+
+    void ConnectFacebook()
+    {
+        Tap("settings");
+        Tap("connect");
+        Until("connectPopup");
+        Tap("FacebookSignIn");
+        Until("signInSheet");
+        Tap("signInAccount1");
+    }
+
+    std::filesystem::path m_Shared;
+};
+
+TEST_F(CloudSaveJourney, AFreshInstallSavesAtStartAndNotAgainWithinTwoMinutes)
+{
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("Sync took"); });
+    EXPECT_TRUE(m_Log.Contains("Sync because of login"));
+    const std::string state = UserId();
+    ASSERT_TRUE(Peek("SyncProgress/" + state).has_value());
+    EXPECT_TRUE(Peek("SyncProgress/" + state)->Contains("N"));
+    std::set<std::string> keys;
+    for (const auto& document : PeekCollection("SyncProgress/" + state + "/State"))
+        keys.insert(document.Id);
+    EXPECT_TRUE(keys.contains("UserModel-UserProgressUserModel"));
+    EXPECT_TRUE(keys.contains("UserModel-UserModel"));
+    for (const char* local :
+        {"UserModel-AppTimeData", "UserModel-UserLocalizationModel", "UserModel-SocialAuthenticationStorage",
+            "UserModel-UserStateServerStorage", "UserModel-SaveModelSynchronizationDataCollectorStorage",
+            "UserModel-SynchronizationBackupServiceStorage", "UserModel-UserDeviceFeedbackModel"})
+        EXPECT_FALSE(keys.contains(local)) << local;
+
+    Kill();
+    Skip(60);
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("SyncOnInitialization is skipped because of timeout"); });
+}
+
+TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
+{
+    StartInLobby(*this, 8);
+    const std::string stateA = UserId();
+    ConnectFacebook();
+    Until("FacebookSignOut");
+    EXPECT_EQ(Analytics("progress_auth_completed").size(), 1u);
+    EXPECT_EQ(Find("lobby").IsActive(), true) << "A save after the sign-in stays on its screen";
+    Quit();
+
+    UseProfile("b");
+    StartInLobby(*this);
+    ASSERT_EQ(StoredLevel(), 1);
+    ConnectFacebook();
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    EXPECT_EQ(StoredLevel(), 8);
+    EXPECT_EQ(UserId(), stateA);
+    EXPECT_FALSE(HasBackupKey());
+    EXPECT_EQ(Analytics("progress_load_completed").size(), 1u);
+
+    Restart();
+    UntilLobbyReady(*this);
+    EXPECT_EQ(StoredLevel(), 8);
+}
+
+TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgressBack)
+{
+    StartInLobby(*this, 8);
+    ConnectFacebook();
+    Until("FacebookSignOut");
+    Quit();
+
+    UseProfile("b");
+    StartInLobby(*this, 3);
+    Hosted::DocumentDatabase::DocumentDatabaseSettings{{"F"}}.Write();
+    m_Log.ExpectError("The database refused to delete the field F");
+    ConnectFacebook();
+    Until("reinitializationProgress");
+    UntilLobbyReady(*this);
+    Until([this] { return !Analytics("progress_load_failed").empty(); });
+    EXPECT_EQ(StoredLevel(), 3);
+    EXPECT_FALSE(HasBackupKey());
+    Until([this] {
+        return Resolve<ISocialAuthenticationService>().IsNetworkSignedIn("Facebook")
+            != SocialAuthenticationBoolean::True;
+    });
+}
+
+} // namespace
+} // namespace Testing
