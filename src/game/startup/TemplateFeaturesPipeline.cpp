@@ -31,6 +31,7 @@
 #include "kestrel/template/support/SupportSystemInitCommand.h"
 #include "kestrel/template/usergroupsanalytics/UserGroupsAnalyticsInitCommands.h"
 #include "kestrel/template/userstate/UserStateCommands.h"
+#include "kestrel/template/userstate/debugging/UserStateDebuggingInitCommand.h"
 #include "kestrel/template/vibration/VibrationCommands.h"
 
 namespace Game::Initialization {
@@ -90,6 +91,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
     executor.AddDebugBuildCommandToExecutor<
         Kestrel::Template::Features::SocialAuthentication::Debugging::SocialAuthenticationDebuggingInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Kestrel::Template::UserState::Debugging::UserStateDebuggingInitCommand>();
 }
 
 } // namespace Game::Initialization

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/pictures/TextLabel.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
+#include "kestrel/template/userstate/IUserStateService.h"
+
+namespace Kestrel::Template::UserState::Debugging {
+
+/// Logs an outcome on the channel "UserStateDebugging" and returns its line.
+std::string LogStateModification(std::string_view prefix, const UserStateModificationResult& result);
+
+/// One network's row: sign in and out through the player-state service.
+class UserStateDebuggingNetworkView : public Component {
+    Q_OBJECT
+    FIELD(Ref<TextLabel>, networkName, m_NetworkName)
+    FIELD(Ref<Button>, signInButton, m_SignInButton)
+    FIELD(Ref<Button>, signOutButton, m_SignOutButton)
+
+public:
+    void Construct(IUserStateService& userState, Platform::SocialAuthentication::ISocialAuthenticationService& social);
+    void Init(std::string network, SceneObject interactionBlocker, Ref<TextLabel> log);
+
+private:
+    void OnCreate() override;
+    void Refresh();
+    Task<> Run(bool signIn);
+
+    IUserStateService* m_UserState = nullptr;
+    Platform::SocialAuthentication::ISocialAuthenticationService* m_Social = nullptr;
+    std::string m_Network;
+    SceneObject m_InteractionBlocker;
+    Ref<TextLabel> m_Log;
+};
+
+/// The screen: a row for each supported network, a save, and a load of the current or a named state.
+class UserStateDebuggingView : public Component, public Platform::Navigator::INavigatedView {
+    Q_OBJECT
+    FIELD(SceneTemplate, networkViewTemplate, m_NetworkViewTemplate)
+    FIELD(SceneObject, networksContainer, m_NetworksContainer)
+    FIELD(SceneObject, interactionBlocker, m_InteractionBlocker)
+    FIELD(Ref<Button>, saveButton, m_SaveButton)
+    FIELD(Ref<Button>, loadButton, m_LoadButton)
+    FIELD(SceneObject, stateIdField, m_StateIdField)
+    FIELD(Ref<TextLabel>, logText, m_LogText)
+    FIELD(Ref<Button>, backButton, m_BackButton)
+
+public:
+    void Construct(IUserStateService& userState, Platform::SocialAuthentication::ISocialAuthenticationService& social,
+        Platform::Navigator::INavigator& navigator);
+
+    Task<> Enter(ParamMap navigateParams) override;
+    Task<> Leave() override { return {}; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void Refresh();
+    Task<> Save();
+    Task<> Load();
+    void GoBack();
+
+    IUserStateService* m_UserState = nullptr;
+    Platform::SocialAuthentication::ISocialAuthenticationService* m_Social = nullptr;
+    Platform::Navigator::INavigator* m_Navigator = nullptr;
+    std::optional<std::string> m_PreviousScene;
+};
+
+} // namespace Kestrel::Template::UserState::Debugging
