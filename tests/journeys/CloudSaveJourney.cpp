@@ -1,7 +1,9 @@
+#include "engine/device/Http.h"
 #include "engine/device/Preferences.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "kestrel/template/userdata/UserModel.h"
+#include "kestrel/template/userstate/IUserStateService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -126,6 +128,44 @@ TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgres
         return Resolve<ISocialAuthenticationService>().IsNetworkSignedIn("Facebook")
             != SocialAuthenticationBoolean::True;
     });
+}
+
+TEST_F(CloudSaveJourney, AKillDuringALoadLeavesEitherTheDevicesOwnProgressOrTheWholeLoadedOne)
+{
+    StartInLobby(*this, 8);
+    ConnectFacebook();
+    Until("FacebookSignOut");
+    Quit();
+
+    // Killed while the database holds back its answer, after the server's: the device keeps its own progress and
+    // forgets the account's state before anything saves.
+    UseProfile("b");
+    StartInLobby(*this, 3);
+    Http::SetFault(std::string(Hosted::DocumentDatabase::Address), Http::Fault::Stall);
+    ConnectFacebook();
+    Until("reinitializationProgress");
+    Kill();
+    Http::SetFault(std::string(Hosted::DocumentDatabase::Address), Http::Fault::None);
+    StartInLobby(*this);
+    EXPECT_EQ(StoredLevel(), 3);
+    EXPECT_FALSE(HasBackupKey());
+    EXPECT_EQ(Resolve<Kestrel::Template::UserState::IUserStateService>().GetGameStateIdFromServer(), UserId());
+    Until([this] {
+        return Resolve<ISocialAuthenticationService>().IsNetworkSignedIn("Facebook")
+            != SocialAuthenticationBoolean::True;
+    });
+    Quit();
+
+    // Killed once the entries are written, during the reinitialisation: the loaded state is whole.
+    UseProfile("c");
+    StartInLobby(*this, 2);
+    ConnectFacebook();
+    Until("reinitializationProgress");
+    Until([this] { return m_Log.Contains("Reinitialization result"); });
+    Kill();
+    StartInLobby(*this);
+    EXPECT_EQ(StoredLevel(), 8);
+    EXPECT_FALSE(HasBackupKey());
 }
 
 } // namespace
