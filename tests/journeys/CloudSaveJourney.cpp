@@ -168,5 +168,34 @@ TEST_F(CloudSaveJourney, AKillDuringALoadLeavesEitherTheDevicesOwnProgressOrTheW
     EXPECT_FALSE(HasBackupKey());
 }
 
+TEST_F(CloudSaveJourney, AForcedReloadRefusesTheSaveAndLoadsTheCloudStateAtTheNextStart)
+{
+    StartInLobby(*this, 5);
+    Until([this] { return m_Log.Contains("Sync took"); });
+    const std::string state = UserId();
+    Hosted::DocumentDatabase::Poke("SyncProgress/" + state, Json::Object({{"F", true}}));
+    Preferences::SetString("UserModel-UserProgressUserModel", R"({"Level":6})");
+    Preferences::Save();
+
+    Kill();
+    Skip(130);
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("NeedReload: Set pending progress migration into state"); });
+
+    Kill();
+    Skip(130);
+    const int saves = m_Log.Count("Sync because of login");
+    StartInLobby(*this);
+    EXPECT_EQ(m_Log.Count("Sync because of login"), saves) << "A pending migration holds the start-up save back";
+    EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + state));
+    EXPECT_EQ(StoredLevel(), 5) << "The cloud's state, loaded behind the title screen";
+    EXPECT_FALSE(Peek("SyncProgress/" + state)->Contains("F"));
+
+    Kill();
+    Skip(130);
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("Saving user state finished, status = Success"); });
+}
+
 } // namespace
 } // namespace Testing
