@@ -205,6 +205,9 @@ int Level(GameDriver& game)
 void CheckSurvivors(GameDriver& game, const Witness& witness)
 {
     for (const std::string& key : Preferences::Keys()) {
+        // A cloud load that a kill cut short is undone as the game starts.
+        if (key.starts_with("__Backup__"))
+            throw DriveException(Format("The backup {0} outlived the start", key));
         if (!key.starts_with("UserModel-"))
             continue;
         const auto model = Json::TryParse(Preferences::ValueText(key));
