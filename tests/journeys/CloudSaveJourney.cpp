@@ -197,5 +197,29 @@ TEST_F(CloudSaveJourney, AForcedReloadRefusesTheSaveAndLoadsTheCloudStateAtTheNe
     Until([this] { return m_Log.Contains("Saving user state finished, status = Success"); });
 }
 
+TEST_F(CloudSaveJourney, AMigrationTargetMovesThePlayerIntoTheNamedState)
+{
+    UseProfile("b");
+    StartInLobby(*this, 12);
+    Until([this] { return m_Log.Contains("Sync took"); });
+    const std::string target = UserId();
+    Quit();
+
+    UseProfile("a");
+    StartInLobby(*this, 4);
+    Until([this] { return m_Log.Count("Sync took") == 2; });
+    Hosted::DocumentDatabase::Poke("SyncProgress/" + UserId(), Json::Object({{"M", target}}));
+    Kill();
+    Skip(130);
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("NeedMigration: Set pending progress migration into state"); });
+
+    Kill();
+    StartInLobby(*this);
+    EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + target + " from remote config: False"));
+    EXPECT_EQ(StoredLevel(), 12);
+    EXPECT_EQ(UserId(), target);
+}
+
 } // namespace
 } // namespace Testing
