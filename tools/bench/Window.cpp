@@ -266,11 +266,13 @@ void ShowEmptyWindowAWhile(const fs::path&)
     std::_Exit(EXIT_SUCCESS);
 }
 
-/// A player at level 4: leagues are not open yet, so the game opens on the board.
+/// A player at level 4, who answered the notifications question before: leagues are not open yet, so the game opens on
+/// the board.
 void MakeBoardPlayer(const fs::path& folder)
 {
     GameDriver game;
     game.Options.Device.DataDir = folder;
+    game.AsksForNotifications = false;
     StartAtLevel(game, 4);
     game.Quit();
 }
@@ -280,6 +282,7 @@ void MakeLobbyPlayer(const fs::path& folder)
 {
     GameDriver game;
     game.Options.Device.DataDir = folder;
+    game.AsksForNotifications = false;
     StartInLobby(game, 12);
     for (int asked = 0; asked < 5 && !game.CanTap("play"); ++asked) {
         game.Wait(1);
