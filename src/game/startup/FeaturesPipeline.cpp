@@ -79,6 +79,8 @@
 #include "game/features/startbalanceanalytics/StartBalanceAnalyticsInitCommand.h"
 #include "game/features/textwithicons/TextWithIconsSystemInitCommand.h"
 #include "game/features/timetask/TimeTaskInitCommand.h"
+#include "game/features/tugmatch/TugMatchInitCommand.h"
+#include "game/features/tugmatch/TugMatchTutorial.h"
 #include "game/features/userprogress/UserProgressCommands.h"
 #include "game/features/winstreak/WinStreakInitCommand.h"
 #include "game/startup/Pipelines.h"
@@ -130,6 +132,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::Profile::ProfileInitCommand>();
     executor.Add<Features::ShareLink::ShareLinkInitCommand>();
+    executor.Add<Features::TugMatch::TugMatchInitCommand>();
     executor.Add<Features::TimeTask::TimeTaskInitCommand>();
     executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
     executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
@@ -162,6 +165,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::MahjongGameSwapTile::SwapTilesTutorialInitCommand>();
     executor.Add<Features::BackButton::BackButtonInitCommand>();
     executor.Add<Features::LinkDialog::LinkDialogInitCommand>();
+    executor.Add<Features::TugMatch::TugMatchTutorialInitCommand>();
     executor.Add<Features::StartBalanceAnalytics::StartBalanceAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameTrackers::MahjongGameTrackersInitCommand>();
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
@@ -170,6 +174,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Profile::ProfileAnalyticsInitCommand>();
     executor.Add<Features::DailyTasks::DailyTasksAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();
+    executor.Add<Features::TugMatch::TugMatchAnalyticsInitCommand>();
     executor.Add<Features::TimeTask::TimeTaskAnalyticsInitCommand>();
     executor.Add<Features::SocialFeatures::SocialFeaturesInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();

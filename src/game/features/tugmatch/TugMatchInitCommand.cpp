@@ -1,7 +1,9 @@
 #include "game/features/tugmatch/TugMatchInitCommand.h"
 
+#include "game/features/tugmatch/TugMatchAnalytics.h"
 #include "game/features/tugmatch/TugMatchConstants.h"
 #include "game/features/tugmatch/TugMatchService.h"
+#include "game/features/tugmatch/TugMatchSystem.h"
 
 namespace Features::TugMatch {
 
@@ -25,6 +27,9 @@ void TugMatchInitCommand::BindDependencies()
     BindUserModel<TugMatchBotGameSubService, TugMatchBotUserModel>();
     Bind<ITugMatchBotGameSubService>().To<TugMatchBotGameSubService>();
     Bind<ITugMatchGameService>().To<TugMatchGameService>();
+    Bind<ITugMatchSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+        MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant>()
+        .To<TugMatchSystem>();
 }
 
 Task<> TugMatchInitCommand::InitServices()
@@ -32,6 +37,26 @@ Task<> TugMatchInitCommand::InitServices()
     Resolve<ITugMatchConfigs>().Init();
     Resolve<ITugMatchService>().Init();
     Resolve<ITugMatchGameService>().Init();
+    return {};
+}
+
+Task<> TugMatchInitCommand::InitSystems()
+{
+    Resolve<ITugMatchSystem>().Init();
+    return {};
+}
+
+void TugMatchAnalyticsInitCommand::BindDependencies()
+{
+    Bind<ITugMatchAnalyticsService>().To<TugMatchAnalyticsService>();
+    Bind<TugMatchAnalyticsEventPreprocessor>().To<TugMatchAnalyticsEventPreprocessor>();
+}
+
+Task<> TugMatchAnalyticsInitCommand::InitServices()
+{
+    Resolve<ITugMatchAnalyticsService>().Init();
+    Resolve<Kestrel::Platform::Analytics::IAnalyticsManager>().AddAnalyticsPreprocessor(
+        Resolve<TugMatchAnalyticsEventPreprocessor>());
     return {};
 }
 

@@ -11,6 +11,8 @@
 #include "support/EconomyTest.h"
 #include "support/LiveOpsCommands.h"
 #include "support/TestLevelServices.h"
+#include "support/TestProfileCatalogue.h"
+#include "support/TestScreens.h"
 
 namespace Testing {
 namespace {
@@ -29,14 +31,6 @@ struct TestNames final : Features::NameGenerator::INameGeneratorService {
     std::vector<std::string> Names{"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy"};
 };
 
-struct TestInternet final : Kestrel::Template::Features::InternetConnection::IInternetConnectionService {
-    float GooglePingTime() const override { return 1; }
-    bool HasAccessToInternet() const override { return Online; }
-    void Init() override {}
-    void Set(bool online) { OnInternetConnectionStateChanged.SafeInvoke(Online = online); }
-    bool Online = true;
-};
-
 /// Three stages of 2, 3 and 4 won levels, the bot taking an hour a level; a match of four hours; half an hour of
 /// cooldown after each; two wins and two losses a day. The player is at level 22, at 10:00 local time.
 class TugMatchTest : public EconomyTest {
@@ -47,6 +41,9 @@ protected:
         m_Container.Bind<Features::NameGenerator::INameGeneratorService>().FromReference(m_Names);
         m_Container.Bind<Kestrel::Template::Features::InternetConnection::IInternetConnectionService>().FromReference(
             m_Internet);
+        m_Container.Bind<Features::Profile::IProfileSystem>().FromReference(m_Faces);
+        m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
+        m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
         m_Levels.Level = 22;
         General(R"("ResetTimeShift": 0)");
         Stages(R"([{"AvailabilityConditions": ["[*never;=;1]"], "Stages": [{"TargetLevels": 9}]},
@@ -112,7 +109,10 @@ protected:
     }
 
     TestNames m_Names;
-    TestInternet m_Internet;
+    TestInternetConnection m_Internet;
+    TestProfileCatalogue m_Faces;
+    TestNavigator m_Navigator;
+    TestPopups m_Popups;
     std::optional<Container> m_Run;
 };
 

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+TutorialHint { text: Texts.tugMatchTutorialProgress; below: true; gap: 30 }

@@ -1,0 +1,149 @@
+#include "game/features/tugmatch/ITugMatchService.h"
+#include "game/features/tugmatch/TugMatchParticipants.h"
+#include "game/features/tugmatch/TugMatchProviders.h"
+#include "game/features/tugmatch/TugMatchTable.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/WinPlay.h"
+
+namespace Testing {
+namespace {
+
+using namespace Features::TugMatch;
+constexpr QPointF BareSpot{30, 300};
+
+class TugMatchJourney : public Journey {
+protected:
+    int Paid() const
+    {
+        return static_cast<int>(std::ranges::count_if(Analytics("balance_changed"), [](const auto& change) {
+            return change.at("reason") == "TugMatch_reward" && change.at("model") == "CurrencyCoinsUserModel";
+        }));
+    }
+    ITugMatchGeneralDataProvider& Data() { return Resolve<ITugMatchGeneralDataProvider>(); }
+    ITugMatchTableGameSubService& Table() { return Resolve<ITugMatchTableGameSubService>(); }
+    std::vector<std::string> Opponents()
+    {
+        std::vector<std::string> names;
+        for (const auto& participant : Resolve<ITugMatchParticipantsFactory>().Participants()) {
+            if (const auto looks = participant->TryGetModel<TugMatchOpponentModel>())
+                names.push_back(looks->Name());
+        }
+        return names;
+    }
+
+    /// From level 22 on the board: the win popup offers the match, and Start shows the search and the bracket.
+    void StartMatchInWinPopup()
+    {
+        StartAtLevel(*this, 22);
+        UntilBoardReady(*this);
+        ASSERT_TRUE(Resolve<ITugMatchService>().IsAvailable());
+        WinLevel(*this);
+        Until("dailyTasksWinBlock");
+        TapAt(BareSpot);
+        Tap("tugMatchStart");
+        Until("tugMatchSearch");
+        Until("tugMatchBracketView");
+        UntilGone("tugMatchSearch");
+        Wait(1);
+        Tap("tugMatchTableTouch");
+        Until("tugMatchPlay");
+    }
+
+    /// Plays the levels that the round needs, each won level opening the match in the win popup.
+    void WinRound(int levels)
+    {
+        for (int level = 0; level < levels; ++level) {
+            Tap("tugMatchPlay");
+            UntilBoardReady(*this);
+            WinLevel(*this);
+            Until("dailyTasksWinBlock");
+            TapAt(BareSpot);
+            Until("tugMatchWinBlock");
+        }
+    }
+};
+
+TEST_F(TugMatchJourney, ThreeRoundsWonInTheWinPopupPaySmallMidAndBigOnceEach)
+{
+    StartMatchInWinPopup();
+    EXPECT_TRUE(Sees("tugMatchPlayerName > You"));
+    EXPECT_TRUE(Sees("tugMatchPlayerCount > 0/2"));
+    EXPECT_TRUE(Sees("tugMatchOpponentCount > 0/2"));
+    EXPECT_TRUE(Sees("tugMatchStage > Round 1"));
+    const auto started = Analytics("tm_stage_started");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_THAT(started[0].at("tm_stat"), testing::HasSubstr("\"att\": 1"));
+    EXPECT_THAT(started[0].at("tm_stat"), testing::HasSubstr("\"stg\": 1"));
+
+    const char* rewards[] = {"TugMatchSmallReward", "TugMatchMidReward", "TugMatchBigReward"};
+    for (int round = 0; round < 3; ++round) {
+        WinRound(round + 2);
+        Until(rewards[round]);
+        EXPECT_EQ(Paid(), round + 1);
+        Tap("tugMatchRewardTouch");
+        UntilGone(rewards[round]);
+        if (round < 2) {
+            Until("tugMatchBracketView");
+            Wait(2);
+            Tap("tugMatchTableTouch");
+            Until(Format("tugMatchStage > Round {0}", round + 2));
+        }
+    }
+    EXPECT_TRUE(Data().IsWonGame());
+    EXPECT_EQ(Data().WinCount(), 1);
+    EXPECT_EQ(Analytics("tm_stage_completed").size(), 3u);
+
+    LeaveWinPopupForLobby(*this);
+    Until("tugMatchIconCooldown");
+    Kill();
+    StartInLobby(*this);
+    Wait(1);
+    EXPECT_EQ(Paid(), 3) << "no round is paid twice";
+}
+
+TEST_F(TugMatchJourney, TheBotWinsByItsClockAndTheTimeRunningOutInTheLobbyLosesOnce)
+{
+    StartMatchInWinPopup();
+    const auto opponents = Opponents();
+    Kill();
+    StartInLobby(*this);
+    EXPECT_EQ(Opponents(), opponents) << "a kill keeps the bracket";
+
+    // The bot's two wins come due while the player is away.
+    Skip(3 * 3600);
+    GoToLobby(*this);
+    Tap("TugMatchIcon");
+    Until("tugMatchLostByOpponent");
+    EXPECT_EQ(Data().FailCount(), 1);
+    EXPECT_FALSE(Data().Loser()) << "seen";
+    Wait(1);
+    Tap("tugMatchLostByOpponentTouch");
+    UntilGone("TugMatchPopup");
+    EXPECT_EQ(Paid(), 0);
+
+    // After the cooldown the next match runs out of time in the lobby.
+    Skip(1801);
+    Until("tugMatchIconReady");
+    Tap("TugMatchIcon");
+    Tap("tugMatchStart");
+    Until("tugMatchBracketView");
+    UntilGone("tugMatchSearch");
+    Wait(1);
+    Tap("tugMatchTableTouch");
+    Until("tugMatchPlay");
+    Tap("close");
+    UntilGone("TugMatchPopup");
+    Skip(4 * 3600 + 1);
+    Wait(1);
+    EXPECT_EQ(Data().FailCount(), 2);
+    EXPECT_TRUE(Data().Loser());
+    Tap("TugMatchIcon");
+    Until("tugMatchLostByTime");
+    EXPECT_EQ(Data().FailCount(), 2) << "a match ends once";
+    EXPECT_EQ(Analytics("tm_stage_completed").size(), 2u);
+}
+
+} // namespace
+} // namespace Testing
