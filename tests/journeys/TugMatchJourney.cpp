@@ -2,9 +2,12 @@
 #include "game/features/tugmatch/TugMatchParticipants.h"
 #include "game/features/tugmatch/TugMatchProviders.h"
 #include "game/features/tugmatch/TugMatchTable.h"
+#include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/LosePlay.h"
+#include "support/TutorialPlay.h"
 #include "support/WinPlay.h"
 
 namespace Testing {
@@ -143,6 +146,65 @@ TEST_F(TugMatchJourney, TheBotWinsByItsClockAndTheTimeRunningOutInTheLobbyLosesO
     Until("tugMatchLostByTime");
     EXPECT_EQ(Data().FailCount(), 2) << "a match ends once";
     EXPECT_EQ(Analytics("tm_stage_completed").size(), 2u);
+}
+
+TEST_F(TugMatchJourney, TheTutorialRunsOnTheFirstProgressPageAndEndsOnPlay)
+{
+    ShowsTutorials = true;
+    StartInLobby(*this, 22);
+    // The lobby's other popups come first by their priorities; the match's opens by itself after them.
+    Until([&] {
+        if (!Sees("TugMatchPopup") && CanTap("close"))
+            Tap("close");
+        return Sees("tugMatchStart");
+    });
+    Tap("tugMatchStart");
+    Until("tugMatchBracketView");
+    UntilGone("tugMatchSearch");
+    Wait(1);
+    Tap("tugMatchTableTouch");
+    UntilTutorialStage(*this, "TugMatch", "Progress");
+    EXPECT_TRUE(FollowTutorial(*this));
+    UntilBoardReady(*this);
+    EXPECT_TRUE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed("TugMatch"));
+    EXPECT_TRUE(Data().InGame());
+}
+
+TEST_F(TugMatchJourney, OfflineTheIconAndThePagesWaitAndTheRoundIsDecidedBackOnline)
+{
+    StartMatchInWinPopup();
+    SetOnline(false);
+    Tap("tugMatchPlay");
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    GoToNextLevel(*this);
+    WinLevel(*this);
+    LeaveWinPopupForLobby(*this);
+    CloseDuePopups(*this);
+    Until("tugMatchIconOffline");
+    EXPECT_EQ(Table().Stage(), 0) << "not decided offline";
+    EXPECT_EQ(Table().PlayerWinCount(), 2);
+
+    SetOnline(true);
+    Until("tugMatchIconRound");
+    Tap("TugMatchIcon");
+    Until("TugMatchSmallReward");
+    EXPECT_EQ(Table().Stage(), 1);
+    EXPECT_EQ(Paid(), 1);
+}
+
+TEST_F(TugMatchJourney, ARetryShowsTheRunningMatchFirst)
+{
+    StartMatchInWinPopup();
+    Tap("tugMatchPlay");
+    UntilBoardReady(*this);
+    LoseLevel(*this);
+    GiveUp(*this);
+    Until("TugMatchBeforeTryAgain");
+    EXPECT_TRUE(Sees("tugMatchPlayerCount > 0/2"));
+    Wait(1);
+    Tap("tugMatchBeforeTryAgainTouch");
+    UntilGone("TugMatchBeforeTryAgain");
 }
 
 } // namespace

@@ -10,20 +10,13 @@
 #include "support/LiveOpsCommands.h"
 #include "support/TestLevelServices.h"
 #include "support/TestScreens.h"
+#include "support/TestTrackers.h"
 
 namespace Testing {
 namespace {
 
 using namespace Features::TimeTask;
 constexpr double Hour = 3600;
-
-struct TestTrackers : Features::MahjongGameTrackers::IMahjongGameTrackersService {
-    bool Paused() const override { return false; }
-    void SetPaused(bool) override {}
-    void RegisterCustomLevelsService(Features::Levels::ILevelsService&) override {}
-    void CustomReviveUsed() override {}
-    void CustomLevelInterruptionHappened(const std::string&) override {}
-};
 
 /// Three levels in two hours for 100 coins; a cooldown of half an hour after each game; two games of each end a day.
 /// The player is at level 14, in the lobby, at 10:00 local time.

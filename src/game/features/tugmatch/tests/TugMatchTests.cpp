@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 #include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
+#include "game/features/mahjonggameinterruptionpopup/IMahjongGameInterruptionPopupParticipant.h"
+#include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
 #include "game/features/namegenerator/INameGeneratorService.h"
 #include "game/features/tugmatch/ITugMatchService.h"
 #include "game/features/tugmatch/TugMatchBot.h"
@@ -13,6 +15,7 @@
 #include "support/TestLevelServices.h"
 #include "support/TestProfileCatalogue.h"
 #include "support/TestScreens.h"
+#include "support/TestTrackers.h"
 
 namespace Testing {
 namespace {
@@ -44,6 +47,7 @@ protected:
         m_Container.Bind<Features::Profile::IProfileSystem>().FromReference(m_Faces);
         m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
         m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
+        m_Container.Bind<Features::MahjongGameTrackers::IMahjongGameTrackersService>().FromReference(m_Trackers);
         m_Levels.Level = 22;
         General(R"("ResetTimeShift": 0)");
         Stages(R"([{"AvailabilityConditions": ["[*never;=;1]"], "Stages": [{"TargetLevels": 9}]},
@@ -113,6 +117,7 @@ protected:
     TestProfileCatalogue m_Faces;
     TestNavigator m_Navigator;
     TestPopups m_Popups;
+    TestTrackers m_Trackers;
     std::optional<Container> m_Run;
 };
 
@@ -450,6 +455,95 @@ TEST_F(TugMatchTest, StartsOutsideTheirStateDoNothing)
     StartMatch();
     Service().StartSearch();
     EXPECT_EQ(Flags(), 4);
+}
+
+TEST_F(TugMatchTest, StagesAreReportedAsTheyStartAndEnd)
+{
+    General(R"("GameTime": 36000)");
+    StartGame();
+    Start<TugMatchAnalyticsInitCommand>(*m_Run);
+    StartMatch();
+    const auto started = Json::Parse(m_Analytics.Last("tm_stage_started").at("tm_stat"));
+    EXPECT_EQ(started.Dump(), R"({"day":"2026-01-05","att":1,"stg":1,"t_left":36000,"target":2})");
+
+    Features::MahjongGameTrackers::MahjongGameTrackerEvents events;
+    m_Trackers.SubLevelEventsParametersCollected.SafeInvoke(events);
+    ASSERT_TRUE(events.TugMatch);
+    EXPECT_EQ(Serialize(*events.TugMatch), R"({"seq_id":0,"att":1,"stg":1,"t_left":36000})");
+
+    WinLevels(3);
+    Skip(3 * Hour);
+    m_Run->Resolve<ITugMatchBotGameSubService>().UpdateLevelsCountPassed();
+    Table().AdjustPlayerAndBotPoints();
+    Process();
+    EXPECT_EQ(Json::Parse(m_Analytics.Last("tm_stage_completed").at("tm_result")).Dump(),
+        R"({"win":1,"u_progr":2,"o_progr":1})");
+    EXPECT_THAT(m_Analytics.Last("tm_stage_started").at("tm_stat"), testing::HasSubstr(R"("stg": 2)"));
+    const auto changes = m_Analytics.Events("balance_changed");
+    const auto paid =
+        std::ranges::find_if(changes, [](const auto& event) { return event.at("reason") == "TugMatch_reward"; });
+    ASSERT_NE(paid, changes.end());
+    EXPECT_THAT(paid->at("extraParams"), testing::HasSubstr(R"("stage")"));
+
+    // Lost to the bot, then a match lost on time.
+    Skip(3 * Hour);
+    m_Run->Resolve<ITugMatchBotGameSubService>().UpdateLevelsCountPassed();
+    Process();
+    EXPECT_EQ(Json::Parse(m_Analytics.Last("tm_stage_completed").at("tm_result"))["win"].Dump(), "0");
+    EXPECT_THAT(m_Analytics.Last("tm_stage_completed").at("tm_stat"), testing::HasSubstr(R"("att": 1)"))
+        << "the match is counted after its report";
+    m_Trackers.SubLevelEventsParametersCollected.SafeInvoke(events = {});
+    EXPECT_FALSE(events.TugMatch) << "only while a match runs";
+}
+
+TEST_F(TugMatchTest, TheStageGoesIntoTheRewardsBalanceChangesOnly)
+{
+    StartGame();
+    Start<TugMatchAnalyticsInitCommand>(*m_Run);
+    struct Case {
+        const char* Reason;
+        std::optional<std::string> Extra;
+        std::optional<std::string> Expected;
+    };
+    const Case cases[] = {{"TugMatch_reward", R"({"a":1})", R"({"a":1,"stage":0})"},
+        {"TugMatch_reward", std::nullopt, R"({"stage":0})"}, {"Other_reward", R"({"a":1})", R"({"a":1})"},
+        {"TugMatch_reward", "not json", "not json"}, {"TugMatch_reward", R"({"stage":5})", R"({"stage":5})"}};
+    for (const auto& [reason, extra, expected] : cases) {
+        auto event = m_Analytics.GetNewEvent("balance_changed");
+        event->AddParameter("reason", reason);
+        if (extra)
+            event->AddParameter("extraParams", *extra);
+        event->Send();
+        const auto sent = m_Analytics.Last("balance_changed");
+        const auto found = sent.find("extraParams");
+        EXPECT_EQ(found == sent.end() ? std::nullopt : std::optional<std::string>(found->second), expected)
+            << reason << " " << extra.value_or("-");
+    }
+}
+
+TEST_F(TugMatchTest, TheWinPopupAndTheExitPopupHearOfTheMatch)
+{
+    General(R"("WinPopupPriority": 7)");
+    StartGame();
+    StepFrames(3);
+    using Types = Features::MahjongGameWinPopup::MahjongGameWinPopupSubPopupsTypes;
+    auto& winPopup = m_Run->Resolve<Features::MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant>();
+    auto& exitPopup =
+        m_Run->Resolve<Features::MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant>();
+    EXPECT_EQ(winPopup.GetAssetNameAndPriority(Types::TimeTask).Path, "");
+    const auto offered = winPopup.GetAssetNameAndPriority(Types::Event);
+    EXPECT_EQ(offered.Path, "TugMatch/Prefabs/TagMatchMainWinPopupSubPopup");
+    EXPECT_EQ(offered.Priority, 7);
+    EXPECT_EQ(winPopup.GetAssetNameAndPriority(Types::Event).Path, "") << "the next wins skip a ready event";
+    m_Internet.Set(false);
+    EXPECT_EQ(exitPopup.GetMahjongGameInterruptionViewData().Key(), "TugMatch");
+    EXPECT_FALSE(exitPopup.GetMahjongGameInterruptionViewData().Active());
+
+    m_Internet.Set(true);
+    StartMatch();
+    EXPECT_EQ(winPopup.GetAssetNameAndPriority(Types::Event).Path, "TugMatch/Prefabs/TagMatchMainWinPopupSubPopup")
+        << "a running match is shown at every win";
+    EXPECT_TRUE(exitPopup.GetMahjongGameInterruptionViewData().Active());
 }
 
 } // namespace
