@@ -2,10 +2,10 @@
 
 namespace Game::Utils {
 
-void EndTimeTimer::Launch(DateTime endTime)
+void EndTimeTimer::Launch(DateTime endTime, std::optional<TimeSpan> longest)
 {
     m_EndTime = endTime;
-    Countdown(endTime, m_Source.Restart());
+    Countdown(endTime, longest, m_Source.Restart());
 }
 
 TimeSpan EndTimeTimer::GetTimeSpanToEnd() const
@@ -13,10 +13,16 @@ TimeSpan EndTimeTimer::GetTimeSpanToEnd() const
     return m_EndTime ? *m_EndTime - Time::LocalNow() : TimeSpan();
 }
 
-Task<> EndTimeTimer::Countdown(DateTime endTime, CancellationToken token)
+Task<> EndTimeTimer::Countdown(DateTime endTime, std::optional<TimeSpan> longest, CancellationToken token)
 {
-    while (Time::LocalNow() < endTime && !token.IsCancellationRequested())
+    while (Time::LocalNow() < endTime && !token.IsCancellationRequested()) {
+        if (longest && endTime - Time::LocalNow() > *longest) {
+            endTime = Time::LocalNow() + *longest;
+            m_EndTime = endTime;
+            OnEndMoved.SafeInvoke(endTime);
+        }
         co_await Wait::Seconds(0.5, token);
+    }
     if (!token.IsCancellationRequested())
         OnTimeEnded.SafeInvoke();
 }

@@ -12,14 +12,17 @@ public:
 
     /// Not raised by a timer that was stopped or launched anew.
     Event<> OnTimeEnded;
+    /// The end came nearer because the clock was set back by more than the longest wait; with the new end.
+    Event<DateTime> OnEndMoved;
 
-    void Launch(DateTime endTime);
+    /// With `longest`, an end that lies further ahead than that, as after the clock was set back, comes nearer to it.
+    void Launch(DateTime endTime, std::optional<TimeSpan> longest = {});
     void Stop() { m_Source.Cancel(); }
     /// Zero until the first launch; negative once the end has passed.
     TimeSpan GetTimeSpanToEnd() const;
 
 private:
-    Task<> Countdown(DateTime endTime, CancellationToken token);
+    Task<> Countdown(DateTime endTime, std::optional<TimeSpan> longest, CancellationToken token);
 
     std::optional<DateTime> m_EndTime;
     CancellationTokenSource m_Source;

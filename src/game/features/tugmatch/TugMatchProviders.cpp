@@ -92,6 +92,15 @@ void TugMatchTimersProvider::Init(TugMatchUserModel& model)
     m_GameTimer.OnTimeEnded.Subscribe(this, [this] { OnGameEnded.SafeInvoke(); });
     m_CooldownTimer.OnTimeEnded.Subscribe(this, [this] { OnCooldownEnded.SafeInvoke(); });
     m_CycleTimer.OnTimeEnded.Subscribe(this, &TugMatchTimersProvider::CycleEnded);
+    // A clock set back would make the waits longer than they can be: they end at most their length from now.
+    m_GameTimer.OnEndMoved.Subscribe(this, [this](DateTime end) {
+        m_Model->GameEndDateTime = end;
+        m_Model->Save();
+    });
+    m_CooldownTimer.OnEndMoved.Subscribe(this, [this](DateTime end) {
+        m_Model->CooldownEndDateTime = end;
+        m_Model->Save();
+    });
 }
 
 DateTime TugMatchTimersProvider::CurrentCycleStart() const
@@ -122,7 +131,7 @@ void TugMatchTimersProvider::LaunchCycle()
     const DateTime start = CurrentCycleStart();
     m_Model->LastCycleStartDateTime = start;
     m_Model->Save();
-    m_CycleTimer.Launch(start.AddDays(1));
+    m_CycleTimer.Launch(start.AddDays(1), TimeSpan::FromSeconds(86400));
 }
 
 void TugMatchTimersProvider::CycleEnded()
@@ -135,14 +144,34 @@ void TugMatchTimersProvider::LaunchNewGame()
 {
     m_Model->GameEndDateTime = Now() + TimeSpan::FromSeconds(m_Configs.GameTime());
     m_Model->Save();
-    m_GameTimer.Launch(m_Model->GameEndDateTime);
+    LaunchGameTimer();
+}
+
+void TugMatchTimersProvider::ContinueGame()
+{
+    LaunchGameTimer();
+}
+
+void TugMatchTimersProvider::LaunchGameTimer()
+{
+    m_GameTimer.Launch(m_Model->GameEndDateTime, TimeSpan::FromSeconds(m_Configs.GameTime()));
+}
+
+TimeSpan TugMatchTimersProvider::LongestCooldown() const
+{
+    return TimeSpan::FromSeconds(std::max(m_Configs.WinCooldown(), m_Configs.LoseCooldown()));
 }
 
 void TugMatchTimersProvider::LaunchCooldown(DateTime end)
 {
     m_Model->CooldownEndDateTime = end;
     m_Model->Save();
-    m_CooldownTimer.Launch(end);
+    m_CooldownTimer.Launch(end, LongestCooldown());
+}
+
+void TugMatchTimersProvider::ContinueCooldown()
+{
+    m_CooldownTimer.Launch(m_Model->CooldownEndDateTime, LongestCooldown());
 }
 
 void TugMatchTimersProvider::LaunchGameWinCooldown()

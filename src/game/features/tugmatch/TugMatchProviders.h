@@ -111,11 +111,11 @@ public:
     bool IsOnCooldown() const override;
     void LaunchCycle() override;
     void LaunchNewGame() override;
-    void ContinueGame() override { m_GameTimer.Launch(m_Model->GameEndDateTime); }
+    void ContinueGame() override;
     void LaunchGameWinCooldown() override;
     void LaunchGameFailCooldownStartsNow() override;
     void LaunchGameFailCooldownByGameEndTime() override;
-    void ContinueCooldown() override { m_CooldownTimer.Launch(m_Model->CooldownEndDateTime); }
+    void ContinueCooldown() override;
     void StopGameTimer() override { m_GameTimer.Stop(); }
     void StopCooldownTimer() override { m_CooldownTimer.Stop(); }
     void StopCycle() override { m_CycleTimer.Stop(); }
@@ -125,6 +125,8 @@ public:
 
 private:
     void LaunchCooldown(DateTime end);
+    void LaunchGameTimer();
+    TimeSpan LongestCooldown() const;
     void CycleEnded();
 
     ITugMatchConfigs& m_Configs;

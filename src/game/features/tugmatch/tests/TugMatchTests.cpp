@@ -546,5 +546,21 @@ TEST_F(TugMatchTest, TheWinPopupAndTheExitPopupHearOfTheMatch)
     EXPECT_TRUE(exitPopup.GetMahjongGameInterruptionViewData().Active());
 }
 
+TEST_F(TugMatchTest, AClockSetBackMakesNoWaitLongerThanItIs)
+{
+    StartGame();
+    StartMatch();
+    const auto setBack = [this] { m_Clock.Utc = m_Clock.Utc.AddSeconds(-10 * Hour); };
+    setBack();
+    Advance(4 * Hour + 1);
+    EXPECT_EQ(Flags(), 16 | 32) << "the match lasted no longer than its time";
+    setBack();
+    Advance(1801);
+    EXPECT_EQ(Flags(), 1) << "nor did the cooldown";
+    m_Run.reset();
+    StartGame();
+    EXPECT_EQ(Flags(), 1);
+}
+
 } // namespace
 } // namespace Testing
