@@ -2,6 +2,7 @@
 #include "game/features/tugmatch/TugMatchParticipants.h"
 #include "game/features/tugmatch/TugMatchProviders.h"
 #include "game/features/tugmatch/TugMatchTable.h"
+#include "journeys/WildTaps.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -205,6 +206,28 @@ TEST_F(TugMatchJourney, ARetryShowsTheRunningMatchFirst)
     Wait(1);
     Tap("tugMatchBeforeTryAgainTouch");
     UntilGone("TugMatchBeforeTryAgain");
+}
+
+TEST_F(TugMatchJourney, WildTappingThroughTheMatchStartsItOncePaysOnceAndLeavesAWayOut)
+{
+    StartMatchInWinPopup();
+    WildTaps taps{*this};
+    const Names popups{"winPopup", "TugMatchPopup", "TugMatchInfo", "TugMatchSmallReward"};
+    const Names buttons{"tugMatchStart", "tugMatchTableTouch", "tugMatchPlay", "tugMatchInfo", "tugMatchBracket",
+        "tugMatchInfoTouch", "tugMatchRewardTouch", "nextLevel", "winLobby", "close"};
+    for (int level = 0; level < 2; ++level) {
+        if (Sees("tugMatchPlay"))
+            Tap("tugMatchPlay");
+        UntilBoardReady(*this);
+        WinLevel(*this);
+        Until("winPopup");
+        taps.Through(popups, buttons, "exitLevel");
+        if (!Sees("gameView"))
+            Tap("play");
+    }
+    EXPECT_EQ(Analytics("tm_stage_started").size(), Table().Stage() + 1u) << "one start a round";
+    EXPECT_EQ(Paid(), Table().Stage());
+    EXPECT_LE(Data().FailCount() + Data().WinCount(), 1);
 }
 
 } // namespace
