@@ -436,14 +436,16 @@ Task<> TugMatchProgressView::StageWon()
             throw Exception(Format("The reward popup {0} did not open", key));
         co_await popup->WaitDisposed();
     } catch (const std::exception& error) {
-        // The stage is won and paid: the player must still be able to go on.
+        // The round is won and paid already: the player must still be able to go on, or to close.
         LogFailure(error);
-    }
-    if (m_Data->InGame()) {
         MakeInteractable();
+        OnAllActivityEnded.SafeInvoke();
+        co_return;
+    }
+    MakeInteractable();
+    if (m_Data->InGame()) {
         OnOpenTableClicked.SafeInvoke(true);
     } else {
-        MakeInteractable();
         Close();
         OnAllActivityEnded.SafeInvoke();
     }
