@@ -27,6 +27,9 @@ void SkipWinSequence(GameDriver& game)
     while (game.Sees(WinPopup) && !game.Sees("nextLevel")) {
         if (Time::Now() > end)
             throw DriveException("The win popup does not come to its end:\n" + game.Tree());
+        // A block that waits for the player, as an event on offer does, is closed as a player in a hurry would.
+        if (game.CanTap("winBlockClose"))
+            game.Tap("winBlockClose");
         game.TapAt(BareSpot);
         game.Wait(0.2);
     }

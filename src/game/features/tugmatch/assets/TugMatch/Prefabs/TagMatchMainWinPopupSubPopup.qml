@@ -22,6 +22,8 @@ Item {
         x: 60; y: 420; width: 960; height: 1040
 
         TitleLabel { y: 30; width: parent.width; height: 90; size: Theme.titleText; tone: Theme.blue; text: Texts.tugMatchTitle }
-        TugMatchPages { id: pages; x: 75; y: 140; width: 810; height: 860 }
+        TugMatchPages { id: pages; x: 75; y: 140; width: 810; height: 860; closeButton: close }
+        // Lets the win go on without the match: on offer it declines it, under way it only closes the page.
+        CloseButton { id: close; objectName: "winBlockClose"; x: parent.width - width + 24; y: -34 }
     }
 }
