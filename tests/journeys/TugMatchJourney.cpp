@@ -80,6 +80,11 @@ TEST_F(TugMatchJourney, ThreeRoundsWonInTheWinPopupPaySmallMidAndBigOnceEach)
     ASSERT_EQ(started.size(), 1u);
     EXPECT_THAT(started[0].at("tm_stat"), testing::HasSubstr("\"att\": 1"));
     EXPECT_THAT(started[0].at("tm_stat"), testing::HasSubstr("\"stg\": 1"));
+    Tap("tugMatchInfo");
+    Until("TugMatchInfo");
+    Wait(0.5);
+    Tap("tugMatchInfoTouch");
+    UntilGone("TugMatchInfo");
 
     const char* rewards[] = {"TugMatchSmallReward", "TugMatchMidReward", "TugMatchBigReward"};
     for (int round = 0; round < 3; ++round) {
@@ -151,7 +156,7 @@ TEST_F(TugMatchJourney, TheBotWinsByItsClockAndTheTimeRunningOutInTheLobbyLosesO
 
 TEST_F(TugMatchJourney, TheTutorialRunsOnTheFirstProgressPageAndEndsOnPlay)
 {
-    ShowsTutorials = true;
+    TutorialsShown = {"TugMatch"};
     StartInLobby(*this, 22);
     // The lobby's other popups come first by their priorities; the match's opens by itself after them.
     Until([&] {

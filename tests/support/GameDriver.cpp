@@ -32,6 +32,28 @@ class AllTutorialsPassed : public ITutorialProgressStorage {
     void SetTutorialPassed(const std::string&, bool) override {}
 };
 
+/// Every tutorial but these counts as passed; these are passed once they have run, for the rest of the start.
+class OnlyTheseTutorials : public ITutorialProgressStorage {
+public:
+    explicit OnlyTheseTutorials(std::vector<std::string> shown) : m_Shown(std::move(shown)) {}
+
+    bool IsTutorialPassed(const std::string& id) const override
+    {
+        return std::ranges::find(m_Shown, id) == m_Shown.end() || m_Passed.contains(id);
+    }
+    void SetTutorialPassed(const std::string& id, bool passed) override
+    {
+        if (passed)
+            m_Passed.insert(id);
+        else
+            m_Passed.erase(id);
+    }
+
+private:
+    std::vector<std::string> m_Shown;
+    std::set<std::string> m_Passed;
+};
+
 class NameNeverAsked : public Features::Profile::IProfileAutoDisplayService {
     int FromLevel() const override { return std::numeric_limits<int>::max(); }
     bool CanDisplayInPlace(const std::string&) const override { return false; }
@@ -97,7 +119,12 @@ void GameDriver::Launch()
     Clock.RealSeconds = 0;
     m_Application = std::make_unique<Application>(Clock, Options);
     Random::Shared() = Random(Seed + m_StartCount++ * 7919);
-    if (!ShowsTutorials)
+    if (!ShowsTutorials && !TutorialsShown.empty())
+        Services()
+            .Bind<ITutorialProgressStorage>()
+            .FromInstance(std::make_shared<OnlyTheseTutorials>(TutorialsShown))
+            .AsOverride();
+    else if (!ShowsTutorials)
         PassAllTutorials(Services());
     if (!AsksForName)
         AskNoName(Services());

@@ -29,6 +29,8 @@ public:
     int Seed = 1;
     /// Off: every tutorial counts as passed, and nothing of that is saved.
     bool ShowsTutorials = true;
+    /// With tutorials off, these still run, once a start.
+    std::vector<std::string> TutorialsShown;
     /// Off: the name entry never opens by itself, so that a lobby from level 11 on is not covered by it.
     bool AsksForName = true;
     /// Off: the phone refuses notifications without asking, so that no dialog covers a level from level 2 on.

@@ -17,7 +17,7 @@ PopupFrame {
         model: [["TugMatch/Rope", Texts.tugMatchInfoPull], ["Icon:Check", Texts.tugMatchInfoRound], ["Icon:ChestPurple", Texts.tugMatchInfoFinal]]
         Item {
             required property var modelData
-            width: parent.width; height: 170
+            width: root.contentWidth; height: 170
             Picture { visible: !modelData[0].startsWith("Icon:"); y: 15; width: 140; height: 140; source: modelData[0].startsWith("Icon:") ? "" : modelData[0] }
             Icon { visible: modelData[0].startsWith("Icon:"); y: 15; name: modelData[0].startsWith("Icon:") ? modelData[0].substring(5) : ""; size: 140 }
             Label { x: 170; width: parent.width - 170; height: parent.height; wrap: true; horizontalAlignment: Text.AlignLeft; text: modelData[1] }
