@@ -15,6 +15,7 @@
 #include "kestrel/template/liveops/LiveOpsInitCommands.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/notifications/NotificationsInitCommand.h"
+#include "kestrel/template/offers/OffersCommands.h"
 #include "kestrel/template/payments/PaymentCommands.h"
 #include "kestrel/template/payments/debugging/PaymentsDebuggingInitCommand.h"
 #include "kestrel/template/performancemonitoring/PerformanceMonitoringInitCommand.h"
@@ -79,6 +80,8 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsAutomaticDisplayInitCommand>();
     executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsViewsSystemInitCommand>();
     executor.Add<Kestrel::Template::Features::LiveOps::LiveOpsToolsInitCommand>();
+    executor.Add<Kestrel::Template::Features::Offers::OffersInitCommand>();
+    executor.Add<Kestrel::Template::Features::Offers::OffersAnalyticsInitCommand>();
     executor.Add<Kestrel::Template::Features::Localization::LocalizationOverrideProcessorInitCommand>();
     executor.Add<Kestrel::Template::ApplicationUpdater::ApplicationUpdaterInitCommand>();
     executor.Add<Kestrel::Template::UserState::UserStateServiceInitCommand>();
