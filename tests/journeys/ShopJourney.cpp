@@ -203,13 +203,14 @@ TEST_F(ShopJourney, APurchaseApprovedLaterIsPresentedAsRestored)
     EXPECT_EQ(TextOf("coins"), "800");
 }
 
-TEST_F(ShopJourney, ARunningOfferTakesTheStarterPacksPlaceAndItsPurchasesNameTheShop)
+TEST_F(ShopJourney, ARunningOfferTakesTheStarterPacksPlace)
 {
     Services().Create<Sale>();
     Open("main");
     EXPECT_FALSE(Sees("starter_pack"));
     ExpectList({"sale", "free_coins", "coins_1"});
-    EXPECT_EQ(Find("sale > buy").Require<PaymentItemComponent>()->ProductExtraArgs().GetOr("popup_game_place"), "main");
+    // Only the widgets of deals are tagged with the shop's parameters; OffersJourney buys one there.
+    EXPECT_EQ(Find("sale > buy").Require<PaymentItemComponent>()->ProductExtraArgs().GetOr("popup_game_place"), "");
 }
 
 TEST_F(ShopJourney, ACellShowsWhateverItsProductHolds)

@@ -25,6 +25,7 @@
 #include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
 #include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
 #include "game/features/gameliveops/GameLiveOpsInitCommand.h"
+#include "game/features/gameoffers/GameOffersSystem.h"
 #include "game/features/gamepaymentrewardsrestoration/GamePaymentRewardsRestorationInitCommand.h"
 #include "game/features/gametutorial/GameTutorialInitCommand.h"
 #include "game/features/gamevisualroutines/GameVisualRoutinesServiceInitCommand.h"
@@ -148,6 +149,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::DailyWeeklyChallenge::DailyWeeklyChallengeInitCommand>();
     executor.Add<Features::BoostersByAdvertising::BoostersByAdvertisingInitCommand>();
     executor.Add<Features::Leagues::LeaguesInitCommand>();
+    executor.Add<Features::GameOffers::GameOffersInitCommand>();
     executor.Add<Features::GameLiveOps::GameLiveOpsInitCommand>();
     executor.Add<Features::BoosterGift::BoosterGiftInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupInitCommand>();

@@ -17,7 +17,10 @@ public:
     ~OffersByDayOfWeeksProvider() override;
 
     std::string Name() const override;
-    Conditions::ConditionVariableTypes VariableType() const override { return Conditions::ConditionVariableTypes::Long; }
+    Conditions::ConditionVariableTypes VariableType() const override
+    {
+        return Conditions::ConditionVariableTypes::Long;
+    }
     Conditions::ConditionValue Value() const override;
 
 private:

@@ -80,17 +80,17 @@ void OffersConfigsContainer::ResetFields()
     GeneralSettings.reset();
 }
 
-std::optional<SingleOfferInternalConfigurationModel> OffersConcreteConfigCollector::CollectConfigurationForOffer(
-    const std::string& offerId, bool useStoredData) const
+std::optional<std::pair<const OfferViewModel*, const OfferSettingsModel*>> OffersConcreteConfigCollector::
+    FindViewAndSettings(const std::string& offerId, std::string_view collecting, std::string_view prefix) const
 {
     if (!m_ConfigsContainer.Available())
         return std::nullopt;
     if (offerId.empty()) {
-        m_Logger.Error("Empty or null offerId received while collecting configuration");
+        m_Logger.Error("Empty or null offerId received while collecting {0}", collecting);
         return std::nullopt;
     }
     const auto fail = [&](std::string_view ending) {
-        m_Logger.Error("Offer with id {0}{1}", offerId, ending);
+        m_Logger.Error("{0}Offer with id {1}{2}", prefix, offerId, ending);
         return std::nullopt;
     };
     const OfferViewModel* view = m_ConfigsContainer.Views().TryGet(offerId);
@@ -101,6 +101,20 @@ std::optional<SingleOfferInternalConfigurationModel> OffersConcreteConfigCollect
     const OfferSettingsModel* settings = m_ConfigsContainer.Settings->Settings->TryGet(view->SettingsId);
     if (!settings)
         return fail(" couldn't find matching settings model");
+    return std::pair{view, settings};
+}
+
+std::optional<SingleOfferInternalConfigurationModel> OffersConcreteConfigCollector::CollectConfigurationForOffer(
+    const std::string& offerId, bool useStoredData) const
+{
+    const auto found = FindViewAndSettings(offerId, "configuration", "");
+    if (!found)
+        return std::nullopt;
+    const auto [view, settings] = *found;
+    const auto fail = [&](std::string_view ending) {
+        m_Logger.Error("Offer with id {0}{1}", offerId, ending);
+        return std::nullopt;
+    };
     if (view->LaunchConditionsId.empty())
         return std::nullopt;
     const OfferLaunchConditionsModel* conditions =
@@ -187,24 +201,10 @@ std::optional<SingleOfferConfigurationModel> OffersConcreteConfigCollector::Find
 std::optional<SingleOfferInternalResourcesModel> OffersConcreteConfigCollector::CollectResourcesForOffer(
     const std::string& offerId) const
 {
-    if (!m_ConfigsContainer.Available())
+    const auto found = FindViewAndSettings(offerId, "resources", "CollectResources: ");
+    if (!found)
         return std::nullopt;
-    if (offerId.empty()) {
-        m_Logger.Error("Empty or null offerId received while collecting resources");
-        return std::nullopt;
-    }
-    const auto fail = [&](std::string_view ending) {
-        m_Logger.Error("CollectResources: Offer with id {0}{1}", offerId, ending);
-        return std::nullopt;
-    };
-    const OfferViewModel* view = m_ConfigsContainer.Views().TryGet(offerId);
-    if (!view)
-        return fail(" not found in views config");
-    if (view->SettingsId.empty())
-        return fail(" has no settings id");
-    const OfferSettingsModel* settings = m_ConfigsContainer.Settings->Settings->TryGet(view->SettingsId);
-    if (!settings)
-        return fail(" couldn't find matching settings model");
+    const auto [view, settings] = *found;
 
     SingleOfferInternalResourcesModel model{
         .SharedResources = view->SharedGraphics, .DynamicDuration = settings->DynamicDuration != 0};
@@ -232,7 +232,9 @@ std::optional<std::int64_t> OffersConcreteConfigCollector::ParseDayTimeModel(
         const std::int64_t from = std::max(currentTime, dayTimeModel.UsableFromTimestamp);
         const DateTime fromDate = DateTime::FromUnixSeconds(static_cast<double>(from));
         int back = (static_cast<int>(fromDate.DayOfWeek()) - static_cast<int>(*day) + 7) % 7;
-        const auto atTime = [&](DateTime date) { return static_cast<std::int64_t>((date.Date() + *time).ToUnixSeconds()); };
+        const auto atTime = [&](DateTime date) {
+            return static_cast<std::int64_t>((date.Date() + *time).ToUnixSeconds());
+        };
         if (back == 0 && atTime(fromDate) > from)
             back = 7;
         std::int64_t candidate = atTime(fromDate) - back * Day;

@@ -62,6 +62,8 @@ public:
 
 private:
     std::int64_t Now() const { return static_cast<std::int64_t>(m_TimeService.GetCurrentTime()); }
+    std::optional<std::pair<const OfferViewModel*, const OfferSettingsModel*>> FindViewAndSettings(
+        const std::string& offerId, std::string_view collecting, std::string_view prefix) const;
 
     Logger m_Logger;
     const OffersConfigsContainer& m_ConfigsContainer;

@@ -51,7 +51,8 @@ void OffersService::Init()
 
 OfferDataPtr OffersService::GetOffer(const std::string& offerId) const
 {
-    const auto found = std::ranges::find(m_ActivatedOffers, offerId, [](const auto& offer) { return offer->LiveOpsId(); });
+    const auto found =
+        std::ranges::find(m_ActivatedOffers, offerId, [](const auto& offer) { return offer->LiveOpsId(); });
     return found == m_ActivatedOffers.end() ? nullptr : *found;
 }
 
@@ -197,8 +198,8 @@ void OffersService::EndRunningOffer(const std::string& offerId)
 
 void OffersService::OnObservedEnded(LiveOps::Timer::ILiveOpsTimerServiceObserved& observed)
 {
-    const auto running = std::ranges::find_if(
-        m_ActivatedOffers, [&observed](const auto& offer) { return offer.get() == &observed; });
+    const auto running =
+        std::ranges::find_if(m_ActivatedOffers, [&observed](const auto& offer) { return offer.get() == &observed; });
     if (running != m_ActivatedOffers.end())
         EndRunningOffer((*running)->LiveOpsId());
 }

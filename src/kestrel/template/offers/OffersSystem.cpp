@@ -116,15 +116,14 @@ OffersSystemSettings OffersSystemSettings::Load()
 
 ShowParams OffersSystemSettings::GetPopupShowParamsForGraphics(const std::string& graphics) const
 {
-    const ShowParams* custom =
-        graphics == OffersConstants::OfferMainScreen ? nullptr : m_CustomParams.TryGet(graphics);
+    const ShowParams* custom = graphics == OffersConstants::OfferMainScreen ? nullptr : m_CustomParams.TryGet(graphics);
     // A deep copy, as its parameters are the caller's to change.
     return Deserialize<ShowParams>(Serialize(custom ? *custom : m_MainScreenParams));
 }
 
-OffersSystem::OffersSystem(Logger logger, IOffersSystemSettings& systemSettings,
-    IOffersService& offersService, Tools::ILiveOpsServiceTools& liveOpsServiceTools,
-    Tools::ILiveOpsSystemTools& liveOpsSystemTools, Platform::PopupManager::IPopupManager& popupManager,
+OffersSystem::OffersSystem(Logger logger, IOffersSystemSettings& systemSettings, IOffersService& offersService,
+    Tools::ILiveOpsServiceTools& liveOpsServiceTools, Tools::ILiveOpsSystemTools& liveOpsSystemTools,
+    Platform::PopupManager::IPopupManager& popupManager,
     Platform::Reinitialization::IReinitializationService& reinitializationService)
     : m_Logger(std::move(logger)),
       m_SystemSettings(systemSettings),
@@ -191,9 +190,8 @@ std::vector<std::shared_ptr<AutomaticDisplay::ILiveOpsAutomaticDisplayParticipan
 std::vector<Views::ILiveOpsViewsSystemParticipantBase*> OffersSystem::GetParticipants()
 {
     const auto offers = m_OffersServiceInternalRoutines.GetActivatedOffers();
-    std::erase_if(m_ViewsParticipants, [&offers](const auto& entry) {
-        return std::ranges::find(offers, entry.second.first) == offers.end();
-    });
+    std::erase_if(m_ViewsParticipants,
+        [&offers](const auto& entry) { return std::ranges::find(offers, entry.second.first) == offers.end(); });
     std::vector<Views::ILiveOpsViewsSystemParticipantBase*> participants;
     for (const OfferDataPtr& offer : offers) {
         auto& entry = m_ViewsParticipants[offer.get()];
@@ -287,15 +285,15 @@ Task<Ref<OfferView>> OffersSystem::DisplayOfferView(std::string offerId, std::st
     const Ref<OfferView> view = instance.Get<OfferView>();
     if (!view) {
         instance.Destroy();
-        m_Logger.Error(
-            "Couldn't find OfferView component on the spawned object for offerId = {0}, graphics = {1}", offerId,
-            graphics);
+        m_Logger.Error("Couldn't find OfferView component on the spawned object for offerId = {0}, graphics = {1}",
+            offerId, graphics);
         co_return nullptr;
     }
-    const auto events = std::make_shared<OfferOrdinaryViewInternalEvents>(offer, m_OffersServiceInternalRoutines,
-        [this](const SceneObject& root) { AddRequiredComponents(root); }, handle);
-    co_await view->InitAsync(std::make_shared<OfferViewData>(
-        OffersConstants::NoPlaceValue, graphics, false, resourcePath, offer, events));
+    const auto events = std::make_shared<OfferOrdinaryViewInternalEvents>(
+        offer, m_OffersServiceInternalRoutines, [this](const SceneObject& root) { AddRequiredComponents(root); },
+        handle);
+    co_await view->InitAsync(
+        std::make_shared<OfferViewData>(OffersConstants::NoPlaceValue, graphics, false, resourcePath, offer, events));
     co_return view;
 }
 

@@ -23,8 +23,8 @@ class OffersSystem final : public IOffersSystem,
                            public Platform::Reinitialization::IReinitializationParticipant,
                            public Owner {
 public:
-    OffersSystem(Logger logger, IOffersSystemSettings& systemSettings,
-        IOffersService& offersService, LiveOps::Tools::ILiveOpsServiceTools& liveOpsServiceTools,
+    OffersSystem(Logger logger, IOffersSystemSettings& systemSettings, IOffersService& offersService,
+        LiveOps::Tools::ILiveOpsServiceTools& liveOpsServiceTools,
         LiveOps::Tools::ILiveOpsSystemTools& liveOpsSystemTools, Platform::PopupManager::IPopupManager& popupManager,
         Platform::Reinitialization::IReinitializationService& reinitializationService);
     ~OffersSystem() override;
@@ -39,7 +39,8 @@ public:
 
     bool HasResourcesDownloaded(const IOfferData& offer) const;
     /// Nothing when the popup did not show, or when another offer popup was shown before it closed.
-    Task<std::optional<OfferDisplayResult>> DisplayOfferPopup(std::string graphics, std::string place, OfferDataPtr offer);
+    Task<std::optional<OfferDisplayResult>> DisplayOfferPopup(
+        std::string graphics, std::string place, OfferDataPtr offer);
     /// Empty when it can't be made.
     Task<Ref<OfferView>> DisplayOfferView(std::string offerId, std::string graphics, SceneObject parent);
 
@@ -61,7 +62,8 @@ private:
     std::int64_t m_DisplayRequestId = 0;
     std::vector<std::pair<std::type_index, std::function<void(const SceneObject&)>>> m_RequiredComponents;
     /// The views system holds its participants by pointer, so each running offer keeps one while it runs.
-    std::map<const IOfferData*, std::pair<OfferDataPtr, std::unique_ptr<LiveOps::Views::ILiveOpsViewsSystemParticipant>>>
+    std::map<const IOfferData*,
+        std::pair<OfferDataPtr, std::unique_ptr<LiveOps::Views::ILiveOpsViewsSystemParticipant>>>
         m_ViewsParticipants;
     bool m_Initialized = false;
 };

@@ -3,13 +3,16 @@
 #include "game/features/shoppopup/ShopPopupConstants.h"
 #include "game/features/shoppopup/views/ShopPopupOtherItemViews.h"
 #include "kestrel/template/offers/OffersAnalyticsTrackers.h"
+#include "kestrel/template/offers/views/OfferViews.h"
 
 namespace Features::ShopPopup {
 
 namespace {
 
 using Kestrel::Template::Features::LiveOps::Views::LiveOpsViewsContainer;
+using Kestrel::Template::Features::Offers::OfferAbstractView;
 using Kestrel::Template::Features::Offers::OffersAnalyticsTrackers::PopupOpened;
+using Kestrel::Template::Features::Payments::PaymentExtraArgs;
 
 constexpr auto ShopPopupTrackerValue = "ShopPopup";
 
@@ -47,8 +50,11 @@ void ShopPopupViewAnalytics::ProcessItem(ItemViewRef item)
 
 void ShopPopupViewAnalytics::TagOffers(const SceneObject& container) const
 {
-    for (const auto& widget : container.GetAllInChildren<PaymentItemComponent>())
-        widget->UpdateProductExtraArgs(*m_Parameters);
+    for (const auto& offer : container.GetAllInChildren<OfferAbstractView>(Inactive::Skip)) {
+        const PaymentExtraArgs parameters = *m_Parameters;
+        for (const auto& widget : offer->Object().GetAllInChildren<PaymentItemComponent>(Inactive::Skip))
+            widget->UpdateProductExtraArgs(parameters);
+    }
 }
 
 } // namespace Features::ShopPopup

@@ -14,7 +14,8 @@ REGISTER_QML_TYPE(OfferAutoShowContainerView)
 
 std::vector<const ILiveOpsViewDataItem*> OfferViewData::Items() const
 {
-    std::vector<const ILiveOpsViewDataItem*> items{static_cast<const LiveOps::Views::ILiveOpsViewDataItemWithId*>(this)};
+    std::vector<const ILiveOpsViewDataItem*> items{
+        static_cast<const LiveOps::Views::ILiveOpsViewDataItemWithId*>(this)};
     for (const auto& components : m_Components)
         items.push_back(components.get());
     return items;
@@ -122,7 +123,8 @@ Task<> OfferAutoShowContainerView::Fill()
     if (m_Graphics.empty())
         co_return;
     auto ids = m_ViewsSystem->LiveOpsForViewGraphics(m_Graphics);
-    std::erase_if(ids, [this](const std::string& id) { return !m_AutomaticDisplayService->IsCanShowLiveOps(id, m_Graphics); });
+    std::erase_if(
+        ids, [this](const std::string& id) { return !m_AutomaticDisplayService->IsCanShowLiveOps(id, m_Graphics); });
     if (ids.empty())
         co_return;
     const std::string liveOpsId = ids.front();

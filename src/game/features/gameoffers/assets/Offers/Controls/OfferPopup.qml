@@ -1,0 +1,35 @@
+import QtQuick
+import Wayfarer
+
+// A deal's own popup: its countdown, its hint and its product. It closes itself once the product is bought.
+PopupFrame {
+    id: root
+
+    property alias hint: hintLabel.text
+    property alias hintLabel: hintLabel
+    property alias icon: emblem.name
+    readonly property alias product: product
+
+    tone: Theme.purple
+
+    OfferMainView {}
+    LiveOpsPaymentItems { paymentItems: [product.widget] }
+    LiveOpsPopupCloseButton { id: closer }
+    LiveOpsViewTimer { text: timer.label }
+
+    Item {
+        width: root.contentWidth
+        height: 250
+
+        Rays { anchors.centerIn: emblem; size: 330 }
+        Icon { id: emblem; anchors.centerIn: parent; name: "Gift"; size: 220 }
+        TimerPlate { id: timer; objectName: "offerTimer"; anchors { right: parent.right; top: parent.top } }
+    }
+    Label { id: hintLabel; objectName: "offerHint"; width: root.contentWidth; wrap: true; horizontalAlignment: Text.AlignHCenter }
+    OfferProduct {
+        id: product
+        width: root.contentWidth
+
+        OfferAutoClose { closeButton: closer }
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+OfferLobbyIcon { objectName: "noAdsBundleIcon"; icon: "NoAds"; tone: Theme.red }

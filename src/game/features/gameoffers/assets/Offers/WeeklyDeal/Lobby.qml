@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+OfferLobbyIcon { objectName: "weeklyDealIcon"; icon: "Calendar"; tone: Theme.blue }

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+OfferShopEntry { objectName: "weeklyDealShop"; title: Texts.offerWeeklyTitle; icon: "Calendar" }

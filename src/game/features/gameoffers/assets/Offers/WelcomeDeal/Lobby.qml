@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+OfferLobbyIcon { objectName: "welcomeDealIcon"; icon: "Gift" }

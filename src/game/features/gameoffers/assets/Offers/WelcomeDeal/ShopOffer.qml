@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+OfferShopEntry { objectName: "welcomeDealShop"; title: Texts.offerWelcomeTitle; icon: "Gift" }

@@ -1,0 +1,134 @@
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/StorePlay.h"
+#include "support/WinPlay.h"
+
+namespace Testing {
+namespace {
+
+class OffersJourney : public Journey {
+protected:
+    /// Closes what the lobby opens by itself until the welcome deal is on top.
+    void UntilWelcomeDeal()
+    {
+        Until([this] {
+            if (CanTap("welcomeDealPopup > offerBuy"))
+                return true;
+            if (CanTap("phoneDeny"))
+                Tap("phoneDeny");
+            else if (CanTap("close"))
+                Tap("close");
+            return false;
+        });
+    }
+
+    int Opened(std::string_view place) const
+    {
+        return static_cast<int>(std::ranges::count_if(Analytics("payment_popup_opened"), [place](const auto& event) {
+            return event.at("popup_name") == "WelcomeDeal" && event.at("popup_game_place") == place;
+        }));
+    }
+
+    int Delivered() const
+    {
+        return static_cast<int>(std::ranges::count_if(Analytics("balance_changed"), [](const auto& change) {
+            return change.at("reason") == "offer_welcome" && change.at("model") == "CurrencyCoinsUserModel";
+        }));
+    }
+};
+
+TEST_F(OffersJourney, AtLevelSixteenTheWelcomeDealOpensOnceAndShowsItsIconAndItsShopEntry)
+{
+    StartInLobby(*this, 15);
+    Wait(1);
+    CloseDuePopups(*this);
+    EXPECT_FALSE(Sees("welcomeDealIcon"));
+
+    StartInLobby(*this, 16);
+    UntilWelcomeDeal();
+    EXPECT_EQ(Opened("EnterLobby"), 1);
+    Shot("/tmp/offers-welcome-deal.png");
+    Tap("welcomeDealPopup > close");
+    UntilGone("welcomeDealPopup");
+    CloseDuePopups(*this);
+    Until("welcomeDealIcon");
+    Until("1 day left");
+
+    // Within the cooldown the lobby opens nothing; the icon opens the deal on demand.
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    CloseDuePopups(*this);
+    EXPECT_EQ(Opened("EnterLobby") + Opened("ExitLobbyVictory"), 1);
+    Tap("welcomeDealIcon");
+    Until("welcomeDealPopup");
+    EXPECT_EQ(Opened("lobby_icon"), 1);
+    Tap("welcomeDealPopup > close");
+    UntilGone("welcomeDealPopup");
+
+    Tap("openShop");
+    Until("welcomeDealShop");
+    Wait(1.5);
+    Shot("/tmp/offers-welcome-deal-shop.png");
+
+    // Bought in the shop, the deal reports the shop's parameters over its own.
+    Tap("welcomeDealShop > offerBuy");
+    ConfirmPurchase(*this);
+    EXPECT_THAT(Analytics("payment_completed").back(),
+        ::testing::IsSupersetOf(
+            {::testing::Pair("popup_name", "ShopPopup"), ::testing::Pair("popup_game_place", "main"),
+                ::testing::Pair("graphics_name", "Offers/WelcomeDeal/ShopOffer")}));
+    EXPECT_EQ(Delivered(), 1);
+}
+
+TEST_F(OffersJourney, ABoughtWelcomeDealDeliversOnceClosesItselfAndNeverReturns)
+{
+    StartInLobby(*this, 16);
+    UntilWelcomeDeal();
+    Tap("welcomeDealPopup > offerBuy");
+    CancelPurchase(*this);
+    Tap("purchaseOkay");
+    UntilGone("purchasePopup");
+    EXPECT_TRUE(Sees("welcomeDealPopup")) << "a cancelled purchase leaves the deal open";
+    CloseDuePopups(*this);
+    EXPECT_EQ(Delivered(), 0);
+    Until("welcomeDealIcon");
+
+    Tap("welcomeDealIcon");
+    Until("welcomeDealPopup");
+    Tap("welcomeDealPopup > offerBuy");
+    ConfirmPurchase(*this);
+    UntilGone("welcomeDealPopup");
+    Shot("/tmp/offers-welcome-bought.png");
+    Tap("collect");
+    UntilGone("purchasePopup");
+    CloseDuePopups(*this);
+    EXPECT_EQ(Delivered(), 1);
+    UntilGone("welcomeDealIcon");
+
+    Kill();
+    Skip(3 * 86400);
+    StartInLobby(*this);
+    CloseDuePopups(*this);
+    Wait(1);
+    EXPECT_FALSE(Sees("welcomeDealIcon"));
+    EXPECT_EQ(Delivered(), 1);
+}
+
+TEST_F(OffersJourney, AWonLevelShowsTheRunningDealInTheWinPopup)
+{
+    StartInLobby(*this, 16);
+    UntilWelcomeDeal();
+    Tap("welcomeDealPopup > close");
+    CloseDuePopups(*this);
+    Tap("play");
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    Until("welcomeDealWin");
+    Wait(1);
+    Shot("/tmp/offers-welcome-win.png");
+    EXPECT_EQ(Opened("WinPopup"), 1);
+    SkipWinSequence(*this);
+}
+
+} // namespace
+} // namespace Testing
