@@ -130,5 +130,37 @@ TEST_F(OffersJourney, AWonLevelShowsTheRunningDealInTheWinPopup)
     SkipWinSequence(*this);
 }
 
+TEST_F(OffersJourney, TheConsolesTestSceneListsTheRunningDealsShowsTheirGraphicsAndFinishesOne)
+{
+    Options.Device.IsDevelopment = true;
+    StartInLobby(*this, 16);
+    UntilWelcomeDeal();
+    Tap("welcomeDealPopup > close");
+    CloseDuePopups(*this);
+    Option("Open Offers Test Scene");
+    Until("testOffers");
+    Until("WelcomeDeal");
+    EXPECT_EQ(TextOf("WelcomeDeal > offerId"), "WelcomeDeal");
+
+    Tap("WelcomeDeal > showLobby");
+    Until("spawnedViews > welcomeDealIcon");
+    Tap("WelcomeDeal > showMain");
+    Until("welcomeDealPopup");
+    Tap("welcomeDealPopup > close");
+    UntilGone("welcomeDealPopup");
+    Wait(0.5);
+    Shot("/tmp/offers-test-scene.png");
+    Tap("clearViews");
+    UntilGone("spawnedViews > welcomeDealIcon");
+
+    Tap("WelcomeDeal > forceFinish");
+    UntilGone("WelcomeDeal");
+    Tap("back");
+    UntilLobbyReady(*this);
+    CloseDuePopups(*this);
+    Wait(1);
+    EXPECT_FALSE(Sees("welcomeDealIcon"));
+}
+
 } // namespace
 } // namespace Testing

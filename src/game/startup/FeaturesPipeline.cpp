@@ -21,6 +21,7 @@
 #include "game/features/dailyweeklychallenge/analytics/DailyWeeklyChallengeAnalyticsService.h"
 #include "game/features/defaultcurrencycontainer/DefaultCurrencyContainerInitCommand.h"
 #include "game/features/emergencyrewards/EmergencyRewardsInitCommand.h"
+#include "game/features/endlessoffer/EndlessOfferSystem.h"
 #include "game/features/gameconditions/GameConditionsInitializationCommand.h"
 #include "game/features/gameconfigupdater/GameConfigUpdaterInitCommand.h"
 #include "game/features/gameeventsmanager/GameEventsManagerInitCommand.h"
@@ -154,6 +155,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::BoosterGift::BoosterGiftInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupInitCommand>();
     executor.Add<Features::MahjongGameWinPopup::MahjongGameWinPopupInitCommand>();
+    executor.Add<Features::EndlessOffer::EndlessOfferInitCommand>();
     executor.Add<Features::HowToPlay::HowToPlayInitCommand>();
     executor.Add<Features::CoinsCounterVisual::CoinsCounterVisualInitCommand>();
     executor.Add<Features::GameTutorial::GameTutorialInitCommand>();

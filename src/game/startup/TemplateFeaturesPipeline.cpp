@@ -16,6 +16,7 @@
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "kestrel/template/notifications/NotificationsInitCommand.h"
 #include "kestrel/template/offers/OffersCommands.h"
+#include "kestrel/template/offers/debugging/OffersDebuggingInitCommand.h"
 #include "kestrel/template/payments/PaymentCommands.h"
 #include "kestrel/template/payments/debugging/PaymentsDebuggingInitCommand.h"
 #include "kestrel/template/performancemonitoring/PerformanceMonitoringInitCommand.h"
@@ -89,6 +90,8 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.AddDebugBuildCommandToExecutor<Kestrel::Template::Advertising::AdvertisingServiceDebuggingInitCommand>();
     executor.AddDebugBuildCommandToExecutor<
         Kestrel::Template::Features::Payments::Debugging::PaymentsDebuggingInitCommand>();
+    executor
+        .AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Offers::Debugging::OffersDebuggingInitCommand>();
     executor
         .AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Localization::LocalizationDebuggingInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Kestrel::Template::Features::Vibration::VibrationDebuggingInitCommand>();
