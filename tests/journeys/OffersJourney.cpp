@@ -1,3 +1,5 @@
+#include "kestrel/platform/apptime/IAppTimeService.h"
+#include "kestrel/template/offers/IOffersService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -28,6 +30,29 @@ protected:
         return static_cast<int>(std::ranges::count_if(Analytics("payment_popup_opened"), [place](const auto& event) {
             return event.at("popup_name") == "WelcomeDeal" && event.at("popup_game_place") == place;
         }));
+    }
+
+    /// Seconds from now to the next Saturday's start in UTC, on the application's clock.
+    double UntilSaturday() const
+    {
+        const double now = Resolve<Kestrel::Platform::AppTime::IAppTimeService>().GetCurrentTime();
+        const DateTime today = DateTime::FromUnixSeconds(now);
+        const int days = (static_cast<int>(DayOfWeek::Saturday) - static_cast<int>(today.DayOfWeek()) + 7) % 7;
+        return (today.Date().AddDays(days == 0 ? 7 : days).ToUnixSeconds() - now) + 60;
+    }
+
+    bool WeeklyDealRuns() const
+    {
+        return Resolve<Kestrel::Template::Features::Offers::IOffersService>().GetOffer("WeeklyDeal") != nullptr;
+    }
+
+    void BuyWeeklyDeal()
+    {
+        Tap("weeklyDealPopup > offerBuy");
+        ConfirmPurchase(*this);
+        UntilGone("weeklyDealPopup");
+        Tap("collect");
+        UntilGone("purchasePopup");
     }
 
     int Delivered() const
@@ -160,6 +185,61 @@ TEST_F(OffersJourney, TheConsolesTestSceneListsTheRunningDealsShowsTheirGraphics
     CloseDuePopups(*this);
     Wait(1);
     EXPECT_FALSE(Sees("welcomeDealIcon"));
+}
+
+TEST_F(OffersJourney, TheWeekendDealRunsOnlyInItsWindowEndsAtItsSecondPurchaseAndReturnsTheNextWeekend)
+{
+    StartInLobby(*this, 16);
+    CloseDuePopups(*this);
+    // The welcome deal takes the deals' place while it runs.
+    dynamic_cast<Kestrel::Template::Features::Offers::IOffersServiceDebugger&>(
+        Resolve<Kestrel::Template::Features::Offers::IOffersService>())
+        .ForceFinishOffer("WelcomeDeal");
+    if (WeeklyDealRuns()) {
+        dynamic_cast<Kestrel::Template::Features::Offers::IOffersServiceDebugger&>(
+            Resolve<Kestrel::Template::Features::Offers::IOffersService>())
+            .ForceFinishOffer("WeeklyDeal");
+        Kill();
+        Skip(3 * 86400);
+        StartInLobby(*this);
+        CloseDuePopups(*this);
+    }
+    EXPECT_FALSE(WeeklyDealRuns()) << "outside its window";
+
+    const double toSaturday = UntilSaturday();
+    Kill();
+    Skip(toSaturday);
+    StartInLobby(*this);
+    Until([this] {
+        if (CanTap("weeklyDealPopup > offerBuy"))
+            return true;
+        if (CanTap("close"))
+            Tap("close");
+        return false;
+    });
+    Wait(1);
+    Shot("/tmp/offers-weekly-deal.png");
+    BuyWeeklyDeal();
+    CloseDuePopups(*this);
+    Tap("weeklyDealIcon");
+    Until("weeklyDealPopup");
+    BuyWeeklyDeal();
+    CloseDuePopups(*this);
+    UntilGone("weeklyDealIcon");
+    EXPECT_FALSE(WeeklyDealRuns());
+
+    // Before its end a start keeps it out; at the next weekend it runs again.
+    Kill();
+    Skip(3600);
+    StartInLobby(*this);
+    CloseDuePopups(*this);
+    EXPECT_FALSE(WeeklyDealRuns());
+    const double toNextSaturday = UntilSaturday();
+    Kill();
+    Skip(toNextSaturday);
+    StartInLobby(*this);
+    Until("weeklyDealIcon");
+    EXPECT_TRUE(WeeklyDealRuns());
 }
 
 } // namespace
