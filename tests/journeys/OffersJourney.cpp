@@ -242,5 +242,24 @@ TEST_F(OffersJourney, TheWeekendDealRunsOnlyInItsWindowEndsAtItsSecondPurchaseAn
     EXPECT_TRUE(WeeklyDealRuns());
 }
 
+TEST_F(OffersJourney, FromLevelTwentyFourTheNoAdsBundleTellsItsHoursFromTheRemoteSettings)
+{
+    StartInLobby(*this, 24);
+    Until([this] {
+        if (CanTap("noAdsBundlePopup > offerBuy"))
+            return true;
+        if (CanTap("phoneDeny"))
+            Tap("phoneDeny");
+        else if (CanTap("close"))
+            Tap("close");
+        return false;
+    });
+    Wait(1);
+    Shot("/tmp/offers-no-ads.png");
+    EXPECT_EQ(TextOf("noAdsBundlePopup > offerHint"), "No more ads, ever, and 24 hours of unlimited lives.");
+    Tap("noAdsBundlePopup > close");
+    UntilGone("noAdsBundlePopup");
+}
+
 } // namespace
 } // namespace Testing

@@ -10,4 +10,5 @@ LobbyIcon {
     OfferView {}
     LiveOpsMainPopupOpenButton { button: root }
     LiveOpsViewTimer { text: root.label }
+    Spot { spotName: "OfferLobbyIcon" }
 }

@@ -9,8 +9,15 @@ PopupFrame {
     property alias hintLabel: hintLabel
     property alias icon: emblem.name
     readonly property alias product: product
+    property alias boostersContainer: product.boostersContainer
 
     tone: Theme.purple
+    // The emblem flies to the deal's icon in the lobby first, to show where the deal waits.
+    autoClose: false
+
+    FlyInLobbyObjectView { id: fly; frame: emblem; animationDuration: 0.35; spotName: "OfferLobbyIcon" }
+    Connections { target: root.closeButton; function onClicked() { fly.StartFly(); closing.start() } }
+    Timer { id: closing; interval: 380; onTriggered: root.close() }
 
     OfferMainView {}
     LiveOpsPaymentItems { paymentItems: [product.widget] }

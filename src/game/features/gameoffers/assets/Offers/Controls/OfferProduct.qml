@@ -8,6 +8,8 @@ Item {
 
     property var tone: Theme.gold
     property bool compact: false
+    // Where each booster shows: with its count, or, for a reward that has none, its icon alone.
+    property string boostersContainer: "Offers/RewardsContainers/Booster"
     readonly property alias widget: widget
     readonly property alias animator: animator
 
@@ -27,6 +29,7 @@ Item {
         coinsAmountText: coins
         hideCoinsWhenEmpty: true
         boostersRoot: boosters
+        boostersContainer: root.boostersContainer
         hideBoostersWhenEmpty: true
         infLivesRoot: lives
         hideInfLivesWhenEmpty: true

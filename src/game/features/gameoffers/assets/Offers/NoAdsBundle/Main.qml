@@ -9,6 +9,7 @@ OfferPopup {
     hint: Texts.offerNoAdsHint
     icon: "NoAds"
     tone: Theme.red
+    boostersContainer: "Offers/RewardsContainers/Empty"
 
     NoAdsOfferDurationView { text: root.hintLabel }
 }

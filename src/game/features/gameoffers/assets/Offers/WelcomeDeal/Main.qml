@@ -8,6 +8,12 @@ PopupFrame {
     objectName: "welcomeDealPopup"
     title: Texts.offerWelcomeTitle
     tone: Theme.purple
+    // The gift flies to the deal's icon in the lobby first, to show where the deal waits.
+    autoClose: false
+
+    FlyInLobbyObjectView { id: fly; frame: emblem; animationDuration: 0.35; spotName: "OfferLobbyIcon" }
+    Connections { target: root.closeButton; function onClicked() { fly.StartFly(); closing.start() } }
+    Timer { id: closing; interval: 380; onTriggered: root.close() }
 
     OfferMainView {}
     LiveOpsPaymentItems { paymentItems: [product.widget] }
