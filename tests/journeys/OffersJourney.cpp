@@ -1,5 +1,7 @@
 #include "kestrel/platform/apptime/IAppTimeService.h"
+#include "kestrel/template/liveops/viewssystem/ILiveOpsViewsSystem.h"
 #include "kestrel/template/offers/IOffersService.h"
+#include "kestrel/template/payments/views/PaymentItemComponent.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -94,6 +96,13 @@ TEST_F(OffersJourney, AtLevelSixteenTheWelcomeDealOpensOnceAndShowsItsIconAndIts
     Until("welcomeDealShop");
     Wait(1.5);
     Shot("/tmp/offers-welcome-deal-shop.png");
+    // A refresh of the widget lays its rewards out anew, not once more.
+    const auto widget =
+        Find("welcomeDealShop > offerProduct").Require<Kestrel::Template::Features::Payments::PaymentItemComponent>();
+    widget->UpdateView();
+    widget->UpdateView();
+    Wait(0.5);
+    EXPECT_EQ(Find("welcomeDealShop > offerBoosters").Children().size(), 3u);
 
     // Bought in the shop, the deal reports the shop's parameters over its own.
     Tap("welcomeDealShop > offerBuy");
@@ -137,6 +146,24 @@ TEST_F(OffersJourney, ABoughtWelcomeDealDeliversOnceClosesItselfAndNeverReturns)
     Wait(1);
     EXPECT_FALSE(Sees("welcomeDealIcon"));
     EXPECT_EQ(Delivered(), 1);
+}
+
+TEST_F(OffersJourney, AskingForAPopupThatIsAlreadyOpenEndsWhenItCloses)
+{
+    StartInLobby(*this, 16);
+    UntilWelcomeDeal();
+    auto& views = Resolve<Kestrel::Template::Features::LiveOps::Views::ILiveOpsViewsSystem>();
+    const Task<> again = views.DisplayMainPopup("WelcomeDeal", "Debug");
+    Wait(1);
+    EXPECT_FALSE(again.IsCompleted());
+    Tap("welcomeDealPopup > close");
+    UntilGone("welcomeDealPopup");
+    Until([&again] { return again.IsCompleted(); });
+
+    // The lobby's own display still counts, so its cooldown holds.
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    EXPECT_EQ(Opened("EnterLobby") + Opened("ExitLobbyVictory"), 1);
 }
 
 TEST_F(OffersJourney, AWonLevelShowsTheRunningDealInTheWinPopup)

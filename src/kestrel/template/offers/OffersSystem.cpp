@@ -244,9 +244,15 @@ Task<std::optional<OfferDisplayResult>> OffersSystem::DisplayOfferPopup(
     });
     if (!popup->PopupSceneObject() || popup->IsDisposed())
         co_return std::nullopt;
+    // The popup that was open or queued already, or one without an offer view, is not this request's: it ends without
+    // an outcome when that popup is gone, and leaves the request that showed it alone.
+    const Ref<OfferMainView> view = popup->PopupSceneObject().Get<OfferMainView>();
+    if (!view || view->ViewData() != viewData) {
+        co_await Wait::Until([popup] { return popup->IsDisposed(); });
+        co_return std::nullopt;
+    }
 
     const std::int64_t requestId = ++m_DisplayRequestId;
-    // The popup that was already open, or that has no offer view, ends without telling this request.
     co_await Wait::While([this, events, popup, requestId] {
         return !events->Hidden && requestId == m_DisplayRequestId && !popup->IsDisposed();
     });
