@@ -108,5 +108,19 @@ TEST_F(EndlessOfferJourney, AKillAfterTheStoresAnswerStillDeliversTheStepOnce)
     EXPECT_EQ(Paid("endless_step_1"), 3) << "nothing is delivered twice";
 }
 
+TEST_F(EndlessOfferJourney, AStepWhoseProductIsMissingStaysLockedAndThePopupClosable)
+{
+    m_Log.ExpectError("Products cannot be null, please update RemoteConfigs.");
+    Config("EndlessOfferProducts", R"({"PathConditionsData": [{"ConditionId": 1, "Paths": [{"PathId": 1,
+        "RepeatLastSteps": 1, "Steps": [{"Rewards": {"Coins": 500}, "ProductPlace": "no_such_place"},
+        {"Rewards": {"Coins": 5}}]}]}]})");
+    OpenFromTheLobby();
+    Tap("endlessStep0 > stepTake");
+    Wait(1);
+    EXPECT_FALSE(Sees("storeConfirm"));
+    Tap("endlessOfferPopup > close");
+    UntilGone("endlessOfferPopup");
+}
+
 } // namespace
 } // namespace Testing
