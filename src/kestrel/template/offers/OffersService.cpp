@@ -42,7 +42,7 @@ void OffersService::Init()
         m_LiveOpsServiceTools.AutoUpdateService().AddListener(*this);
         m_LiveOpsServiceTools.TimerService().ObservedEnded.Subscribe(this, &OffersService::OnObservedEnded);
         m_PaymentEventGuarantor.RegisterProductPurchasedListener(
-            OffersConstants::PaymentListenerId, [this](const auto&) { OnAnyPurchase(); }, false);
+            OffersConstants::PaymentListenerId, [this](const auto& purchase) { OnAnyPurchase(purchase); }, false);
         m_ReinitializationService.AddParticipant(*this);
         m_InitializedOnce = true;
     }
@@ -204,13 +204,19 @@ void OffersService::OnObservedEnded(LiveOps::Timer::ILiveOpsTimerServiceObserved
         EndRunningOffer((*running)->LiveOpsId());
 }
 
-void OffersService::OnAnyPurchase()
+void OffersService::OnAnyPurchase(const Platform::Payments::PaymentServiceEventsData::Purchase& purchase)
 {
     if (!m_ConfigsContainer.Available())
         return;
     for (const OfferDataPtr& offer : GetActivatedOffers()) {
-        if (offer->ConfigModel().CountAnyPurchase)
+        if (offer->ConfigModel().CountAnyPurchase) {
             InternalPurchaseMadeInOffer(offer->LiveOpsId(), true);
+        } else if (!purchase.IsInitiatedByUser && purchase.Product
+            && purchase.Product->Place == offer->ConfigModel().ProductsPlace) {
+            // A purchase of the deal's own place that nobody waited for finished after the game had ended, so its view
+            // never saw it; it counts all the same.
+            InternalPurchaseMadeInOffer(offer->LiveOpsId(), false);
+        }
     }
 }
 

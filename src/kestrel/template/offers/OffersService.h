@@ -57,7 +57,7 @@ private:
     void EndOffer(const SingleOfferConfigurationModel& model);
     void EndRunningOffer(const std::string& offerId);
     void OnObservedEnded(LiveOps::Timer::ILiveOpsTimerServiceObserved& observed);
-    void OnAnyPurchase();
+    void OnAnyPurchase(const Platform::Payments::PaymentServiceEventsData::Purchase& purchase);
     void InternalPurchaseMadeInOffer(const std::string& offerId, bool calledAsAnyPurchase);
     void CheckOfferShouldBeEndedByInternalEvent(const std::string& offerId);
     void ObserveRunningOffers();

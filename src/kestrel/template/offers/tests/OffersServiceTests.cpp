@@ -112,6 +112,22 @@ TEST_F(OffersTest, TheSecondPurchaseEndsTheRunAndCountsForTheRunningOfferWhateve
     EXPECT_EQ(Offers().GetOffer("Deal"), nullptr);
 }
 
+TEST_F(OffersTest, APurchaseOfTheDealThatFinishesAfterARestartCountsForIt)
+{
+    LaunchOffers();
+    Activate();
+    Request("starter_pack");
+    StepUntil([] { return !StoreLedger::Read().Transactions.empty(); });
+    LaunchOffers();
+    StepFrames(3);
+    EXPECT_EQ(Offers().GetOfferPurchasesLeft("Deal"), 1);
+
+    // Bought elsewhere, the same product is not the deal's.
+    Buy("starter_pack");
+    StepFrames(3);
+    EXPECT_EQ(Offers().GetOfferPurchasesLeft("Deal"), 1);
+}
+
 TEST_F(OffersTest, AnOfferThatCountsAnyPurchaseCountsEachOnceThroughTheGuarantor)
 {
     SetSettings(R"("any": {"Duration": 3600, "PurchaseLimit": 3, "CountAnyPurchase": true})");
