@@ -166,6 +166,31 @@ TEST_F(OffersJourney, AskingForAPopupThatIsAlreadyOpenEndsWhenItCloses)
     EXPECT_EQ(Opened("EnterLobby") + Opened("ExitLobbyVictory"), 1);
 }
 
+TEST_F(OffersJourney, AWelcomeDealBoughtJustBeforeAKillIsDeliveredOnceAndEnds)
+{
+    StartInLobby(*this, 16);
+    UntilWelcomeDeal();
+    Tap("welcomeDealPopup > offerBuy");
+    Until("storeConfirm");
+    Tap("storeConfirm");
+    Kill();
+    StartInLobby(*this);
+    Until([this] {
+        if (CanTap("collect"))
+            return true;
+        if (CanTap("close"))
+            Tap("close");
+        return false;
+    });
+    EXPECT_TRUE(Sees("Your purchase was restored."));
+    Tap("collect");
+    UntilGone("purchasePopup");
+    CloseDuePopups(*this);
+    EXPECT_EQ(Delivered(), 1);
+    EXPECT_FALSE(Sees("welcomeDealIcon"));
+    EXPECT_EQ(Resolve<Kestrel::Template::Features::Offers::IOffersService>().GetOffer("WelcomeDeal"), nullptr);
+}
+
 TEST_F(OffersJourney, AWonLevelShowsTheRunningDealInTheWinPopup)
 {
     StartInLobby(*this, 16);
