@@ -45,6 +45,13 @@ TEST_F(EndlessOfferJourney, FreeStepsPayOnceAndABoughtStepIsDeliveredForItsKey)
     Until("endlessOfferPopup");
     Wait(1);
     Shot("/tmp/endless-popup.png");
+    // A chest tells what it holds for a while.
+    Tap("stepInfo");
+    Tap("stepInfo");
+    Wait(0.5);
+    EXPECT_EQ(FindAll("stepHint").size(), 1u);
+    Shot("/tmp/endless-hint.png");
+    UntilGone("stepHint");
     EXPECT_EQ(Analytics("payment_popup_opened").back().at("popup_name"), "EndlessOffer");
 
     // Taps as fast as possible take one step.
