@@ -13,11 +13,11 @@ namespace {
 
 class OffersJourney : public Journey {
 protected:
-    /// Closes what the lobby opens by itself until the welcome deal is on top.
-    void UntilWelcomeDeal()
+    /// Closes what the lobby opens by itself until that can be tapped.
+    void UntilOnTop(std::string_view name)
     {
-        Until([this] {
-            if (CanTap("welcomeDealPopup > offerBuy"))
+        Until([this, name] {
+            if (CanTap(name))
                 return true;
             if (CanTap("phoneDeny"))
                 Tap("phoneDeny");
@@ -26,6 +26,8 @@ protected:
             return false;
         });
     }
+
+    void UntilWelcomeDeal() { UntilOnTop("welcomeDealPopup > offerBuy"); }
 
     int Opened(std::string_view place) const
     {
@@ -175,13 +177,7 @@ TEST_F(OffersJourney, AWelcomeDealBoughtJustBeforeAKillIsDeliveredOnceAndEnds)
     Tap("storeConfirm");
     Kill();
     StartInLobby(*this);
-    Until([this] {
-        if (CanTap("collect"))
-            return true;
-        if (CanTap("close"))
-            Tap("close");
-        return false;
-    });
+    UntilOnTop("collect");
     EXPECT_TRUE(Sees("Your purchase was restored."));
     Tap("collect");
     UntilGone("purchasePopup");
@@ -262,13 +258,7 @@ TEST_F(OffersJourney, TheWeekendDealRunsOnlyInItsWindowEndsAtItsSecondPurchaseAn
     Kill();
     Skip(toSaturday);
     StartInLobby(*this);
-    Until([this] {
-        if (CanTap("weeklyDealPopup > offerBuy"))
-            return true;
-        if (CanTap("close"))
-            Tap("close");
-        return false;
-    });
+    UntilOnTop("weeklyDealPopup > offerBuy");
     Wait(1);
     Shot("/tmp/offers-weekly-deal.png");
     BuyWeeklyDeal();
@@ -297,15 +287,7 @@ TEST_F(OffersJourney, TheWeekendDealRunsOnlyInItsWindowEndsAtItsSecondPurchaseAn
 TEST_F(OffersJourney, FromLevelTwentyFourTheNoAdsBundleTellsItsHoursFromTheRemoteSettings)
 {
     StartInLobby(*this, 24);
-    Until([this] {
-        if (CanTap("noAdsBundlePopup > offerBuy"))
-            return true;
-        if (CanTap("phoneDeny"))
-            Tap("phoneDeny");
-        else if (CanTap("close"))
-            Tap("close");
-        return false;
-    });
+    UntilOnTop("noAdsBundlePopup > offerBuy");
     Wait(1);
     Shot("/tmp/offers-no-ads.png");
     EXPECT_EQ(TextOf("noAdsBundlePopup > offerHint"), "No more ads, ever, and 24 hours of unlimited lives.");

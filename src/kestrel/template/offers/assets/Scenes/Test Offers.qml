@@ -9,7 +9,8 @@ Rectangle {
     anchors.fill: parent
     color: Theme.sky
 
-    OffersDebuggingPreviousSceneSaver { id: previous }
+    // The console names the screen to go back to.
+    PaymentDebuggingPreviousSceneSaver { id: previous; parameter: "PreviousScene" }
     OffersDebuggingView {
         itemTemplate: "Offers/Debugging/OfferItem"
         offersRoot: offers.list
@@ -25,7 +26,7 @@ Rectangle {
         y: Theme.margin
         icon: "Back"
 
-        OffersDebuggingBackButton { saver: previous }
+        PaymentDebuggingToLobbyButton { saver: previous }
     }
 
     TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; text: "Test Offers" }

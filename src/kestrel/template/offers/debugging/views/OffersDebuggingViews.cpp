@@ -8,8 +8,6 @@
 
 namespace Kestrel::Template::Features::Offers::Debugging {
 
-REGISTER_QML_TYPE(OffersDebuggingPreviousSceneSaver)
-REGISTER_QML_TYPE(OffersDebuggingBackButton)
 REGISTER_QML_TYPE(SingleOfferDebuggingViewShowButton)
 REGISTER_QML_TYPE(SingleOfferDebuggingView)
 REGISTER_QML_TYPE(OffersDebuggingView)
@@ -40,20 +38,6 @@ private:
 };
 
 } // namespace
-
-Task<> OffersDebuggingPreviousSceneSaver::Enter(ParamMap navigateParams)
-{
-    m_PreviousSceneName =
-        navigateParams.Find<std::string>(OffersDebuggingConstants::DebugScene::ParamPreviousSceneName).value_or("");
-    return {};
-}
-
-void OffersDebuggingBackButton::OnButtonClick()
-{
-    // Without a screen to go back to, the lobby is the way home.
-    const std::string& previous = m_Saver->PreviousSceneName();
-    m_Navigator->Navigate(previous.empty() ? "GameLobby" : previous);
-}
 
 void SingleOfferDebuggingViewShowButton::Setup(const std::string& graphics, std::function<void()> onClick)
 {

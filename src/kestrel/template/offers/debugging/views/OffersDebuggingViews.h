@@ -2,7 +2,6 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/pictures/TextLabel.h"
-#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/conditions/IConditionsService.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 #include "kestrel/template/liveops/viewssystem/ILiveOpsViewsSystem.h"
@@ -14,33 +13,6 @@
 
 // The offers' test scene.
 namespace Kestrel::Template::Features::Offers::Debugging {
-
-/// Remembers the screen the scene was opened from, for the way back.
-class OffersDebuggingPreviousSceneSaver : public Component, public Platform::Navigator::INavigatedView {
-    Q_OBJECT
-
-public:
-    const std::string& PreviousSceneName() const { return m_PreviousSceneName; }
-
-    Task<> Enter(ParamMap navigateParams) override;
-    Task<> Leave() override { return {}; }
-
-private:
-    std::string m_PreviousSceneName;
-};
-
-class OffersDebuggingBackButton : public UI::ButtonAction {
-    Q_OBJECT
-    FIELD(Ref<OffersDebuggingPreviousSceneSaver>, saver, m_Saver)
-
-public:
-    void Construct(Platform::Navigator::INavigator& navigator) { m_Navigator = &navigator; }
-
-private:
-    void OnButtonClick() override;
-
-    Platform::Navigator::INavigator* m_Navigator = nullptr;
-};
 
 /// One button that shows a graphics of an offer.
 class SingleOfferDebuggingViewShowButton : public Component {

@@ -22,8 +22,7 @@ void PaymentDebuggingSceneButton::OnButtonClick()
 
 Task<> PaymentDebuggingPreviousSceneSaver::Enter(ParamMap navigateParams)
 {
-    m_PreviousSceneName =
-        navigateParams.Find<std::string>(PaymentDebuggingConstants::DebugScene::ParamPreviousSceneName).value_or("");
+    m_PreviousSceneName = navigateParams.Find<std::string>(m_Parameter).value_or("");
     return {};
 }
 

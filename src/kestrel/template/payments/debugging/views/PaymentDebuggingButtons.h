@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/template/payments/debugging/PaymentsDebuggingInitCommand.h"
 #include "kestrel/template/payments/debugging/views/PaymentDebuggingViews.h"
 #include "kestrel/template/payments/subscriptions/ISubscriptionService.h"
 #include "kestrel/template/ui/ButtonAction.h"
@@ -15,6 +16,8 @@ class PaymentDebuggingSceneButton : public UI::ButtonAction {
 
 class PaymentDebuggingPreviousSceneSaver : public Component, public Platform::Navigator::INavigatedView {
     Q_OBJECT
+    /// The navigation's parameter that names the previous screen.
+    OPTIONAL_FIELD(std::string, parameter, m_Parameter, PaymentDebuggingConstants::DebugScene::ParamPreviousSceneName)
 
 public:
     const std::string& PreviousSceneName() const { return m_PreviousSceneName; }
