@@ -208,10 +208,10 @@ TEST_F(OffersJourney, TheConsolesTestSceneListsTheRunningDealsShowsTheirGraphics
     Options.Device.IsDevelopment = true;
     StartInLobby(*this, 16);
     UntilWelcomeDeal();
-    Tap("welcomeDealPopup > close");
-    CloseDuePopups(*this);
+    // A deal's popup closes with the screen it opened on.
     Option("Open Offers Test Scene");
     Until("testOffers");
+    UntilGone("welcomeDealPopup");
     Until("WelcomeDeal");
     EXPECT_EQ(TextOf("WelcomeDeal > offerId"), "WelcomeDeal");
 

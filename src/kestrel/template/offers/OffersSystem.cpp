@@ -6,6 +6,7 @@
 namespace Kestrel::Template::Features::Offers {
 
 using namespace LiveOps;
+using Platform::PopupManager::PopupPtr;
 using Platform::PopupManager::PopupState;
 using Platform::PopupManager::ShowParams;
 
@@ -25,8 +26,10 @@ Task<Ref<Views::ILiveOpsView>> AsLiveOpsView(Task<Ref<OfferView>> display)
 
 class OfferLiveOpsAutomaticDisplayParticipant final : public AutomaticDisplay::ILiveOpsAutomaticDisplayParticipant {
 public:
-    OfferLiveOpsAutomaticDisplayParticipant(OfferDataPtr data, OffersSystem& system)
-        : m_Data(std::move(data)), m_System(system)
+    /// A run of the automatic display belongs to the screen on which it began.
+    OfferLiveOpsAutomaticDisplayParticipant(
+        OfferDataPtr data, OffersSystem& system, Platform::Navigator::NavigateStatePtr screen)
+        : m_Data(std::move(data)), m_System(system), m_Screen(std::move(screen))
     {
     }
 
@@ -44,7 +47,7 @@ public:
     Task<std::optional<AutomaticDisplay::LiveOpsAutomaticDisplayResult>> Display(
         std::string graphics, std::string displayPlace) override
     {
-        return Outcome(m_System.DisplayOfferPopup(std::move(graphics), std::move(displayPlace), m_Data));
+        return Outcome(m_System.DisplayOfferPopup(std::move(graphics), std::move(displayPlace), m_Data, m_Screen));
     }
 
 private:
@@ -60,6 +63,7 @@ private:
 
     OfferDataPtr m_Data;
     OffersSystem& m_System;
+    Platform::Navigator::NavigateStatePtr m_Screen;
 };
 
 class OfferLiveOpsViewsSystemParticipant final : public Views::ILiveOpsViewsSystemParticipant {
@@ -123,7 +127,7 @@ ShowParams OffersSystemSettings::GetPopupShowParamsForGraphics(const std::string
 
 OffersSystem::OffersSystem(Logger logger, IOffersSystemSettings& systemSettings, IOffersService& offersService,
     Tools::ILiveOpsServiceTools& liveOpsServiceTools, Tools::ILiveOpsSystemTools& liveOpsSystemTools,
-    Platform::PopupManager::IPopupManager& popupManager,
+    Platform::PopupManager::IPopupManager& popupManager, Platform::Navigator::INavigator& navigator,
     Platform::Reinitialization::IReinitializationService& reinitializationService)
     : m_Logger(std::move(logger)),
       m_SystemSettings(systemSettings),
@@ -138,6 +142,7 @@ OffersSystem::OffersSystem(Logger logger, IOffersSystemSettings& systemSettings,
       m_LiveOpsServiceTools(liveOpsServiceTools),
       m_LiveOpsSystemTools(liveOpsSystemTools),
       m_PopupManager(popupManager),
+      m_Navigator(navigator),
       m_ReinitializationService(reinitializationService)
 {
 }
@@ -183,7 +188,8 @@ std::vector<std::shared_ptr<AutomaticDisplay::ILiveOpsAutomaticDisplayParticipan
 {
     std::vector<std::shared_ptr<AutomaticDisplay::ILiveOpsAutomaticDisplayParticipant>> participants;
     for (const OfferDataPtr& offer : m_OffersServiceInternalRoutines.GetActivatedOffers())
-        participants.push_back(std::make_shared<OfferLiveOpsAutomaticDisplayParticipant>(offer, *this));
+        participants.push_back(
+            std::make_shared<OfferLiveOpsAutomaticDisplayParticipant>(offer, *this, m_Navigator.CurrentState()));
     return participants;
 }
 
@@ -221,9 +227,13 @@ void OffersSystem::AddRequiredComponents(const SceneObject& root) const
 }
 
 Task<std::optional<OfferDisplayResult>> OffersSystem::DisplayOfferPopup(
-    std::string graphics, std::string place, OfferDataPtr offer)
+    std::string graphics, std::string place, OfferDataPtr offer, Platform::Navigator::NavigateStatePtr screen)
 {
     if (!HasResourcesDownloaded(*offer))
+        co_return std::nullopt;
+    if (!screen)
+        screen = m_Navigator.CurrentState();
+    else if (screen != m_Navigator.CurrentState())
         co_return std::nullopt;
     // A graphics without a template has nothing to show.
     const std::string resourcePath = offer->GetResourcePathForGraphics(graphics).value_or("");
@@ -238,6 +248,7 @@ Task<std::optional<OfferDisplayResult>> OffersSystem::DisplayOfferPopup(
     const auto popup = m_PopupManager.ShowPopup(resourcePath, std::move(params));
     if (!popup)
         co_return std::nullopt;
+    CloseOnLeaving(popup, screen);
     co_await Wait::Until([popup] {
         const PopupState state = popup->CurrentState();
         return state == PopupState::ViewShown || state == PopupState::Disposed;
@@ -259,6 +270,18 @@ Task<std::optional<OfferDisplayResult>> OffersSystem::DisplayOfferPopup(
     if (requestId != m_DisplayRequestId || !events->Hidden)
         co_return std::nullopt;
     co_return OfferDisplayResult{.OfferId = offer->LiveOpsId(), .PurchaseMade = events->PurchaseMade};
+}
+
+Task<> OffersSystem::CloseOnLeaving(PopupPtr popup, Platform::Navigator::NavigateStatePtr screen)
+{
+    // A deal's popup belongs to the screen it opened on, as what a screen opens by itself does.
+    while (!popup->IsDisposed()) {
+        if (popup->CurrentState() == PopupState::ViewShown && m_Navigator.CurrentState() != screen) {
+            m_PopupManager.ClosePopup(popup->Name());
+            co_return;
+        }
+        co_await Wait::NextFrame();
+    }
 }
 
 Task<Ref<OfferView>> OffersSystem::DisplayOfferView(std::string offerId, std::string graphics, SceneObject parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/platform/reinitialization/IReinitializationService.h"
 #include "kestrel/template/liveops/tools/ILiveOpsTools.h"
@@ -26,6 +27,7 @@ public:
     OffersSystem(Logger logger, IOffersSystemSettings& systemSettings, IOffersService& offersService,
         LiveOps::Tools::ILiveOpsServiceTools& liveOpsServiceTools,
         LiveOps::Tools::ILiveOpsSystemTools& liveOpsSystemTools, Platform::PopupManager::IPopupManager& popupManager,
+        Platform::Navigator::INavigator& navigator,
         Platform::Reinitialization::IReinitializationService& reinitializationService);
     ~OffersSystem() override;
 
@@ -38,9 +40,10 @@ public:
     std::vector<LiveOps::Views::ILiveOpsViewsSystemParticipantBase*> GetParticipants() override;
 
     bool HasResourcesDownloaded(const IOfferData& offer) const;
-    /// Nothing when the popup did not show, or when another offer popup was shown before it closed.
-    Task<std::optional<OfferDisplayResult>> DisplayOfferPopup(
-        std::string graphics, std::string place, OfferDataPtr offer);
+    /// Nothing when the popup did not show, or when another offer popup was shown before it closed. It belongs to the
+    /// screen given, by default the current one: it shows only there, and closes when the player leaves it.
+    Task<std::optional<OfferDisplayResult>> DisplayOfferPopup(std::string graphics, std::string place,
+        OfferDataPtr offer, Platform::Navigator::NavigateStatePtr screen = nullptr);
     /// Empty when it can't be made.
     Task<Ref<OfferView>> DisplayOfferView(std::string offerId, std::string graphics, SceneObject parent);
 
@@ -50,6 +53,7 @@ protected:
 private:
     void PreloadResources();
     void AddRequiredComponents(const SceneObject& root) const;
+    Task<> CloseOnLeaving(Platform::PopupManager::PopupPtr popup, Platform::Navigator::NavigateStatePtr screen);
 
     Logger m_Logger;
     IOffersSystemSettings& m_SystemSettings;
@@ -58,6 +62,7 @@ private:
     LiveOps::Tools::ILiveOpsServiceTools& m_LiveOpsServiceTools;
     LiveOps::Tools::ILiveOpsSystemTools& m_LiveOpsSystemTools;
     Platform::PopupManager::IPopupManager& m_PopupManager;
+    Platform::Navigator::INavigator& m_Navigator;
     Platform::Reinitialization::IReinitializationService& m_ReinitializationService;
     std::int64_t m_DisplayRequestId = 0;
     std::vector<std::pair<std::type_index, std::function<void(const SceneObject&)>>> m_RequiredComponents;

@@ -27,6 +27,7 @@ protected:
     {
         m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingService>().FromReference(m_Downloads);
         m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
+        m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
         m_Config.Set("OffersGeneralSettings", General);
         m_Config.Set("OffersConditions", Conditions);
         m_Config.Set("OffersProductsMatrix", Products);
@@ -61,6 +62,7 @@ protected:
 
     TestDownloads& m_Downloads = m_Container.Create<TestDownloads>();
     TestPopups& m_Popups = m_Container.Create<TestPopups>();
+    TestNavigator& m_Navigator = m_Container.Create<TestNavigator>();
     std::vector<std::string> m_Finished;
 };
 
