@@ -562,5 +562,27 @@ TEST_F(TugMatchTest, AClockSetBackMakesNoWaitLongerThanItIs)
     EXPECT_EQ(Flags(), 1);
 }
 
+TEST_F(TugMatchTest, ALoadedStateIsTakenUpAsAStartWouldAndItsMatchGoesOnWhenOfferedAgain)
+{
+    StartGame();
+    StartMatch();
+    WinLevels(1);
+    const auto names = BotNames();
+    Reinitialize();
+    EXPECT_FALSE(Service().IsAvailable()) << "until the events manager offers it again";
+    EXPECT_EQ(BotNames(), names);
+    EXPECT_TRUE(Data().InGame());
+    m_Levels.StartLevel();
+    EXPECT_TRUE(Service().IsAvailable());
+    m_Levels.Win();
+    Process();
+    EXPECT_EQ(Table().Stage(), 1);
+    EXPECT_EQ(Paid(), 1);
+
+    Store<TugMatchParticipantUserModel>("{}");
+    Reinitialize();
+    EXPECT_EQ(Flags(), 1) << "a state without its match is ready for the next";
+}
+
 } // namespace
 } // namespace Testing
