@@ -37,6 +37,18 @@ protected:
         return names;
     }
 
+    /// Taps through the blocks of the win popup that come before the match's, as a player who waits for it does.
+    void UntilMatchBlock()
+    {
+        Until("winPopup");
+        Until([&] {
+            if (Sees("tugMatchWinBlock"))
+                return true;
+            TapAt(BareSpot);
+            return false;
+        });
+    }
+
     /// From level 22 on the board: the win popup offers the match, and Start shows the search and the bracket.
     void StartMatchInWinPopup()
     {
@@ -44,8 +56,7 @@ protected:
         UntilBoardReady(*this);
         ASSERT_TRUE(Resolve<ITugMatchService>().IsAvailable());
         WinLevel(*this);
-        Until("dailyTasksWinBlock");
-        TapAt(BareSpot);
+        UntilMatchBlock();
         Tap("tugMatchStart");
         Until("tugMatchSearch");
         Until("tugMatchBracketView");
@@ -62,9 +73,7 @@ protected:
             Tap("tugMatchPlay");
             UntilBoardReady(*this);
             WinLevel(*this);
-            Until("dailyTasksWinBlock");
-            TapAt(BareSpot);
-            Until("tugMatchWinBlock");
+            UntilMatchBlock();
         }
     }
 };
