@@ -228,14 +228,15 @@ TEST_F(TugMatchJourney, WildTappingThroughTheMatchStartsItOncePaysOnceAndLeavesA
     WildTaps taps{*this};
     const Names popups{"winPopup", "TugMatchPopup", "TugMatchInfo", "TugMatchSmallReward"};
     const Names buttons{"tugMatchStart", "tugMatchTableTouch", "tugMatchPlay", "tugMatchInfo", "tugMatchBracket",
-        "tugMatchInfoTouch", "tugMatchRewardTouch", "nextLevel", "winLobby", "close"};
+        "tugMatchInfoTouch", "tugMatchRewardTouch", "nextLevel", "close"};
     for (int level = 0; level < 2; ++level) {
         if (Sees("tugMatchPlay"))
             Tap("tugMatchPlay");
         UntilBoardReady(*this);
         WinLevel(*this);
         Until("winPopup");
-        taps.Through(popups, buttons, "exitLevel");
+        // Spared: the lobby's own popups would end the taps before the match could.
+        taps.Through(popups, buttons, "winLobby");
         if (!Sees("gameView"))
             Tap("play");
     }
