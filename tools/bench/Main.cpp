@@ -106,6 +106,51 @@ void OpenProfileEditor(const fs::path&)
     Print("profile_edit_frame_max_ms", std::ranges::max(game.FrameTimes) * 1000);
 }
 
+void ConnectFacebook(DrawingDriver& game)
+{
+    game.Tap("settings");
+    game.Tap("connect");
+    game.Until("connectPopup");
+    game.Tap("FacebookSignIn");
+    game.Until("signInSheet");
+    game.FrameTimes.clear();
+    game.Tap("signInAccount1");
+}
+
+/// Two profiles at level 30 beside one cloud: the first connects an account, which saves its whole progress under
+/// it; the second connects the same account, which loads that progress, reinitialises the game and returns to the
+/// lobby.
+void SaveAndLoadInTheCloud(const fs::path& folder)
+{
+    double save = 0;
+    {
+        DrawingDriver game;
+        game.ShowsTutorials = false;
+        game.AsksForName = false;
+        game.AsksForNotifications = false;
+        game.Options.Device.DataDir = folder / "a";
+        game.Options.Device.HostedDir = folder / "hosted";
+        StartInLobby(game, 30);
+        CloseDuePopups(game);
+        ConnectFacebook(game);
+        game.Until("FacebookSignOut");
+        save = std::ranges::max(game.FrameTimes) * 1000;
+    }
+    DrawingDriver game;
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+    game.Options.Device.DataDir = folder / "b";
+    game.Options.Device.HostedDir = folder / "hosted";
+    StartInLobby(game, 2);
+    CloseDuePopups(game);
+    ConnectFacebook(game);
+    game.Until("reinitializationProgress");
+    UntilLobbyReady(game);
+    Print("cloud_save_frame_max_ms", save);
+    Print("cloud_load_frame_max_ms", std::ranges::max(game.FrameTimes) * 1000);
+}
+
 /// The challenge's last day, whose first board is its tallest, with every slide of the board as its rows clear.
 void PlayChallengeBoard(const fs::path&)
 {
@@ -184,6 +229,10 @@ void PrintAll(const std::set<std::string>& only)
         const Files::TemporaryFolder folder;
         std::cout << RunStep("profile-editor", folder.Path()) << std::flush;
     }
+    if (wants("cloud_save_frame_max_ms") || wants("cloud_load_frame_max_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("cloud", folder.Path()) << std::flush;
+    }
 
     WindowBench::PrintAll(only);
     if (!only.empty())
@@ -207,7 +256,8 @@ int main(int argc, char** argv)
     using namespace Testing;
     auto steps = WindowBench::Steps();
     steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel},
-        {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard}});
+        {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard},
+        {"cloud", SaveAndLoadInTheCloud}});
     try {
         const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {
