@@ -15,6 +15,8 @@
 #include "game/features/boosterundo/BoosterUndoInitCommand.h"
 #include "game/features/boosterundo/BoosterUndoTutorialInitCommand.h"
 #include "game/features/coinscountervisual/CoinsCounterVisualInitCommand.h"
+#include "game/features/coinsrush/CoinsRushInitCommand.h"
+#include "game/features/commandsenvironment/CommandsEnvironment.h"
 #include "game/features/currencycoins/CurrencyCoinsInitCommand.h"
 #include "game/features/dailytasks/DailyTasksInitCommand.h"
 #include "game/features/dailyweeklychallenge/DailyWeeklyChallengeInitCommand.h"
@@ -130,8 +132,10 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Lives::LivesInitCommand>();
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
+    executor.Add<Features::CommandsEnvironment::CommandsEnvironmentInitCommand>();
     executor.Add<Features::DailyTasks::DailyTasksInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
+    executor.Add<Features::CoinsRush::CoinsRushInitCommand>();
     executor.Add<Features::Profile::ProfileInitCommand>();
     executor.Add<Features::ShareLink::ShareLinkInitCommand>();
     executor.Add<Features::TugMatch::TugMatchInitCommand>();
@@ -175,6 +179,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Localization::Analytics::LocalizationAnalyticsInitCommand>();
     executor.Add<Features::DailyWeeklyChallenge::DailyWeeklyChallengeAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameBombTile::Analytics::BombTilesTrackersInitCommand>();
+    executor.Add<Features::CoinsRush::CoinsRushAnalyticsInitCommand>();
     executor.Add<Features::Profile::ProfileAnalyticsInitCommand>();
     executor.Add<Features::DailyTasks::DailyTasksAnalyticsInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionAnalyticsInitCommand>();

@@ -1,4 +1,3 @@
-#include "game/features/coinsrush/ICoinsRushConditionsProcessor.h"
 #include "game/features/coinsrush/ICoinsRushSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
@@ -17,6 +16,14 @@ void BindPendingFeatures(Container& container)
     container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
     container.Bind<Features::CoinsRush::ICoinsRushConditionsProcessor>()
         .To<Features::CoinsRush::EmptyCoinsRushConditionsProcessor>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
     container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
         .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();
     container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()

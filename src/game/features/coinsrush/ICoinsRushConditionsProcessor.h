@@ -7,6 +7,7 @@ enum class CoinsRushConditionType {
     CoinsRushInEventStateWinGameCondition, ///< The event is in its won state.
 };
 
+/// What other features ask of the coins rush's conditions.
 class ICoinsRushConditionsProcessor {
 public:
     virtual ~ICoinsRushConditionsProcessor() = default;
@@ -14,7 +15,7 @@ public:
     virtual bool CheckCondition(CoinsRushConditionType condition) const = 0;
 };
 
-/// While the coins rush is not built, no condition holds.
+/// No condition holds.
 class EmptyCoinsRushConditionsProcessor : public ICoinsRushConditionsProcessor {
 public:
     bool CheckCondition(CoinsRushConditionType) const override { return false; }

@@ -1,0 +1,54 @@
+#include "game/features/coinsrush/CoinsRushInitCommand.h"
+
+#include "game/features/coinsrush/CoinsRushAnalytics.h"
+#include "game/features/coinsrush/CoinsRushService.h"
+
+namespace Features::CoinsRush {
+
+void CoinsRushInitCommand::BindDependencies()
+{
+    Bind<CoinsRushRuleContext>().To<CoinsRushRuleContext>();
+    Bind<CoinsRushCommandsKeeper>().To<CoinsRushCommandsKeeper>();
+    Bind<CoinsRushCommandsProcessor>().To<CoinsRushCommandsProcessor>();
+    Bind<CoinsRushConditionsKeeper>().To<CoinsRushConditionsKeeper>();
+    Bind<CoinsRushConditionsProcessor, ICoinsRushConditionsProcessor>().To<CoinsRushConditionsProcessor>();
+    Bind<CoinsRushCleverCommandsKeeper>().To<CoinsRushCleverCommandsKeeper>();
+    Bind<CoinsRushCleverCommandsProcessor>().To<CoinsRushCleverCommandsProcessor>();
+    Bind<CoinsRushApplicationEventsProcessor>().To<CoinsRushApplicationEventsProcessor>();
+    Bind<CoinsRushEventActionsProvider>().To<CoinsRushEventActionsProvider>();
+    Bind<CoinsRushTimersProvider>().To<CoinsRushTimersProvider>();
+    Bind<CoinsRushGeneralDataProvider>().To<CoinsRushGeneralDataProvider>();
+    Bind<CoinsRushOpponentsProvider>().To<CoinsRushOpponentsProvider>();
+    Bind<CoinsRushRewardsProvider>().To<CoinsRushRewardsProvider>();
+    Bind<CoinsRushViewConfigProvider>().To<CoinsRushViewConfigProvider>();
+    BindUserModel<CoinsRushSnapshotsProvider, CoinsRushSnapshotsUserModel>();
+    Bind<CoinsRushSnapshotsProvider>().To<CoinsRushSnapshotsProvider>();
+    BindUserModel<CoinsRushService, CoinsRushUserModel>();
+    Bind<ICoinsRushService, GameEventsManager::IGameEventsManagerParticipant>().To<CoinsRushService>();
+}
+
+Task<> CoinsRushInitCommand::InitServices()
+{
+    Resolve<ICoinsRushService>().Init();
+    return {};
+}
+
+Task<> CoinsRushInitCommand::InitSystems()
+{
+    return {};
+}
+
+void CoinsRushAnalyticsInitCommand::BindDependencies()
+{
+    Bind<CoinsRushAnalyticsCommandsKeeper>().To<CoinsRushAnalyticsCommandsKeeper>();
+    Bind<CoinsRushAnalyticsDataModelsProvider>().To<CoinsRushAnalyticsDataModelsProvider>();
+    Bind<CoinsRushAnalyticsService>().To<CoinsRushAnalyticsService>();
+}
+
+Task<> CoinsRushAnalyticsInitCommand::InitServices()
+{
+    Resolve<CoinsRushAnalyticsService>().Init();
+    return {};
+}
+
+} // namespace Features::CoinsRush
