@@ -14,16 +14,6 @@ void BindPendingFeatures(Container& container)
     // One line a contract, such as `container.Bind<ILeaguesService>().To<EmptyLeaguesService>()`.
     // A feature removes its line when its command joins a pipeline.
     container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
-    container.Bind<Features::CoinsRush::ICoinsRushConditionsProcessor>()
-        .To<Features::CoinsRush::EmptyCoinsRushConditionsProcessor>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeService>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeSystem>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
-    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
-        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
     container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
         .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();
     container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()
