@@ -2,6 +2,7 @@
 
 #include "engine/device/AppState.h"
 #include "engine/scene/Stage.h"
+#include "game/features/adsdailyprogress/IAdsDailyProgressService.h"
 #include "game/features/lives/ILivesService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
@@ -350,6 +351,29 @@ void Player::EndTrouble()
     m_Script.Run(std::exchange(m_Remedy, {}));
 }
 
+std::map<std::string, std::int64_t> Player::DueChestRewards()
+{
+    // A window of the daily ad progress ends by the device's clock, but its timer counts real seconds; after a jump
+    // of the clock the game pays the window's reached chests at the next start instead.
+    constexpr double DueSoonSeconds = 60;
+    static const std::map<std::string, std::string> BalanceOfType{
+        {"Coins", "coins"}, {"Undo", "undo"}, {"Shuffle", "shuffle"}, {"Magnet", "magnet"}, {"EightCell", "slots"}};
+    std::map<std::string, std::int64_t> due;
+    if (!m_Game.IsRunning())
+        return due;
+    const auto* progress = m_Game.Services().TryResolve<Features::AdsDailyProgress::IAdsDailyProgressService>();
+    if (!progress || !progress->IsActivated() || progress->GetTimeLeftToReset() > DueSoonSeconds)
+        return due;
+    for (int chest = 0; progress->GetAdsCountForChest(chest) > 0; ++chest) {
+        if (!progress->IsCanClaimChest(chest) || progress->IsChestClaimed(chest))
+            continue;
+        for (const auto& reward : progress->GetChestReward(chest))
+            if (const auto found = BalanceOfType.find(reward.Type); found != BalanceOfType.end())
+                due[found->second] += reward.Amount;
+    }
+    return due;
+}
+
 int Player::DeliveredPurchases()
 {
     if (!m_Game.IsRunning())
@@ -364,20 +388,22 @@ void Player::Restart()
     const auto before = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
     const int purchasesBefore = DeliveredPurchases();
     const auto livesBefore = ReadLives();
+    const auto dueRewards = DueChestRewards();
     const char* how = OneIn(2) ? "restart" : "kill";
     m_Script.Run(how);
     m_HasHadTrouble = !m_Remedy.empty();
 
     // Everything was saved as it changed, so the game comes back with what it had; only lives follow the clock,
     // and the level that the first screen may start takes one. A purchase that was under way when the game went
-    // is delivered as it comes back, with what it grants.
+    // is delivered as it comes back, with what it grants, and so are the chests of an ad window that is over.
     const auto after = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
     const bool purchaseDelivered = DeliveredPurchases() > purchasesBefore;
     for (const auto& [name, amount] : purchaseDelivered ? decltype(before)() : before) {
         const auto found = std::ranges::find(after, name, &std::pair<std::string, std::int64_t>::first);
         if (found == after.end() || name == "lives")
             continue;
-        if (found->second != amount)
+        const auto due = dueRewards.find(name);
+        if (found->second != amount && (due == dueRewards.end() || found->second != amount + due->second))
             throw DriveException(Format("A {0} changed {1} from {2} to {3}", how, name, amount, found->second));
     }
     CheckNoLifeFromTheClock(livesBefore, how);

@@ -77,6 +77,8 @@ private:
     void EndTrouble();
     void Restart();
     int DeliveredPurchases();
+    /// What a restart pays by itself for chests of the daily ad progress whose window is over, by balance.
+    std::map<std::string, std::int64_t> DueChestRewards();
     void Resize();
 
     QPointF AnyPlace();
