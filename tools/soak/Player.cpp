@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "engine/device/AppState.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/Stage.h"
 #include "game/features/adsdailyprogress/IAdsDailyProgressService.h"
 #include "game/features/lives/ILivesService.h"
@@ -351,25 +352,47 @@ void Player::EndTrouble()
     m_Script.Run(std::exchange(m_Remedy, {}));
 }
 
-std::map<std::string, std::int64_t> Player::DueChestRewards()
+std::map<std::string, Player::Extra> Player::DueRewards()
 {
+    static const std::map<std::string, std::string> BalanceOfType{
+        {"Coins", "coins"}, {"Undo", "undo"}, {"Shuffle", "shuffle"}, {"Magnet", "magnet"}, {"EightCell", "slots"}};
+    std::map<std::string, Extra> due;
+    if (!m_Game.IsRunning())
+        return due;
+    const auto add = [&](const std::string& type, std::int64_t amount, bool isCertain) {
+        if (const auto found = BalanceOfType.find(type); found != BalanceOfType.end()) {
+            Extra& extra = due[found->second];
+            extra.Most += amount;
+            if (isCertain)
+                extra.Least += amount;
+        }
+    };
+
     // A window of the daily ad progress ends by the device's clock, but its timer counts real seconds; after a jump
     // of the clock the game pays the window's reached chests at the next start instead.
     constexpr double DueSoonSeconds = 60;
-    static const std::map<std::string, std::string> BalanceOfType{
-        {"Coins", "coins"}, {"Undo", "undo"}, {"Shuffle", "shuffle"}, {"Magnet", "magnet"}, {"EightCell", "slots"}};
-    std::map<std::string, std::int64_t> due;
-    if (!m_Game.IsRunning())
-        return due;
     const auto* progress = m_Game.Services().TryResolve<Features::AdsDailyProgress::IAdsDailyProgressService>();
-    if (!progress || !progress->IsActivated() || progress->GetTimeLeftToReset() > DueSoonSeconds)
-        return due;
-    for (int chest = 0; progress->GetAdsCountForChest(chest) > 0; ++chest) {
-        if (!progress->IsCanClaimChest(chest) || progress->IsChestClaimed(chest))
-            continue;
-        for (const auto& reward : progress->GetChestReward(chest))
-            if (const auto found = BalanceOfType.find(reward.Type); found != BalanceOfType.end())
-                due[found->second] += reward.Amount;
+    if (progress && progress->IsActivated() && progress->GetTimeLeftToReset() <= DueSoonSeconds) {
+        const bool isOver = progress->GetTimeLeftToReset() <= 0;
+        for (int chest = 0; progress->GetAdsCountForChest(chest) > 0; ++chest) {
+            if (!progress->IsCanClaimChest(chest) || progress->IsChestClaimed(chest))
+                continue;
+            for (const auto& reward : progress->GetChestReward(chest))
+                add(reward.Type, reward.Amount, isOver);
+        }
+    }
+
+    // A purchase that finished with no buyer waiting keeps its rewards until the lobby, which a restart opens.
+    const auto stored = Json::TryParse(Preferences::GetString("PaymentRewardsRestorationServiceStorage"));
+    const Json* queue = stored ? stored->Find("m_StoredRewards") : nullptr;
+    for (const Json& entry : queue && queue->IsArray() ? queue->Elements() : std::vector<Json>()) {
+        const Json* rewards = entry.Find("PaymentRewards");
+        for (const Json& reward : rewards && rewards->IsArray() ? rewards->Elements() : std::vector<Json>()) {
+            const Json* type = reward.Find("Type");
+            const Json* amount = reward.Find("Amount");
+            if (type && type->IsString() && amount && amount->IsInteger())
+                add(type->AsString(), amount->AsLong(), false);
+        }
     }
     return due;
 }
@@ -388,14 +411,15 @@ void Player::Restart()
     const auto before = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
     const int purchasesBefore = DeliveredPurchases();
     const auto livesBefore = ReadLives();
-    const auto dueRewards = DueChestRewards();
+    const auto dueRewards = DueRewards();
     const char* how = OneIn(2) ? "restart" : "kill";
     m_Script.Run(how);
     m_HasHadTrouble = !m_Remedy.empty();
 
     // Everything was saved as it changed, so the game comes back with what it had; only lives follow the clock,
     // and the level that the first screen may start takes one. A purchase that was under way when the game went
-    // is delivered as it comes back, with what it grants, and so are the chests of an ad window that is over.
+    // is delivered as it comes back, with what it grants, and so are the chests of an ad window that is over and the
+    // rewards kept for the lobby.
     const auto after = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
     const bool purchaseDelivered = DeliveredPurchases() > purchasesBefore;
     for (const auto& [name, amount] : purchaseDelivered ? decltype(before)() : before) {
@@ -403,7 +427,8 @@ void Player::Restart()
         if (found == after.end() || name == "lives")
             continue;
         const auto due = dueRewards.find(name);
-        if (found->second != amount && (due == dueRewards.end() || found->second != amount + due->second))
+        const Extra extra = due == dueRewards.end() ? Extra() : due->second;
+        if (found->second < amount + extra.Least || found->second > amount + extra.Most)
             throw DriveException(Format("A {0} changed {1} from {2} to {3}", how, name, amount, found->second));
     }
     CheckNoLifeFromTheClock(livesBefore, how);

@@ -77,8 +77,14 @@ private:
     void EndTrouble();
     void Restart();
     int DeliveredPurchases();
-    /// What a restart pays by itself for chests of the daily ad progress whose window is over, by balance.
-    std::map<std::string, std::int64_t> DueChestRewards();
+    /// How much a restart may add to a balance by itself.
+    struct Extra {
+        std::int64_t Least = 0;
+        std::int64_t Most = 0;
+    };
+    /// What a restart pays by itself, by balance: the reached chests of a daily ad window that is over, and the
+    /// purchases' rewards that wait for the lobby.
+    std::map<std::string, Extra> DueRewards();
     void Resize();
 
     QPointF AnyPlace();
