@@ -1,8 +1,14 @@
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
+#include "game/features/leagues/LeaguesHistoryService.h"
+#include "kestrel/template/tutorial/ITutorialService.h"
+#include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/TutorialPlay.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -78,6 +84,146 @@ TEST_F(LeaguesJourney, TheButtonOpensTheScreenWhoseTableASwipeExpandsAndATapColl
     Tap("leaguesButton");
     Until([&] { return CanTap("leaguesClose"); });
     EXPECT_EQ(FindAll("leaguesRow").size(), 14u) << "rows are kept, none are added";
+}
+
+TEST_F(LeaguesJourney, ANewPlayerWhoWinsTenLevelsFindsTheBronzeLeagueItsGardenAndItsTutorialOnce)
+{
+    ShowsTutorials = true;
+    AsksForName = true;
+    Start();
+    // Their own journeys follow the profile's tutorials.
+    auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>();
+    tutorials.RecordTutorialPassed("ProfileCreation");
+    tutorials.RecordTutorialPassed("ProfileEdit");
+    PlayThroughLevels(*this, 9);
+    WinLevel(*this);
+    SkipWinSequence(*this);
+    UntilLobbyReady(*this);
+    // The league's tutorial waits for the player's name.
+    Until("EnterNamePopup");
+    Tap("nameField");
+    Type("Anna");
+    Frames(2);
+    Tap("continue");
+    Until("saveProfile");
+    Tap("close");
+    UntilGone("saveProfile");
+    Until("profileCard");
+    Tap("close");
+    UntilGone("profileCard");
+    UntilTutorialStage(*this, "Tutorial6Leagues", "Button");
+    EXPECT_EQ(Find("leaguesIcon").Item()->property("source").toString().toStdString(), "Leagues/Icons/Bronze");
+    EXPECT_TRUE(Sees("leaguesGarden")) << "its first stage";
+    const auto gardenTotal = Resolve<Features::Leagues::LeaguesGardensService>().GetGardenAppliedStage(1);
+    EXPECT_EQ(gardenTotal, -1);
+
+    Tap("leaguesButton");
+    for (const char* stage : {"League", "Bar", "Points", "Garden", "Boxes", "Table"}) {
+        UntilTutorialStage(*this, "Tutorial6Leagues", stage);
+        Wait(0.5);
+        TapAt({540, 1000});
+    }
+    UntilTutorialStage(*this, "Tutorial6Leagues", "Play");
+    EXPECT_EQ(Resolve<Features::Leagues::LeaguesGardensService>().GetObservedScore(1), 0) << "the bar waits for it";
+    Tap("leaguesPlay");
+    Until([&] {
+        return Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed("Tutorial6Leagues");
+    });
+    UntilBoardReady(*this);
+    EXPECT_EQ(TextOf("levelTitle"), "Level 11") << "the tutorial's last tap plays on";
+
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Tap("leaguesButton");
+    Until([&] { return CanTap("leaguesClose"); });
+    EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial()) << "once";
+}
+
+TEST_F(LeaguesJourney, OfflineTheButtonIsGreyBeforeTheTutorialAndTheScreenShowsItsOfflineForm)
+{
+    ShowsTutorials = true;
+    StartAtLevel(*this, 12);
+    SetOnline(false);
+    Restart();
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Until("leaguesButtonOffline");
+    EXPECT_FALSE(Sees("leaguesButton"));
+
+    SetOnline(true);
+    Until("leaguesButton");
+    Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().RecordTutorialPassed("Tutorial6Leagues");
+    Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().TerminateTutorial();
+    SetOnline(false);
+    Wait(1);
+    EXPECT_TRUE(Sees("leaguesButton")) << "after the tutorial, offline too";
+    Tap("leaguesButton");
+    Until([&] { return CanTap("leaguesClose"); });
+    EXPECT_TRUE(Sees("leaguesOfflineHint"));
+    EXPECT_TRUE(Sees("No connection"));
+    EXPECT_EQ(FindAll("leaguesFigure").size(), 1u) << "offline, the player alone";
+    Tap("leaguesClose");
+    UntilGone("leaguesScreen");
+}
+
+TEST_F(LeaguesJourney, TheWeeksEndShowsTheResultWithItsTableThenPaysTheFirstPlacesRewardsOnceAndStartsSilver)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Option("Apply User Move");
+    const auto coins = Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount();
+    Option("Finish League");
+    Until("leaguesFinishPopup");
+    EXPECT_EQ(TextOf("leaguesFinishPlace"), "Place 1");
+    Tap("leaguesFinishContinue");
+    Until([&] { return CanTap("leaguesRewardsClaim"); });
+    Tap("leaguesRewardsClaim");
+    UntilGone("leaguesRewards");
+    std::size_t paid = 0;
+    for (const auto& event : Analytics("balance_changed"))
+        paid += event.at("reason") == "LeaguesFinishing_reward" ? 1 : 0;
+    EXPECT_EQ(paid, 3u) << "coins, a magnet and infinite lives, once";
+    EXPECT_EQ(Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(), coins + 300);
+    EXPECT_EQ(Leagues().GetLeagueType(), "Silver");
+    EXPECT_EQ(Find("leaguesIcon").Item()->property("source").toString().toStdString(), "Leagues/Icons/Silver");
+
+    Kill();
+    Start();
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());
+    EXPECT_FALSE(Sees("leaguesFinishPopup")) << "shown once";
+}
+
+TEST_F(LeaguesJourney, BotsThatOvertookThePlayerWhileTheGameWasClosedOpenTheScreenWithTheWarningOnceARun)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Option("Apply User Move");
+    ASSERT_EQ(Leagues().GetSortedAndZonedParticipants().PlayerPosition(), 0);
+    Quit();
+    Skip(8 * 3600);
+    Start();
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::Preloader);
+    // The garden's new steps play first, with their boxes.
+    Until([&] {
+        if (CanTap("leaguesRewardsClaim"))
+            Tap("leaguesRewardsClaim");
+        return Sees("leaguesRankLoss");
+    });
+    EXPECT_GE(Leagues().GetSortedAndZonedParticipants().PlayerPosition(), 3);
+    EXPECT_TRUE(Sees("leaguesRankLossClose"));
+    Until([&] { return CanTap("leaguesRankLossClose"); });
+    Tap("leaguesRankLossClose");
+    UntilGone("leaguesRankLoss");
+    Tap("leaguesClose");
+    UntilGone("leaguesScreen");
+
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    Wait(2);
+    EXPECT_FALSE(Sees("leaguesScreen")) << "once a run";
 }
 
 } // namespace

@@ -77,6 +77,7 @@ protected:
         };
         // The daily tasks would take part too; these wins are the scripted participants' alone.
         Config("DailyTasks", R"({"Conditions": ["[level;>;1000]"], "StartUtcTime": "04:00"})");
+        Config("LeaguesGeneralSettings", R"({"MinLevel": 11, "Leagues": []})");
         StartAtLevel(*this, 12);
         UntilBoardReady(*this);
         for (const std::string mark : {"A", "B", "X", "Y"})

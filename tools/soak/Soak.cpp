@@ -2,6 +2,8 @@
 
 #include "Player.h"
 #include "engine/device/Preferences.h"
+#include "game/features/leagues/ILeaguesBotsService.h"
+#include "game/features/leagues/ILeaguesService.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
@@ -201,6 +203,58 @@ int Level(GameDriver& game)
     return game.Resolve<Features::UserProgress::IUserProgressService>().GetLevel();
 }
 
+/// The bots' points of each league as last seen, by league number: a later round must find at least as many.
+struct LeagueWitness {
+    static std::int64_t Number(GameDriver& game)
+    {
+        auto& leagues = game.Resolve<Features::Leagues::ILeaguesService>();
+        return leagues.Started() ? leagues.GetLeagueNumber() : 0;
+    }
+
+    static std::int64_t BotPoints(GameDriver& game)
+    {
+        std::int64_t total = 0;
+        for (const auto& participant : game.Resolve<Features::Leagues::ILeaguesService>().GetParticipants())
+            total += participant.IsPlayer() ? 0 : participant.Points();
+        return total;
+    }
+
+    static std::int64_t Read(const std::filesystem::path& file, std::int64_t number)
+    {
+        std::ifstream lines(file);
+        std::int64_t league = 0;
+        std::int64_t points = 0;
+        std::int64_t most = 0;
+        while (lines >> league >> points)
+            most = league == number ? std::max(most, points) : most;
+        return most;
+    }
+
+    /// A league is whole: one player and its bots, each once, and every finished league waits once.
+    static void Check(GameDriver& game, const std::filesystem::path& file)
+    {
+        auto& leagues = game.Resolve<Features::Leagues::ILeaguesService>();
+        if (leagues.Started()) {
+            std::set<std::string> names;
+            int players = 0;
+            for (const auto& participant : leagues.GetParticipants()) {
+                players += participant.IsPlayer() ? 1 : 0;
+                if (!names.insert(participant.Name()).second)
+                    throw DriveException(Format("The league has {0} twice", participant.Name()));
+            }
+            if (players != 1 || names.size() < 2)
+                throw DriveException(Format("The league has {0} players and {1} participants", players, names.size()));
+        }
+        const auto ids = game.Resolve<Features::Leagues::ILeaguesHistoryService>().GetHistoryIds();
+        if (std::set(ids.begin(), ids.end()).size() != ids.size())
+            throw DriveException("A finished league waits twice in the history");
+        const std::int64_t seen = Read(file, Number(game));
+        if (BotPoints(game) < seen)
+            throw DriveException(
+                Format("The bots of league {0} had {1} points, now {2}", Number(game), seen, BotPoints(game)));
+    }
+};
+
 /// Every saved model is whole JSON, and nothing that was seen done has gone.
 void CheckSurvivors(GameDriver& game, const Witness& witness)
 {
@@ -286,6 +340,7 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
         else
             player.Recover();
         CheckSurvivors(game, Witness::Read(witnessFile));
+        LeagueWitness::Check(game, folder / "league-witness");
         errors.Check();
         if (round == options.Kills) {
             alarm(HangSeconds);
@@ -298,6 +353,8 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             return true;
         }
         Witness seen{Level(game), PurchaseCount(game)};
+        std::int64_t seenLeague = 0;
+        std::int64_t seenBotPoints = 0;
         for (;;) {
             alarm(HangSeconds);
             player.Act();
@@ -309,6 +366,15 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
                 Witness::Write(witnessFile, "level", seen.Level = Level(game));
             if (PurchaseCount(game) > seen.Purchases)
                 Witness::Write(witnessFile, "purchases", seen.Purchases = PurchaseCount(game));
+            if (LeagueWitness::Number(game) != seenLeague) {
+                seenLeague = LeagueWitness::Number(game);
+                seenBotPoints = 0;
+            }
+            if (const std::int64_t points = LeagueWitness::BotPoints(game); points > seenBotPoints) {
+                seenBotPoints = points;
+                Witness::Write(
+                    folder / "league-witness", ToText(LeagueWitness::Number(game)), static_cast<int>(points));
+            }
         }
     } catch (const std::exception& error) {
         std::cerr << Format("Round {0}: {1}\n", round, error.what());

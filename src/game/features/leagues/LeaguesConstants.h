@@ -48,6 +48,9 @@ inline constexpr auto LiveOpsKey = "LeaguesRankLoss";
 
 namespace LeaguesWinPopupConstants::View {
 inline constexpr auto PreLeagueSubPopupPath = "Leagues/WinPopup/PreLeagueWinPopupSubPopup";
-}
+inline constexpr auto ProgressSubPopupPath = "Leagues/WinPopup/LeagueRewardsWinPopupSubPopup";
+inline constexpr auto FinishSubPopupPath = "Leagues/WinPopup/FinishLeagueWinPopupSubPopup";
+inline constexpr auto FirstTryIconPath = "Leagues/WinPopup/FirstTryWinPopupMultiplierIcon";
+} // namespace LeaguesWinPopupConstants::View
 
 } // namespace Features::Leagues

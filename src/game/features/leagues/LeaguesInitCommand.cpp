@@ -36,6 +36,7 @@ void LeaguesInitCommand::BindDependencies()
     Bind<ILeaguesSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant>().To<LeaguesSystem>();
     Bind<LeaguesAutomaticDisplaySystem>().To<LeaguesAutomaticDisplaySystem>();
     Bind<ILeaguesWinPopupSystem, MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
+        MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition>()
         .To<LeaguesWinPopupSystem>();
     Bind<ILeaguesPopupsSystem, LeaguesPopupsSystem>().To<LeaguesPopupsSystem>();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
+#include "game/features/leagues/LeaguesSmallServices.h"
+#include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupAdditionalRewardsParticipant.h"
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
 #include "game/features/userprogress/IUserProgressService.h"
 
@@ -12,15 +15,23 @@ public:
     virtual ~ILeaguesWinPopupSystem() = default;
 };
 
-/// Counts down to the leagues in the win popup, and keeps interstitials from the win that opens them.
-class LeaguesWinPopupSystem final : public ILeaguesWinPopupSystem,
-                                    public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
-                                    public MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition {
+/// Counts down to the leagues in the win popup, then shows the league's table after each win, the results of finished
+/// leagues and the first try's multiplier; and keeps interstitials from the win that opens them.
+class LeaguesWinPopupSystem final
+    : public ILeaguesWinPopupSystem,
+      public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant,
+      public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipant,
+      public MahjongGameWinPopup::IMahjongGameWinPopupAdditionalRewardsParticipantWithMultipliers,
+      public MahjongGameWinPopup::IMahjongGameWinPopupAdvertisingCondition {
 public:
-    LeaguesWinPopupSystem(ILeaguesService& leagues, UserProgress::IUserProgressService& progress)
-        : m_Leagues(leagues), m_Progress(progress)
+    LeaguesWinPopupSystem(ILeaguesService& leagues, UserProgress::IUserProgressService& progress,
+        ILeaguesHistoryService& history, LeaguesFirstTryService& firstTry)
+        : m_Leagues(leagues), m_Progress(progress), m_History(history), m_FirstTry(firstTry)
     {
     }
+
+    std::string GetViewAssetName(MahjongGameWinPopup::MahjongGameWinPopupAdditionalRewardsTypes type) override;
+    OrderedMap<std::string, float> GetMultiplier() override;
 
     MahjongGameWinPopupSubPopupParticipantModel GetAssetNameAndPriority(
         MahjongGameWinPopupSubPopupsTypes type) override;
@@ -30,6 +41,8 @@ public:
 private:
     ILeaguesService& m_Leagues;
     UserProgress::IUserProgressService& m_Progress;
+    ILeaguesHistoryService& m_History;
+    LeaguesFirstTryService& m_FirstTry;
 };
 
 } // namespace Features::Leagues

@@ -1,6 +1,7 @@
 #include "game/features/leagues/views/PreLeaguesWinPopupSubPopupView.h"
 
 #include "engine/scene/tweens/Tweens.h"
+#include "game/features/leagues/views/LeaguesWinPopupViews.h"
 #include "game/features/mahjonggamewinpopup/RewardAmounts.h"
 #include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupCoinsFlight.h"
 
@@ -40,12 +41,7 @@ void PreLeaguesWinPopupSubPopupView::Init()
     m_PrevLevel = std::max(level, 2) - 2;
     m_LastLevel = std::max(level, 1) - 1;
 
-    m_AdditionalRewards->RewardBeforeFly = std::bind_front(&PreLeaguesWinPopupSubPopupView::MakeRoomFor, Ref(this));
-    m_AdditionalRewards->RewardFlyEnded.Subscribe(
-        this, [this](const RewardPtr& reward) { m_RewardsPanel->TryUpdateReward(*reward); });
-    m_AdditionalRewards->MultipliersFlyEnded.Subscribe(
-        this, [this](const RewardMultipliers& multipliers) { m_RewardsPanel->ApplyMultipliers(multipliers); });
-    m_AdditionalRewards->Init(m_FlyContainer);
+    ConnectBadges(m_AdditionalRewards, m_RewardsPanel, m_FlyContainer, this);
 }
 
 Task<> PreLeaguesWinPopupSubPopupView::Process()
@@ -53,7 +49,7 @@ Task<> PreLeaguesWinPopupSubPopupView::Process()
     m_Slider->SetFillAmount(ShareOf(m_PrevLevel));
     ShowProgressText(m_PrevLevel);
 
-    TakeMultipliersOut();
+    TakeMultipliersOut(m_Rewards, m_AdditionalRewardsModels);
     co_await WhenAll(m_RewardsPanel->AddOrUpdateRewards(m_Rewards, RebuildType::None, true));
     co_await m_RewardsPanel->Rebuild(RebuildType::Immediately);
 
@@ -97,16 +93,6 @@ Task<> PreLeaguesWinPopupSubPopupView::Hide()
     Object().Destroy();
 }
 
-void PreLeaguesWinPopupSubPopupView::TakeMultipliersOut()
-{
-    for (const RewardPtr& reward : m_Rewards) {
-        for (const auto& model : m_AdditionalRewardsModels) {
-            if (const float factor = model.Multipliers.GetOr(reward->Type); factor != 0)
-                reward->Amount = AmountBeforeMultiplier(reward->Amount, factor);
-        }
-    }
-}
-
 void PreLeaguesWinPopupSubPopupView::AnimateDoor()
 {
     const int levelsToGo = m_OpenLevel - m_LastLevel;
@@ -114,12 +100,6 @@ void PreLeaguesWinPopupSubPopupView::AnimateDoor()
         m_Animator->SetTrigger("LastStep");
     else if (levelsToGo < DoorAnimationStepCount)
         m_Animator->SetInteger("Progress", DoorAnimationStepCount - levelsToGo);
-}
-
-Task<> PreLeaguesWinPopupSubPopupView::MakeRoomFor(RewardPtr reward)
-{
-    co_await m_RewardsPanel->CreateReward(reward, RebuildType::None, false);
-    co_await m_RewardsPanel->Rebuild(RebuildType::Animated);
 }
 
 float PreLeaguesWinPopupSubPopupView::ShareOf(int completedLevels) const

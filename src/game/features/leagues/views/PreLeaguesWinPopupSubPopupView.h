@@ -47,10 +47,7 @@ public:
     Task<> Hide() override;
 
 private:
-    /// The multipliers put it back as they land.
-    void TakeMultipliersOut();
     void AnimateDoor();
-    Task<> MakeRoomFor(RewardPtr reward);
     float ShareOf(int completedLevels) const;
     void ShowProgressText(int completedLevels);
 

@@ -7,6 +7,7 @@ Item {
 
     property alias positions: character.positions
 
+    objectName: "leaguesFigure"
     width: 96
     height: 132
     transformOrigin: Item.Bottom

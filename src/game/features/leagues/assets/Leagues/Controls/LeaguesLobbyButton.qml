@@ -17,10 +17,15 @@ Item {
         anchors.fill: parent
         tone: Theme.purple
         text: "--:--:--"
+        picture.objectName: "leaguesIcon"
 
         LeaguesIconsView { icon: button.picture }
         LeaguesEndTimer { timerText: button.label; daysText: days }
         LeaguesStartTransformationButton { button: button; transformation: "OpenLeagueScreen" }
+        onClicked: tutorialTrigger.TriggerEvent()
+        GameTutorialLocation { location: "GardenClubButton" }
+        GameTutorialParticipant { participant: "GardenClubButton" }
+        GameTutorialEventTrigger { id: tutorialTrigger; tutorialEvent: "LeagueButtonClicked" }
         LeaguesLobbyNotification { notificationObject: button.badge; notificationText: button.badge.label }
         TitleLabel {
             id: days

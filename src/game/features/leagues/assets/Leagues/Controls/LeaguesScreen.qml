@@ -28,7 +28,7 @@ Item {
     LeaguesMainScreenAdsBannerRemoval {}
     LeaguesLobbyFinishPopupDisplayController {}
     LeaguesMainScreenMembersUpdater { membersScroll: members.scroll }
-    LeaguesMainScreenOfflineUiSwitcher { activeWhileOffline: [offlineLabel, offlineHint]; inactiveWhileOffline: [onlineLabel] }
+    LeaguesMainScreenOfflineUiSwitcher { activeWhileOffline: [offlineLabel, offlineHintHolder]; inactiveWhileOffline: [onlineLabel] }
     LeaguesMainScreenCountLabel { label: onlineText; count: "Online" }
     LeaguesMainScreenCountLabel { label: promotionText; count: "Promotion" }
     LeaguesMainScreenProgressView {
@@ -41,6 +41,16 @@ Item {
         flyingParticleDestination: gardenCentre
     }
     LeaguesMainScreenUpdateProgressController {}
+    LeaguesMainScreenOfflineHint { offlineHint: offlineHint }
+    LeaguesMainScreenRankLossWarning {
+        texts: [lossDefault, lossPromotion, lossDemotion]
+        lossTypes: ["Default", "OutPromotion", "EnterDemotion"]
+        animator: warningAnimator
+        graphicObject: warning
+        highlightObj: highlight
+        scroll: members.scroll
+        closeButton: warningClose
+    }
 
     Animator {
         id: animator
@@ -128,6 +138,7 @@ Item {
                     x: 90; y: 270; width: parent.width - 180; height: 200
                     GameTutorialLocation { location: "LeagueProgressBar" }
 
+                    Item { width: parent.width; height: 160; GameTutorialLocation { location: "LeaguePointsFlyAnimation" } }
                     ProgressBar { id: bar; y: 100; width: parent.width; height: 64; tone: Theme.green; text: Texts.leaguesProgress }
                     // One box a step, at the end of its segment: its three looks and a checkmark once opened.
                     Item {
@@ -229,11 +240,46 @@ Item {
                 }
             }
 
-            SpeechBubble {
-                id: offlineHint
-                objectName: "leaguesOfflineHint"
-                x: 80; y: 940; width: 700
-                text: Texts.leaguesOfflineHint
+            Item {
+                id: offlineHintHolder
+                anchors.fill: parent
+                SpeechBubble {
+                    id: offlineHint
+                    objectName: "leaguesOfflineHint"
+                    x: 80; y: 860; width: 720
+                    tail: Qt.BottomEdge
+                    tailX: 140
+                    text: Texts.leaguesOfflineHint
+                }
+            }
+
+            // The warning of places lost, over the expanded table.
+            Item {
+                id: warning
+                objectName: "leaguesRankLoss"
+                anchors.fill: parent
+
+                Animator {
+                    id: warningAnimator
+                    initial: "Show"
+                    Clip { name: "Show"; target: warningBubble; scale: [0.6, 1]; easing.type: Easing.OutBack; duration: 350 }
+                    Clip { name: "Hide"; target: warningBubble; opacity: 0; duration: 250 }
+                }
+                Item {
+                    id: highlight
+                    width: 1000; height: 120
+                    Pill { anchors.fill: parent; corner: 34; fill: Qt.rgba(Theme.gold.top.r, Theme.gold.top.g, Theme.gold.top.b, 0.45) }
+                }
+                Item {
+                    id: warningBubble
+                    x: 90; y: 300; width: 900; height: 300
+                    Panel { anchors.fill: parent }
+                    Icon { x: 40; y: 40; size: 120; name: "Exclamation"; color: Theme.red.bottom }
+                    Label { id: lossDefault; x: 190; y: 30; width: 660; height: 140; wrap: true; LocalizationTextView { localizationId: "leaguesRankLossDefault" } }
+                    Label { id: lossPromotion; x: 190; y: 30; width: 660; height: 140; wrap: true; LocalizationTextView { localizationId: "leaguesRankLossOutPromotion" } }
+                    Label { id: lossDemotion; x: 190; y: 30; width: 660; height: 140; wrap: true; LocalizationTextView { localizationId: "leaguesRankLossEnterDemotion" } }
+                    TextButton { id: warningClose; objectName: "leaguesRankLossClose"; anchors.horizontalCenter: parent.horizontalCenter; y: 180; height: 100; text: Texts.leaguesRankLossOkay }
+                }
             }
         }
     }
@@ -243,7 +289,6 @@ Item {
         objectName: "leaguesSpark"
         Glow { anchors.centerIn: parent; size: 180; color: Theme.gold.top }
         Icon { anchors.centerIn: parent; size: 90; name: "Sparkle"; color: Theme.white }
-        GameTutorialLocation { location: "LeaguePointsFlyAnimation" }
     }
 
     Item {
