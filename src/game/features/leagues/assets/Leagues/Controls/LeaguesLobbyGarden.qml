@@ -30,7 +30,7 @@ Item {
             fill: Theme.panel
 
             Spinner { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 60 }
-            Label { id: percent; x: 96; width: 150; height: parent.height; text: Texts.leaguesGardenLoading }
+            Label { id: percent; objectName: "leaguesGardenPercent"; x: 96; width: 150; height: parent.height; text: Texts.leaguesGardenLoading }
         }
         Item {
             id: retry
