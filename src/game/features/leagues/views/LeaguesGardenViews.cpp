@@ -236,7 +236,6 @@ std::optional<Task<>> LeaguesGardenCharacters::StartTransformation(
 
 void LeaguesGardenLoaderView::OnCreate()
 {
-    m_Template = m_LoadingText->Text();
     m_ProgressView.SetActive(false);
     m_RestartView.SetActive(false);
     SetLoadPercent(0);
@@ -246,7 +245,8 @@ void LeaguesGardenLoaderView::OnCreate()
 
 void LeaguesGardenLoaderView::SetLoadPercent(int percent)
 {
-    m_LoadingText->SetText(Format(m_Template, percent));
+    m_LoadingText->SetArgs(percent);
+    m_LoadingText->UpdateView();
 }
 
 void LeaguesGardenLoaderView::SetVisible(bool visible)

@@ -113,7 +113,8 @@ private:
 /// The percent of the garden's download, or its retry after a failure.
 class LeaguesGardenLoaderView : public Component {
     Q_OBJECT
-    FIELD(Ref<TextLabel>, loadingText, m_LoadingText)
+    /// Its text has the percent as its argument.
+    FIELD(Ref<Kestrel::Platform::Localization::LocalizationTextView>, loadingText, m_LoadingText)
     FIELD(SceneObject, progressView, m_ProgressView)
     FIELD(SceneObject, restartDownloadView, m_RestartView)
     OPTIONAL_FIELD(Ref<Button>, restartButton, m_RestartButton)
@@ -132,7 +133,6 @@ private:
     Task<> Observation(std::string league, int request);
 
     ILeaguesGardensSystem* m_Gardens = nullptr;
-    std::string m_Template;
     int m_RequestId = 0;
     std::optional<std::string> m_Observed;
 };

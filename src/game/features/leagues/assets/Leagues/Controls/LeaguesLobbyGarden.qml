@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
 
         LeaguesGardenLoaderView {
-            loadingText: percent
+            loadingText: percentText
             progressView: progress
             restartDownloadView: retry
             restartButton: retryButton
@@ -30,7 +30,7 @@ Item {
             fill: Theme.panel
 
             Spinner { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 60 }
-            Label { id: percent; objectName: "leaguesGardenPercent"; x: 96; width: 150; height: parent.height; text: Texts.leaguesGardenLoading }
+            Label { id: percent; objectName: "leaguesGardenPercent"; x: 96; width: 150; height: parent.height; LocalizationTextView { id: percentText; localizationId: "leaguesGardenLoading" } }
         }
         Item {
             id: retry
