@@ -1,5 +1,7 @@
 #include "game/features/leagues/views/LeaguesMembersViews.h"
 
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "kestrel/platform/localization/views/Texts.h"
 
@@ -33,11 +35,127 @@ bool SameParticipant(const Ref<LeaguesMembersItem>& row, const LeaguesParticipan
 
 } // namespace
 
+REGISTER_QML_TYPE(LeaguesHintWithRewards)
 REGISTER_QML_TYPE(LeaguesMembersItem)
 REGISTER_QML_TYPE(LeaguesMembersPlayerItem)
 REGISTER_QML_TYPE(LeaguesMembersScroll)
 
+// The bubble.
+
+void LeaguesHintWithRewards::OnCreate()
+{
+    if (m_Rows.size() != 3)
+        LoggerCreator::ForChannel("Leagues").Error("[LeaguesHintWithRewards]: Invalid rewards places count");
+    m_Root.SetActive(false);
+    Input::Current().Pressed.Subscribe(this, [this](const PointerEvent&) {
+        if (m_Root.IsActiveSelf())
+            Hide();
+    });
+}
+
+void LeaguesHintWithRewards::Hide()
+{
+    ++m_Showing;
+    m_Root.SetActive(false);
+}
+
+void LeaguesHintWithRewards::Show(
+    QPointF worldPosition, std::vector<Kestrel::Template::Features::RewardsService::Reward> rewards)
+{
+    if (m_Rows.size() != 3 || rewards.empty())
+        return;
+    const int showing = ++m_Showing;
+    m_Root.SetActive(true);
+    m_Root.SetWorldPosition(worldPosition);
+    m_Anchor = worldPosition;
+    Place();
+    Fill(showing, std::move(rewards));
+}
+
+void LeaguesHintWithRewards::Place()
+{
+    // The bubble stays on the screen: its body shifts back from the canvas's edges.
+    const double width = Stage::Current().Canvas().width();
+    const double half = m_Body.Size().width() / 2;
+    const double x = m_Anchor.x();
+    const double shift = std::max(half + 20 - x, 0.0) - std::max(x + half + 20 - width, 0.0);
+    m_Body.SetPosition({-half + shift, m_Body.Position().y()});
+}
+
+Task<> LeaguesHintWithRewards::Fill(
+    int showing, std::vector<Kestrel::Template::Features::RewardsService::Reward> rewards)
+{
+    for (const auto& row : m_Rows) {
+        row.DestroyChildren();
+        row.SetActive(false);
+    }
+    std::vector<std::vector<Kestrel::Template::Features::RewardsService::Reward>> rows(3);
+    const auto take = [&](const std::string& type) {
+        const auto found = std::ranges::find(rewards, type, &Kestrel::Template::Features::RewardsService::Reward::Type);
+        if (found == rewards.end())
+            return false;
+        const auto row = type == "PromotionZonePlaces" ? 0 : 1;
+        rows[static_cast<std::size_t>(row)].push_back(*found);
+        rewards.erase(found);
+        return true;
+    };
+    take("PromotionZonePlaces");
+    if (rewards.size() > 3) {
+        take("Coins");
+        take("InfinityLives");
+    }
+    rows[2] = rewards;
+    const auto& icons = (*m_Rewards)[Kestrel::Template::Features::RewardsService::RewardSystemResourceType::Icon];
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const auto& reward : rows[r]) {
+            const std::string container = reward.Type == "PromotionZonePlaces"
+                ? "Leagues/Rewards/PromotionZonePlacesContainer"
+                : reward.Type == "Coins"         ? "Leagues/Rewards/Hint/CoinsContainer"
+                : reward.Type == "InfinityLives" ? "Leagues/Rewards/Hint/InfinityLivesContainer"
+                                                 : "Leagues/Rewards/Hint/BoostersContainer";
+            const std::string icon = icons.GetResource(reward.Type);
+            if (icon.empty())
+                continue;
+            const SceneObject row = m_Rows[r];
+            const auto view = co_await m_Rewards->CreateAndFillContainerByKeys(container, icon, row);
+            if (showing != m_Showing) {
+                if (view)
+                    view->GetSceneObject().Destroy();
+                co_return;
+            }
+            if (!view)
+                continue;
+            view->SetValue(reward.Amount);
+            row.SetActive(true);
+        }
+    }
+    co_await Wait::NextFrame();
+    if (showing != m_Showing)
+        co_return;
+    Place();
+    co_await Wait::Seconds(m_DisplayTime);
+    if (showing == m_Showing)
+        Hide();
+}
+
 // A row.
+
+void LeaguesMembersItem::OnStart()
+{
+    if (m_RewardButton)
+        m_RewardButton->OnClick.Subscribe(this, [this] { ShowHint(); });
+}
+
+void LeaguesMembersItem::ShowHint()
+{
+    if (!m_Hint)
+        return;
+    const auto rewards = m_Leagues->GetFinishingRewards(m_Leagues->GetLeagueType(), m_CurrentPlace - 1);
+    if (!rewards)
+        return;
+    const SceneObject box = m_FirstPlaceBox && m_FirstPlaceBox.IsActiveSelf() ? m_FirstPlaceBox : m_RewardBox;
+    m_Hint->Show(box ? box.WorldPosition() : QPointF(), rewards->Rewards);
+}
 
 void LeaguesMembersItem::SetMemberInfo(
     int place, const LeaguesParticipantReadonlyData& data, LeaguesMembersItemType type, bool hasReward)
@@ -148,6 +266,8 @@ Ref<LeaguesMembersItem> LeaguesMembersScroll::Place(const LeaguesParticipantRead
         }
     }
     row->SetMemberInfo(place, participant, type, hasReward);
+    if (m_HintView)
+        row->AssignHintView(m_HintView);
     m_Items.push_back(row);
     m_Order.push_back(row->Object());
     return row;

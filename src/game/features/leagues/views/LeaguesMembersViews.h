@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Button.h"
 #include "engine/scene/animation/Animator.h"
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/TextLabel.h"
@@ -7,10 +8,36 @@
 #include "game/features/profile/IProfileService.h"
 #include "game/features/profile/IProfileSystem.h"
 #include "kestrel/platform/localization/views/LocalizationTextView.h"
+#include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
 namespace Features::Leagues {
 
 enum class LeaguesMembersItemType { Winner = 0, Default = 1, Loser = 2, Offline = 3 };
+
+/// A bubble that lists rewards: promotion places on top, coins and infinite lives beside each other when there are
+/// many, and the rest below. A tap anywhere or a few seconds close it.
+class LeaguesHintWithRewards : public Component {
+    Q_OBJECT
+    FIELD(SceneObject, hintRoot, m_Root)
+    FIELD(SceneObject, hintBody, m_Body)
+    /// Exactly three rows.
+    FIELD(std::vector<SceneObject>, rewardsPlaces, m_Rows)
+    OPTIONAL_FIELD(float, hintDisplayTime, m_DisplayTime, 3.0f)
+
+public:
+    void Construct(Kestrel::Template::Features::RewardsService::IRewardsSystem& rewards) { m_Rewards = &rewards; }
+    void Show(QPointF worldPosition, std::vector<Kestrel::Template::Features::RewardsService::Reward> rewards);
+    void Hide();
+
+private:
+    void OnCreate() override;
+    void Place();
+    Task<> Fill(int showing, std::vector<Kestrel::Template::Features::RewardsService::Reward> rewards);
+
+    Kestrel::Template::Features::RewardsService::IRewardsSystem* m_Rewards = nullptr;
+    QPointF m_Anchor;
+    int m_Showing = 0;
+};
 
 /// One participant's row of the league's table: place, name, points and face, in the look of its zone.
 class LeaguesMembersItem : public Component {
@@ -25,9 +52,17 @@ class LeaguesMembersItem : public Component {
     /// Gets the zone's trigger: "Promotion", "Default" or "Demotion", and "Offline" offline.
     OPTIONAL_FIELD(Ref<Animator>, animator, m_Animator)
     OPTIONAL_FIELD(float, updateDataAnimTime, m_UpdateTime, 0.4f)
+    /// Taps on the reward boxes show what the place wins.
+    OPTIONAL_FIELD(Ref<Button>, rewardButton, m_RewardButton)
 
 public:
-    void Construct(Profile::IProfileSystem& faces) { m_Faces = &faces; }
+    void Construct(Profile::IProfileSystem& faces, ILeaguesService& leagues)
+    {
+        m_Faces = &faces;
+        m_Leagues = &leagues;
+    }
+    void AssignHintView(Ref<LeaguesHintWithRewards> hint) { m_Hint = std::move(hint); }
+    void ShowHint();
 
     virtual void SetMemberInfo(
         int place, const LeaguesParticipantReadonlyData& data, LeaguesMembersItemType type, bool hasReward);
@@ -49,7 +84,11 @@ protected:
     void SetType(LeaguesMembersItemType type);
     void SetRewards(int place, bool hasReward);
 
+    void OnStart() override;
+
     Profile::IProfileSystem* m_Faces = nullptr;
+    ILeaguesService* m_Leagues = nullptr;
+    Ref<LeaguesHintWithRewards> m_Hint;
     std::string m_ParticipantName;
     LeaguesParticipantType m_ParticipantType = LeaguesParticipantType::Bot;
     int m_CurrentPlace = 0;
@@ -61,9 +100,9 @@ class LeaguesMembersPlayerItem : public LeaguesMembersItem {
     Q_OBJECT
 
 public:
-    void Construct(Profile::IProfileSystem& faces, Profile::IProfileService& profile)
+    void Construct(Profile::IProfileSystem& faces, ILeaguesService& leagues, Profile::IProfileService& profile)
     {
-        LeaguesMembersItem::Construct(faces);
+        LeaguesMembersItem::Construct(faces, leagues);
         m_Profile = &profile;
     }
     void SetMemberInfo(
@@ -89,6 +128,7 @@ class LeaguesMembersScroll : public Component {
     FIELD(SceneTemplate, playerItem, m_PlayerTemplate)
     FIELD(SceneTemplate, promotionSeparator, m_PromotionTemplate)
     FIELD(SceneTemplate, demotionSeparator, m_DemotionTemplate)
+    OPTIONAL_FIELD(Ref<LeaguesHintWithRewards>, hintView, m_HintView)
 
 public:
     void Construct(Container& container) { m_Container = &container; }

@@ -410,6 +410,20 @@ void LeaguesMainScreenProgressView::OnCreate()
     ShowBoxes({}, -1);
     if (m_Particle)
         m_Particle.SetActive(false);
+    for (std::size_t i = 0; i < m_BoxButtons.size(); ++i)
+        if (m_BoxButtons[i])
+            m_BoxButtons[i]->OnClick.Subscribe(this, [this, i] { ShowRewardsHint(i); });
+}
+
+void LeaguesMainScreenProgressView::ShowRewardsHint(std::size_t step)
+{
+    const auto steps = m_Hint ? m_Gardens->GetProgressInfo(m_Leagues->GetLeagueType()) : std::nullopt;
+    // An opened box shows no rewards.
+    if (!steps || step >= steps->size()
+        || static_cast<int>(step) <= m_Gardens->GetCollectedRewardIndex(m_Leagues->GetLeagueNumber()))
+        return;
+    const SceneObject at = m_BoxButtons[step]->Object();
+    m_Hint->Show(at.WorldPosition(), (*steps)[step].Rewards);
 }
 
 void LeaguesMainScreenProgressView::OnDestroy()

@@ -281,6 +281,9 @@ class LeaguesMainScreenProgressView : public LeaguesTransformationActorComponent
     OPTIONAL_FIELD(SceneObject, flyingParticle, m_Particle)
     OPTIONAL_FIELD(SceneObject, flyingParticleDestination, m_ParticleDestination)
     OPTIONAL_FIELD(float, flightDuration, m_FlightDuration, 0.6f)
+    /// A tap on a step's box that is still closed shows its rewards.
+    OPTIONAL_FIELD(std::vector<Ref<Button>>, boxButtons, m_BoxButtons)
+    OPTIONAL_FIELD(Ref<LeaguesHintWithRewards>, hint, m_Hint)
 
 public:
     void Construct(ILeaguesSystem& system, ILeaguesService& leagues, LeaguesGardensService& gardens,
@@ -307,6 +310,7 @@ private:
     void SetProgressValue(float value);
     void ShowBoxes(const std::vector<LeaguesUpgradeSingleStep>& steps, int collected);
     void ShowHint(std::int64_t score, int next, const std::vector<std::int64_t>& targets);
+    void ShowRewardsHint(std::size_t step);
     Task<> ProcessProgressAnimation(LeaguesGardensNewProgress progress);
     Task<> ProcessProgressRewardAnimation(LeaguesGardensNewProgress progress);
     Task<> AnimateFlyingParticle(int stage);

@@ -13,6 +13,7 @@ Item {
     property alias avatarBackground: back
     property alias firstPlaceRewardBox: firstBox
     property alias rewardBox: box
+    property alias rewardButton: boxButton
     property alias animator: animator
     property var zone: Theme.cream
 
@@ -32,8 +33,14 @@ Item {
     Picture { id: back; x: 112; y: 8; width: 80; height: 80; source: "Profile/Circle" }
     Picture { id: face; x: 117; y: 13; width: 70; height: 70; radius: 35; fit: Picture.Cover }
     Label { id: name; x: 210; y: 16; width: 380; height: 62; size: Theme.largeText; bold: root.isPlayer }
-    Icon { id: firstBox; x: 604; y: 10; size: 72; name: "Trophy"; visible: false }
-    Icon { id: box; x: 604; y: 10; size: 72; name: "Chest"; visible: false }
+    Pressable {
+        id: boxButton
+        objectName: "leaguesRowRewards"
+        x: 596; y: 0; width: 90; height: 100
+        interactable: firstBox.visible || box.visible
+        Icon { id: firstBox; x: 8; y: 10; size: 72; name: "Trophy"; visible: false }
+        Icon { id: box; x: 8; y: 10; size: 72; name: "Chest"; visible: false }
+    }
     Pill {
         x: 690; y: 16; width: 190; height: 60; fill: Theme.panel
         Label { id: scoreText; anchors.centerIn: parent; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter }

@@ -28,6 +28,7 @@ Item {
     LeaguesMainScreenAdsBannerRemoval {}
     LeaguesLobbyFinishPopupDisplayController {}
     LeaguesMainScreenMembersUpdater { membersScroll: members.scroll }
+    Binding { target: members.scroll; property: "hintView"; value: bubble }
     LeaguesMainScreenOfflineUiSwitcher { activeWhileOffline: [offlineLabel, offlineHintHolder]; inactiveWhileOffline: [onlineLabel] }
     LeaguesMainScreenCountLabel { label: onlineText; count: "Online" }
     LeaguesMainScreenCountLabel { label: promotionText; count: "Promotion" }
@@ -39,6 +40,8 @@ Item {
         checkmarks: [check1, check2, check3, check4]
         flyingParticle: spark
         flyingParticleDestination: gardenCentre
+        boxButtons: [boxButton1, boxButton2, boxButton3, boxButton4]
+        hint: bubble
     }
     LeaguesMainScreenUpdateProgressController {}
     LeaguesMainScreenOfflineHint { offlineHint: offlineHint }
@@ -144,13 +147,13 @@ Item {
                     Item {
                         anchors.fill: parent
                         GameTutorialLocation { location: "LeagueBoxes" }
-                        Item { x: 1 * parent.width / 4 - 110; width: 110; height: 100
+                        Pressable { id: boxButton1; objectName: "leaguesBox1"; x: 1 * parent.width / 4 - 110; width: 110; height: 100
                             Icon { id: box11; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box12; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box13; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check1; anchors.centerIn: parent; size: 80; name: "Check" } }
-                        Item { x: 2 * parent.width / 4 - 110; width: 110; height: 100
+                        Pressable { id: boxButton2; objectName: "leaguesBox2"; x: 2 * parent.width / 4 - 110; width: 110; height: 100
                             Icon { id: box21; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box22; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box23; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check2; anchors.centerIn: parent; size: 80; name: "Check" } }
-                        Item { x: 3 * parent.width / 4 - 110; width: 110; height: 100
+                        Pressable { id: boxButton3; objectName: "leaguesBox3"; x: 3 * parent.width / 4 - 110; width: 110; height: 100
                             Icon { id: box31; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box32; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box33; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check3; anchors.centerIn: parent; size: 80; name: "Check" } }
-                        Item { x: 4 * parent.width / 4 - 110; width: 110; height: 100
+                        Pressable { id: boxButton4; objectName: "leaguesBox4"; x: 4 * parent.width / 4 - 110; width: 110; height: 100
                             Icon { id: box41; anchors.centerIn: parent; size: 100; name: "Chest" } Icon { id: box42; anchors.centerIn: parent; size: 100; name: "ChestBlue" } Icon { id: box43; anchors.centerIn: parent; size: 100; name: "ChestPurple" } Icon { id: check4; anchors.centerIn: parent; size: 80; name: "Check" } }
                     }
                     Pill {
@@ -283,6 +286,8 @@ Item {
             }
         }
     }
+
+    LeaguesRewardsBubble { id: bubble }
 
     Item {
         id: spark

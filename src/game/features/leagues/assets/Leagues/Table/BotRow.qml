@@ -4,5 +4,5 @@ import Wayfarer
 LeaguesRow {
     id: row
     objectName: "leaguesRow"
-    LeaguesMembersItem { place: row.place; score: row.score; nameText: row.nameText; avatar: row.avatar; avatarBackground: row.avatarBackground; firstPlaceRewardBox: row.firstPlaceRewardBox; rewardBox: row.rewardBox; animator: row.animator }
+    LeaguesMembersItem { place: row.place; score: row.score; nameText: row.nameText; avatar: row.avatar; avatarBackground: row.avatarBackground; firstPlaceRewardBox: row.firstPlaceRewardBox; rewardBox: row.rewardBox; rewardButton: row.rewardButton; animator: row.animator }
 }

@@ -1,0 +1,11 @@
+import QtQuick
+import Wayfarer
+
+RewardContainerFrame {
+    id: root
+
+    width: 120
+    height: 132
+
+    BaseRewardItemViewTextContainer { viewRoot: root.iconRoot; label: root.amountLabel }
+}
