@@ -226,5 +226,38 @@ TEST_F(LeaguesJourney, BotsThatOvertookThePlayerWhileTheGameWasClosedOpenTheScre
     EXPECT_FALSE(Sees("leaguesScreen")) << "once a run";
 }
 
+TEST_F(LeaguesJourney, TheGardensNewStepsOpenTheScreenByThemselvesAndPayEachBoxOnceAcrossAKill)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Option("User Points", "17000");
+    const auto paid = [&] {
+        std::size_t count = 0;
+        for (const auto& event : Analytics("balance_changed"))
+            count += event.at("reason") == "LeaguesUpgradeSteps_reward" ? 1 : 0;
+        return count;
+    };
+
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    Until([&] { return CanTap("leaguesRewardsClaim"); });
+    EXPECT_EQ(paid(), 1u) << "the first box pays as its popup opens";
+    Kill();
+    Start();
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    Until([&] { return CanTap("leaguesRewardsClaim"); });
+    Tap("leaguesRewardsClaim");
+    Until([&] { return CanTap("leaguesClose"); });
+    EXPECT_EQ(paid(), 3u) << "the second box's coins and undo, and the first not again";
+    EXPECT_EQ(Resolve<Features::Leagues::LeaguesGardensService>().GetGardenAppliedStage(1), 1);
+    Tap("leaguesClose");
+    UntilGone("leaguesScreen");
+
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    Wait(2);
+    EXPECT_FALSE(Sees("leaguesScreen")) << "nothing new";
+    EXPECT_EQ(paid(), 3u);
+}
+
 } // namespace
 } // namespace Testing
