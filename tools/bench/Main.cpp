@@ -183,6 +183,32 @@ void PlayChallengeBoard(const fs::path&)
     Print("challenge_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
 }
 
+/// The 99th percentile of the frames of opening the league's screen, expanding and collapsing its table and closing it.
+void UseLeagueScreen(const fs::path&)
+{
+    DrawingDriver game;
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+    StartAtLevel(game, 12);
+    GoToLobby(game);
+    CloseDuePopups(game);
+    game.Wait(1);
+    game.FrameTimes.clear();
+    game.Tap("leaguesButton");
+    game.Until([&] { return game.CanTap("leaguesClose"); });
+    game.Drag({540, 1500}, {540, 1100});
+    game.Wait(1);
+    game.Tap("leaguesCollapse");
+    game.Wait(1);
+    game.Tap("leaguesClose");
+    game.UntilGone("leaguesScreen");
+    game.Wait(0.5);
+
+    std::ranges::sort(game.FrameTimes);
+    Print("league_screen_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
+}
+
 std::string RunStep(const char* step, const fs::path& folder)
 {
     return Run(ThisProgram(), {step, folder.c_str()});
@@ -225,6 +251,11 @@ void PrintAll(const std::set<std::string>& only)
         std::cout << RunStep("challenge-board", folder.Path()) << std::flush;
     }
 
+    if (wants("league_screen_frame_p99_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("league-screen", folder.Path()) << std::flush;
+    }
+
     if (wants("profile_edit_frame_max_ms")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("profile-editor", folder.Path()) << std::flush;
@@ -257,7 +288,7 @@ int main(int argc, char** argv)
     auto steps = WindowBench::Steps();
     steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel},
         {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard},
-        {"cloud", SaveAndLoadInTheCloud}});
+        {"cloud", SaveAndLoadInTheCloud}, {"league-screen", UseLeagueScreen}});
     try {
         const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {
