@@ -1,5 +1,6 @@
 #include "game/features/profile/IProfileService.h"
 #include "game/features/profile/IProfileSystem.h"
+#include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/TutorialPlay.h"
@@ -22,6 +23,22 @@ protected:
         Type(text);
         Frames(2);
     }
+
+    /// From the first lobby to the edit panel, with Facebook ready to be offered.
+    void EnterTheEditPanel(std::string_view name)
+    {
+        StartInLobby(*this, 11);
+        Until("EnterNamePopup");
+        Until([this] {
+            return Resolve<Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService>()
+                .AreAllNetworksInitialized();
+        });
+        TypeName(name);
+        Tap("continue");
+        Until("faces");
+    }
+
+    std::string SourceOf(const std::string& path) { return Find(path)->property("source").toString().toStdString(); }
 };
 
 TEST_F(ProfileJourney, TheFirstLobbyAsksForANameAndThePlayerPicksAFaceAndAColour)
@@ -115,6 +132,52 @@ TEST_F(ProfileJourney, SavingTheFirstEditWithoutAFaceKeepsADrawnOneAndTheChosenC
     EXPECT_EQ(Profile().GetName(), "Bo");
     EXPECT_EQ(Profile().GetCurrentAvatarId(), avatar) << "the drawn face was kept";
     EXPECT_EQ(Profile().GetCurrentThemeId(), 7);
+}
+
+TEST_F(ProfileJourney, TheFacebookFaceAsksForTheAccountAndOffersToTryAgain)
+{
+    m_Log.ExpectError("[SignIn] Error: The simulated login failed");
+    EnterTheEditPanel("Cleo");
+    Until("avatarFacebook");
+    EXPECT_TRUE(Sees("avatarFacebook > noPicture"));
+    EXPECT_FALSE(Sees("profileFacebookConnect")) << "without the tutorial the face itself asks";
+    Tap("avatar3");
+
+    // A failed sign-in keeps the face chosen before, and its popup opens over the profile's.
+    Tap("avatarFacebook");
+    Until("signInSheet");
+    Tap("signInFail");
+    Until("connectFailPopup");
+    EXPECT_TRUE(Sees("ProfilePopup"));
+    EXPECT_EQ(SourceOf("editAvatar > avatar"), "Profile/Atlases/Avatars/3");
+
+    Tap("tryAgain");
+    Until("signInSheet");
+    Tap("signInAccount1");
+    UntilGone("signInSheet");
+    Until([this] { return !Sees("avatarFacebook > noPicture"); });
+    Until([this] { return SourceOf("editAvatar > avatar").ends_with(".png"); });
+    EXPECT_FALSE(Sees("connectFailPopup"));
+    Tap("saveProfile");
+    Until("profileCard");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), -10);
+    EXPECT_TRUE(SourceOf("cardAvatar > avatar").ends_with(".png"));
+    EXPECT_TRUE(SourceOf("profileButton > avatar").ends_with(".png"));
+}
+
+TEST_F(ProfileJourney, UnderTheFirstTutorialAButtonConnectsFacebookAndBringsItsFace)
+{
+    ShowsTutorials = true;
+    EnterTheEditPanel("Dan");
+    Until("profileFacebookConnect");
+    EXPECT_FALSE(Sees("avatarFacebook")) << "the tutorial's faces are the built-in ones";
+    Tap("profileFacebookConnect");
+    Until("signInSheet");
+    Tap("signInAccount2");
+    UntilGone("profileFacebookConnect");
+    Until("avatarFacebook");
+    EXPECT_FALSE(Sees("avatarFacebook > noPicture"));
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), 0) << "connecting chooses nothing";
 }
 
 } // namespace

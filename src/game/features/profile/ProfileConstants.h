@@ -20,5 +20,6 @@ inline constexpr auto PlayingSinceText = "Playing since";
 inline constexpr int MinAvatarId = 1;
 inline constexpr int MinThemeId = 1;
 inline constexpr int FacebookAvatarId = -10;
+inline constexpr auto FacebookNetwork = "Facebook";
 
 } // namespace Features::Profile::ProfileConstants

@@ -7,12 +7,6 @@ namespace Features::Profile {
 
 using namespace Kestrel::Platform::PopupManager;
 
-namespace {
-
-constexpr auto FacebookNetwork = "Facebook";
-
-} // namespace
-
 void ProfileColorConfigAsset::Validate() const
 {
     for (const auto& entry : m_Data) {
@@ -58,7 +52,7 @@ Task<> ProfileSystem::Init()
     m_Themes = std::move(themes);
     m_Avatars = std::move(avatars);
     m_Social.NetworkSignOutFinished.Subscribe(this, [this](const std::string& network) {
-        if (network == FacebookNetwork)
+        if (network == ProfileConstants::FacebookNetwork)
             CheckFacebookAvatar();
     });
     CheckFacebookAvatar();
@@ -66,16 +60,16 @@ Task<> ProfileSystem::Init()
 
 bool ProfileSystem::IsFacebookSignedIn() const
 {
-    return m_Social.IsNetworkSignedIn(FacebookNetwork)
+    return m_Social.IsNetworkSignedIn(ProfileConstants::FacebookNetwork)
         == Kestrel::Platform::SocialAuthentication::SocialAuthenticationBoolean::True;
 }
 
 std::optional<std::string> ProfileSystem::FacebookPicture() const
 {
-    const auto user = m_Social.GetNetworkUserInformation(FacebookNetwork);
+    const auto user = m_Social.GetNetworkUserInformation(ProfileConstants::FacebookNetwork);
     if (!user || !user->UserId)
         return std::nullopt;
-    const auto texture = m_SocialAvatars.GetTexture(FacebookNetwork, *user->UserId);
+    const auto texture = m_SocialAvatars.GetTexture(ProfileConstants::FacebookNetwork, *user->UserId);
     if (!texture || texture->Source.empty())
         return std::nullopt;
     return texture->Source.string();

@@ -11,6 +11,7 @@ REGISTER_QML_TYPE(ProfileNameHints)
 REGISTER_QML_TYPE(ProfileTutorialPopupComponent)
 REGISTER_QML_TYPE(ProfileBaseItem)
 REGISTER_QML_TYPE(ProfileAvatarItem)
+REGISTER_QML_TYPE(ProfileFacebookAvatarItem)
 
 void ProfileNameInput::OnCreate()
 {
@@ -75,6 +76,7 @@ Task<> ProfileTutorialPopupComponent::StartSoon()
         co_await Wait::Frames(1);
     }
     m_Tutorials->StartTutorial();
+    m_Asked = true;
 }
 
 void ProfileTutorialPopupComponent::OnDestroy()
@@ -136,6 +138,17 @@ void ProfileAvatarItem::UnselectView()
 {
     ProfileBaseItem::UnselectView();
     SceneObject(m_SelectedAvatar.Get()).SetActive(false);
+}
+
+void ProfileFacebookAvatarItem::Refresh()
+{
+    m_NoPicture.SetActive(true);
+    if (m_Social->IsNetworkSignedIn(ProfileConstants::FacebookNetwork)
+        == Kestrel::Platform::SocialAuthentication::SocialAuthenticationBoolean::True) {
+        Init(m_System->GetAvatarDataById(ProfileConstants::FacebookAvatarId), ProfileConstants::FacebookAvatarId);
+        m_NoPicture.SetActive(false);
+    }
+    SetId(ProfileConstants::FacebookAvatarId);
 }
 
 } // namespace Features::Profile

@@ -7,6 +7,7 @@
 #include "engine/scene/pictures/Picture.h"
 #include "game/features/gametutorial/views/GameTutorialScreenComponents.h"
 #include "game/features/profile/IProfileSystem.h"
+#include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 
 #include <QColor>
@@ -78,12 +79,16 @@ class ProfileTutorialPopupComponent : public Component {
 public:
     void Construct(Kestrel::Template::Features::Tutorial::ITutorialSystem& tutorials) { m_Tutorials = &tutorials; }
 
+    /// The popup's tutorial has been asked for, or is not this component's to ask for: what runs now is what runs.
+    bool IsSettled() const { return !m_StartOnStart || m_Asked; }
+
 private:
     void OnStart() override;
     void OnDestroy() override;
     Task<> StartSoon();
 
     Kestrel::Template::Features::Tutorial::ITutorialSystem* m_Tutorials = nullptr;
+    bool m_Asked = false;
 };
 
 /// One choice of the edit panel: a colour, or a face on its colour.
@@ -106,6 +111,9 @@ public:
     virtual void UnselectView();
     void SetActive(bool isActive) { Object().SetActive(isActive); }
 
+protected:
+    void SetId(int id) { m_Id = id; }
+
 private:
     void OnStart() override;
 
@@ -121,6 +129,26 @@ public:
     void Init(const ProfileAvatarData& avatar, int id);
     void SelectView() override;
     void UnselectView() override;
+};
+
+/// The face of the player's Facebook account: its picture while signed in, else a mark that asks for it.
+class ProfileFacebookAvatarItem : public ProfileAvatarItem {
+    Q_OBJECT
+    FIELD(SceneObject, noPicture, m_NoPicture)
+
+public:
+    void Construct(
+        IProfileSystem& system, Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService& social)
+    {
+        m_System = &system;
+        m_Social = &social;
+    }
+
+    void Refresh();
+
+private:
+    IProfileSystem* m_System = nullptr;
+    Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService* m_Social = nullptr;
 };
 
 } // namespace Features::Profile

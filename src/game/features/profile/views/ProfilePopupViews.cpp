@@ -5,6 +5,10 @@
 
 namespace Features::Profile {
 
+using Kestrel::Platform::SocialAuthentication::SocialAuthenticationActionStatus;
+using Kestrel::Platform::SocialAuthentication::SocialAuthenticationBoolean;
+using Kestrel::Platform::SocialAuthentication::SocialAuthenticationSignInResult;
+
 REGISTER_QML_TYPE(ProfileEditPanel)
 REGISTER_QML_TYPE(ProfilePanel)
 REGISTER_QML_TYPE(ProfilePopupView)
@@ -21,13 +25,18 @@ void SetPicture(const Ref<Picture>& picture, const ProfileAvatarData& avatar)
 
 void ProfileEditPanel::Construct(IProfileService& profile, IProfileSystem& system,
     Kestrel::Platform::PopupManager::IPopupManager& popups, Tutorial::ITutorialSystem& tutorials,
-    Kestrel::Platform::WordFilter::IWordFilterService& wordFilter)
+    Kestrel::Platform::WordFilter::IWordFilterService& wordFilter,
+    Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService& social,
+    Kestrel::Template::UserState::IUserStateService& userState,
+    Kestrel::Template::UserState::IUserStateSystem& userStateSystem,
+    SocialFeatures::ISocialFeaturesService& socialFeatures, SocialFeatures::ISocialFeaturesPopupsSystem& socialPopups)
 {
     m_Profile = &profile;
     m_System = &system;
     m_Popups = &popups;
     m_Tutorials = &tutorials;
     m_WordFilter = &wordFilter;
+    m_Social.emplace(social, userState, userStateSystem, socialFeatures, socialPopups);
 }
 
 void ProfileEditPanel::OnEnable()
@@ -46,7 +55,8 @@ void ProfileEditPanel::OnEnable()
 void ProfileEditPanel::FillLists()
 {
     m_IsFilled = true;
-    m_TutorialRanAtStart = m_Tutorials->GetCurrentLevel() != nullptr;
+    if (IsFacebookUsable())
+        AddFacebookItem();
     for (int id = m_System->GetMinimumAvatarId(); id < m_System->GetAvatarsCount(); ++id) {
         const auto item = Instantiate(m_AvatarItemTemplate, m_AvatarsContainer).Require<ProfileAvatarItem>();
         item->Init(m_System->GetAvatarDataById(id), id);
@@ -62,6 +72,90 @@ void ProfileEditPanel::FillLists()
         m_ThemeItems.push_back(item);
     }
     m_WordFilter->LoadFilters(Kestrel::Platform::WordFilter::AllFilterKinds);
+    m_FacebookConnect.SetActive(false);
+    ShowFacebookOffer();
+}
+
+Task<> ProfileEditPanel::ShowFacebookOffer()
+{
+    // The popup asks for its tutorial a frame or two after the panel is filled; until then the offer stays hidden.
+    if (const auto asking = Object().GetInParents<ProfileTutorialPopupComponent>())
+        co_await Wait::Until([asking] { return !asking || asking->IsSettled(); });
+    m_TutorialRanAtStart = m_Tutorials->GetCurrentLevel() != nullptr;
+    // The first edit, under its tutorial, offers the account by a button of its own instead of the face.
+    m_FacebookConnect.SetActive(IsFacebookUsable() && !IsFacebookSignedIn() && m_TutorialRanAtStart);
+    if (m_FacebookItem)
+        m_FacebookItem->SetActive(m_Social->Features.IsEnabled() && !m_TutorialRanAtStart);
+}
+
+void ProfileEditPanel::AddFacebookItem()
+{
+    const auto item =
+        Instantiate(m_FacebookAvatarItemTemplate, m_AvatarsContainer).Require<ProfileFacebookAvatarItem>();
+    item.Get()->Object().SetName("avatarFacebook");
+    item->Refresh();
+    item->OnSelected.Subscribe(this, [this](int id) { RunFacebook(FacebookAction::SelectAvatar, false, id); });
+    item->SetActive(false);
+    m_FacebookItem = item;
+    m_AvatarItems.push_back(item);
+}
+
+bool ProfileEditPanel::IsFacebookUsable() const
+{
+    return m_Social->Features.IsEnabled() && m_Social->Features.IsNetworkEnabled(ProfileConstants::FacebookNetwork)
+        && m_Social->Authentication.IsNetworkInitialized(ProfileConstants::FacebookNetwork);
+}
+
+bool ProfileEditPanel::IsFacebookSignedIn() const
+{
+    return m_Social->Authentication.IsNetworkSignedIn(ProfileConstants::FacebookNetwork)
+        == SocialAuthenticationBoolean::True;
+}
+
+Task<> ProfileEditPanel::RunFacebook(FacebookAction action, bool retry, int id)
+{
+    // One sign-in at a time: further taps meanwhile are dropped, and a try again waits for the failure's popup to go.
+    if (m_SigningIn && !retry)
+        co_return;
+    co_await Wait::While([this] { return m_SigningIn; });
+    m_SigningIn = true;
+    ScopeGuard idle([this] { m_SigningIn = false; });
+    if (co_await SignInFacebook(action, id) && action == FacebookAction::SelectAvatar)
+        AvatarSelected(id);
+}
+
+Task<bool> ProfileEditPanel::SignInFacebook(FacebookAction action, int id)
+{
+    if (IsFacebookSignedIn())
+        co_return true;
+    // A sign-in that loads another state rebuilds the screens: this flow then ends with the panel.
+    const auto result = co_await m_Social->UserState.SignInIntoNetwork(ProfileConstants::FacebookNetwork);
+    if (m_Destroyed)
+        co_return false;
+    if (result.IsSuccess())
+        co_return true;
+    const auto popup = Object().GetInParents<Kestrel::Platform::PopupManager::PopupComponent>();
+    const Ref<ProfileEditPanel> self(this);
+    co_await m_Social->Popups.ShowSocialConnectFailPopup(
+        ProfileConstants::FacebookNetwork,
+        [self, action, id] {
+            if (self)
+                self->RunFacebook(action, true, id);
+        },
+        popup ? popup->PopupName() : std::string());
+    co_return false;
+}
+
+void ProfileEditPanel::SignInFinished(const SocialAuthenticationSignInResult& result)
+{
+    if (result.Network != ProfileConstants::FacebookNetwork
+        || result.NetworkResult.Status != SocialAuthenticationActionStatus::Successful)
+        return;
+    if (m_FacebookItem) {
+        m_FacebookItem->Refresh();
+        m_FacebookItem->SetActive(true);
+    }
+    m_FacebookConnect.SetActive(false);
 }
 
 void ProfileEditPanel::OnStart()
@@ -72,6 +166,10 @@ void ProfileEditPanel::OnStart()
     m_NameInput->OnTextChanged.Subscribe(this, &ProfileEditPanel::NameEdited);
     m_EditNameButton->OnClick.Subscribe(this, [this] { m_NameInput->Focus(); });
     m_CloseButton->OnClick.Subscribe(this, &ProfileEditPanel::Cancel);
+    m_FacebookConnectButton->OnClick.Subscribe(this, [this] { RunFacebook(FacebookAction::Connect, false, 0); });
+    m_Social->UserStateSystem.NavigateToReinitializationScene.Subscribe(
+        this, [this] { m_Popups->ClosePopup(ProfileConstants::ProfilePopup); });
+    m_Social->Authentication.NetworkSignInFinished.Subscribe(this, &ProfileEditPanel::SignInFinished);
 }
 
 void ProfileEditPanel::ShowTab(bool avatars)
@@ -191,6 +289,7 @@ void ProfileEditPanel::OnDisable()
 
 void ProfileEditPanel::OnDestroy()
 {
+    m_Destroyed = true;
     m_Profile->SetIsEditMode(false);
 }
 

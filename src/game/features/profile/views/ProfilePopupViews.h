@@ -4,11 +4,14 @@
 #include "game/features/profile/IProfileService.h"
 #include "game/features/profile/IProfileSystem.h"
 #include "game/features/profile/views/ProfileControls.h"
+#include "game/features/socialfeatures/ISocialFeaturesService.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/platform/localization/ILocalizationService.h"
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
 #include "kestrel/platform/wordfilter/IWordFilterService.h"
 #include "kestrel/template/userdata/UserModel.h"
+#include "kestrel/template/userstate/IUserStateService.h"
+#include "kestrel/template/userstate/IUserStateSystem.h"
 
 namespace Features::Profile {
 
@@ -19,7 +22,10 @@ class ProfileEditPanel : public Component {
     Q_OBJECT
     FIELD(Ref<Button>, closeButton, m_CloseButton)
     FIELD(Ref<Animator>, animator, m_Animator)
+    FIELD(SceneObject, facebookConnect, m_FacebookConnect)
+    FIELD(Ref<Button>, facebookConnectButton, m_FacebookConnectButton)
     FIELD(SceneTemplate, avatarItemTemplate, m_AvatarItemTemplate)
+    FIELD(SceneTemplate, facebookAvatarItemTemplate, m_FacebookAvatarItemTemplate)
     FIELD(SceneTemplate, themeItemTemplate, m_ThemeItemTemplate)
     FIELD(SceneObject, avatarsContainer, m_AvatarsContainer)
     FIELD(SceneObject, themesContainer, m_ThemesContainer)
@@ -36,9 +42,22 @@ class ProfileEditPanel : public Component {
     FIELD(Ref<GameTutorial::GameTutorialEventTrigger>, tutorialTrigger, m_TutorialTrigger)
 
 public:
+    struct Social {
+        Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService& Authentication;
+        Kestrel::Template::UserState::IUserStateService& UserState;
+        Kestrel::Template::UserState::IUserStateSystem& UserStateSystem;
+        SocialFeatures::ISocialFeaturesService& Features;
+        SocialFeatures::ISocialFeaturesPopupsSystem& Popups;
+    };
+
     void Construct(IProfileService& profile, IProfileSystem& system,
         Kestrel::Platform::PopupManager::IPopupManager& popups, Tutorial::ITutorialSystem& tutorials,
-        Kestrel::Platform::WordFilter::IWordFilterService& wordFilter);
+        Kestrel::Platform::WordFilter::IWordFilterService& wordFilter,
+        Kestrel::Platform::SocialAuthentication::ISocialAuthenticationService& social,
+        Kestrel::Template::UserState::IUserStateService& userState,
+        Kestrel::Template::UserState::IUserStateSystem& userStateSystem,
+        SocialFeatures::ISocialFeaturesService& socialFeatures,
+        SocialFeatures::ISocialFeaturesPopupsSystem& socialPopups);
 
 private:
     void OnStart() override;
@@ -47,6 +66,15 @@ private:
     void OnDestroy() override;
 
     void FillLists();
+    void AddFacebookItem();
+    Task<> ShowFacebookOffer();
+    bool IsFacebookUsable() const;
+    bool IsFacebookSignedIn() const;
+    enum class FacebookAction { SelectAvatar, Connect };
+    Task<> RunFacebook(FacebookAction action, bool retry, int id);
+    /// True once Facebook is signed in; a failure shows the connect-failure popup, whose try again repeats `action`.
+    Task<bool> SignInFacebook(FacebookAction action, int id);
+    void SignInFinished(const Kestrel::Platform::SocialAuthentication::SocialAuthenticationSignInResult& result);
     void RefreshView();
     void ShowSelection(int avatarId, int themeId);
     void ShowTab(bool avatars);
@@ -61,13 +89,17 @@ private:
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
     Tutorial::ITutorialSystem* m_Tutorials = nullptr;
     Kestrel::Platform::WordFilter::IWordFilterService* m_WordFilter = nullptr;
+    std::optional<Social> m_Social;
     std::vector<Ref<ProfileAvatarItem>> m_AvatarItems;
+    Ref<ProfileFacebookAvatarItem> m_FacebookItem;
     std::vector<Ref<ProfileBaseItem>> m_ThemeItems;
     std::string m_EditedName;
     int m_EditedAvatarId = 0;
     int m_EditedThemeId = 0;
     bool m_TutorialRanAtStart = false;
     bool m_IsFilled = false;
+    bool m_Destroyed = false;
+    bool m_SigningIn = false;
 };
 
 /// The card: name, face, colour, since when, the level and the statistics.

@@ -9,6 +9,7 @@ Item {
 
     width: parent ? parent.width : 700
     height: 1
+    z: 10 // over the rows that follow it
 
     ProfileNameHints { id: view; animator: animator; bubble: bubble; invalidNameHint: invalid; notSupportedHint: unsupported }
 

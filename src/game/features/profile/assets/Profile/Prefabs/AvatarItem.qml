@@ -5,8 +5,8 @@ import Wayfarer
 Pressable {
     id: root
 
-    width: 170
-    height: 170
+    width: 150
+    height: 150
 
     ProfileAvatarItem {
         selectButton: root
@@ -28,6 +28,6 @@ Pressable {
 
         Picture { anchors.fill: parent; anchors.margins: -8; source: "Profile/Circle"; color: Theme.gold.bottom }
         ProfileAvatar { id: selectedFace; anchors.fill: parent }
-        Icon { x: parent.width - width * 0.8; y: parent.height - height * 0.9; name: "Check"; size: 64 }
+        Icon { x: parent.width - width * 0.8; y: parent.height - height * 0.9; name: "Check"; size: 56 }
     }
 }

@@ -128,7 +128,10 @@ PopupFrame {
             id: editView
             closeButton: root.closeButton
             animator: animator
+            facebookConnect: facebookConnect
+            facebookConnectButton: facebookConnect
             avatarItemTemplate: "Profile/Prefabs/AvatarItem"
+            facebookAvatarItemTemplate: "Profile/Prefabs/FacebookAvatarItem"
             themeItemTemplate: "Profile/Prefabs/ThemeItem"
             avatarsContainer: faces
             themesContainer: colours
@@ -151,7 +154,26 @@ PopupFrame {
 
             Picture { id: previewBanner; anchors.fill: parent; source: "Profile/Round"; border: 44 }
             ProfileAvatar { id: preview; objectName: "editAvatar"; x: 40; anchors.verticalCenter: parent.verticalCenter; width: 210; height: 210 }
-            TitleLabel { id: editedName; x: 280; width: parent.width - x - 36; anchors.verticalCenter: parent.verticalCenter; size: Theme.titleText; horizontalAlignment: Text.AlignLeft }
+            Column {
+                x: 280
+                width: parent.width - x - 36
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 16
+
+                TitleLabel { id: editedName; width: parent.width; size: Theme.titleText; horizontalAlignment: Text.AlignLeft }
+                // Under the first edit's tutorial the account's face is offered here instead of in the list.
+                PlateButton {
+                    id: facebookConnect
+                    objectName: "profileFacebookConnect"
+                    width: parent.width
+                    height: 96
+                    tone: Theme.blue
+                    visible: false
+
+                    Picture { id: mark; x: 16; anchors.verticalCenter: parent.verticalCenter; width: 68; height: 68; source: "Features/SocialPopups/Marks/Facebook" }
+                    TitleLabel { x: mark.x + mark.width + 12; width: parent.width - x - 20; anchors.verticalCenter: parent.verticalCenter; size: Theme.bodyText; text: Texts.profileFacebookConnect }
+                }
+            }
         }
 
         Item {
@@ -198,7 +220,7 @@ PopupFrame {
 
         Item {
             width: parent.width
-            height: 728
+            height: 642
 
             Item {
                 anchors.fill: parent
@@ -215,8 +237,8 @@ PopupFrame {
             Grid {
                 id: faces
                 objectName: "faces"
-                x: (parent.width - 728) / 2
-                columns: 4
+                x: (parent.width - 814) / 2
+                columns: 5
                 spacing: 16
             }
             Grid {
