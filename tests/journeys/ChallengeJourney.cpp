@@ -163,17 +163,22 @@ TEST_F(ChallengeJourney, TheLeavePopupPlaysOnOrEndsTheLevel)
     UntilLobbyReady(*this);
 }
 
-TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTheFirstDaysPlayButton)
+TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTodaysPlayButton)
 {
     ShowsTutorials = true;
     StartInLobby(*this, 15);
     CloseDuePopups(*this);
     UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    // Two days on, the third day is today's.
+    Skip(2 * 24 * 3600);
     Tap("dwcOpen");
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "WaitForTheWeek");
     Until("DwcPopup");
     UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "PlayToday");
-    EXPECT_TRUE(Sees("dwcPlay0")) << "without an ad";
-    Tap("dwcPlay0");
+    EXPECT_TRUE(Sees("DwcPopup > tutorial > dwcPlay2")) << "lifted, and without an ad";
+    EXPECT_TRUE(Sees("DwcPopup > tutorial > tutorialHand"));
+    EXPECT_FALSE(Sees("DwcPopup > tutorial > dwcPlayAd0"));
+    Tap("dwcPlay2");
     Until("DwcTimerPopup");
     Until([&] {
         return Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(

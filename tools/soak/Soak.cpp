@@ -1,6 +1,7 @@
 #include "Soak.h"
 
 #include "Player.h"
+#include "engine/core/Json.h"
 #include "engine/device/Preferences.h"
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <iostream>
 #include <malloc.h>
+#include <map>
 #include <unistd.h>
 
 namespace Testing {
@@ -163,10 +165,14 @@ private:
     int m_ActionCount = 0;
 };
 
-/// What the player has seen done: a level won and purchases completed. A later round must find at least as much.
+/// What the player has seen done: a level won, purchases completed, and of the challenge's week the stars earned,
+/// the stars paid and the week rewards claimed. A later round must find at least as much; a payment whose mark a kill
+/// took back would be paid twice.
 struct Witness {
     int Level = 0;
     int Purchases = 0;
+    /// By the name of the count and the start of its week.
+    std::map<std::string, int> Challenge;
 
     static Witness Read(const std::filesystem::path& file)
     {
@@ -174,9 +180,12 @@ struct Witness {
         std::ifstream lines(file);
         std::string what;
         int value = 0;
-        while (lines >> what >> value)
-            (what == "level" ? witness.Level : witness.Purchases) =
-                std::max(value, what == "level" ? witness.Level : witness.Purchases);
+        while (lines >> what >> value) {
+            int& kept = what == "level" ? witness.Level
+                : what == "purchases"   ? witness.Purchases
+                                        : witness.Challenge[what];
+            kept = std::max(kept, value);
+        }
         return witness;
     }
 
@@ -191,6 +200,38 @@ struct Witness {
         close(descriptor);
     }
 };
+
+/// The stored week's counts, as "stars@START", "paid@START" and "claimed@START"; none before a week is stored.
+std::map<std::string, int> ChallengeCounts()
+{
+    const auto stored = [](const std::string& model) {
+        const std::string key = "UserModel-" + model;
+        auto value = Preferences::HasKey(key) ? Json::TryParse(Preferences::ValueText(key)) : std::nullopt;
+        return value && value->IsObject() ? *value : Json();
+    };
+    const Json week = stored("DailyWeeklyChallengeServiceStorage");
+    const Json* start = week.Find("m_StartDateTimestamp");
+    if (!start || start->AsLong() == 0)
+        return {};
+    int stars = 0;
+    int paid = 0;
+    int claimed = 0;
+    const Json daysModel = stored("DailyWeeklyChallengeDaysServiceStorage");
+    const Json rewardsModel = stored("DailyWeeklyChallengeWeeksServiceStorage");
+    if (const Json* days = daysModel.Find("m_DaysData"); days && days->IsArray()) {
+        for (const Json& day : days->Elements()) {
+            stars += day["StarCollected"].AsInt();
+            for (const Json& star : day["CollectedStars"].Elements())
+                paid += star.AsBool();
+        }
+    }
+    if (const Json* rewards = rewardsModel.Find("m_WeekRewardsData"); rewards && rewards->IsArray()) {
+        for (const Json& reward : rewards->Elements())
+            claimed += reward["IsCollected"].AsBool();
+    }
+    const std::string at = "@" + ToText(start->AsLong());
+    return {{"stars" + at, stars}, {"paid" + at, paid}, {"claimed" + at, claimed}};
+}
 
 int PurchaseCount(GameDriver& game)
 {
@@ -273,6 +314,13 @@ void CheckSurvivors(GameDriver& game, const Witness& witness)
     if (PurchaseCount(game) < witness.Purchases)
         throw DriveException(
             Format("{0} purchases were done, but the game knows of {1}", witness.Purchases, PurchaseCount(game)));
+    // Only the week that is still stored can be compared; a new week starts from nothing.
+    for (const auto& [what, count] : ChallengeCounts()) {
+        const auto seen = witness.Challenge.find(what);
+        if (seen != witness.Challenge.end() && count < seen->second)
+            throw DriveException(
+                Format("The challenge's {0} was {1}, but the game is back at {2}", what, seen->second, count));
+    }
 }
 
 /// Every event that the game numbered reached the topic once online, and none came more often than the kills explain:
@@ -346,8 +394,11 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             alarm(HangSeconds);
             CheckTopic(game, options.Kills);
             const Witness witness = Witness::Read(witnessFile);
-            std::cout << Format("the player is at level {0} with {1} purchases; level {2} and {3} were seen done\n",
-                Level(game), PurchaseCount(game), witness.Level, witness.Purchases)
+            std::string challenge;
+            for (const auto& [what, count] : witness.Challenge)
+                challenge += Format(", {0} {1}", what, count);
+            std::cout << Format("the player is at level {0} with {1} purchases; level {2} and {3} were seen done{4}\n",
+                Level(game), PurchaseCount(game), witness.Level, witness.Purchases, challenge)
                       << std::flush;
             game.Quit();
             return true;
@@ -374,6 +425,10 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
                 seenBotPoints = points;
                 Witness::Write(
                     folder / "league-witness", ToText(LeagueWitness::Number(game)), static_cast<int>(points));
+            }
+            for (const auto& [what, count] : ChallengeCounts()) {
+                if (int& kept = seen.Challenge[what]; count > kept)
+                    Witness::Write(witnessFile, what, kept = count);
             }
         }
     } catch (const std::exception& error) {

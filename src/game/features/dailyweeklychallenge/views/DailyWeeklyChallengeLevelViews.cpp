@@ -288,8 +288,9 @@ Task<> DailyWeeklyChallengePopupStar::Show(SceneObject hint)
 
 void DailyWeeklyChallengeGameViewStar::OnStart()
 {
-    if (m_Challenge->HasSelectedDay())
-        SetRewards(m_Challenge->SelectedDayIndex(), StarIndex());
+    // Each day has a bar of its own, which the screen may have made before that day was chosen, or for another day
+    // played before on the same screen: the bar's own day tells what its stars pay.
+    SetRewards(DayIndex(), StarIndex());
 }
 
 void DailyWeeklyChallengeGameViewStar::OnEnable()

@@ -154,6 +154,7 @@ public:
     static RewardsList MergeRewards(const RewardsList& rewards);
 
 protected:
+    int DayIndex() const { return m_DayIndex; }
     int StarIndex() const { return m_StarIndex; }
     void OnEnable() override;
     void OnDisable() override;
@@ -172,16 +173,10 @@ class DailyWeeklyChallengeGameViewStar : public DailyWeeklyChallengePopupStar {
     Q_OBJECT
     FIELD(Ref<Button>, activeStar, m_ActiveStar)
 
-public:
-    void Construct(IDailyWeeklyChallengeService& challenge) { m_Challenge = &challenge; }
-
 protected:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    IDailyWeeklyChallengeService* m_Challenge = nullptr;
 };
 
 /// The challenge screen's exit: the leave popup.

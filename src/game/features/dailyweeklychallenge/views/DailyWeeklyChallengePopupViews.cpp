@@ -118,8 +118,11 @@ void DailyWeeklyChallengeItem::Construct(IDailyWeeklyChallengeService& challenge
 void DailyWeeklyChallengeItem::OnEnable()
 {
     SetButtonState();
-    m_DaysUntilStart->Elapsed.Subscribe(
-        this, [this] { SetState(ItemState::Active, DailyWeeklyChallengePopupReason::EndTimer); });
+    // A day that opens is the newest, whose first game needs no ad: its button follows.
+    m_DaysUntilStart->Elapsed.Subscribe(this, [this] {
+        SetState(ItemState::Active, DailyWeeklyChallengePopupReason::EndTimer);
+        SetButtonState();
+    });
     m_Currency->OnNoAdsChanged.Subscribe(this, &DailyWeeklyChallengeItem::SetButtonState);
     m_Internet->OnInternetConnectionStateChanged.Subscribe(this, [this] { SetButtonState(); });
     m_StartAdButton->OnPlaceShown.Subscribe(this, &DailyWeeklyChallengeItem::AdShown);
@@ -386,6 +389,10 @@ void DailyWeeklyChallengePopupView::Construct(IPopupManager& popups,
     m_Tutorial = &tutorial;
     m_AutomaticDisplay = &automaticDisplay;
     m_SignalBus = &signalBus;
+    // The popup opens only once a week is stored, so its days are known; past the week's end the last day stays.
+    if (challenge.Enabled())
+        m_TutorialDay = std::clamp(challenge.GetUnlockedDays() - 1, 0, MaxDays - 1);
+    emit tutorialDayChanged();
 }
 
 Task<> DailyWeeklyChallengePopupView::InitAsync(ParamMap params)

@@ -204,6 +204,8 @@ class DailyWeeklyChallengePopupView : public Kestrel::Platform::PopupManager::Po
     FIELD(std::vector<Ref<DailyWeeklyChallengeRewardView>>, rewardViews, m_DailyWeeklyRewardViews)
     FIELD(SceneObject, preventClick, m_PreventClick)
     FIELD(Ref<Button>, closeButton, m_CloseButton)
+    /// The day that opened last, at which the challenge's tutorial points.
+    Q_PROPERTY(int tutorialDay READ TutorialDay NOTIFY tutorialDayChanged)
 
 public:
     void Construct(Kestrel::Platform::PopupManager::IPopupManager& popups,
@@ -219,6 +221,10 @@ public:
     void AllowEnterGameLevel();
     Q_INVOKABLE void ClosePopupToLobby();
     void ClosePopupOnItemClick();
+    int TutorialDay() const { return m_TutorialDay; }
+
+signals:
+    void tutorialDayChanged();
 
 protected:
     void OnStart() override;
@@ -243,6 +249,7 @@ private:
         nullptr;
     SignalBus* m_SignalBus = nullptr;
     DailyWeeklyChallengePopupReason m_ChallengePopupReason = DailyWeeklyChallengePopupReason::Lobby;
+    int m_TutorialDay = 0;
 };
 
 /// Before a level: how long it lasts.

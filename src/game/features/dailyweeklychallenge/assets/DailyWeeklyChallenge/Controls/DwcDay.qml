@@ -9,6 +9,8 @@ Card {
     readonly property alias item: view
     readonly property alias startButton: start
     readonly property alias offlineButton: offline
+    readonly property alias buttonArea: buttonArea
+    readonly property alias tutorialSpot: tutorialSpot
 
     objectName: "dwcDay" + dayIndex
     width: 900
@@ -165,6 +167,7 @@ Card {
 
     // The buttons: one shows at a time, while the day can still earn stars.
     Item {
+        id: buttonArea
         x: parent.width - 270; width: 250; height: parent.height
         visible: activeLook.visible
 
@@ -176,7 +179,6 @@ Card {
             visible: false
             onClicked: view.StartClicked()
             DailyWeeklyChallengeItemButtonState { id: startState; buttonState: "Start" }
-            GameTutorialParticipant { participant: "DailyWeeklyPlayButton" }
         }
         AdPlaceButton {
             id: startByAd
@@ -202,7 +204,6 @@ Card {
             anchors.centerIn: parent; width: 240; height: 80
             visible: false
             DailyWeeklyChallengeItemButtonState { id: offlineState; buttonState: "NoConnection" }
-            GameTutorialParticipant { participant: "DailyWeeklyPlayButton" }
             Pill { anchors.fill: parent; fill: Theme.inset }
             Row {
                 anchors.centerIn: parent
@@ -212,10 +213,9 @@ Card {
             }
         }
         Item {
-            // The challenge's tutorial points at the first day, which it lets start without an ad.
+            // Where the challenge's tutorial points, when this is the day that opened last.
+            id: tutorialSpot
             anchors.centerIn: parent; width: 240; height: 96
-            visible: root.dayIndex === 0
-            GameTutorialLocation { location: "DailyWeeklyPlayButton" }
         }
         Item {
             id: loading

@@ -1,7 +1,8 @@
 import QtQuick
 import Wayfarer
 
-// A day's bar on the level screen: the share of cleared tiles and the three stars at 30, 60 and 100 %.
+// A day's bar on the level screen: the share of cleared tiles and the three stars at 30, 60 and 100 %. A tap on a star
+// shows in a bubble below it what the star pays, dimmed once it is earned.
 Item {
     id: root
 
@@ -19,11 +20,65 @@ Item {
         progressCounter: bar.label
         textTemplate: "{0}%"
         progressBar: bar.fill
-        stars: [star0.star, star1.star, star2.star]
+        stars: [star0.picture.star, star1.picture.star, star2.picture.star]
+    }
+
+    component BarStar: Item {
+        id: barStar
+
+        required property int starIndex
+        readonly property alias picture: picture
+
+        width: 70
+        height: 70
+        z: 5
+
+        DwcStar { id: picture; size: 70 }
+        DailyWeeklyChallengeGameViewStar {
+            dayIndex: root.dayIndex
+            starIndex: barStar.starIndex
+            hintRewardsContainer: hintRewards
+            hintCollectedRewardsContainer: hintCollectedRewards
+            hint: hint
+            hintCollected: hintCollected
+            emptyStar: emptyButton
+            filledStar: passedButton
+            activeStar: activeButton
+        }
+        Pressable { id: emptyButton; objectName: "dwcBarStar" + barStar.starIndex; anchors.fill: parent; visible: picture.looksEmpty }
+        Pressable { id: activeButton; objectName: "dwcBarStarEarned" + barStar.starIndex; anchors.fill: parent; visible: picture.looksActive }
+        Pressable { id: passedButton; objectName: "dwcBarStarPassed" + barStar.starIndex; anchors.fill: parent; visible: picture.looksPassed }
+
+        SpeechBubble {
+            id: hint
+            objectName: "dwcBarStarHint" + barStar.starIndex
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.bottom
+            anchors.topMargin: 30
+            width: 300; height: 150
+            tail: Qt.TopEdge
+            visible: false
+            text: ""
+            Row { id: hintRewards; anchors.centerIn: parent; anchors.verticalCenterOffset: 6; height: 100; spacing: 6 }
+            Animator { Clip { name: "Close"; when: "Close"; opacity: [1, 0]; duration: 400 } }
+        }
+        SpeechBubble {
+            id: hintCollected
+            objectName: "dwcBarStarHintCollected" + barStar.starIndex
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.bottom
+            anchors.topMargin: 30
+            width: 300; height: 150
+            tail: Qt.TopEdge
+            visible: false
+            text: ""
+            Row { id: hintCollectedRewards; anchors.centerIn: parent; anchors.verticalCenterOffset: 6; height: 100; spacing: 6; opacity: 0.6 }
+            Animator { Clip { name: "Close"; when: "Close"; opacity: [1, 0]; duration: 400 } }
+        }
     }
 
     ProgressBar { id: bar; y: 40; width: parent.width; height: 56; tone: Theme.gold }
-    DwcStar { id: star0; x: parent.width * 0.3 - size / 2; y: 4; size: 70 }
-    DwcStar { id: star1; x: parent.width * 0.6 - size / 2; y: 4; size: 70 }
-    DwcStar { id: star2; x: parent.width - size; y: 4; size: 70 }
+    BarStar { id: star0; starIndex: 0; x: parent.width * 0.3 - width / 2; y: 4 }
+    BarStar { id: star1; starIndex: 1; x: parent.width * 0.6 - width / 2; y: 4 }
+    BarStar { id: star2; starIndex: 2; x: parent.width - width; y: 4 }
 }

@@ -7,6 +7,9 @@ Item {
 
     property real size: 64
     readonly property alias star: component
+    readonly property bool looksEmpty: empty.visible
+    readonly property bool looksActive: active.visible
+    readonly property bool looksPassed: passed.visible
 
     width: size
     height: size

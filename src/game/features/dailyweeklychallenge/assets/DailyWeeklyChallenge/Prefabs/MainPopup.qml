@@ -23,13 +23,17 @@ PopupFrame {
         preventClick: blocker
         closeButton: root.closeButton
     }
+    // The tutorial points at the day that opened last, and lifts its buttons.
+    readonly property var tutorialDay: [day0, day1, day2, day3, day4, day5, day6][view.tutorialDay]
     DailyWeeklyChallengeTutorialPopupComponent {
-        tutorialDayButton: day0.startButton.button
-        tutorialDayOfflineButton: day0.offlineButton.button
+        tutorialDayButton: root.tutorialDay.startButton.button
+        tutorialDayOfflineButton: root.tutorialDay.offlineButton.button
         gameTutorialEventTrigger: played
     }
-    DailyWeeklyChallengeTutorialSystemObserver { item: day0.item }
+    DailyWeeklyChallengeTutorialSystemObserver { item: root.tutorialDay.item }
     GameTutorialEventTrigger { id: played; tutorialEvent: "DailyWeeklyPlayButtonClicked" }
+    GameTutorialLocation { location: "DailyWeeklyPlayButton"; spawningContainer: root.tutorialDay.tutorialSpot }
+    GameTutorialParticipant { participant: "DailyWeeklyPlayButton"; participantTransforms: [root.tutorialDay.buttonArea] }
     SoundSystemAssetLoadComponent { assetKey: "Sounds/DailyWeeklyChallengeSoundsAsset" }
 
     Animator {
