@@ -190,6 +190,21 @@ TEST_P(DamagedEventFileJourney, TheGamePlaysOn)
     });
 }
 
+/// The count of the analytics events, which numbers them on from where it stands.
+using DamagedPreferenceJourney = DamagedDataJourney;
+
+TEST_P(DamagedPreferenceJourney, TheGamePlaysOn)
+{
+    const std::string& key = GetParam();
+    std::string text;
+    Options.Prepare = [&](Container&) { Preferences::SetString(key, text); };
+    PlayWithEachDamage([&](Damage kind) {
+        text = std::map<Damage, std::string>{{Damage::Missing, ""}, {Damage::Null, "null"}, {Damage::WrongType, "[1]"},
+            {Damage::CutShort, "4"}}
+                   .at(kind);
+    });
+}
+
 std::string NameOf(const ::testing::TestParamInfo<std::string>& info)
 {
     return info.param;
@@ -197,8 +212,12 @@ std::string NameOf(const ::testing::TestParamInfo<std::string>& info)
 
 INSTANTIATE_TEST_SUITE_P(Keys, DamagedRemoteValueJourney, ::testing::ValuesIn(ShippedKeys()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Models, DamagedSavedModelJourney, ::testing::ValuesIn(SavedModels()), NameOf);
-INSTANTIATE_TEST_SUITE_P(Files, DamagedEventFileJourney, ::testing::Values("restoration.dat", "restoration.journal"),
-    [](const ::testing::TestParamInfo<std::string>& info) { return Strings::Replace(info.param, ".", "_"); });
+INSTANTIATE_TEST_SUITE_P(Preferences, DamagedPreferenceJourney, ::testing::Values("SequenceNumberDataKey"), NameOf);
+INSTANTIATE_TEST_SUITE_P(Files, DamagedEventFileJourney,
+    ::testing::Values("restoration.dat", "restoration.journal", "analytics-sequence"),
+    [](const ::testing::TestParamInfo<std::string>& info) {
+        return Strings::Replace(Strings::Replace(info.param, ".", "_"), "-", "_");
+    });
 
 } // namespace
 } // namespace Testing

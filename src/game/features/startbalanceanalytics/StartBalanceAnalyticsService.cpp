@@ -5,6 +5,7 @@
 #include "game/features/boostershuffle/IBoosterShuffleService.h"
 #include "game/features/boosterundo/IBoosterUndoService.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/leagues/ILeaguesService.h"
 #include "game/features/lives/ILivesService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
@@ -16,7 +17,7 @@ StartBalanceAnalyticsService::StartBalanceAnalyticsService(Kestrel::Platform::An
     BoosterShuffle::IBoosterShuffleService& shuffle, BoosterEightCell::IBoosterEightCellService& eightCell,
     CurrencyCoins::ICurrencyCoinsService& coins, Lives::ILivesService& lives,
     PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collection,
-    Kestrel::Template::UserState::IUserStateService* userState)
+    Leagues::ILeaguesService& leagues, Kestrel::Template::UserState::IUserStateService* userState)
     : m_UserState(userState),
       m_Analytics(analytics),
       m_Undo(undo),
@@ -25,7 +26,8 @@ StartBalanceAnalyticsService::StartBalanceAnalyticsService(Kestrel::Platform::An
       m_EightCell(eightCell),
       m_Coins(coins),
       m_Lives(lives),
-      m_Collection(collection)
+      m_Collection(collection),
+      m_Leagues(leagues)
 {
 }
 
@@ -43,13 +45,23 @@ void StartBalanceAnalyticsService::Init()
 
 void StartBalanceAnalyticsService::Send()
 {
-    // Leagues are played without a run of points yet, so "lp" stays 0.
     m_Analytics.Send(StartBalanceAnalyticsAction{
         .BoostersStatusInfo = {m_Undo.UndoCount(), m_Magnet.MagnetCount(), m_Shuffle.ShuffleCount(),
             m_EightCell.EightCellCount()},
         .CurrenciesStatusInfo = {m_Lives.LivesCount(), m_Lives.InfinityLivesSecondsLeft(), m_Coins.CoinsAmount(),
-            m_Collection.ApplicationPointsAmount(), 0},
+            m_Collection.ApplicationPointsAmount(), LeaguePoints()},
     });
+}
+
+std::int64_t StartBalanceAnalyticsService::LeaguePoints() const
+{
+    if (!m_Leagues.Started())
+        return 0;
+    for (const auto& participant : m_Leagues.GetParticipants()) {
+        if (participant.IsPlayer())
+            return participant.Points();
+    }
+    return 0;
 }
 
 } // namespace Features::StartBalanceAnalytics

@@ -30,6 +30,9 @@ class ILivesService;
 namespace Features::PaperCutApplicationCollection {
 class IPaperCutApplicationCollectionUserService;
 }
+namespace Features::Leagues {
+class ILeaguesService;
+}
 
 namespace Features::StartBalanceAnalytics {
 
@@ -71,13 +74,16 @@ public:
         BoosterShuffle::IBoosterShuffleService& shuffle, BoosterEightCell::IBoosterEightCellService& eightCell,
         CurrencyCoins::ICurrencyCoinsService& coins, Lives::ILivesService& lives,
         PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collection,
-        Kestrel::Template::UserState::IUserStateService* userState = nullptr);
+        Leagues::ILeaguesService& leagues, Kestrel::Template::UserState::IUserStateService* userState = nullptr);
 
     void Init() override;
     /// Sends the balances of this moment.
     void Send();
 
 private:
+    /// The player's points in the league that runs; 0 without one.
+    std::int64_t LeaguePoints() const;
+
     Kestrel::Template::UserState::IUserStateService* m_UserState;
     Kestrel::Platform::Analytics::IAnalyticsManager& m_Analytics;
     BoosterUndo::IBoosterUndoService& m_Undo;
@@ -87,6 +93,7 @@ private:
     CurrencyCoins::ICurrencyCoinsService& m_Coins;
     Lives::ILivesService& m_Lives;
     PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& m_Collection;
+    Leagues::ILeaguesService& m_Leagues;
 };
 
 } // namespace Features::StartBalanceAnalytics

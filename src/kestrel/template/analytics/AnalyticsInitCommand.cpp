@@ -43,8 +43,10 @@ Task<> AnalyticsInitCommand::ExecuteInternal()
 
     if (Resolve<UserData::IUserModelData>().IsDev())
         m_AnalyticsManager->AddListener(Create<LogAnalyticsListener>());
-    m_AnalyticsManager->AddListener(Create<FirebaseAnalyticsListener>());
+    // The topic's listener journals each event before the hosted service records it, so that a kill between the two
+    // never leaves an event in the hosted record that the topic will not get.
     m_AnalyticsManager->AddListener(Resolve<GooglePubSubAnalyticsListener>());
+    m_AnalyticsManager->AddListener(Create<FirebaseAnalyticsListener>());
 
     SetUserProperties();
 
