@@ -1,4 +1,5 @@
 #include "engine/device/Http.h"
+#include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "hosted/contentserver/ContentServer.h"
@@ -196,6 +197,39 @@ TEST_F(ChallengeWeekJourney, TheLevelScreensStarsShowWhatTheyPayInABubble)
     UntilGone("dwcBarStarHint0", 5);
     Tap("dwcBarStar2");
     Until("dwcBarStarHint2 > 45");
+}
+
+TEST_F(ChallengeWeekJourney, AFullHandIsRevivedByTheMagnetAndShortOfCoinsTheShopOpensOverThePopup)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    auto& coins = Resolve<Features::CurrencyCoins::ICurrencyCoinsService>();
+    OpenWeek();
+    Tap("dwcPlay0");
+    Tap("dwcGo");
+    UntilBoardReady(*this);
+    FillHand(*this);
+    Until("DwcInterruptionPopup");
+    EXPECT_EQ(TextOf("dwcRevivePrice"), "100");
+    const auto before = coins.CoinsAmount();
+    Tap("dwcRevive");
+    UntilGone("DwcInterruptionPopup");
+    EXPECT_EQ(coins.CoinsAmount(), before - 100);
+    EXPECT_EQ(Paid("Revive_used"), 1U);
+
+    ASSERT_TRUE(coins.TryChargeCoins("Test_spend", coins.CoinsAmount()));
+    UntilBoardReady(*this);
+    FillHand(*this);
+    Until("DwcInterruptionPopup");
+    EXPECT_EQ(TextOf("dwcRevivePrice"), "200");
+    Tap("dwcRevive");
+    Until("shop");
+    EXPECT_TRUE(Sees("DwcInterruptionPopup")) << "the shop opens over it";
+    UntilAdReady(*this, "shop_free_coins");
+    Tap("shop > watch");
+    WatchAd(*this);
+    Until([&] { return coins.CoinsAmount() > 0; }, 10, "coins from the ad");
+    EXPECT_EQ(Paid("Revive_used"), 1U) << "nothing more paid yet";
 }
 
 /// A week pointed at the version that only the content server holds.

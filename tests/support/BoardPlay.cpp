@@ -323,7 +323,9 @@ void FillHand(GameDriver& game)
         const auto held = [&](const DominoPtr& tile) { return std::ssize(groups.GetOr(tile->Key())); };
 
         DominoList choices = FreeTiles(game);
-        std::erase_if(choices, [&](const DominoPtr& tile) { return !rules.MahjongHand().CanCollect(*tile); });
+        // On a board taller than its view, only what shows can be tapped.
+        std::erase_if(
+            choices, [&](const DominoPtr& tile) { return !rules.MahjongHand().CanCollect(*tile) || !IsInView(tile); });
         if (choices.empty())
             throw DriveException("No tile fits into the hand");
         // A match can't always be avoided; the hand then fills later, or on the next board.
