@@ -232,6 +232,33 @@ TEST_F(ChallengeWeekJourney, AFullHandIsRevivedByTheMagnetAndShortOfCoinsTheShop
     EXPECT_EQ(Paid("Revive_used"), 1U) << "nothing more paid yet";
 }
 
+// Each map of a day is taller than the view: the board slides to show its lowest rows, also those of the next map.
+TEST_F(ChallengeWeekJourney, EveryMapOfADaySlidesIntoView)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    OpenWeek();
+    Tap("dwcPlay0");
+    Tap("dwcGo");
+    const auto tilesInView = [&] {
+        const QRectF view = Until("dwcBoardArea").WorldRect();
+        int count = 0;
+        for (const auto& tile : BoardTiles(*this)) {
+            if (const auto button = BoardView()->FindButton(tile))
+                count += view.contains(button->Object().WorldRect().center());
+        }
+        return count;
+    };
+    for (int map = 0; map < 2; ++map) {
+        UntilBoardReady(*this);
+        Wait(3.5);
+        EXPECT_GT(tilesInView(), 6) << "map " << map;
+        EXPECT_LT(tilesInView(), static_cast<int>(BoardTiles(*this).size())) << "taller than the view";
+        if (map == 0)
+            WinBoard(*this);
+    }
+}
+
 /// A week pointed at the version that only the content server holds.
 class ChallengeDownloadJourney : public ChallengeWeekJourney {
 protected:
