@@ -1,3 +1,5 @@
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
 #include "engine/device/Http.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
@@ -327,6 +329,30 @@ TEST_F(ChallengeDownloadJourney, AFailingServerReturnsTheDayToItsStartAndThePopu
     Until("DwcTimerPopup", 30);
     Tap("dwcGo");
     UntilBoardReady(*this);
+}
+
+TEST_F(ChallengeDownloadJourney, ADamagedStoredDayIsFetchedAgain)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    PointTheWeekAtTheServersVersion();
+    OpenWeek();
+    Tap("dwcPlay0");
+    Until("DwcTimerPopup", 30);
+    const auto stored = DataFolder::Persistent() / "Levels/dwc2/1.json";
+    ASSERT_TRUE(Files::Read(stored).has_value());
+    Quit();
+    Files::Write(stored, R"({"Cut":)");
+
+    // The damaged copy can't be played, and is removed as the week opens; the tap fetches the day again.
+    m_Log.AllowError("Level 1 can't be loaded");
+    Start();
+    UntilLobbyReady(*this);
+    Option("Ability to Play without AD", "true");
+    OpenWeek();
+    Tap("dwcPlay0");
+    Until("DwcTimerPopup", 30);
+    EXPECT_NE(Files::Read(stored).value_or(""), R"({"Cut":)");
 }
 
 } // namespace

@@ -81,26 +81,10 @@ Task<bool> DailyWeeklyChallengeLevelsDownloadService::DownloadFile(LevelFile fil
     co_return (co_await m_Downloading.Download(scheme)).Succeeded();
 }
 
-template <class T>
-Task<std::optional<T>> DailyWeeklyChallengeLevelsLoadService::Load(LevelFile file, std::function<Task<bool>()> download)
-{
-    if (auto builtIn = co_await LoadJsonFromResource<T>(file))
-        co_return builtIn;
-    const auto path = file.PersistentPath();
-    if (!path)
-        co_return std::nullopt;
-    auto text = Files::Read(*path);
-    if (!text && co_await download())
-        text = Files::Read(*path);
-    if (!text)
-        co_return std::nullopt;
-    co_return Deserialize<std::optional<T>>(*text);
-}
-
 Task<std::optional<MahjongMapGeneratorRules>> DailyWeeklyChallengeLevelsLoadService::LoadMapSettingRules(
     std::string mapName, std::string mapSettingsName)
 {
-    co_return co_await Load<MahjongMapGeneratorRules>(
+    co_return co_await LoadLevelFile<MahjongMapGeneratorRules>(
         GetMapConfigFile(mapName, mapSettingsName, m_Downloads.GetMapsVersion()),
         [&] { return m_Downloads.DownloadMapSettings(mapName, mapSettingsName); });
 }
@@ -108,20 +92,20 @@ Task<std::optional<MahjongMapGeneratorRules>> DailyWeeklyChallengeLevelsLoadServ
 Task<std::optional<MahjongMapGeneratorGoldPlatesRule>> DailyWeeklyChallengeLevelsLoadService::LoadGoldPlatesRule(
     std::string mapName, std::string mapSettingsName)
 {
-    co_return co_await Load<MahjongMapGeneratorGoldPlatesRule>(
+    co_return co_await LoadLevelFile<MahjongMapGeneratorGoldPlatesRule>(
         GetMapGoldConfigFile(mapName, mapSettingsName, m_Downloads.GetMapsVersion()),
         [&] { return m_Downloads.DownloadMapGoldSettings(mapName, mapSettingsName); });
 }
 
 Task<std::optional<MahjongGame::MahjongDominoMap>> DailyWeeklyChallengeLevelsLoadService::LoadMap(std::string mapName)
 {
-    co_return co_await Load<MahjongGame::MahjongDominoMap>(
+    co_return co_await LoadLevelFile<MahjongGame::MahjongDominoMap>(
         GetLevelMapFile(mapName, m_Downloads.GetMapsVersion()), [&] { return m_Downloads.DownloadMap(mapName); });
 }
 
 Task<std::optional<LevelsLevelConfig>> DailyWeeklyChallengeLevelsLoadService::LoadMapConfig(int level)
 {
-    co_return co_await Load<LevelsLevelConfig>(
+    co_return co_await LoadLevelFile<LevelsLevelConfig>(
         GetLevelConfigFile(level, m_Downloads.GetConfigVersion()), [&] { return m_Downloads.DownloadMission(level); });
 }
 

@@ -55,9 +55,6 @@ public:
     Task<bool> EnsureLevelCanBeLoaded(int level) override;
 
 private:
-    template <class T>
-    Task<std::optional<T>> Load(Levels::LevelFile file, std::function<Task<bool>()> download);
-
     IDailyWeeklyChallengeLevelsDownloadService& m_Downloads;
 };
 

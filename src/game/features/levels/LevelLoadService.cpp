@@ -13,36 +13,10 @@ LevelLoadService::LevelLoadService(ILevelDownloadService& downloads, ILevelsRemo
 {
 }
 
-template <class T>
-Task<std::optional<T>> LevelLoadService::Load(LevelFile file, std::function<Task<bool>()> download)
-{
-    if (auto builtIn = co_await LoadJsonFromResource<T>(file))
-        co_return builtIn;
-
-    const auto path = file.PersistentPath();
-    if (!path)
-        co_return std::nullopt;
-
-    auto text = Files::Read(*path);
-    if (!text && co_await download())
-        text = Files::Read(*path);
-    if (!text)
-        co_return std::nullopt;
-
-    try {
-        co_return Deserialize<std::optional<T>>(*text);
-    } catch (const JsonException&) {
-        // A stored copy is never fetched again, so a damaged one would block its level for good.
-        std::error_code ignored;
-        std::filesystem::remove(*path, ignored);
-        throw;
-    }
-}
-
 Task<std::optional<MahjongMapGeneratorRules>> LevelLoadService::LoadMapSettingRules(
     std::string mapName, std::string mapSettingsName)
 {
-    co_return co_await Load<MahjongMapGeneratorRules>(
+    co_return co_await LoadLevelFile<MahjongMapGeneratorRules>(
         GetMapConfigFile(mapName, mapSettingsName, m_Downloads.GetMapsVersion()),
         [&] { return m_Downloads.DownloadMapSettings(mapName, mapSettingsName); });
 }
@@ -50,21 +24,21 @@ Task<std::optional<MahjongMapGeneratorRules>> LevelLoadService::LoadMapSettingRu
 Task<std::optional<MahjongMapGeneratorGoldPlatesRule>> LevelLoadService::LoadGoldPlatesRule(
     std::string mapName, std::string mapSettingsName)
 {
-    co_return co_await Load<MahjongMapGeneratorGoldPlatesRule>(
+    co_return co_await LoadLevelFile<MahjongMapGeneratorGoldPlatesRule>(
         GetMapGoldConfigFile(mapName, mapSettingsName, m_Downloads.GetMapsVersion()),
         [&] { return m_Downloads.DownloadMapGoldSettings(mapName, mapSettingsName); });
 }
 
 Task<std::optional<MahjongGame::MahjongDominoMap>> LevelLoadService::LoadMap(std::string mapName)
 {
-    co_return co_await Load<MahjongGame::MahjongDominoMap>(
+    co_return co_await LoadLevelFile<MahjongGame::MahjongDominoMap>(
         GetLevelMapFile(mapName, m_Downloads.GetMapsVersion()), [&] { return m_Downloads.DownloadMap(mapName); });
 }
 
 Task<std::optional<LevelsLevelConfig>> LevelLoadService::LoadMapConfig(int level)
 {
     level = ClampLevel(level);
-    co_return co_await Load<LevelsLevelConfig>(
+    co_return co_await LoadLevelFile<LevelsLevelConfig>(
         GetLevelConfigFile(level, m_Downloads.GetConfigVersion()), [&] { return m_Downloads.DownloadMission(level); });
 }
 

@@ -20,9 +20,6 @@ public:
     int ClampLevel(int level) const override;
 
 private:
-    template <class T>
-    Task<std::optional<T>> Load(LevelFile file, std::function<Task<bool>()> download);
-
     ILevelDownloadService& m_Downloads;
     ILevelsRemoteConfigService& m_RemoteConfig;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Core.h"
+#include "engine/device/Files.h"
 
 #include <filesystem>
 
@@ -115,6 +116,34 @@ Task<std::optional<T>> LoadJsonFromResource(LevelFile file)
 {
     const auto text = co_await file.ReadBuiltIn();
     co_return text ? Deserialize<std::optional<T>>(*text) : std::nullopt;
+}
+
+/// A level's file as a record: the built-in one, else the stored copy, else what `download` stores. None when there is
+/// none, or its path would leave the data folder. Fails when it is damaged, and a damaged stored copy is removed: it is
+/// never fetched again, so it would block its level for good.
+template <class T>
+Task<std::optional<T>> LoadLevelFile(LevelFile file, std::function<Task<bool>()> download)
+{
+    if (auto builtIn = co_await LoadJsonFromResource<T>(file))
+        co_return builtIn;
+
+    const auto path = file.PersistentPath();
+    if (!path)
+        co_return std::nullopt;
+
+    auto text = Files::Read(*path);
+    if (!text && co_await download())
+        text = Files::Read(*path);
+    if (!text)
+        co_return std::nullopt;
+
+    try {
+        co_return Deserialize<std::optional<T>>(*text);
+    } catch (const JsonException&) {
+        std::error_code ignored;
+        std::filesystem::remove(*path, ignored);
+        throw;
+    }
 }
 
 } // namespace Features::Levels
