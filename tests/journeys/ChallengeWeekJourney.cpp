@@ -47,6 +47,16 @@ protected:
         Days().SetCurrentDayCollectedStars(stars);
     }
 
+    /// From a fresh install at the challenge's level, a star on every day of the week, none of them paid yet.
+    void StartWithAStarOnEveryDay()
+    {
+        StartInLobby(*this, 15);
+        CloseDuePopups(*this);
+        Option("All days available", "true");
+        for (int day = 0; day < 7; ++day)
+            EarnStars(day, 1);
+    }
+
     std::size_t Paid(std::string_view reason)
     {
         std::size_t paid = 0;
@@ -89,11 +99,7 @@ TEST_F(ChallengeWeekJourney, ADayOpensWithTheTimeServersClockInTheOpenPopupAndTh
 
 TEST_F(ChallengeWeekJourney, PastTheWeeksEndTheIconStartsANewWeekThatPaysWhatTheOldOneOwedOnce)
 {
-    StartInLobby(*this, 15);
-    CloseDuePopups(*this);
-    Option("All days available", "true");
-    for (int day = 0; day < 7; ++day)
-        EarnStars(day, 1);
+    StartWithAStarOnEveryDay();
     EXPECT_EQ(Paid("DWCIntermediate_reward"), 0U);
     Option("All days available", "false");
 
@@ -118,11 +124,7 @@ TEST_F(ChallengeWeekJourney, PastTheWeeksEndTheIconStartsANewWeekThatPaysWhatThe
 
 TEST_F(ChallengeWeekJourney, AStarOnEveryDayLightsTheBadgeAndTheClaimPaysOnce)
 {
-    StartInLobby(*this, 15);
-    CloseDuePopups(*this);
-    Option("All days available", "true");
-    for (int day = 0; day < 7; ++day)
-        EarnStars(day, 1);
+    StartWithAStarOnEveryDay();
     GoToLobby(*this);
     CloseDuePopups(*this);
     Until("dwcOpen > 1");
