@@ -6,6 +6,7 @@
 #include "support/LoopbackServer.h"
 
 #include <mutex>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -92,6 +93,24 @@ protected:
             TapTile(*this, free.front());
             UntilHandSettled(*this);
         }
+    }
+
+    std::set<int> HostedNumbers() const
+    {
+        std::set<int> numbers;
+        for (const auto& [name, params] : AllAnalytics()) {
+            if (const auto number = params.find("seq_num"); number != params.end())
+                numbers.insert(std::stoi(number->second));
+        }
+        return numbers;
+    }
+
+    std::multiset<int> PublishedNumbers() const
+    {
+        std::multiset<int> numbers;
+        for (const auto& publish : Published())
+            numbers.insert(publish.Numbers.begin(), publish.Numbers.end());
+        return numbers;
     }
 
     std::size_t NumberedEvents() const
@@ -200,6 +219,36 @@ TEST_F(PubSubLoopbackJourney, AnHttpErrorDropsABatchAndATimeOutKeepsIt)
     Answer(LoopbackServer::Delivery::Whole);
     m_Server.Release("/publish");
     PumpUntil([&] { return RestorationText().empty(); }, [&] { Frames(); });
+}
+
+TEST_F(PubSubLoopbackJourney, AKillDuringARequestLosesNothingAndRepeatsOnlyThatBatch)
+{
+    StartWithTheTopic(Record());
+    PumpUntil([&] { return !Published().empty() && RestorationLines() == 0; }, [&] { Frames(); });
+    Wait(2);
+
+    Answer(LoopbackServer::Delivery::Silent);
+    const auto before = Published().size();
+    PlaySomeTiles(2);
+    PumpUntil([&] { return Published().size() > before; }, [&] { Frames(); });
+    const std::size_t cutOff = Published().back().Numbers.size();
+    Kill();
+    Answer(LoopbackServer::Delivery::Whole);
+    m_Server.Release("/publish");
+
+    Start();
+    UntilBoardReady(*this);
+    PumpUntil(
+        [&] {
+            const auto published = PublishedNumbers();
+            return std::ranges::all_of(HostedNumbers(), [&](int number) { return published.contains(number); });
+        },
+        [&] { Frames(); });
+    std::size_t repeats = 0;
+    const auto published = PublishedNumbers();
+    for (const int number : HostedNumbers())
+        repeats += published.count(number) - 1;
+    EXPECT_LE(repeats, cutOff) << "only the batch whose answer the kill cut off comes twice";
 }
 
 TEST_F(PubSubLoopbackJourney, WithoutItsRecordNothingIsSent)
