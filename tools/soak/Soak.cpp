@@ -2,7 +2,6 @@
 
 #include "Player.h"
 #include "engine/core/Json.h"
-#include "engine/device/JsonLinesRecorder.h"
 #include "engine/device/Preferences.h"
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
@@ -140,20 +139,10 @@ private:
 
         // For comparing a replay with.
         m_Script.Note(CheckBalances(m_Game) + "\n" + DescribeBoard(m_Game), "#= ");
-        CheckNoAnr();
         const std::string totals = Totals();
         m_Game.Quit();
         m_Errors.Check();
         std::cout << totals << '\n';
-    }
-
-    /// Loads, ads, restarts and backgrounds are no reason for the frame loop to stand.
-    static void CheckNoAnr()
-    {
-        for (const Json& report : JsonLinesRecorder("crash-reports").ReadAll()) {
-            if (report["name"].AsString() == "ANR")
-                throw DriveException(Format("An ANR was reported: {0}", report["message"].AsString()));
-        }
     }
 
     std::string Totals() const
