@@ -1,6 +1,11 @@
+#include "engine/console/IDebugService.h"
 #include "engine/device/Http.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Button.h"
+#include "game/startup/TestLobbyInitCommand.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
+#include "kestrel/platform/initialization/InitializationCommandExecutor.h"
+#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "kestrel/template/userstate/IUserStateService.h"
@@ -219,6 +224,72 @@ TEST_F(CloudSaveJourney, AMigrationTargetMovesThePlayerIntoTheNamedState)
     EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + target + " from remote config: False"));
     EXPECT_EQ(StoredLevel(), 12);
     EXPECT_EQ(UserId(), target);
+}
+
+TEST_F(CloudSaveJourney, TheTestersScreenSignsInSavesAndLoadsAndTheConsoleSetsTheCloudsFlagsAndFaults)
+{
+    Options.Device.IsDevelopment = true;
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("Sync took"); });
+    const std::string state = UserId();
+    auto& console = Resolve<IDebugService>().Options();
+
+    Option("UserState Test scene");
+    Until("testUserState");
+    if (Sees("userStateWaiting"))
+        Tap("userStateWaitingClose");
+    Tap("FacebookUserStateSignIn");
+    Until("signInSheet");
+    Tap("signInAccount1");
+    Until([this] { return Strings::Contains(TextOf("userStateLog"), "SignIn: [Status: Success"); });
+    EXPECT_TRUE(Find("FacebookUserStateSignOut").Require<Button>()->IsInteractable());
+    Tap("userStateSave");
+    Until([this] { return Strings::Contains(TextOf("userStateLog"), "SaveState: [Status: Success"); });
+    EXPECT_EQ(console.Find("Cloud/Cloud state").Read(), state);
+    EXPECT_EQ(console.Find("Cloud forced reload (F)").Read(), "clear");
+    console.Find("Cloud forced reload (F)").Apply("true");
+    EXPECT_EQ(Peek("SyncProgress/" + state)->Find("F")->AsBool(), true);
+    console.Find("Cloud migration (M)").Apply("elsewhere");
+    EXPECT_EQ((*Peek("SyncProgress/" + state))["M"].AsString(), "elsewhere");
+    EXPECT_TRUE(Strings::Contains(console.Find("Cloud document").Read(), "\"M\":\"elsewhere\""));
+    console.Find("Cloud migration (M)").Apply("");
+    console.Find("Cloud forced reload (F)").Apply("clear");
+    EXPECT_FALSE(Peek("SyncProgress/" + state)->Contains("F"));
+    EXPECT_FALSE(Peek("SyncProgress/" + state)->Contains("M"));
+    EXPECT_NE(console.Find("Cloud entries").Read(), "0");
+    Option("Log cloud entries");
+    EXPECT_TRUE(m_Log.Contains("  UserModel-UserProgressUserModel "));
+
+    console.Find("Cloud database fault").Apply("Refuse");
+    EXPECT_EQ(console.Find("Cloud database fault").Read(), "Refuse");
+    m_Log.ExpectError("Error while processing Synchronization snapshot");
+    m_Log.ExpectError("SaveState: [Status: RejectedSynchronization");
+    Tap("userStateSave");
+    Until([this] { return Strings::Contains(TextOf("userStateLog"), "SaveState: [Status: RejectedSynchronization"); });
+    console.Find("Cloud database fault").Apply("None");
+    console.Find("Database refuses to delete F").Apply("true");
+    EXPECT_EQ(
+        Hosted::DocumentDatabase::DocumentDatabaseSettings::Read().RefuseDeletingFields, std::vector<std::string>{"F"});
+    console.Find("Database refuses to delete F").Apply("false");
+    console.Find("Player-state server fault").Apply("ServerError");
+    EXPECT_EQ(console.Find("Player-state server fault").Read(), "ServerError");
+    console.Find("Player-state server fault").Apply("None");
+
+    Tap("back");
+    UntilLobbyReady(*this);
+
+    // The testers' lobby has a button to the screen too.
+    Kestrel::Platform::Initialization::InitializationCommandExecutor extra(Services());
+    extra.Add<Game::Initialization::TestLobbyInitCommand>();
+    Await(extra.ExecuteAsync());
+    Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate("TestLobby");
+    Tap("testUserStateButton");
+    Until("testUserState");
+    Tap("userStateLoad");
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    EXPECT_EQ(Analytics("progress_load_completed").size(), 1u);
 }
 
 } // namespace

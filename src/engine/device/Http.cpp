@@ -137,4 +137,11 @@ void Http::SetFault(std::string address, Fault fault)
     Static<StandIns>().ByAddress[std::move(address)].Fault = fault;
 }
 
+Http::Fault Http::FaultOf(const std::string& address)
+{
+    const auto& standIns = Static<StandIns>().ByAddress;
+    const auto found = standIns.find(address);
+    return found == standIns.end() ? Fault::None : found->second.Fault;
+}
+
 } // namespace Engine

@@ -91,6 +91,8 @@ enum class Fault { None, Refuse, Stall, ServerError };
 
 /// Makes the stand-in at this address misbehave, until it is set to `None`.
 void SetFault(std::string address, Fault fault);
+/// What `SetFault` set for exactly this address.
+Fault FaultOf(const std::string& address);
 
 } // namespace Http
 } // namespace Engine

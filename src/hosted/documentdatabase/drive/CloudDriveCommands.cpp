@@ -1,6 +1,4 @@
-#include "engine/device/Http.h"
-#include "hosted/documentdatabase/DocumentDatabase.h"
-#include "hosted/userstateserver/UserStateServerProtocol.h"
+#include "hosted/documentdatabase/CloudDebugging.h"
 #include "support/DriveCommands.h"
 
 namespace Testing {
@@ -10,51 +8,30 @@ using namespace Hosted::DocumentDatabase;
 
 void PrintState(GameDriver&, DriveArguments& arguments)
 {
-    const std::string state = arguments.Word();
-    const auto document = Peek("SyncProgress/" + state);
-    arguments.Print("SyncProgress/" + state + " " + (document ? document->Dump() : "none"));
-    for (const auto& [id, fields] : PeekCollection("SyncProgress/" + state + "/State")) {
-        Json shown = fields;
-        if (const Json* data = fields.Find("D"); data && data->IsString() && data->AsString().size() > 200)
-            shown["D"] = data->AsString().substr(0, 200) + "…";
-        arguments.Print("  " + id + " " + shown.Dump());
-    }
+    for (const std::string& line : DescribeState(arguments.Word()))
+        arguments.Print(line);
 }
 
 void SetFlag(GameDriver&, DriveArguments& arguments)
 {
     const std::string state = arguments.Word();
     const std::string flag = arguments.Word();
-    const std::string value = arguments.Name();
-    if (flag != "F" && flag != "M")
-        throw ArgumentException("The flag is F or M");
-    Json field = value == "clear" ? Json() : flag == "F" ? Json(value == "true") : Json(value);
-    Poke("SyncProgress/" + state, Json::Object({{flag, std::move(field)}}));
-    arguments.Print("SyncProgress/" + state + " " + Peek("SyncProgress/" + state).value_or(Json()).Dump());
+    SetStateFlag(state, flag, arguments.Name());
+    arguments.Print("SyncProgress/" + state + " " + StateFlags(state).Dump());
 }
 
 void SetCloudFault(GameDriver&, DriveArguments& arguments)
 {
     const std::string target = arguments.Word();
     const std::string fault = arguments.Word();
-    if (target == "delete-f") {
-        DocumentDatabaseSettings settings;
-        if (fault == "refuse")
-            settings.RefuseDeletingFields = {"F"};
-        settings.Write();
-        return;
-    }
+    if (target == "delete-f")
+        return SetRefusesDeletingForcedReload(fault == "refuse");
     const auto parsed = TryParseEnum<Http::Fault>(fault);
     if (!parsed)
         throw ArgumentException("The fault is None, Refuse, Stall or ServerError");
-    if (target == "database")
-        Http::SetFault(std::string(Address), *parsed);
-    else if (target == "server")
-        for (const auto address :
-            {Hosted::UserStateServer::ProductionAddress, Hosted::UserStateServer::DevelopmentAddress})
-            Http::SetFault(std::string(address), *parsed);
-    else
+    if (target != "database" && target != "server")
         throw ArgumentException("The target is database, server or delete-f");
+    SetFault(target == "database" ? CloudStandIn::Database : CloudStandIn::Server, *parsed);
 }
 
 } // namespace

@@ -51,4 +51,33 @@ private:
     Platform::Navigator::INavigator* m_Navigator = nullptr;
 };
 
+/// On a root of a test screen: keeps the screen named by a navigation parameter, none when it is not a text.
+class PreviousSceneSaver : public Component, public Platform::Navigator::INavigatedView {
+    Q_OBJECT
+    OPTIONAL_FIELD(std::string, parameter, m_Parameter, "previousScene")
+
+public:
+    const std::optional<std::string>& PreviousSceneName() const { return m_PreviousSceneName; }
+
+    Task<> Enter(ParamMap navigateParams) override;
+    Task<> Leave() override { return {}; }
+
+private:
+    std::optional<std::string> m_PreviousSceneName;
+};
+
+/// Goes back to the saver's screen without parameters, and warns when it keeps none.
+class PreviousSceneBackButton : public ButtonAction {
+    Q_OBJECT
+    FIELD(Ref<PreviousSceneSaver>, sceneSaver, m_SceneSaver)
+
+public:
+    void Construct(Platform::Navigator::INavigator& navigator) { m_Navigator = &navigator; }
+
+private:
+    void OnButtonClick() override;
+
+    Platform::Navigator::INavigator* m_Navigator = nullptr;
+};
+
 } // namespace Kestrel::Template::UI

@@ -34,6 +34,14 @@ Rectangle {
             PaymentDebuggingSceneButton {}
         }
 
+        TextButton {
+            objectName: "testUserStateButton"
+            width: 760
+            text: "Player state"
+
+            UserStateDebuggingNavigateToSceneButton {}
+        }
+
         TextField { id: address; objectName: "address"; width: 760; placeholder: "https://…" }
 
         TextButton {

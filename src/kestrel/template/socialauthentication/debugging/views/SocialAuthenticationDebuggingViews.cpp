@@ -139,23 +139,6 @@ void SocialAuthenticationDebuggingView::Refresh()
     m_ScrollRect.Item()->setProperty("contentY", 0);
 }
 
-Task<> SocialAuthenticationDebuggingPreviousSceneSaver::Enter(ParamMap navigateParams)
-{
-    m_PreviousSceneName =
-        navigateParams.Find<std::string>(SocialAuthenticationDebuggingConstants::DebugScene::ParamPreviousSceneName);
-    return {};
-}
-
-void SocialAuthenticationDebuggingNavigateBackButton::OnButtonClick()
-{
-    const auto& previous = m_SceneSaver->PreviousSceneName();
-    if (!previous || previous->empty()) {
-        EngineLog::Warning("Previous scene name is not set. Cannot navigate back.");
-        return;
-    }
-    m_Navigator->Navigate(*previous);
-}
-
 void SocialAuthenticationDebuggingNavigateToSceneButton::OnButtonClick()
 {
     OpenSocialAuthenticationTestScene(*m_Navigator);

@@ -6,7 +6,7 @@
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationAvatarsSystem.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
-#include "kestrel/template/ui/ButtonAction.h"
+#include "kestrel/template/ui/NavigatorButtons.h"
 
 namespace Kestrel::Template::Features::SocialAuthentication::Debugging {
 
@@ -87,31 +87,13 @@ private:
     bool m_WaitObjectClosed = false;
 };
 
-/// Keeps the name of the screen to go back to.
-class SocialAuthenticationDebuggingPreviousSceneSaver : public Component, public Platform::Navigator::INavigatedView {
+/// Keeps the name of the screen to go back to, from "previousScene".
+class SocialAuthenticationDebuggingPreviousSceneSaver : public UI::PreviousSceneSaver {
     Q_OBJECT
-
-public:
-    const std::optional<std::string>& PreviousSceneName() const { return m_PreviousSceneName; }
-
-    Task<> Enter(ParamMap navigateParams) override;
-    Task<> Leave() override { return {}; }
-
-private:
-    std::optional<std::string> m_PreviousSceneName;
 };
 
-class SocialAuthenticationDebuggingNavigateBackButton : public UI::ButtonAction {
+class SocialAuthenticationDebuggingNavigateBackButton : public UI::PreviousSceneBackButton {
     Q_OBJECT
-    FIELD(Ref<SocialAuthenticationDebuggingPreviousSceneSaver>, sceneSaver, m_SceneSaver)
-
-public:
-    void Construct(Platform::Navigator::INavigator& navigator) { m_Navigator = &navigator; }
-
-private:
-    void OnButtonClick() override;
-
-    Platform::Navigator::INavigator* m_Navigator = nullptr;
 };
 
 /// A button elsewhere that opens the screen.

@@ -8,9 +8,21 @@ namespace Kestrel::Template::UserState::Debugging {
 
 REGISTER_QML_TYPE(UserStateDebuggingNetworkView)
 REGISTER_QML_TYPE(UserStateDebuggingView)
+REGISTER_QML_TYPE(UserStateDebuggingPreviousSceneSaver)
+REGISTER_QML_TYPE(UserStateDebuggingNavigateBackButton)
+REGISTER_QML_TYPE(UserStateDebuggingNavigateToSceneButton)
 
 using Platform::SocialAuthentication::SocialAuthenticationBoolean;
 using Platform::SocialAuthentication::SocialAuthenticationSignInResult;
+
+namespace {
+
+void Log(const std::string& line)
+{
+    EngineLog::Information("[UserStateDebug]: " + line);
+}
+
+} // namespace
 
 std::string LogStateModification(std::string_view prefix, const UserStateModificationResult& result)
 {
@@ -38,6 +50,7 @@ void UserStateDebuggingNetworkView::Init(std::string network, SceneObject intera
     m_InteractionBlocker = interactionBlocker;
     m_Log = log;
     m_NetworkName->SetText(m_Network);
+    m_FacebookWarningText.SetActive(false);
     Object().SetName(m_Network + "UserStateRow");
     Refresh();
 }
@@ -67,6 +80,7 @@ void UserStateDebuggingNetworkView::Refresh()
 Task<> UserStateDebuggingNetworkView::Run(bool signIn)
 {
     m_InteractionBlocker.SetActive(true);
+    // A row that the screen rebuilt meanwhile still lifts the blocker.
     const ScopeGuard unblock([blocker = m_InteractionBlocker] { blocker.SetActive(false); });
     const auto result = signIn ? co_await m_UserState->SignInIntoNetwork(m_Network)
                                : co_await m_UserState->SignOutFromNetwork(m_Network);
@@ -74,31 +88,27 @@ Task<> UserStateDebuggingNetworkView::Run(bool signIn)
     Refresh();
 }
 
-void UserStateDebuggingView::Construct(IUserStateService& userState,
-    Platform::SocialAuthentication::ISocialAuthenticationService& social, Platform::Navigator::INavigator& navigator)
+void UserStateDebuggingView::Construct(
+    IUserStateService& userState, Platform::SocialAuthentication::ISocialAuthenticationService& social)
 {
     m_UserState = &userState;
     m_Social = &social;
-    m_Navigator = &navigator;
-}
-
-Task<> UserStateDebuggingView::Enter(ParamMap navigateParams)
-{
-    m_PreviousScene = navigateParams.Find<std::string>(UserStateDebuggingConstants::DebugScene::ParamPreviousSceneName);
-    return {};
 }
 
 void UserStateDebuggingView::OnCreate()
 {
     m_NetworksContainer.DestroyChildren();
-    m_InteractionBlocker.SetActive(false);
 }
 
 void UserStateDebuggingView::OnStart()
 {
+    m_InteractionBlocker.SetActive(false);
+    m_CloseWaitForInitializationObject->OnClick.Subscribe(this, [this] {
+        m_WaitObjectClosed = true;
+        m_WaitForInitializationObject.SetActive(false);
+    });
     m_SaveButton->OnClick.Subscribe(this, [this] { Save(); });
     m_LoadButton->OnClick.Subscribe(this, [this] { Load(); });
-    m_BackButton->OnClick.Subscribe(this, &UserStateDebuggingView::GoBack);
     m_Social->NetworkInitialized.Subscribe(this, [this](const std::string&) { Refresh(); });
     m_Social->AllNetworksInitialized.Subscribe(this, &UserStateDebuggingView::Refresh);
     Refresh();
@@ -106,12 +116,18 @@ void UserStateDebuggingView::OnStart()
 
 void UserStateDebuggingView::Refresh()
 {
+    m_WaitForInitializationObject.SetActive(!m_WaitObjectClosed && !m_Social->AreAllNetworksInitialized());
     m_NetworksContainer.DestroyChildren();
     const auto networks = m_Social->SupportedNetworks();
-    for (const std::string& network : networks)
+    Log("Supported networks: " + Strings::Join(", ", networks));
+    for (const std::string& network : networks) {
         Instantiate(m_NetworkViewTemplate, m_NetworksContainer)
             .Require<UserStateDebuggingNetworkView>()
             ->Init(network, m_InteractionBlocker, m_LogText);
+        Log(Format(
+            "Network {0} initialized: {1}", network, m_Social->IsNetworkInitialized(network) ? "True" : "False"));
+    }
+    m_ScrollRect.Item()->setProperty("contentY", 0);
     m_LogText->SetText("State: " + m_UserState->GetGameStateIdFromServer());
 }
 
@@ -133,14 +149,9 @@ Task<> UserStateDebuggingView::Load()
     m_LogText->SetText(LogStateModification("LoadState", result));
 }
 
-void UserStateDebuggingView::GoBack()
+void UserStateDebuggingNavigateToSceneButton::OnButtonClick()
 {
-    if (!m_PreviousScene || m_PreviousScene->empty()) {
-        LoggerCreator::ForChannel("UserStateDebugging")
-            .Warning("Previous scene name is not set. Cannot navigate back.");
-        return;
-    }
-    m_Navigator->Navigate(*m_PreviousScene);
+    OpenUserStateTestScene(*m_Navigator);
 }
 
 } // namespace Kestrel::Template::UserState::Debugging

@@ -5,6 +5,7 @@
 #include "engine/scene/pictures/TextLabel.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
+#include "kestrel/template/ui/NavigatorButtons.h"
 #include "kestrel/template/userstate/IUserStateService.h"
 
 namespace Kestrel::Template::UserState::Debugging {
@@ -18,6 +19,7 @@ class UserStateDebuggingNetworkView : public Component {
     FIELD(Ref<TextLabel>, networkName, m_NetworkName)
     FIELD(Ref<Button>, signInButton, m_SignInButton)
     FIELD(Ref<Button>, signOutButton, m_SignOutButton)
+    FIELD(SceneObject, facebookWarningText, m_FacebookWarningText)
 
 public:
     void Construct(IUserStateService& userState, Platform::SocialAuthentication::ISocialAuthenticationService& social);
@@ -35,24 +37,23 @@ private:
     Ref<TextLabel> m_Log;
 };
 
-/// The screen: a row for each supported network, a save, and a load of the current or a named state.
-class UserStateDebuggingView : public Component, public Platform::Navigator::INavigatedView {
+/// The screen: a row for each supported network, a save, and a load of the current or a named state. A panel waits
+/// for the networks to start until it is closed.
+class UserStateDebuggingView : public Component {
     Q_OBJECT
     FIELD(SceneTemplate, networkViewTemplate, m_NetworkViewTemplate)
     FIELD(SceneObject, networksContainer, m_NetworksContainer)
+    FIELD(SceneObject, waitForInitializationObject, m_WaitForInitializationObject)
+    FIELD(Ref<Button>, closeWaitForInitializationObject, m_CloseWaitForInitializationObject)
+    FIELD(SceneObject, scrollRect, m_ScrollRect)
     FIELD(SceneObject, interactionBlocker, m_InteractionBlocker)
     FIELD(Ref<Button>, saveButton, m_SaveButton)
     FIELD(Ref<Button>, loadButton, m_LoadButton)
     FIELD(SceneObject, stateIdField, m_StateIdField)
     FIELD(Ref<TextLabel>, logText, m_LogText)
-    FIELD(Ref<Button>, backButton, m_BackButton)
 
 public:
-    void Construct(IUserStateService& userState, Platform::SocialAuthentication::ISocialAuthenticationService& social,
-        Platform::Navigator::INavigator& navigator);
-
-    Task<> Enter(ParamMap navigateParams) override;
-    Task<> Leave() override { return {}; }
+    void Construct(IUserStateService& userState, Platform::SocialAuthentication::ISocialAuthenticationService& social);
 
 private:
     void OnCreate() override;
@@ -60,12 +61,32 @@ private:
     void Refresh();
     Task<> Save();
     Task<> Load();
-    void GoBack();
 
     IUserStateService* m_UserState = nullptr;
     Platform::SocialAuthentication::ISocialAuthenticationService* m_Social = nullptr;
+    bool m_WaitObjectClosed = false;
+};
+
+/// Keeps the name of the screen to go back to, from "previousScene".
+class UserStateDebuggingPreviousSceneSaver : public UI::PreviousSceneSaver {
+    Q_OBJECT
+};
+
+class UserStateDebuggingNavigateBackButton : public UI::PreviousSceneBackButton {
+    Q_OBJECT
+};
+
+/// A button elsewhere that opens the screen.
+class UserStateDebuggingNavigateToSceneButton : public UI::ButtonAction {
+    Q_OBJECT
+
+public:
+    void Construct(Platform::Navigator::INavigator& navigator) { m_Navigator = &navigator; }
+
+private:
+    void OnButtonClick() override;
+
     Platform::Navigator::INavigator* m_Navigator = nullptr;
-    std::optional<std::string> m_PreviousScene;
 };
 
 } // namespace Kestrel::Template::UserState::Debugging
