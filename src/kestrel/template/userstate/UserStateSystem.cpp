@@ -8,6 +8,22 @@ using Platform::Navigator::INavigateState;
 using Platform::Navigator::NavigateProgress;
 using Step = UserStateLoadProgressStates;
 
+namespace {
+
+/// Asks until the navigator, which drops requests while it is busy, shows that screen, or for ten seconds at most.
+/// The navigator outlives every flow.
+Task<> NavigateOnceFree(Platform::Navigator::INavigator* navigator, std::string name)
+{
+    constexpr double PatienceSeconds = 10;
+    const Stopwatch waited;
+    while (navigator->CurrentState()->Name() != name && waited.ElapsedSeconds() < PatienceSeconds) {
+        navigator->Navigate(name);
+        co_await Wait::NextFrame();
+    }
+}
+
+} // namespace
+
 void UserStateSystemDefaultNavigation::MoveToReinitializingScene(const std::string& name)
 {
     if (m_NavigationInProgress) {
@@ -25,6 +41,7 @@ void UserStateSystemDefaultNavigation::MoveToReinitializingScene(const std::stri
         m_IsSubscribed = true;
     }
     m_WasTaken = false;
+    m_WasShown = false;
     m_Navigator.Navigate(name);
     WatchRequest(name);
 }
@@ -54,9 +71,9 @@ void UserStateSystemDefaultNavigation::Abandon()
     m_NavigationInProgress = false;
     m_ReinitializingSceneName.clear();
     m_NewReinitializingSceneName.clear();
-    const std::string main = std::exchange(m_MainSceneName, {});
-    if (!main.empty())
-        m_Navigator.Navigate(main);
+    // The navigator may still be busy, with the navigation that held the request back or with going back.
+    if (const std::string main = std::exchange(m_MainSceneName, {}); !main.empty())
+        NavigateOnceFree(&m_Navigator, main);
 }
 
 void UserStateSystemDefaultNavigation::OnProgress(const INavigateState& state, NavigateProgress progress)
@@ -66,6 +83,9 @@ void UserStateSystemDefaultNavigation::OnProgress(const INavigateState& state, N
     m_WasTaken = true;
     switch (progress) {
     case NavigateProgress::NavigationLeaving:
+        // Left before it was shown: entering failed, and the navigator goes back.
+        if (!m_WasShown)
+            return Abandon();
         m_Navigator.OnNavigationProgressUpdated.Unsubscribe(this);
         m_IsSubscribed = false;
         m_ReinitializingSceneName.clear();
@@ -74,7 +94,10 @@ void UserStateSystemDefaultNavigation::OnProgress(const INavigateState& state, N
         m_NavigationInProgress = false;
         return;
     case NavigateProgress::Failed: Abandon(); return;
-    case NavigateProgress::NavigationLoaderCompleted: FinishShowing(m_Navigator.CurrentState()->Name()); return;
+    case NavigateProgress::NavigationLoaderCompleted:
+        m_WasShown = true;
+        FinishShowing(m_Navigator.CurrentState()->Name());
+        return;
     default: return;
     }
 }

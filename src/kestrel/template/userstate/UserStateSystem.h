@@ -21,13 +21,14 @@ private:
     void OnProgress(const Platform::Navigator::INavigateState& state, Platform::Navigator::NavigateProgress progress);
     Task<> WatchRequest(std::string name);
     Task<> FinishShowing(std::string name);
-    /// The move did not happen: a waiting main screen is carried out.
+    /// The move did not happen, or entering failed: a waiting main screen is carried out once the navigator is free.
     void Abandon();
 
     Platform::Navigator::INavigator& m_Navigator;
     bool m_NavigationInProgress = false;
     bool m_IsSubscribed = false;
     bool m_WasTaken = false;
+    bool m_WasShown = false;
     std::string m_ReinitializingSceneName;
     std::string m_NewReinitializingSceneName;
     std::string m_MainSceneName;
