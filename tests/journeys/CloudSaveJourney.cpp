@@ -9,6 +9,7 @@
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "kestrel/template/userstate/IUserStateService.h"
+#include "support/Balances.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -25,6 +26,15 @@ int StoredLevel()
 {
     const auto progress = Json::TryParse(Preferences::GetString("UserModel-UserProgressUserModel"));
     return progress && progress->IsObject() && progress->Contains("Level") ? (*progress)["Level"].AsInt() : 1;
+}
+
+/// Each entry of a state in the cloud, by its key.
+std::map<std::string, std::string> CloudEntries(const std::string& state)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& [key, fields] : PeekCollection("SyncProgress/" + state + "/State"))
+        entries[key] = fields.Contains("D") && fields["D"].IsString() ? fields["D"].AsString() : fields.Dump();
+    return entries;
 }
 
 bool HasBackupKey()
@@ -88,28 +98,57 @@ TEST_F(CloudSaveJourney, AFreshInstallSavesAtStartAndNotAgainWithinTwoMinutes)
 TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
 {
     StartInLobby(*this, 8);
+    for (const auto& [option, value] :
+        {std::pair{"Coins", "4321"}, {"Lives", "2"}, {"Undo", "7"}, {"Shuffle", "6"}, {"Magnet", "5"}})
+        Option(option, value);
+    const auto balancesOfA = ReadBalances(*this);
     const std::string stateA = UserId();
     ConnectFacebook();
     Until("FacebookSignOut");
     EXPECT_EQ(Analytics("progress_auth_completed").size(), 1u);
     EXPECT_EQ(Find("lobby").IsActive(), true) << "A save after the sign-in stays on its screen";
+    const auto cloudOfA = CloudEntries(stateA);
     Quit();
+    ASSERT_EQ(cloudOfA.at("UserModel-CurrencyCoinsUserModel"), "{\"Amount\":4321}");
 
+    // The second device has its own sound and language, which stay with it.
     UseProfile("b");
     StartInLobby(*this);
     ASSERT_EQ(StoredLevel(), 1);
+    Tap("settings");
+    Tap("sound");
+    Tap("language");
+    Tap("Deutsch");
+    Tap("close");
+    UntilGone("languageGerman");
+    Tap("close");
+    const auto ownSettings = [] {
+        return Preferences::GetString("UserModel-AudioStateUserModel") + " "
+            + Preferences::GetString("UserModel-UserLocalizationModel");
+    };
+    const std::string settingsOfB = ownSettings();
+    ASSERT_TRUE(Strings::Contains(settingsOfB, R"("SoundsEnabled":false)")) << settingsOfB;
+    ASSERT_TRUE(Strings::Contains(settingsOfB, "German")) << settingsOfB;
     ConnectFacebook();
     Until("reinitializationProgress");
     UntilGone("reinitializationProgress");
     UntilLobbyReady(*this);
     EXPECT_EQ(StoredLevel(), 8);
+    EXPECT_EQ(ReadBalances(*this), balancesOfA);
     EXPECT_EQ(UserId(), stateA);
     EXPECT_FALSE(HasBackupKey());
     EXPECT_EQ(Analytics("progress_load_completed").size(), 1u);
+    EXPECT_EQ(CloudEntries(stateA), cloudOfA) << "A load leaves the cloud as it was";
+    EXPECT_EQ(ownSettings(), settingsOfB);
+    Tap("settings");
+    EXPECT_EQ(TextOf("language"), "Sprache") << "The game still speaks the device's language";
+    Tap("close");
 
     Restart();
     UntilLobbyReady(*this);
     EXPECT_EQ(StoredLevel(), 8);
+    EXPECT_EQ(ReadBalances(*this), balancesOfA);
+    EXPECT_EQ(ownSettings(), settingsOfB);
 }
 
 TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgressBack)
