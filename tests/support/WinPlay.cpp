@@ -9,6 +9,8 @@ namespace {
 
 constexpr auto WinPopup = "winPopup";
 constexpr QPointF BareSpot{30, 300};
+/// The coins rush's block waits for the player: its invitation is closed, and a won run's share collected.
+constexpr std::string_view CoinsRushCloses[] = {"coinsRushStart > close", "coinsRushWellDone > close"};
 
 void Leave(GameDriver& game, std::string_view button)
 {
@@ -30,7 +32,11 @@ void SkipWinSequence(GameDriver& game)
         // A block that waits for the player, as an event on offer does, is closed as a player in a hurry would.
         if (game.CanTap("winBlockClose"))
             game.Tap("winBlockClose");
-        game.TapAt(BareSpot);
+        const auto coinsRush = std::ranges::find_if(CoinsRushCloses, [&](auto name) { return game.CanTap(name); });
+        if (coinsRush != std::end(CoinsRushCloses))
+            game.Tap(*coinsRush);
+        else
+            game.TapAt(BareSpot);
         game.Wait(0.2);
     }
 }

@@ -21,7 +21,7 @@ Task<> EndTimeTimer::Countdown(DateTime endTime, std::optional<TimeSpan> longest
             m_EndTime = endTime;
             OnEndMoved.SafeInvoke(endTime);
         }
-        co_await Wait::Seconds(0.5, token);
+        co_await Wait::Seconds(m_CheckSeconds, token);
     }
     if (!token.IsCancellationRequested())
         OnTimeEnded.SafeInvoke();

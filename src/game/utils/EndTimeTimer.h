@@ -4,10 +4,11 @@
 
 namespace Game::Utils {
 
-/// Counts down to a moment of the device's local clock, looking every half second of game time. The first look is
-/// made inside `Launch`, so a moment that has passed ends it there.
+/// Counts down to a moment of the device's local clock, looking every half second of game time, or as often as it is
+/// told. The first look is made inside `Launch`, so a moment that has passed ends it there.
 class EndTimeTimer : public Owner {
 public:
+    explicit EndTimeTimer(double checkSeconds = 0.5) : m_CheckSeconds(checkSeconds) {}
     ~EndTimeTimer() override { Stop(); }
 
     /// Not raised by a timer that was stopped or launched anew.
@@ -24,6 +25,7 @@ public:
 private:
     Task<> Countdown(DateTime endTime, std::optional<TimeSpan> longest, CancellationToken token);
 
+    double m_CheckSeconds;
     std::optional<DateTime> m_EndTime;
     CancellationTokenSource m_Source;
 };

@@ -2,6 +2,7 @@
 
 #include "game/features/coinsrush/CoinsRushAnalytics.h"
 #include "game/features/coinsrush/CoinsRushService.h"
+#include "game/features/coinsrush/CoinsRushSystem.h"
 
 namespace Features::CoinsRush {
 
@@ -25,6 +26,12 @@ void CoinsRushInitCommand::BindDependencies()
     Bind<CoinsRushSnapshotsProvider>().To<CoinsRushSnapshotsProvider>();
     BindUserModel<CoinsRushService, CoinsRushUserModel>();
     Bind<ICoinsRushService, GameEventsManager::IGameEventsManagerParticipant>().To<CoinsRushService>();
+    Bind<CoinsRushSystemDisplayDataPresenter>()
+        .To<CoinsRushSystemDisplayDataPresenter>()
+        .WhenInjectedInto<CoinsRushSystem>();
+    Bind<ICoinsRushSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
+        MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant>()
+        .To<CoinsRushSystem>();
 }
 
 Task<> CoinsRushInitCommand::InitServices()
@@ -35,6 +42,7 @@ Task<> CoinsRushInitCommand::InitServices()
 
 Task<> CoinsRushInitCommand::InitSystems()
 {
+    Resolve<ICoinsRushSystem>().Init();
     return {};
 }
 

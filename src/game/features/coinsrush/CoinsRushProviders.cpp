@@ -155,28 +155,6 @@ std::optional<std::vector<std::string>> CoinsRushViewConfigProvider::AutomaticDi
     return m_Config.AutoOpenSettings ? m_Config.AutoOpenSettings->Places : std::nullopt;
 }
 
-void CoinsRushTimer::Launch(DateTime endTime)
-{
-    m_IsInit = true;
-    m_EndDateTime = endTime;
-    Countdown(endTime, m_Source.Restart());
-}
-
-TimeSpan CoinsRushTimer::GetTimeSpanToEnd() const
-{
-    return m_IsInit ? m_EndDateTime - Now() : TimeSpan();
-}
-
-Task<> CoinsRushTimer::Countdown(DateTime endTime, CancellationToken token)
-{
-    const DateTime start = Now();
-    const TimeSpan duration = endTime - start;
-    while (Now() - start < duration && !token.IsCancellationRequested())
-        co_await Wait::Seconds(0.1, token);
-    if (!token.IsCancellationRequested())
-        OnTimeEnded.SafeInvoke();
-}
-
 CoinsRushTimersProvider::CoinsRushTimersProvider()
 {
     m_GameTimer.OnTimeEnded.Subscribe(this, [this] { OnGameEnded.SafeInvoke(); });

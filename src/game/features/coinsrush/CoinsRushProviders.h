@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/coinsrush/CoinsRushModels.h"
+#include "game/utils/EndTimeTimer.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 
 /// The live values of a run. They act only when the rules tell them, and write a value into the stored model only
@@ -131,24 +132,9 @@ public:
 };
 
 /// One countdown on the device's local clock, checked every tenth of a second.
-class CoinsRushTimer : public Owner {
+class CoinsRushTimer : public Game::Utils::EndTimeTimer {
 public:
-    ~CoinsRushTimer() override { Stop(); }
-
-    Event<> OnTimeEnded;
-
-    /// An end that has passed is told before this returns.
-    void Launch(DateTime endTime);
-    void Stop() { m_Source.Cancel(); }
-    /// Zero until the first launch; negative once the end has passed, also after `Stop`.
-    TimeSpan GetTimeSpanToEnd() const;
-
-private:
-    Task<> Countdown(DateTime endTime, CancellationToken token);
-
-    bool m_IsInit = false;
-    DateTime m_EndDateTime;
-    CancellationTokenSource m_Source;
+    CoinsRushTimer() : EndTimeTimer(0.1) {}
 };
 
 /// The game, cooldown and daily cycle clocks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Core.h"
+#include "engine/core/Random.h"
 
 namespace Features::Profile {
 
@@ -54,5 +55,18 @@ public:
     virtual int GetThemesCount() const = 0;
     virtual int GetMinimumThemeId() const = 0;
 };
+
+/// A face or a colour that a player has not chosen, drawn uniformly from the catalogue's own.
+inline int DrawAvatarId(const IProfileSystem& system)
+{
+    const int least = system.GetMinimumAvatarId();
+    return Random::Shared().Next(least, std::max(least, system.GetAvatarsCount()));
+}
+
+inline int DrawThemeId(const IProfileSystem& system)
+{
+    const int least = system.GetMinimumThemeId();
+    return Random::Shared().Next(least, std::max(least, system.GetThemesCount()));
+}
 
 } // namespace Features::Profile

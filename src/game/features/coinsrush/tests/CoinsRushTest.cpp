@@ -1,4 +1,5 @@
 #include "game/features/coinsrush/CoinsRushInitCommand.h"
+#include "game/features/coinsrush/CoinsRushPresenters.h"
 #include "game/features/coinsrush/CoinsRushRules.h"
 #include "game/features/coinsrush/CoinsRushService.h"
 #include "game/features/commandsenvironment/CommandsEnvironment.h"
@@ -9,7 +10,10 @@
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 #include "support/EconomyTest.h"
 #include "support/LiveOpsCommands.h"
+#include "support/TestFaces.h"
 #include "support/TestLevelServices.h"
+#include "support/TestScreens.h"
+#include "support/TestTrackers.h"
 
 namespace Testing {
 namespace {
@@ -18,14 +22,6 @@ using namespace Features::CoinsRush;
 using namespace CoinsRushCleverCommandsInGame;
 constexpr double Minute = 60;
 constexpr double Hour = 3600;
-
-struct TestTrackers : Features::MahjongGameTrackers::IMahjongGameTrackersService {
-    bool Paused() const override { return false; }
-    void SetPaused(bool) override {}
-    void RegisterCustomLevelsService(Features::Levels::ILevelsService&) override {}
-    void CustomReviveUsed() override {}
-    void CustomLevelInterruptionHappened(const std::string&) override {}
-};
 
 constexpr int Ready = 1, InGame = 4, Playing = 4 + 16, WonStep = 4 + 8, WonRun = 2 + 8 + 32, LostRun = 2 + 16 + 64;
 
@@ -37,6 +33,9 @@ protected:
     {
         m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingService>().To<TestDownloads>();
         m_Container.Bind<Features::MahjongGameTrackers::IMahjongGameTrackersService>().FromReference(m_Trackers);
+        m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
+        m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
+        m_Container.Bind<Features::Profile::IProfileSystem>().FromReference(m_Faces);
         m_Levels.Level = 18;
     }
 
@@ -78,6 +77,9 @@ protected:
     Json StoredRun() { return Json::Parse(Stored<CoinsRushUserModel>()); }
 
     TestTrackers m_Trackers;
+    TestNavigator m_Navigator;
+    TestPopups m_Popups;
+    TestFaces m_Faces;
     std::optional<Container> m_Run;
 };
 
@@ -130,6 +132,64 @@ TEST_F(CoinsRushTest, ARunOfThreeWonLevelsSharesThePotAndRestsForAnHour)
     Skip(2 * Minute);
     StepFrames(10);
     EXPECT_EQ(State(), Ready);
+}
+
+TEST_F(CoinsRushTest, TheShareIsPaidWithTheFinalWinMarkedSeenSoThatARestartNeitherReplaysNorPaysIt)
+{
+    StartGame();
+    StartRun();
+    Won(3);
+    auto progress = m_Run->Instantiate<CoinsRushProgressViewPresenter>();
+    const auto main = m_Run->Instantiate<CoinsRushMainViewPresenter>();
+    auto wellDone = m_Run->Instantiate<CoinsRushWellDoneViewPresenter>();
+    ASSERT_TRUE(progress->IsHaveSnapshots());
+    ASSERT_TRUE(main->IsCanShowCoinsRushProgressView());
+    EXPECT_EQ(progress->GetCurrentStep(), 3);
+
+    wellDone->CollectRewards();
+    EXPECT_EQ(Paid(), 1);
+    EXPECT_EQ(wellDone->CoinsReward(), Coins().CoinsAmount());
+    EXPECT_EQ(wellDone->GetCurrentOpponentsCount(), m_Run->Resolve<CoinsRushOpponentsProvider>().CurrentOpponents)
+        << "the panel still reads the field that shared the pot";
+
+    // A kill before the panels are gone: what reached the disk with the payment holds.
+    StartGame();
+    progress = m_Run->Instantiate<CoinsRushProgressViewPresenter>();
+    EXPECT_FALSE(progress->IsHaveSnapshots()) << "no panel replays the final win, so none opens the share again";
+    EXPECT_EQ(Paid(), 1);
+}
+
+TEST_F(CoinsRushTest, PresentersReplayFromTheSnapshotAndFallBackToTheLiveValues)
+{
+    StartGame();
+    auto progress = m_Run->Instantiate<CoinsRushProgressViewPresenter>();
+    auto system = m_Run->Instantiate<CoinsRushSystemDisplayDataPresenter>();
+    EXPECT_FALSE(progress->IsHaveSnapshots()) << "a fresh install replays nothing";
+    EXPECT_FALSE(system->IsHaveUnSeenInfo());
+    EXPECT_TRUE(system->IsCanBeDisplayedByDisplayPlace("EnterLobby"));
+    EXPECT_FALSE(system->IsCanBeDisplayedByDisplayPlace("ExitLobbyDefeat"));
+
+    StartRun();
+    const auto opponents = progress->CreateOpponents({1, 2, 3});
+    ASSERT_EQ(opponents->size(), 3U);
+    EXPECT_EQ((*opponents)[2].OpponentsId, 3);
+    progress->SaveAliveOpponents(opponents);
+    m_Levels.StartLevel();
+    EXPECT_TRUE(progress->IsHaveSnapshots());
+    EXPECT_TRUE(progress->IsEventStateFailStep());
+    EXPECT_EQ(progress->GetAliveOpponents(), Snapshots().TryGetAliveOpponents())
+        << "the snapshot's own list, which the panel shrinks in place";
+    m_Levels.Win();
+    EXPECT_TRUE(progress->IsEventStateWinStep());
+    EXPECT_EQ(progress->GetPreviousPlayersCount(), 20);
+
+    progress->MarkAllSnapshotValueAsSeen();
+    EXPECT_FALSE(progress->IsHaveSnapshots());
+    EXPECT_EQ(progress->GetCurrentStep(), General().CurrentStep());
+    EXPECT_TRUE(system->IsHaveUnSeenInfo()) << "each kind of view replays a change once";
+    auto wellDone = m_Run->Instantiate<CoinsRushWellDoneViewPresenter>();
+    wellDone->MarkAllSnapshotValueAsSeen();
+    EXPECT_TRUE(wellDone->GetOpponentsWinners()->empty());
 }
 
 TEST_F(CoinsRushTest, AnInterruptedLevelLosesTheRunAndALevelStartOutsideARunChangesNothing)

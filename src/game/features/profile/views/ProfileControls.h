@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Random.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/animation/Animator.h"
@@ -17,19 +16,6 @@ namespace Features::Profile {
 inline QColor ToQColor(const ProfileColor& color)
 {
     return QColor::fromRgbF(color.r, color.g, color.b, color.a);
-}
-
-/// A face or a colour that a player has not chosen, drawn uniformly from the catalogue's own.
-inline int DrawAvatarId(const IProfileSystem& system)
-{
-    const int least = system.GetMinimumAvatarId();
-    return Random::Shared().Next(least, std::max(least, system.GetAvatarsCount()));
-}
-
-inline int DrawThemeId(const IProfileSystem& system)
-{
-    const int least = system.GetMinimumThemeId();
-    return Random::Shared().Next(least, std::max(least, system.GetThemesCount()));
 }
 
 /// The text field of a name: tells every change of its text, and takes text back.
