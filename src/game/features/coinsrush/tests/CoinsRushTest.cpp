@@ -10,8 +10,8 @@
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 #include "support/EconomyTest.h"
 #include "support/LiveOpsCommands.h"
-#include "support/TestFaces.h"
 #include "support/TestLevelServices.h"
+#include "support/TestProfileCatalogue.h"
 #include "support/TestScreens.h"
 #include "support/TestTrackers.h"
 
@@ -79,7 +79,7 @@ protected:
     TestTrackers m_Trackers;
     TestNavigator m_Navigator;
     TestPopups m_Popups;
-    TestFaces m_Faces;
+    TestProfileCatalogue m_Faces;
     std::optional<Container> m_Run;
 };
 
