@@ -42,11 +42,10 @@ protected:
         });
     }
 
-    /// From the popup that the lobby opens by itself, or from the icon: the start panel's search, then the run's
-    /// first panel and the board.
-    void StartRun()
+    /// The start panel, from the popup that the lobby opens by itself or from the icon. Other features' popups, such
+    /// as the deals that open from level 16, are closed; the coins rush's own may come among them.
+    void UntilStartPanel()
     {
-        // Other features' popups are closed; the coins rush's own may come among them.
         Until([&] {
             if (Sees("coinsRushStart"))
                 return true;
@@ -57,6 +56,12 @@ protected:
             Wait(0.3);
             return false;
         });
+    }
+
+    /// The start panel's search, then the run's first panel and the board.
+    void StartRun()
+    {
+        UntilStartPanel();
         Tap("coinsRushStartSearch");
         Until("20/20");
         Tap("coinsRushTapToContinue");
@@ -105,9 +110,9 @@ TEST_F(CoinsRushJourney, ThreeWonLevelsShareThePotOnceAndTheCooldownEndsByItself
 
 TEST_F(CoinsRushJourney, TheFirstPanelOfARunExplainsTheFieldTheLevelsAndPlay)
 {
-    ShowsTutorials = true;
+    TutorialsShown = {"CoinsRush"};
     StartInLobby(*this, 18);
-    Until("coinsRushStart");
+    UntilStartPanel();
     Tap("coinsRushStartSearch");
     Until("20/20");
     Tap("coinsRushTapToContinue");
@@ -172,7 +177,7 @@ TEST_F(CoinsRushJourney, AFinalWinLeftBeforeItsBlockIsSharedWhenThePlayerComesBa
 TEST_F(CoinsRushJourney, TappingWildlyThroughTheRunAndItsFinalWinStartsOneRunAndPaysOnce)
 {
     StartInLobby(*this, 18);
-    Until("coinsRushStart");
+    UntilStartPanel();
     Tap("coinsRushStartSearch");
     Until("20/20");
     WildTaps(*this).Through({"CoinsRushMainLobby"},

@@ -66,12 +66,40 @@ protected:
         Until("tugMatchPlay");
     }
 
+    /// Plays on from the match's block. The coins rush's invitation may follow it in the same win popup: the first
+    /// touch then moves on to that block, which is closed, and the level starts from the end of the win popup.
+    void PlayOn()
+    {
+        Until([&] {
+            if (!Sees("winPopup"))
+                return true;
+            for (const char* button : {"tugMatchPlay", "coinsRushStart > close", "nextLevel"}) {
+                if (CanTap(button)) {
+                    Tap(button);
+                    break;
+                }
+            }
+            Wait(0.2);
+            return false;
+        });
+        UntilBoardReady(*this);
+    }
+
+    /// Closes what the coins rush, on offer from level 18, opens by itself in the lobby.
+    void UntilIconFree()
+    {
+        Until([&] {
+            if (CanTap("CoinsRushMainLobby > close"))
+                Tap("CoinsRushMainLobby > close");
+            return CanTap("TugMatchIcon");
+        });
+    }
+
     /// Plays the levels that the round needs, each won level opening the match in the win popup.
     void WinRound(int levels)
     {
         for (int level = 0; level < levels; ++level) {
-            Tap("tugMatchPlay");
-            UntilBoardReady(*this);
+            PlayOn();
             WinLevel(*this);
             UntilMatchBlock();
         }
@@ -132,6 +160,7 @@ TEST_F(TugMatchJourney, TheBotWinsByItsClockAndTheTimeRunningOutInTheLobbyLosesO
     // The bot's two wins come due while the player is away.
     Skip(3 * 3600);
     GoToLobby(*this);
+    UntilIconFree();
     Tap("TugMatchIcon");
     Until("tugMatchLostByOpponent");
     EXPECT_EQ(Data().FailCount(), 1);

@@ -1,4 +1,3 @@
-#include "game/features/coinsrush/ICoinsRushSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "game/startup/Pipelines.h"
@@ -13,7 +12,6 @@ void BindPendingFeatures(Container& container)
 {
     // One line a contract, such as `container.Bind<ILeaguesService>().To<EmptyLeaguesService>()`.
     // A feature removes its line when its command joins a pipeline.
-    container.Bind<Features::CoinsRush::ICoinsRushSystem>().To<Features::CoinsRush::EmptyCoinsRushSystem>();
     container.Bind<Kestrel::Template::Features::DeepLinking::IDeepLinkService>()
         .To<Kestrel::Template::Features::DeepLinking::EmptyDeepLinkService>();
     container.Bind<Kestrel::Template::Features::Adjust::IAdjustCampaignAttributionTrackerService>()
