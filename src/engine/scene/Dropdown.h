@@ -17,11 +17,19 @@ public:
     Event<int> OnValueChanged;
 
     void AddOption(const std::string& text);
+    /// Each tells nothing of the value, which stays where it was.
+    void ClearOptions();
+    void SetOptions(const std::vector<std::string>& texts);
+    std::vector<std::string> Options() const;
+    int OptionCount() const { return static_cast<int>(m_Options.size()); }
     /// Empty for an index out of range.
     std::string Option(int index) const { return m_Options.value(index).toStdString(); }
 
     int Value() const { return m_Value; }
     void SetValue(int index);
+    void SetValueWithoutNotify(int index);
+    /// Tells the listeners of the value as it stands, as a choice of the same option would.
+    void NotifyValue() { OnValueChanged.SafeInvoke(m_Value); }
 
 signals:
     void optionsChanged();

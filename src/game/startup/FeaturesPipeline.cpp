@@ -1,4 +1,7 @@
+#include "game/editor/firebaseauthorization/FirebaseAuthorizationInitCommand.h"
 #include "game/editor/mapbot/MapBotInitCommand.h"
+#include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
+#include "game/editor/maplobby/MapLobbyInitCommand.h"
 #include "game/features/adsdailyprogress/AdsDailyProgressInitCommand.h"
 #include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
@@ -93,7 +96,8 @@ namespace Game::Initialization {
 
 void AddFeaturesPipeline(InitializationCommandExecutor& executor)
 {
-    // The game's features; the tools of development builds come last.
+    // The game's features; the tools of development builds come last, but their sign-in is always bound.
+    executor.Add<Features::FirebaseAuthorization::FirebaseAuthorizationInitCommand>();
     executor.Add<Features::RewardAnimations::RewardAnimationInitCommand>();
     executor.Add<Features::AudioState::AudioStateInitCommand>();
     executor.Add<Features::MahjongGameVibration::MahjongGameVibrationInitCommand>();
@@ -188,6 +192,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::SocialFeatures::SocialFeaturesInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapLobby::MapLobbyInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/CommandLine.h"
 #include "engine/scene/QtHost.h"
+#include "game/editor/levelrunner/LevelRunnerService.h"
 
 #include <iostream>
 
@@ -59,7 +60,7 @@ Renderer ParseRenderer(const std::optional<std::string>& name)
     throw UsageException(Format("Unknown renderer \"{0}\".", *name));
 }
 
-void Play(CommandLine& commandLine, bool isDevelopment)
+void Play(CommandLine& commandLine, const std::vector<std::string>& arguments, bool isDevelopment)
 {
     ApplicationOptions options;
     options.Device.DataDir = commandLine.TakeValue("--data-dir").value_or("");
@@ -83,6 +84,7 @@ void Play(CommandLine& commandLine, bool isDevelopment)
             ShowStartRefusal(error.what());
         throw;
     }
+    Features::LevelRunner::LevelRunnerService::SetCommandLineArguments(arguments);
     if (log)
         log->Open(DataFolder::Logs());
     EngineLog::Information(Format("Wayfarer {0}, {1} renderer", AppInfo::Version(), host.RendererName()));
@@ -103,7 +105,7 @@ int Launch(const std::vector<std::string>& arguments, Build build)
         else if (commandLine.TakeFlag("--version"))
             std::cout << program << ' ' << AppInfo::Version() << '\n';
         else
-            Play(commandLine, isDevelopment);
+            Play(commandLine, arguments, isDevelopment);
         return EXIT_SUCCESS;
     });
 }

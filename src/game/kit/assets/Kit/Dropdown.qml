@@ -7,7 +7,10 @@ Item {
 
     property alias options: behaviour.options
     property alias value: behaviour.value
+    readonly property alias dropdown: behaviour
     property bool isOpen: false
+    // Longer lists scroll.
+    property int visibleRows: 8
 
     implicitWidth: 560
     implicitHeight: 120
@@ -30,27 +33,38 @@ Item {
         visible: root.isOpen
     }
 
-    Column {
+    Flickable {
         id: list
         y: root.height + 24
+        width: root.width
+        height: Math.min(options.height, root.visibleRows * (root.height + 8) - 8)
+        contentHeight: options.height
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
         visible: root.isOpen
-        spacing: 8
 
-        Repeater {
-            model: root.options
+        Column {
+            id: options
+            spacing: 8
 
-            TextButton {
-                required property int index
-                required property string modelData
+            // Made only while the list is open, so that long lists cost nothing until then.
+            Repeater {
+                model: root.isOpen ? root.options : []
 
-                objectName: "option" + modelData
-                width: root.width
-                height: root.height
-                tone: index === root.value ? Theme.green : Theme.wood
-                text: modelData
-                onClicked: {
-                    root.isOpen = false
-                    root.value = index
+                TextButton {
+                    required property int index
+                    required property string modelData
+
+                    objectName: "option" + modelData
+                    width: root.width
+                    height: root.height
+                    tone: index === root.value ? Theme.green : Theme.wood
+                    text: modelData
+                    // Closing destroys this button: the choice comes first.
+                    onClicked: {
+                        root.value = index
+                        root.isOpen = false
+                    }
                 }
             }
         }

@@ -4,11 +4,15 @@ import Wayfarer
 Inset {
     property alias text: editor.text
     readonly property alias input: editor
+    // A view takes it as its Ref<InputField>.
+    readonly property alias field: behaviour
     property alias placeholder: hint.text
 
     implicitWidth: 640
     implicitHeight: 110
     corner: 32
+
+    InputFieldBehaviour { id: behaviour; input: editor }
 
     Label {
         id: hint

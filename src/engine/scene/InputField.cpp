@@ -1,0 +1,48 @@
+#include "engine/scene/InputField.h"
+
+#include <QQuickItem>
+
+namespace Engine {
+
+REGISTER_QML_TYPE_AS(InputField, "InputFieldBehaviour")
+
+void InputField::OnCreate()
+{
+    QObject::connect(m_Input.Item(), SIGNAL(textChanged()), this, SLOT(TextChanged()));
+    QObject::connect(m_Input.Item(), SIGNAL(editingFinished()), this, SLOT(EditingFinished()));
+}
+
+std::string InputField::Text() const
+{
+    return m_Input->property("text").toString().toStdString();
+}
+
+void InputField::SetText(const std::string& text)
+{
+    m_Input->setProperty("text", QString::fromStdString(text));
+}
+
+void InputField::SetTextWithoutNotify(const std::string& text)
+{
+    m_IsSilent = true;
+    const ScopeGuard loud([this] { m_IsSilent = false; });
+    SetText(text);
+}
+
+bool InputField::HasFocus() const
+{
+    return m_Input->hasActiveFocus();
+}
+
+void InputField::TextChanged()
+{
+    if (!m_IsSilent)
+        OnValueChanged.SafeInvoke(Text());
+}
+
+void InputField::EditingFinished()
+{
+    OnEndEdit.SafeInvoke(Text());
+}
+
+} // namespace Engine

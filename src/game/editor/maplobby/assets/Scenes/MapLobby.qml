@@ -1,0 +1,54 @@
+import QtQuick
+import Wayfarer
+
+// The designers' entry to every tool.
+Rectangle {
+    objectName: "mapLobby"
+    anchors.fill: parent
+    color: Theme.sky
+
+    Item {
+        anchors.fill: parent
+        SafeZone {}
+
+        IconButton {
+            objectName: "back"
+            x: Theme.margin; y: Theme.margin
+            icon: "Back"
+            NavigatorButton { navigationPath: "GameLobby" }
+        }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Map Editor Lobby" }
+
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
+            width: 900
+            spacing: 24
+
+            EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
+
+            Card {
+                objectName: "freelanceArea"
+                width: parent.width
+                height: freelance.height + 60
+
+                MapLobbyFreelanceView {}
+                MapLobbyFreelanceToggle { toggle: freelanceToggle.toggle; freelancerAcc: account.field }
+
+                Column {
+                    id: freelance
+                    x: 30; y: 30
+                    width: parent.width - 60
+                    spacing: 20
+
+                    Item {
+                        width: parent.width
+                        height: freelanceToggle.height
+                        Label { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 220; text: "Freelance mode"; horizontalAlignment: Text.AlignLeft }
+                        Toggle { id: freelanceToggle; objectName: "freelanceToggle"; anchors.right: parent.right }
+                    }
+                    TextField { id: account; objectName: "freelancerAccount"; width: parent.width; placeholder: "Freelancer's e-mail" }
+                }
+            }
+        }
+    }
+}
