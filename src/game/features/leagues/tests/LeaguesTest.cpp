@@ -11,11 +11,10 @@
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
 #include "game/features/namegenerator/NameGeneratorInitCommand.h"
 #include "game/features/profile/IProfileService.h"
-#include "game/features/profile/IProfileSystem.h"
-#include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "support/EconomyTest.h"
 #include "support/TestLevelServices.h"
+#include "support/TestProfileCatalogue.h"
 #include "support/TestScreens.h"
 
 #include <set>
@@ -42,34 +41,6 @@ public:
     void SaveProfile() override {}
     void SaveSilently() override {}
     void Register() override {}
-};
-
-class TestFaces final : public Features::Profile::IProfileSystem {
-public:
-    bool ProfileCreationPopupOpened() const override { return false; }
-    bool ProfilePopupOpened() const override { return false; }
-    Task<> Init() override { return {}; }
-    void OpenProfileCreationPopup(std::string) override {}
-    void OpenProfile(std::string) override {}
-    void OpenEditProfile() override {}
-    Features::Profile::ProfileAvatarData GetAvatarData() const override { return {}; }
-    Features::Profile::ProfileAvatarData GetAvatarDataById(int) const override { return {}; }
-    int GetAvatarsCount() const override { return 17; }
-    int GetMinimumAvatarId() const override { return 1; }
-    Features::Profile::ProfileColor GetThemeColor() const override { return {}; }
-    Features::Profile::ProfileColor GetThemeColorById(int) const override { return {}; }
-    int GetThemesCount() const override { return 9; }
-    int GetMinimumThemeId() const override { return 1; }
-};
-
-class TestInternet final : public Kestrel::Template::Features::InternetConnection::IInternetConnectionService {
-public:
-    bool Online = true;
-
-    float GooglePingTime() const override { return 1; }
-    bool HasAccessToInternet() const override { return Online; }
-    void Init() override {}
-    void Set(bool online) { OnInternetConnectionStateChanged.SafeInvoke(Online = online); }
 };
 
 /// The shipped settings and assets, a real name list, and the clock on Monday, 5 January 2026, 10:00 UTC.
@@ -141,8 +112,8 @@ protected:
     }
 
     TestProfile m_Profile;
-    TestFaces m_Faces;
-    TestInternet m_Internet;
+    TestProfileCatalogue m_Faces;
+    TestInternetConnection m_Internet;
     Kestrel::Template::Features::LiveOps::AutomaticDisplay::EmptyLiveOpsAutomaticDisplaySystem m_Display;
     TestNavigator m_Navigator;
     RecordedPopups m_Popups;
