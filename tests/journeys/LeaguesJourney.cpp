@@ -2,11 +2,14 @@
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
 #include "game/features/leagues/LeaguesHistoryService.h"
+#include "game/features/leagues/views/LeaguesMembersViews.h"
+#include "game/features/leagues/views/LeaguesScreenViews.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/LosePlay.h"
 #include "support/TutorialPlay.h"
 #include "support/WinPlay.h"
 
@@ -24,6 +27,63 @@ protected:
         for (const auto& participant : Leagues().GetParticipants())
             total += participant.IsPlayer() ? 0 : participant.Points();
         return total;
+    }
+    std::int64_t PlayerPoints()
+    {
+        for (const auto& participant : Leagues().GetParticipants())
+            if (participant.IsPlayer())
+                return participant.Points();
+        return 0;
+    }
+    /// The place that the win popup's table shows for the player.
+    int ShownPlace()
+    {
+        return Find("leaguesWinBlock > leaguesPlayerRow").Require<LeaguesMembersItem>()->CurrentPlace();
+    }
+    /// Taps through the blocks of the win popup that come before this, as a player who waits for it does.
+    void UntilInWinPopup(std::string_view name)
+    {
+        Until("winPopup");
+        Until([&] {
+            if (Sees(name))
+                return true;
+            TapAt({30, 300});
+            return false;
+        });
+    }
+    void UntilWinTable() { UntilInWinPopup("leaguesWinBlock > leaguesPlayerRow"); }
+    /// Takes the first place's result and its rewards, which pay as their popup opens.
+    void ClaimFirstPlace()
+    {
+        Until("leaguesFinishPopup");
+        EXPECT_EQ(TextOf("leaguesFinishPlace"), "Place 1");
+        Tap("leaguesFinishContinue");
+        Until([&] { return CanTap("leaguesRewardsClaim"); });
+        EXPECT_EQ(Paid("LeaguesFinishing_reward"), 3u) << "coins, a magnet and infinite lives, once";
+        Tap("leaguesRewardsClaim");
+        UntilGone("leaguesRewards");
+    }
+    std::size_t Paid(std::string_view reason)
+    {
+        std::size_t count = 0;
+        for (const auto& event : Analytics("balance_changed"))
+            count += event.at("reason") == reason ? 1 : 0;
+        return count;
+    }
+    /// Gives up the lost level, through its pages of what is lost, to the restart popup; answers whether the
+    /// league's bonus was among them.
+    bool GiveUpSeeingTheLeagueBonus()
+    {
+        bool seen = false;
+        Until([&] {
+            seen = seen || Sees("leagueBonusAtStake");
+            if (Sees("RestartPopup"))
+                return true;
+            if (CanTap("giveUp"))
+                Tap("giveUp");
+            return false;
+        });
+        return seen;
     }
 };
 
@@ -174,16 +234,7 @@ TEST_F(LeaguesJourney, TheWeeksEndShowsTheResultWithItsTableThenPaysTheFirstPlac
     Option("Apply User Move");
     const auto coins = Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount();
     Option("Finish League");
-    Until("leaguesFinishPopup");
-    EXPECT_EQ(TextOf("leaguesFinishPlace"), "Place 1");
-    Tap("leaguesFinishContinue");
-    Until([&] { return CanTap("leaguesRewardsClaim"); });
-    Tap("leaguesRewardsClaim");
-    UntilGone("leaguesRewards");
-    std::size_t paid = 0;
-    for (const auto& event : Analytics("balance_changed"))
-        paid += event.at("reason") == "LeaguesFinishing_reward" ? 1 : 0;
-    EXPECT_EQ(paid, 3u) << "coins, a magnet and infinite lives, once";
+    ClaimFirstPlace();
     EXPECT_EQ(Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(), coins + 300);
     EXPECT_EQ(Leagues().GetLeagueType(), "Silver");
     EXPECT_EQ(Find("leaguesIcon").Item()->property("source").toString().toStdString(), "Leagues/Icons/Silver");
@@ -240,6 +291,8 @@ TEST_F(LeaguesJourney, TheGardensNewStepsOpenTheScreenByThemselvesAndPayEachBoxO
     };
 
     GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    // The lobby's bars, the badge's among them, make way for the screen that opens by itself.
+    EXPECT_EQ(Find("lobby").GetInChildren<LeaguesLobbyNotification>()->Count(), 2) << "two steps wait";
     Until([&] { return CanTap("leaguesRewardsClaim"); });
     EXPECT_EQ(paid(), 1u) << "the first box pays as its popup opens";
     Kill();
@@ -257,6 +310,104 @@ TEST_F(LeaguesJourney, TheGardensNewStepsOpenTheScreenByThemselvesAndPayEachBoxO
     Wait(2);
     EXPECT_FALSE(Sees("leaguesScreen")) << "nothing new";
     EXPECT_EQ(paid(), 3u);
+    EXPECT_FALSE(Sees("leaguesBadge"));
+}
+
+TEST_F(LeaguesJourney, ALevelWonAtTheFirstTryShowsTheTableAsItWasThenItsDoubledPointsLiftThePlayersRow)
+{
+    StartAtLevel(*this, 11);
+    UntilBoardReady(*this);
+    ASSERT_TRUE(Leagues().Started());
+    Option("Move User To Place", "15");
+    Option("Apply User Move");
+    ASSERT_EQ(Leagues().GetSortedAndZonedParticipants().PlayerPosition(), 14);
+    const std::int64_t before = PlayerPoints();
+
+    WinLevel(*this);
+    UntilWinTable();
+    EXPECT_EQ(ShownPlace(), 15) << "the table as it was before the level";
+    Until("leaguesFirstTryIcon");
+    Until([&] { return ShownPlace() < 15; }, Patience, "the player's row to climb");
+    EXPECT_EQ(ShownPlace(), Leagues().GetSortedAndZonedParticipants().PlayerPosition() + 1);
+
+    // The level's points, twice: the first try's multiplier is in the points' balance change.
+    const std::int64_t gained = PlayerPoints() - before;
+    EXPECT_GE(gained, 40);
+    EXPECT_EQ(gained % 20, 0);
+    bool told = false;
+    for (const auto& event : Analytics("balance_changed"))
+        if (event.at("reason") == "Level_reward" && event.at("model") == "LeaguesPointsUserModel") {
+            told = true;
+            EXPECT_EQ(Json::Parse(event.at("extraParams"))["first_try_mult"].AsDouble(), 2.0);
+        }
+    EXPECT_TRUE(told);
+
+    // Losing a first try costs the bonus, and the exit popup says so; a retry has none to lose. Its pages show two
+    // things lost at most, so neither the streak nor a life comes first here.
+    GoToNextLevel(*this);
+    Option("WinStreak", "0");
+    Option("InfinityLivesSeconds", "3600");
+    LoseLevel(*this);
+    EXPECT_TRUE(GiveUpSeeingTheLeagueBonus());
+    TryAgain(*this);
+    LoseLevel(*this);
+    EXPECT_FALSE(GiveUpSeeingTheLeagueBonus());
+}
+
+TEST_F(LeaguesJourney, AWeekThatEndsDuringALevelShowsItsResultAndItsRewardsOverTheWinPopup)
+{
+    StartAtLevel(*this, 12);
+    UntilBoardReady(*this);
+    Option("Apply User Move");
+    Option("Finish League");
+    Until([&] { return Resolve<ILeaguesHistoryService>().HasIds(); });
+    EXPECT_EQ(Leagues().GetLeagueType(), "Silver");
+
+    WinLevel(*this);
+    UntilInWinPopup("leaguesFinishPopup");
+    EXPECT_TRUE(Sees("winPopup")) << "the result shows over it";
+    ClaimFirstPlace();
+    EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());
+
+    LeaveWinPopupForLobby(*this);
+    CloseDuePopups(*this);
+    Until("leaguesButton");
+    EXPECT_EQ(Find("leaguesIcon").Item()->property("source").toString().toStdString(), "Leagues/Icons/Silver");
+    EXPECT_FALSE(Sees("leaguesFinishPopup")) << "shown once";
+    EXPECT_EQ(Paid("LeaguesFinishing_reward"), 3u);
+}
+
+TEST_F(LeaguesJourney, OfflineAWeeksEndTellsThatItsResultWaitsWhichFollowsWithItsRewardsOnline)
+{
+    StartAtLevel(*this, 12);
+    UntilBoardReady(*this);
+    Option("Apply User Move");
+    SetOnline(false);
+    Option("Finish League");
+    Until([&] { return Resolve<ILeaguesHistoryService>().HasIds(); });
+
+    WinLevel(*this);
+    UntilInWinPopup("leaguesOfflinePopup");
+    EXPECT_FALSE(Sees("leaguesFinishPopup")) << "offline, only that it waits";
+    Tap("leaguesOfflineOkay");
+    UntilGone("leaguesOfflinePopup");
+    // The table stands without the player, whose row waits aside with the hint that results wait too.
+    UntilWinTable();
+    Until("leaguesWinOffline");
+    Until("You're offline: your league's results wait for the connection.");
+    Until([&] { return Find("leaguesWinOffline > leaguesPlayerRow") != nullptr; }, Patience, "the row aside");
+    EXPECT_TRUE(Resolve<ILeaguesHistoryService>().HasIds());
+    EXPECT_EQ(Paid("LeaguesFinishing_reward"), 0u);
+
+    LeaveWinPopupForLobby(*this);
+    UntilLobbyReady(*this);
+    Until("leaguesOfflinePopup");
+    Tap("leaguesOfflineOkay");
+    UntilGone("leaguesOfflinePopup");
+    SetOnline(true);
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    ClaimFirstPlace();
+    EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());
 }
 
 } // namespace

@@ -168,15 +168,24 @@ void LeaguesMembersItem::SetMemberInfo(
     m_Place->SetText(std::to_string(place));
     m_Score->SetText(Format("{0:#,0}", m_CurrentPoints));
     m_Name->SetText(data.Name());
-    SetType(type);
+    SetType(type, false);
     SetRewards(place, hasReward);
     UpdateAvatar(data);
 }
 
-void LeaguesMembersItem::SetType(LeaguesMembersItemType type)
+void LeaguesMembersItem::SetType(LeaguesMembersItemType type, bool animated)
 {
-    if (m_Animator)
-        m_Animator->SetTrigger(TriggerOf(type));
+    const auto previous = std::exchange(m_CurrentType, type);
+    if (!m_Animator)
+        return;
+    m_Animator->SetTrigger(TriggerOf(type));
+    if (!animated || !m_AnimateTypeChange || !previous)
+        return;
+    using enum LeaguesMembersItemType;
+    if (*previous == Loser && type == Winner)
+        m_Animator->SetTrigger("RankUpX2");
+    else if ((*previous == Default && type == Winner) || (*previous == Loser && type == Default))
+        m_Animator->SetTrigger("RankUp");
 }
 
 void LeaguesMembersItem::SetRewards(int place, bool hasReward)
@@ -209,18 +218,27 @@ void LeaguesMembersItem::UpdateMemberInfoAnimated(
     const std::int64_t fromPoints = m_CurrentPoints;
     m_CurrentPlace = place;
     m_CurrentPoints = data.Points();
-    SetType(type);
+    SetType(type, true);
     Tweens::Value(this, fromPlace, place, m_UpdateTime, [this](int value) { m_Place->SetText(std::to_string(value)); });
     Tweens::Value(this, fromPoints, m_CurrentPoints, m_UpdateTime,
         [this](std::int64_t value) { m_Score->SetText(Format("{0:#,0}", value)); });
     SetRewards(place, hasReward);
 }
 
-void LeaguesMembersItem::ShowCounts(int place, std::int64_t points)
+void LeaguesMembersItem::ShowCounts(int place, std::int64_t points, std::optional<LeaguesMembersItemType> type)
 {
+    m_CurrentType = type;
     m_CurrentPlace = place;
     m_CurrentPoints = points;
     m_Place->SetText(std::to_string(place));
+    m_Score->SetText(Format("{0:#,0}", points));
+}
+
+Task<> LeaguesMembersItem::UpdatePointsAnimated(std::int64_t points)
+{
+    const std::int64_t from = std::exchange(m_CurrentPoints, points);
+    co_await Tweens::Value(
+        this, from, points, m_UpdateTime, [this](std::int64_t value) { m_Score->SetText(Format("{0:#,0}", value)); });
     m_Score->SetText(Format("{0:#,0}", points));
 }
 
@@ -390,19 +408,20 @@ Task<> LeaguesMembersScroll::UpdateItemsAnimated(LeaguesParticipantsByScoreZone 
         // Every row counts to its new place and points while it moves there.
         const auto all = participants.All();
         std::vector<std::pair<Ref<LeaguesMembersItem>, LeaguesParticipantReadonlyData>> moves;
-        std::vector<std::tuple<Ref<LeaguesMembersItem>, int, std::int64_t>> shown;
+        std::vector<std::tuple<Ref<LeaguesMembersItem>, int, std::int64_t, std::optional<LeaguesMembersItemType>>>
+            shown;
         for (const auto& row : m_Items)
             if (row)
-                shown.emplace_back(row, row->CurrentPlace(), row->CurrentPoints());
+                shown.emplace_back(row, row->CurrentPlace(), row->CurrentPoints(), row->CurrentType());
         for (const auto& row : Order(participants))
             row->Object().Destroy();
         for (std::size_t i = 0; i < all.size(); ++i)
             for (const auto& row : m_Items)
                 if (SameParticipant(row, all[i]))
                     moves.emplace_back(row, all[i]);
-        for (const auto& [row, place, points] : shown)
+        for (const auto& [row, place, points, type] : shown)
             if (row)
-                row->ShowCounts(place, points);
+                row->ShowCounts(place, points, type);
         const int promotion = static_cast<int>(participants.SortedPromotionParticipants.size());
         const int middle = static_cast<int>(participants.SortedDefaultParticipants.size());
         for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -417,9 +436,9 @@ Task<> LeaguesMembersScroll::UpdateItemsAnimated(LeaguesParticipantsByScoreZone 
         CenterOnPlayer(m_FlyTime);
         co_await Wait::Seconds(m_FlyTime);
     } else if (m_PlayerItem && after >= 0) {
+        // In place, only the player's points count up.
         const auto player = participants.All()[static_cast<std::size_t>(after)];
-        const std::int64_t from = m_PlayerItem->CurrentPoints();
-        m_PlayerItem->AddPoint(player.Points() - from);
+        co_await m_PlayerItem->UpdatePointsAnimated(player.Points());
     }
     m_Last = std::move(participants);
 }

@@ -52,6 +52,8 @@ class LeaguesMembersItem : public Component {
     /// Gets the zone's trigger: "Promotion", "Default" or "Demotion", and "Offline" offline.
     OPTIONAL_FIELD(Ref<Animator>, animator, m_Animator)
     OPTIONAL_FIELD(float, updateDataAnimTime, m_UpdateTime, 0.4f)
+    /// A climb into a better zone also fires "RankUp", or "RankUpX2" from the demotion zone to promotion.
+    OPTIONAL_FIELD(bool, animateTypeChange, m_AnimateTypeChange, false)
     /// Taps on the reward boxes show what the place wins.
     OPTIONAL_FIELD(Ref<Button>, rewardButton, m_RewardButton)
 
@@ -70,8 +72,11 @@ public:
     void UpdateMemberInfoAnimated(
         int place, const LeaguesParticipantReadonlyData& data, LeaguesMembersItemType type, bool hasReward);
     void AddPoint(std::int64_t points);
-    /// Shows these counts, for a count that runs from them.
-    void ShowCounts(int place, std::int64_t points);
+    /// Counts the points shown to these.
+    Task<> UpdatePointsAnimated(std::int64_t points);
+    /// Shows these counts, and takes this zone as its last one, for a change that runs from them.
+    void ShowCounts(int place, std::int64_t points, std::optional<LeaguesMembersItemType> type);
+    std::optional<LeaguesMembersItemType> CurrentType() const { return m_CurrentType; }
     const std::string& ParticipantName() const { return m_ParticipantName; }
     LeaguesParticipantType ParticipantType() const { return m_ParticipantType; }
     int CurrentPlace() const { return m_CurrentPlace; }
@@ -81,7 +86,8 @@ protected:
     virtual void UpdateAvatar(const LeaguesParticipantReadonlyData& data);
     void ShowName(const std::string& name) { m_Name->SetText(name); }
     void ShowFace(const Profile::ProfileAvatarData& avatar);
-    void SetType(LeaguesMembersItemType type);
+    /// Animated, a climb also plays its rank-up.
+    void SetType(LeaguesMembersItemType type, bool animated);
     void SetRewards(int place, bool hasReward);
 
     void OnStart() override;
@@ -93,6 +99,7 @@ protected:
     LeaguesParticipantType m_ParticipantType = LeaguesParticipantType::Bot;
     int m_CurrentPlace = 0;
     std::int64_t m_CurrentPoints = 0;
+    std::optional<LeaguesMembersItemType> m_CurrentType;
 };
 
 /// The player's row: the profile's name and face.

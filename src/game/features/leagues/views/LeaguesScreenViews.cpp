@@ -157,10 +157,10 @@ void LeaguesLobbyNotification::UpdateNotifier()
         rewards = std::ranges::count_if(
             progress->AvailableCheckpoints, [](const auto& point) { return point.Rewards.has_value(); });
     }
-    const long count = std::max(stages, rewards);
-    m_Badge.SetActive(count != 0);
-    if (count != 0)
-        m_BadgeText->SetText(std::to_string(count));
+    m_Count = std::max(stages, rewards);
+    m_Badge.SetActive(m_Count != 0);
+    if (m_Count != 0)
+        m_BadgeText->SetText(std::to_string(m_Count));
 }
 
 // The results.

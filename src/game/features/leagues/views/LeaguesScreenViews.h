@@ -95,6 +95,8 @@ public:
     int Order() const override { return 0; }
     std::optional<Task<>> StartTransformation(LeaguesSystemTransformation transformation, const Json&) override;
     void UpdateNotifier();
+    /// What the badge shows; 0 while it is hidden.
+    long Count() const { return m_Count; }
 
 private:
     void OnCreate() override;
@@ -102,6 +104,7 @@ private:
 
     ILeaguesService* m_Leagues = nullptr;
     LeaguesGardensService* m_Gardens = nullptr;
+    long m_Count = 0;
 };
 
 /// Shows the results of finished leagues in the lobby as soon as nothing else is on the screen, closing the league

@@ -18,6 +18,7 @@ Item {
         tone: Theme.purple
         text: "--:--:--"
         picture.objectName: "leaguesIcon"
+        badge.objectName: "leaguesBadge"
 
         LeaguesIconsView { icon: button.picture }
         LeaguesEndTimer { timerText: button.label; daysText: days }

@@ -26,6 +26,9 @@ Item {
         Clip { name: "Default"; duration: 1; onEntered: root.zone = Theme.cream }
         Clip { name: "Demotion"; duration: 1; onEntered: root.zone = Theme.red }
         Clip { name: "Offline"; duration: 1; onEntered: root.zone = Theme.grey }
+        // A climb into a better zone: the row swells once, twice as much from the bottom to the top.
+        Clip { name: "RankUp"; layer: 1; duration: 360; scale: [1, 1.06, 1]; easing.type: Easing.OutQuad }
+        Clip { name: "RankUpX2"; layer: 1; duration: 520; scale: [1, 1.1, 0.98, 1]; easing.type: Easing.OutQuad }
     }
 
     Plate { anchors.fill: parent; tone: root.isPlayer ? Theme.gold : root.zone; corner: 30; lip: 8 }
