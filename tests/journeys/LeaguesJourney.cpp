@@ -329,6 +329,9 @@ TEST_F(LeaguesJourney, ALevelWonAtTheFirstTryShowsTheTableAsItWasThenItsDoubledP
     Until("leaguesFirstTryIcon");
     Until([&] { return ShownPlace() < 15; }, Patience, "the player's row to climb");
     EXPECT_EQ(ShownPlace(), Leagues().GetSortedAndZonedParticipants().PlayerPosition() + 1);
+    Wait(1.5);
+    EXPECT_TRUE(Find("leaguesWinTable").WorldRect().contains(Find("leaguesWinBlock > leaguesPlayerRow").WorldRect()))
+        << "the table follows the row";
 
     // The level's points, twice: the first try's multiplier is in the points' balance change.
     const std::int64_t gained = PlayerPoints() - before;

@@ -346,9 +346,11 @@ std::vector<Ref<LeaguesMembersItem>> LeaguesMembersScroll::Order(const LeaguesPa
 void LeaguesMembersScroll::Layout(float animTime)
 {
     double y = 0;
+    m_Targets.clear();
     for (const auto& object : m_Order) {
         if (!object)
             continue;
+        m_Targets[object.Item()] = y;
         if (animTime > 0)
             Tweens::Move(object, {0, y}, animTime).SetEase(Ease::InOutCubic);
         else
@@ -371,9 +373,11 @@ void LeaguesMembersScroll::CenterOn(const SceneObject& row, float animTime)
         return;
     const double view = m_Flickable.Size().height();
     const double content = m_Content->height();
+    // A row that is on its way counts where it goes.
+    const auto target = m_Targets.find(row.Item());
+    const double y = target != m_Targets.end() ? target->second : row.Position().y();
     // Content that fits stays at the top.
-    const double top =
-        content <= view ? 0 : std::clamp(row.Position().y() + row.Size().height() / 2 - view / 2, 0.0, content - view);
+    const double top = content <= view ? 0 : std::clamp(y + row.Size().height() / 2 - view / 2, 0.0, content - view);
     if (animTime < 0)
         m_Flickable->setProperty("contentY", top);
     else

@@ -10,6 +10,8 @@
 #include "kestrel/platform/localization/views/LocalizationTextView.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
+#include <unordered_map>
+
 namespace Features::Leagues {
 
 enum class LeaguesMembersItemType { Winner = 0, Default = 1, Loser = 2, Offline = 3 };
@@ -169,6 +171,8 @@ private:
     std::vector<Ref<LeaguesMembersItem>> m_Items;
     /// Rows and separators from the top.
     std::vector<SceneObject> m_Order;
+    /// Where the last layout puts each of them, also while they still move there.
+    std::unordered_map<const QQuickItem*, double> m_Targets;
     std::optional<LeaguesParticipantsByScoreZone> m_Last;
     bool m_Online = true;
 };

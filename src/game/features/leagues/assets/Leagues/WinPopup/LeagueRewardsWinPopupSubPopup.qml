@@ -52,6 +52,7 @@ Item {
 
         LeaguesTable {
             id: table
+            objectName: "leaguesWinTable"
             x: 30; y: 330; width: 900; height: 540
 
             // Where the league points fly: the player's row, which the table centres.
