@@ -271,7 +271,7 @@ Item {
                 Item {
                     id: highlight
                     width: 1000; height: 120
-                    Pill { anchors.fill: parent; corner: 34; fill: Qt.rgba(Theme.gold.top.r, Theme.gold.top.g, Theme.gold.top.b, 0.45) }
+                    Pill { anchors.fill: parent; corner: 34; fill: Theme.highlight; opacity: 0.45 }
                 }
                 Item {
                     id: warningBubble
