@@ -6,6 +6,8 @@
 #include "support/LosePlay.h"
 #include "support/WinPlay.h"
 
+#include <QLineF>
+
 namespace Testing {
 namespace {
 
@@ -42,8 +44,20 @@ TEST_F(DailyTasksJourney, FromLevelElevenTheDaysTasksCountTheLevelsThatAreWonAnd
     Until("DailyTasksPopup");
     EXPECT_TRUE(Sees("Win 3 levels"));
     EXPECT_EQ(FindAll("dailyTask").size(), 3);
+    // The popup's level button stands where the lobby's is, and starting the level takes the popup away.
+    Wait(0.5);
+    EXPECT_LT(QLineF(Find("dailyTasksPlay").WorldPosition(), Find("lobby > play").WorldPosition()).length(), 1);
     Tap("dailyTasksPlay");
     UntilBoardReady(*this);
+    EXPECT_FALSE(Sees("DailyTasksPopup"));
+
+    // On the board the popup has none.
+    Tap("dailyTasksButton");
+    Until("DailyTasksPopup");
+    Wait(0.5);
+    EXPECT_FALSE(Sees("dailyTasksPlay"));
+    Tap("close");
+    UntilGone("DailyTasksPopup");
 
     // An undo is progress that leaving would cost, and the exit popup says so.
     TapTile(*this, FreeTiles(*this).front());

@@ -18,6 +18,8 @@ inline constexpr char WinPopupSubPopupPrefabAssetName[] = "DailyTasks/WinPopupSu
 inline constexpr char TaskRow[] = "DailyTasks/TaskRow";
 inline constexpr char BoardScreen[] = "GameView";
 inline constexpr char LobbyScreen[] = "GameLobby";
+/// The popup's level button comes in as the leagues' one does.
+inline constexpr char LeaguesInstantTrigger[] = "LeaguesInstant";
 } // namespace View
 
 namespace PopupParams {

@@ -9,6 +9,7 @@ namespace Features::DailyTasks {
 REGISTER_QML_TYPE(DailyTasksButtonView)
 REGISTER_QML_TYPE(DailyTasksPopupItemView)
 REGISTER_QML_TYPE(DailyTasksGeneralPopupView)
+REGISTER_QML_TYPE(DailyTasksGeneralPopupViewLevelButton)
 REGISTER_QML_TYPE(DailyTasksWinPopupSubPopupView)
 
 using namespace DailyTasksConstants;
@@ -161,16 +162,9 @@ void DailyTasksPopupItemView::Skip(bool isSkip)
 
 Task<> DailyTasksGeneralPopupView::InitAsync(ParamMap params)
 {
-    m_HasLevelButton = params.Find<bool>(PopupParams::HasLevelButton).value_or(false);
-    if (m_LevelButton)
-        m_LevelButton.SetActive(m_HasLevelButton);
+    if (m_LevelButton && params.Find<bool>(PopupParams::HasLevelButton).value_or(false))
+        m_LevelButton->SetLevelButtonVisible();
     return {};
-}
-
-void DailyTasksGeneralPopupView::OnCreate()
-{
-    if (m_LevelButton)
-        m_LevelButton.SetActive(false);
 }
 
 void DailyTasksGeneralPopupView::OnStart()
@@ -178,13 +172,6 @@ void DailyTasksGeneralPopupView::OnStart()
     m_Service->OnRestartTimerTick.Subscribe(this, &DailyTasksGeneralPopupView::ShowTime);
     m_Service->OnRestartTimerFinished.Subscribe(this, &DailyTasksGeneralPopupView::BuildRows);
     m_CloseButton->OnClick.Subscribe(this, [this] { ClosePopup(); });
-    if (m_HasLevelButton) {
-        // The player pressed its level button: the level starts, and the popup goes.
-        m_Navigator->OnNavigationProgressUpdated.Subscribe(this, [this] {
-            m_Navigator->OnNavigationProgressUpdated.Unsubscribe(this);
-            ClosePopup();
-        });
-    }
     BuildRows();
     ShowTime(m_Service->SecondsToRestart());
 }
@@ -208,6 +195,52 @@ void DailyTasksGeneralPopupView::ShowTime(double seconds)
     // Whole days are not shown.
     const TimeSpan left = TimeSpan::FromSeconds(std::max(0.0, std::trunc(seconds)));
     m_TimerText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+}
+
+// The popup's level button.
+
+void DailyTasksGeneralPopupViewLevelButton::OnCreate()
+{
+    if (!m_IsButtonVisible)
+        m_LevelButtonHolder.SetActive(false);
+    // It sits where the screen's own level button is, so the player finds it in its place above the dimmer.
+    if (const auto spot = m_Spots->GetSpot(m_LevelButtonSpotName))
+        m_LevelButtonHolder.SetWorldPosition(SceneObject(spot->Transform()).WorldPosition());
+}
+
+void DailyTasksGeneralPopupViewLevelButton::SetLevelButtonVisible()
+{
+    m_IsButtonVisible = true;
+    m_LevelButtonHolder.SetActive(true);
+    FireAnimation();
+    if (std::exchange(m_IsSubscribed, true))
+        return;
+    // The player pressed it: a level starts, and the popup goes.
+    m_Navigator->OnNavigationProgressUpdated.Subscribe(this, [this] {
+        m_Navigator->OnNavigationProgressUpdated.Unsubscribe(this);
+        if (m_PopupViewHolder)
+            m_PopupViewHolder->ClosePopup();
+    });
+}
+
+void DailyTasksGeneralPopupViewLevelButton::FireAnimation()
+{
+    if (m_LevelButtonAnimator->Object().IsActive()) {
+        m_LevelButtonAnimator->SetTrigger(View::LeaguesInstantTrigger);
+        return;
+    }
+    m_IsAnimationTriggerScheduled = true;
+}
+
+void DailyTasksGeneralPopupViewLevelButton::OnEnable()
+{
+    if (std::exchange(m_IsAnimationTriggerScheduled, false))
+        m_LevelButtonAnimator->SetTrigger(View::LeaguesInstantTrigger);
+}
+
+void DailyTasksGeneralPopupViewLevelButton::OnDestroy()
+{
+    m_Navigator->OnNavigationProgressUpdated.Unsubscribe(this);
 }
 
 // The win block.

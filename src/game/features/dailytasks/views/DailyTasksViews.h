@@ -98,6 +98,37 @@ private:
     bool m_IsSkip = false;
 };
 
+/// The popup's own level button: where the screen's level button is, it starts the next level and closes the popup.
+class DailyTasksGeneralPopupViewLevelButton : public Component {
+    Q_OBJECT
+    FIELD(std::string, levelButtonSpotName, m_LevelButtonSpotName)
+    FIELD(SceneObject, levelButtonHolder, m_LevelButtonHolder)
+    FIELD(Ref<Animator>, levelButtonAnimator, m_LevelButtonAnimator)
+    FIELD(Ref<Kestrel::Platform::PopupManager::PopupComponent>, popupViewHolder, m_PopupViewHolder)
+
+public:
+    void Construct(
+        Kestrel::Platform::SpotSystem::ISpotSystem& spots, Kestrel::Platform::Navigator::INavigator& navigator)
+    {
+        m_Spots = &spots;
+        m_Navigator = &navigator;
+    }
+
+    void SetLevelButtonVisible();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void FireAnimation();
+
+    Kestrel::Platform::SpotSystem::ISpotSystem* m_Spots = nullptr;
+    Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
+    bool m_IsButtonVisible = false;
+    bool m_IsAnimationTriggerScheduled = false;
+    bool m_IsSubscribed = false;
+};
+
 /// The day's tasks and the time to the next set.
 class DailyTasksGeneralPopupView : public Kestrel::Platform::PopupManager::PopupComponent,
                                    public Kestrel::Platform::PopupManager::IPopupViewInitComponent {
@@ -106,30 +137,25 @@ class DailyTasksGeneralPopupView : public Kestrel::Platform::PopupManager::Popup
     FIELD(SceneTemplate, dailyTasksPopupItemViewPrefab, m_ItemTemplate)
     FIELD(SceneObject, dailyTasksPopupItemViewContainer, m_ItemContainer)
     FIELD(Ref<TextLabel>, timerText, m_TimerText)
-    OPTIONAL_FIELD(SceneObject, levelButton, m_LevelButton)
+    OPTIONAL_FIELD(Ref<DailyTasksGeneralPopupViewLevelButton>, levelButton, m_LevelButton)
 
 public:
-    void Construct(
-        IDailyTasksService& service, Container& container, Kestrel::Platform::Navigator::INavigator& navigator)
+    void Construct(IDailyTasksService& service, Container& container)
     {
         m_Service = &service;
         m_Container = &container;
-        m_Navigator = &navigator;
     }
 
     Task<> InitAsync(ParamMap params) override;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void BuildRows();
     void ShowTime(double seconds);
 
     IDailyTasksService* m_Service = nullptr;
     Container* m_Container = nullptr;
-    Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
     std::vector<SceneObject> m_Rows;
-    bool m_HasLevelButton = false;
 };
 
 /// The daily tasks' block of the win popup: the level's rewards, then each task's bar, and the claim of those the win
