@@ -3,6 +3,8 @@
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 
+#include <QQuickItem>
+
 namespace Testing {
 namespace {
 
@@ -71,6 +73,11 @@ TEST_F(AdsDailyProgressJourney, FromLevelTwentyEveryAdFillsTheChestsWhichPayOnce
     WatchBoosterAd();
     Tap("AdsDailyProgressIcon");
     Until("AdsDailyProgressClaim1");
+    // The marker rides on the end of the fill: three ads of eight.
+    Wait(1);
+    const SceneObject bar = Find("AdsDailyProgressBar");
+    const double fillEnd = bar.WorldPosition().x() + bar.Item()->width() * (0.38 - 0.5);
+    EXPECT_NEAR(Find("AdsDailyProgressMarker").WorldPosition().x(), fillEnd, 2);
     Tap("close");
 
     Kill();

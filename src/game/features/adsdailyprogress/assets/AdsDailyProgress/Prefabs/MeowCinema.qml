@@ -9,7 +9,10 @@ PopupFrame {
     title: Texts.adsDailyProgressTitle
     tone: Theme.purple
 
+    // Where the shipped chests' counts of ads (1, 3, 5 and 8) lie on the bar.
     readonly property var marks: [0.13, 0.38, 0.63, 1]
+    // The bar's fill after each number of ads.
+    readonly property var steps: [0, 0.13, 0.25, 0.38, 0.5, 0.63, 0.75, 0.88, 1]
 
     // One chest: locked, ready to claim, or claimed.
     component Chest: Card {
@@ -98,9 +101,10 @@ PopupFrame {
 
         AdsDailyProgressProgressBarView {
             progressBar: bar
-            stepCounts: [0, 0.13, 0.25, 0.38, 0.5, 0.63, 0.75, 0.88, 1]
+            stepCounts: root.steps
             progressBarVfx: spark
-            vfxStepCounts: [22, 100, 175, 253, 330, 408, 485, 563, 640]
+            // The marker rides on the end of the fill.
+            vfxStepCounts: root.steps.map(step => bar.x + step * bar.width - spark.width / 2)
             adsTargetProgressView: [mark0.label, mark1.label, mark2.label, mark3.label]
             animationSpeed: 0.4
         }
@@ -113,12 +117,12 @@ PopupFrame {
             height: 56
             tone: Theme.purple
         }
-        Icon { id: spark; x: 22; y: 34; size: 48; name: "Sparkle" }
+        Icon { id: spark; objectName: "AdsDailyProgressMarker"; x: bar.x - width / 2; y: 34; size: 48; name: "Sparkle" }
         // The marks that the bar's view writes, one to a chest.
-        Badge { id: mark0; x: 40 + (bar.width - 40) * root.marks[0] - 10; y: 84; size: 56; tone: Theme.purple }
-        Badge { id: mark1; x: 40 + (bar.width - 40) * root.marks[1] - 10; y: 84; size: 56; tone: Theme.purple }
-        Badge { id: mark2; x: 40 + (bar.width - 40) * root.marks[2] - 10; y: 84; size: 56; tone: Theme.purple }
-        Badge { id: mark3; x: 40 + (bar.width - 40) * root.marks[3] - 30; y: 84; size: 56; tone: Theme.purple }
+        Badge { id: mark0; x: bar.x + bar.width * root.marks[0] - width / 2; y: 84; size: 56; tone: Theme.purple }
+        Badge { id: mark1; x: bar.x + bar.width * root.marks[1] - width / 2; y: 84; size: 56; tone: Theme.purple }
+        Badge { id: mark2; x: bar.x + bar.width * root.marks[2] - width / 2; y: 84; size: 56; tone: Theme.purple }
+        Badge { id: mark3; x: bar.x + bar.width * root.marks[3] - width / 2; y: 84; size: 56; tone: Theme.purple }
     }
 
     Row {
