@@ -96,6 +96,21 @@ TEST_F(DailyTasksJourney, FromLevelElevenTheDaysTasksCountTheLevelsThatAreWonAnd
     Until([this] { return TextOf("dailyTasksButton").starts_with("0/3"); });
 }
 
+TEST_F(DailyTasksJourney, TheBlockHandsItsRewardsPanelOnToTheLeaguesBlockWhichComesUpInItsPlace)
+{
+    StartAtLevel(*this, 12);
+    WinLevel(*this);
+    Until("dailyTasksWinBlock");
+    Until([this] { return CanTap("winSkip"); });
+    Tap("winSkip");
+    UntilGone("dailyTasksWinBlock");
+    EXPECT_TRUE(Sees("dailyTasksWinRewards")) << "carried on by the sequence";
+    Until("leaguesWinBlock");
+    UntilGone("dailyTasksWinRewards");
+    EXPECT_TRUE(Sees("leaguesWinBlock > winRewards"));
+    SkipWinSequence(*this);
+}
+
 TEST_F(DailyTasksJourney, FromLevelThirteenTheirBlockMayEndWithTheAdOfferWhoseRewardIsPaidOnce)
 {
     Config("WinSequenceRewardedAds", R"({"TimerSeconds": 9, "SettingsSets": [{"Levels": [{"LevelFrom": 13,

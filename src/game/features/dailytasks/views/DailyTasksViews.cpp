@@ -11,6 +11,7 @@ REGISTER_QML_TYPE(DailyTasksPopupItemView)
 REGISTER_QML_TYPE(DailyTasksGeneralPopupView)
 REGISTER_QML_TYPE(DailyTasksGeneralPopupViewLevelButton)
 REGISTER_QML_TYPE(DailyTasksWinPopupSubPopupView)
+REGISTER_QML_TYPE(DailyTasksCarriedRewardsPanel)
 
 using namespace DailyTasksConstants;
 using namespace MahjongGameWinPopup;
@@ -388,12 +389,37 @@ void DailyTasksWinPopupSubPopupView::SkipStage()
 
 Task<> DailyTasksWinPopupSubPopupView::Hide()
 {
-    // The panel would fly on in the sequence's shared group, but no later block takes it over yet; it stays here.
-    if (m_FlyContainer)
+    if (m_FlyContainer) {
         m_FlyContainer->SetSkip(false);
+        // The collected rewards fly on with the rest of the sequence, in its shared group.
+        if (const auto group = m_FlyContainer->TryGetFlyGroup(m_GlobalFlyGroupGuid); group && m_RewardsPanelFlyObj) {
+            group->RegisterFlyItem(*m_RewardsPanelFlyObj);
+            co_await group->AddObjectsToFlyContainer();
+        }
+    }
     m_Animator->SetTrigger("Hide");
     co_await Wait::Seconds(m_HideTime);
     Object().Destroy();
+}
+
+Task<> DailyTasksCarriedRewardsPanel::Process(SceneObject, SceneObject root)
+{
+    if (std::exchange(m_IsCarried, true))
+        m_IsTaken = true;
+    else
+        Hold(std::move(root));
+    return {};
+}
+
+Task<> DailyTasksCarriedRewardsPanel::Hold(SceneObject root)
+{
+    co_await Wait::Seconds(m_HoldTime);
+    if (m_IsTaken || !root)
+        co_return;
+    m_Fade = Tweens::Fade(root, 0, IsSkip() ? 0.f : m_FadeTime);
+    co_await m_Fade;
+    if (root)
+        root.Destroy();
 }
 
 void DailyTasksWinPopupSubPopupView::OnDestroy()

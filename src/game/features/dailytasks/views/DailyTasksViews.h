@@ -8,6 +8,7 @@
 #include "game/features/dailytasks/IDailyTasksService.h"
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupSubPopup.h"
 #include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupFlyContainerView.h"
+#include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupFlyObjectView.h"
 #include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupRewardedAdsView.h"
 #include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupRewardsPanelView.h"
 #include "game/features/mahjonggamewinpopup/views/WinPopupSubPopupAdditionalRewardsView.h"
@@ -158,6 +159,24 @@ private:
     std::vector<SceneObject> m_Rows;
 };
 
+/// A stage of the carried rewards panel's flight, in its `afterAdded` and its `beforeFly` stages: once handed on, the
+/// panel waits for a later block to take it; when none does in time, it fades away rather than cover what follows.
+class DailyTasksCarriedRewardsPanel : public MahjongGameWinPopup::MahjongGameWinPopupFlyObjectComponentBaseView {
+    Q_OBJECT
+    OPTIONAL_FIELD(float, holdTime, m_HoldTime, 1.5f)
+    OPTIONAL_FIELD(float, fadeTime, m_FadeTime, 0.25f)
+
+public:
+    Task<> Process(SceneObject flyContainer, SceneObject root) override;
+
+private:
+    Task<> Hold(SceneObject root);
+
+    bool m_IsCarried = false;
+    bool m_IsTaken = false;
+    Tween m_Fade;
+};
+
 /// The daily tasks' block of the win popup: the level's rewards, then each task's bar, and the claim of those the win
 /// completed; last, maybe, the rewarded-ad offer.
 class DailyTasksWinPopupSubPopupView
@@ -171,6 +190,9 @@ class DailyTasksWinPopupSubPopupView
     FIELD(Ref<Animator>, animator, m_Animator)
     FIELD(Ref<MahjongGameWinPopup::WinPopupSubPopupAdditionalRewardsView>, additionalRewardsPanel, m_AdditionalRewards)
     FIELD(Ref<MahjongGameWinPopup::MahjongGameWinPopupRewardsPanelView>, rewardsPanel, m_RewardsPanel)
+    /// The rewards panel as something the sequence's shared fly group carries on to the next block.
+    OPTIONAL_FIELD(
+        Ref<MahjongGameWinPopup::MahjongGameWinPopupFlyObjectContainerView>, rewardsPanelFlyObj, m_RewardsPanelFlyObj)
     FIELD(SceneObject, dailyTasksContainer, m_TasksBlock)
     FIELD(SceneObject, dailyTasksPopupItemViewContainer, m_ItemContainer)
     FIELD(SceneTemplate, dailyTasksPopupItemViewPrefab, m_ItemTemplate)

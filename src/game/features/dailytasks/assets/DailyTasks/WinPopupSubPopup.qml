@@ -12,6 +12,7 @@ Item {
         animator: animator
         additionalRewardsPanel: badges
         rewardsPanel: rewards
+        rewardsPanelFlyObj: carriedFlyer
         dailyTasksContainer: tasks
         dailyTasksPopupItemViewContainer: rows
         dailyTasksPopupItemViewPrefab: "DailyTasks/TaskRow"
@@ -39,11 +40,27 @@ Item {
         id: panel
         x: 60; y: 610; width: 960; height: 870
 
-        WinRewardsPanel {
-            id: rewards
+        // At the end the panel is handed on to the sequence, which carries it to the next block.
+        Item {
+            id: carried
+            objectName: "dailyTasksWinRewards"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 24
-            height: 230
+            width: rewards.width
+            height: rewards.height
+
+            MahjongGameWinPopupFlyObjectContainerView { id: carriedFlyer; flyObjects: [carriedFlight] }
+            MahjongGameWinPopupFlyObjectView {
+                id: carriedFlight
+                flySpotTargets: []
+                afterAdded: [hold]
+                beforeFly: [hold]
+                isDestroyAfterFly: true
+            }
+            // The next block's own panel springs up in its place as this one fades.
+            DailyTasksCarriedRewardsPanel { id: hold; holdTime: 0.3; fadeTime: 0.3 }
+
+            WinRewardsPanel { id: rewards; height: 230 }
         }
 
         Item {
