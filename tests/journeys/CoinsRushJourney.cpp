@@ -202,6 +202,27 @@ TEST_F(CoinsRushJourney, TappingWildlyThroughTheRunAndItsFinalWinStartsOneRunAnd
     EXPECT_EQ(Analytics("coins_rush_completed").size(), 1U);
 }
 
+TEST_F(CoinsRushJourney, BeforeARetryThePopupReplaysTheLostStepAndTheRetryLosesTheRun)
+{
+    StartInLobby(*this, 18);
+    StartRun();
+    LoseLevel(*this);
+    GiveUp(*this);
+    Until("CoinsRushBeforeTryAgain");
+    EXPECT_TRUE(Sees("CoinsRushBeforeTryAgain > coinsRushSteps > 1/3"));
+    EXPECT_TRUE(Analytics("coins_rush_completed").empty()) << "the run is at stake until the retry";
+    // The replay of the lost step holds the buttons until it has played.
+    Until([&] {
+        if (CanTap("CoinsRushBeforeTryAgain > close"))
+            Tap("CoinsRushBeforeTryAgain > close");
+        Wait(0.3);
+        return !Sees("CoinsRushBeforeTryAgain");
+    });
+    TryAgain(*this);
+    EXPECT_EQ(Stat("coins_rush_completed")["win"].AsInt(), 0);
+    EXPECT_EQ(Stat("coins_rush_completed")["stage"].AsInt(), 1);
+}
+
 TEST_F(CoinsRushJourney, GivingUpALevelOfARunLosesItAndAKillInALevelDoesTheSame)
 {
     StartInLobby(*this, 18);

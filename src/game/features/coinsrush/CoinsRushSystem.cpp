@@ -1,5 +1,6 @@
 #include "game/features/coinsrush/CoinsRushSystem.h"
 
+#include "engine/scene/Assets.h"
 #include "game/features/coinsrush/CoinsRushConstants.h"
 #include "game/features/coinsrush/views/CoinsRushViews.h"
 #include "game/ui/ScreenPopup.h"
@@ -142,10 +143,21 @@ int CoinsRushSystem::GetViewPriority(const std::string& graphics) const
     return graphics == LobbyIconPlaceName ? m_Presenter.LobbyIconPriority() : 0;
 }
 
-Task<Ref<LiveOps::Views::ILiveOpsView>> CoinsRushSystem::DisplayView(std::string, SceneObject parent)
+Task<Ref<LiveOps::Views::ILiveOpsView>> CoinsRushSystem::DisplayView(std::string graphics, SceneObject parent)
 {
-    return LiveOps::Views::LiveOpsInstantiationHelper::InstantiateViewWithId<CoinsRushIconView>(
-        EventViewId, CoinsRushIconAssetPath, std::move(parent));
+    const SceneObject object = co_await InstantiateAsync(CoinsRushIconAssetPath, std::move(parent));
+    if (!object)
+        co_return nullptr;
+    const Ref<CoinsRushIconView> icon = object.Get<CoinsRushIconView>();
+    if (!icon) {
+        object.Destroy();
+        m_Logger.Error("Couldn't find CoinsRushIconView component on the spawned object. Graphics = {0}", graphics);
+        co_return nullptr;
+    }
+    co_await icon->InitAsync(
+        std::make_shared<LiveOps::Views::LiveOpsSimpleViewData>(LiveOps::Views::LiveOpsViewDataItems{
+            std::make_shared<LiveOps::Views::LiveOpsSimpleDataItemWithId>(EventViewId)}));
+    co_return icon;
 }
 
 bool CoinsRushSystem::CanDisplayMainPopup() const
