@@ -44,6 +44,25 @@ std::vector<Controls::Control> Controls::Reachable(Kind kind) const
     return reachable;
 }
 
+std::string Controls::Describe() const
+{
+    std::vector<std::string> reachable;
+    for (const Kind kind : {Kind::Button, Kind::Tile}) {
+        for (const Control& control : Reachable(kind))
+            reachable.push_back(control.Object.Path());
+    }
+    const QRectF canvas = Stage::Current().Canvas().boundingRect();
+    std::vector<std::string> covering;
+    for (const Control& control : m_All) {
+        if (control.Area.contains(canvas.center())
+            && control.Area.width() * control.Area.height() >= canvas.width() * canvas.height() / 2)
+            covering.push_back(control.Object.Path());
+    }
+    return Format("reachable: {0}; over the centre, from the lowest: {1}",
+        reachable.empty() ? std::string("nothing") : Strings::Join(", ", reachable),
+        covering.empty() ? std::string("nothing") : Strings::Join(", ", covering));
+}
+
 std::size_t Controls::Fingerprint() const
 {
     // In any order: a tile rises above the others while it is pressed.

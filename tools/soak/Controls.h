@@ -23,6 +23,8 @@ public:
     std::vector<Control> Reachable(Kind kind) const;
     /// Differs when a control has come or gone.
     std::size_t Fingerprint() const;
+    /// What a tap can reach, and what covers the most of the canvas: for a report of a standstill.
+    std::string Describe() const;
 
 private:
     void Collect(QQuickItem& item);

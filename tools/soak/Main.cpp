@@ -77,17 +77,43 @@ bool SoakInChild(const SoakOptions& options, const std::filesystem::path& scratc
     return status == 0;
 }
 
+/// Keeps the player's files from before a failed round with the round's script, and says how to replay it.
+void KeepForReplay(
+    const SoakOptions& options, int round, const std::filesystem::path& before, const std::filesystem::path& script)
+{
+    const auto kept =
+        std::filesystem::temp_directory_path() / Format("wayfarer-soak-{0}-round-{1}", options.Seed, round);
+    std::error_code error;
+    std::filesystem::remove_all(kept, error);
+    std::filesystem::create_directories(kept / "data", error);
+    if (std::filesystem::exists(before))
+        std::filesystem::copy(before, kept / "data", std::filesystem::copy_options::recursive, error);
+    std::filesystem::copy_file(script, kept / "script", error);
+    if (error) {
+        std::cerr << Format("Can't keep the round for a replay: {0}\n", error.message());
+        return;
+    }
+    std::cerr << Format("Replay it with: wayfarer-drive --seed {0} --data-dir {1} < {2}\n", options.Seed * 1000 + round,
+        (kept / "data").string(), (kept / "script").string());
+}
+
 /// Each round starts the game where the last one was killed. The last round only starts it and checks.
 bool SurviveKills(const SoakOptions& options)
 {
     const Files::TemporaryFolder scratch;
+    const auto data = scratch.Path() / "data";
+    const auto before = scratch.Path() / "before";
     Random chance(options.Seed);
     for (int round = 0; round <= options.Kills; ++round) {
+        // What the round starts from, to be kept for a replay should it fail.
+        std::filesystem::remove_all(before);
+        if (std::filesystem::exists(data))
+            std::filesystem::copy(data, before, std::filesystem::copy_options::recursive);
         const pid_t child = fork();
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             setenv("TMPDIR", scratch.Path().c_str(), 1);
-            std::_Exit(PlayUntilKilled(options, scratch.Path() / "data", round) ? EXIT_SUCCESS : EXIT_FAILURE);
+            std::_Exit(PlayUntilKilled(options, data, round) ? EXIT_SUCCESS : EXIT_FAILURE);
         }
         if (child < 0)
             throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
@@ -112,6 +138,7 @@ bool SurviveKills(const SoakOptions& options)
             std::cerr << Format("Round {0} of {1} ended {2}\n", round, options.Kills,
                 WIFSIGNALED(status) ? Format("by {0}", strsignal(WTERMSIG(status)))
                                     : std::string("with the failure above"));
+            KeepForReplay(options, round, before, data / Format("round-{0}", round));
             return false;
         }
     }

@@ -121,7 +121,7 @@ void Player::WatchForStandstill(const Controls& controls)
     if (std::exchange(m_Fingerprint, fingerprint) != fingerprint || Time::Now() < m_LastChangeAt)
         m_LastChangeAt = Time::Now();
     if (Time::Now() - m_LastChangeAt > StandstillSeconds)
-        throw DriveException("For a minute no tap has done anything");
+        throw DriveException("For a minute no tap has done anything; " + controls.Describe());
 }
 
 bool Player::TryMishap()
