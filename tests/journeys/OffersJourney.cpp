@@ -116,6 +116,17 @@ TEST_F(OffersJourney, AtLevelSixteenTheWelcomeDealOpensOnceAndShowsItsIconAndIts
     EXPECT_EQ(Delivered(), 1);
 }
 
+TEST_F(OffersJourney, ADealFlyingToItsIconTakesNoMoreTapsSoThatNoPurchaseOutlivesItsPopup)
+{
+    StartInLobby(*this, 16);
+    UntilWelcomeDeal();
+    Tap("welcomeDealPopup > close");
+    EXPECT_FALSE(CanTap("welcomeDealPopup > offerBuy"));
+    UntilGone("welcomeDealPopup");
+    Wait(0.5);
+    EXPECT_FALSE(Sees("purchasePopup"));
+}
+
 TEST_F(OffersJourney, ABoughtWelcomeDealDeliversOnceClosesItselfAndNeverReturns)
 {
     StartInLobby(*this, 16);

@@ -18,6 +18,8 @@ PopupFrame {
     FlyInLobbyObjectView { id: fly; frame: emblem; animationDuration: 0.35; spotName: "OfferLobbyIcon" }
     Connections { target: root.closeButton; function onClicked() { fly.StartFly(); closing.start() } }
     Timer { id: closing; interval: 380; onTriggered: root.close() }
+    // While it flies, the popup takes no tap: a purchase begun now would lose its popup, and its outcome with it.
+    Item { parent: root; anchors.fill: parent; z: 10; visible: closing.running; ClickBlocker {} }
 
     OfferMainView {}
     LiveOpsPaymentItems { paymentItems: [product.widget] }
