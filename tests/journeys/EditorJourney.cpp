@@ -1,6 +1,7 @@
 #include "engine/device/Http.h"
 #include "game/editor/firebaseauthorization/IFirebaseAuthorizationService.h"
 #include "game/editor/mapdifficultysettings/views/MapDifficultySettingsView.h"
+#include "game/editor/mapeditor/views/MapEditorViews.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/backend/EmailAccounts.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
@@ -194,6 +195,183 @@ TEST_F(EditorJourney, ATableNameThatWouldLeaveItsFolderIsRefused)
     Tap("create");
     Wait(0.5);
     EXPECT_EQ(PeekEditorCollection("difficulties").size(), 3U);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using Features::MapEditor::MapEditorMainView;
+
+class MapEditorJourney : public EditorJourney {
+protected:
+    MapEditorMainView& Editor() { return *Until("mapEditor").Require<MapEditorMainView>(); }
+
+    void OpenEditor()
+    {
+        OpenLobby();
+        Tap("openMapEditor");
+        Until([&] { return Sees("maps > unfold") && Editor().CurrentMapName() && !Editor().Board().Tiles().empty(); },
+            Patience, "a map on the board");
+        Frames(2);
+    }
+
+    void TapCell(int x, int y)
+    {
+        const SceneObject grid = Until("grid");
+        const auto& board = Editor().Board();
+        const double cell =
+            std::min(grid.Size().width() / board.BorderSize().x, grid.Size().height() / board.BorderSize().y);
+        TapAt(grid.ToWorld({(x + 0.5) * cell, (y + 0.5) * cell}));
+    }
+
+    std::vector<Vector2Int> Places()
+    {
+        std::vector<Vector2Int> places;
+        for (const auto& tile : Editor().Board().Tiles())
+            places.push_back(tile->Position);
+        return places;
+    }
+
+    std::vector<Vector2Int> SelectedPlaces()
+    {
+        std::vector<Vector2Int> places;
+        for (const auto& tile : Editor().Board().Selected())
+            places.push_back(tile->Position);
+        return places;
+    }
+};
+
+TEST_F(MapEditorJourney, ADesignerLaysOutANewMapWithMouseAndKeysAndSavesIt)
+{
+    Start();
+    OpenEditor();
+    Shot("/tmp/editor-map-opened.png");
+    Tap("clear");
+    Until([&] { return Editor().Board().Tiles().empty(); });
+
+    // Clicks place tiles of both sizes; a right click removes one.
+    TapCell(4, 4);
+    TapCell(8, 4);
+    Tap("tileSize > unfold");
+    Tap("tileSize > option2x1");
+    TapCell(4, 8);
+    EXPECT_EQ(Places(), (std::vector<Vector2Int>{{4, 4}, {8, 4}, {4, 8}}));
+    RightClick("tile4x8L0");
+    Until([&] { return Places().size() == 2; });
+    Tap("tileSize > unfold");
+    Tap("tileSize > option1x1");
+
+    // Control-clicks select both; arrows move them; Caps Lock duplicates and Shift mirrors.
+    Tap("tile4x4L0");
+    KeyDown(Qt::Key_Control);
+    Tap("tile8x4L0");
+    KeyUp(Qt::Key_Control);
+    EXPECT_EQ(SelectedPlaces(), (std::vector<Vector2Int>{{4, 4}, {8, 4}}));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(SelectedPlaces(), (std::vector<Vector2Int>{{4, 5}, {8, 5}}));
+    Key(Qt::Key_CapsLock);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_CapsLock);
+    EXPECT_EQ(SelectedPlaces(), (std::vector<Vector2Int>{{6, 5}, {10, 5}}));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Editor().Board().Tiles().size(), 8U);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Editor().Board().Tiles().size(), 4U);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Editor().Board().Tiles().size(), 8U);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Editor().Board().Tiles().size(), 4U);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+
+    // Layers: added, walked, the raised view, inserted and removed.
+    Tap("addLayer");
+    TapCell(6, 6);
+    Tap("layerDown");
+    EXPECT_EQ(Editor().Board().CurrentLayer(), 0);
+    Tap("layerUp");
+    Tap("raised");
+    Frames(2);
+    Shot("/tmp/editor-map-layers.png");
+    Tap("insertLayer");
+    EXPECT_EQ(Editor().Board().LayerCount(), 3);
+    Tap("removeLayer");
+    Tap("removeLayer");
+    EXPECT_EQ(Editor().Board().LayerCount(), 1);
+
+    // Six tiles typed "Normal" are a whole number of sets; a seventh is not, and still saves.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    for (int x = 3; x < 15; x += 2)
+        TapCell(x, 10);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Tap("tileType > unfold");
+    Tap("tileType > optionNormal");
+    Fill("tileId", "-1");
+    Tap("apply");
+    Frames(2);
+    EXPECT_TRUE(Editor().Board().InfoText().starts_with("Total: 6\n1x1: 6\n2x1 : 0\nNone: 0\nSimple: 0\nNormal: 6\n"));
+    EXPECT_FALSE(Strings::Contains(TextOf("info"), "NOT VALID"));
+    TapCell(3, 13);
+    Tap("tileType > unfold");
+    Tap("tileType > optionNormal");
+    Tap("apply");
+    Frames(2);
+    EXPECT_TRUE(Strings::Contains(TextOf("info"), "MAP IS NOT VALID!"));
+
+    // Letters and huge numbers crash nothing; "my map" is stored as "mymap".
+    Fill("tileId", "x");
+    Tap("apply");
+    Fill("rows", "99999999999999");
+    EXPECT_EQ(Editor().Board().BorderSize().y, 99);
+    Fill("rows", "20");
+    Fill("newName", "my map");
+    EXPECT_EQ(Until("newName").Get<Engine::InputField>()->Text(), "mymap");
+    Tap("saveAs");
+    Until([&] { return Editor().CurrentMapName() == "mymap" && PeekEditor("maps/mymap"); }, Patience, "the save");
+    // Opened again from the database, the map offers a name for its next copy.
+    Until([&] { return Until("newName").Get<Engine::InputField>()->Text() == "mymap_copy"; }, Patience,
+        "the map opened again");
+    EXPECT_EQ(Editor().Board().Tiles().size(), 7U);
+    Shot("/tmp/editor-map-saved.png");
+
+    // Restarted, the editor opens it.
+    Restart();
+    OpenEditor();
+    EXPECT_EQ(Editor().CurrentMapName(), "mymap");
+    EXPECT_EQ(Editor().Board().Tiles().size(), 7U);
+}
+
+TEST_F(MapEditorJourney, ADeletedCopyGoesToTheTrashBinWithItsSettingsAndSaveAsAsksAboutEveryStoredName)
+{
+    Start();
+    OpenEditor();
+    const std::string first = *Editor().CurrentMapName();
+    Fill("newName", "copy");
+    Tap("saveAs");
+    Until([&] { return Editor().CurrentMapName() == "copy" && TextOf("maps > unfold") == "copy"; });
+    Hosted::DocumentDatabase::PokeEditor("maps/copy/settings/default", {{"map_generator_rules", "{}"}});
+
+    // A name that the filter hides is asked about too.
+    Fill("mapsFilter", "copy");
+    Fill("newName", first);
+    Tap("saveAs");
+    Until("askRewrite");
+    Tap("rewriteNo");
+    UntilGone("askRewrite");
+    Fill("mapsFilter", "");
+
+    Tap("deleteMap");
+    Tap("deleteYes");
+    Until([&] { return !PeekEditor("maps/copy") && Editor().CurrentMapName() == first; }, Patience, "the delete");
+    const auto trash = PeekEditorCollection("maps_trash_bin");
+    ASSERT_EQ(trash.size(), 1U);
+    EXPECT_TRUE(trash[0].Id.starts_with("copy_20"));
+    EXPECT_EQ(PeekEditorCollection("maps_trash_bin/" + trash[0].Id + "/settings").size(), 1U);
+    EXPECT_TRUE(PeekEditorCollection("maps/copy/settings").empty());
 }
 
 } // namespace

@@ -268,12 +268,20 @@ void StageDriver::Drag(QPointF from, QPointF to, double seconds)
     Frames();
 }
 
-void StageDriver::SendMouse(QEvent::Type type, QPointF place)
+void StageDriver::RightClick(std::string_view name)
+{
+    const SceneObject target = Until(name);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        SendMouse(type, target.WorldPosition(), Qt::RightButton);
+    Frames();
+}
+
+void StageDriver::SendMouse(QEvent::Type type, QPointF place, Qt::MouseButton pressed)
 {
     QQuickWindow& window = Stage::Current().Window();
     const QPointF point = Canvas().mapToScene(place);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(pressed);
     QMouseEvent event(type, point, point, window.mapToGlobal(point), button, held, Qt::NoModifier);
     event.setTimestamp(static_cast<quint64>(Time::SinceBoot() * 1000));
     Deliver(event);
@@ -309,6 +317,20 @@ void StageDriver::Type(std::string_view text)
 void StageDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     SendKey(key, modifiers, {});
+    Frames();
+}
+
+void StageDriver::KeyDown(Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, {});
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
+    Frames();
+}
+
+void StageDriver::KeyUp(Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyRelease, key, {});
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
     Frames();
 }
 

@@ -49,6 +49,8 @@ public:
     void Tap(const SceneObject& object, double patience = Patience);
     /// Taps whatever is there, at once.
     void TapAt(QPointF place);
+    /// Clicks it with the right button, as a mouse does.
+    void RightClick(std::string_view name);
     void Drag(QPointF from, QPointF to, double seconds = 0.3);
     void Press(QPointF place);
     void MoveTo(QPointF place);
@@ -57,6 +59,9 @@ public:
     /// Into the field that has the focus.
     void Type(std::string_view text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Holds a key down, such as Control while clicking, until `KeyUp`.
+    void KeyDown(Qt::Key key);
+    void KeyUp(Qt::Key key);
 
     /// What is visible, one line for each thing with a name or a text. A star marks what a tap would reach.
     std::string Tree() const;
@@ -71,7 +76,7 @@ protected:
     virtual void Deliver(QEvent& event);
 
 private:
-    void SendMouse(QEvent::Type type, QPointF place);
+    void SendMouse(QEvent::Type type, QPointF place, Qt::MouseButton button = Qt::LeftButton);
     void TapFirstOf(
         const std::function<std::vector<SceneObject>()>& candidates, std::string_view name, double patience);
 };

@@ -38,6 +38,11 @@ struct Input {
     Event<PointerEvent> Released;
     /// With a Qt::Key and Qt::KeyboardModifiers.
     Event<int, int> KeyPressed;
+    Event<int, int> KeyReleased;
+    /// A click of the right button, on the topmost object under it that takes presses.
+    Event<PointerEvent> RightClicked;
+    /// Caps Lock, as its key last left it; Qt has no modifier for it.
+    bool IsCapsLockOn = false;
 };
 
 } // namespace Engine

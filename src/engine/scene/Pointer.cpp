@@ -120,6 +120,11 @@ void PointerRouter::BeforeDelivery(const QMouseEvent& event)
     }
 }
 
+void PointerRouter::RightClick(const QMouseEvent& event) const
+{
+    Input::Current().RightClicked.SafeInvoke(Describe(event));
+}
+
 void PointerRouter::AfterDelivery(const QMouseEvent& event)
 {
     if (!m_Pressed)

@@ -25,6 +25,7 @@ public:
 
     void BeforeDelivery(const QMouseEvent& event);
     void AfterDelivery(const QMouseEvent& event);
+    void RightClick(const QMouseEvent& event) const;
 
 private:
     using Step = void (IPointerHandler::*)(const PointerEvent&);

@@ -91,6 +91,9 @@ protected:
         case QEvent::MouseButtonRelease:
             if (auto& mouse = static_cast<QMouseEvent&>(*event); IsLeftButton(mouse))
                 return DeliverMouse(mouse);
+            if (const auto& mouse = static_cast<QMouseEvent&>(*event);
+                mouse.type() == QEvent::MouseButtonRelease && mouse.button() == Qt::RightButton)
+                m_Stage.m_Pointer->RightClick(mouse);
             break;
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
@@ -99,8 +102,15 @@ protected:
             event->ignore();
             return false;
         case QEvent::KeyPress:
-            if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat())
+            if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat()) {
+                if (key.key() == Qt::Key_CapsLock)
+                    Input::Current().IsCapsLockOn = !Input::Current().IsCapsLockOn;
                 Input::Current().KeyPressed.SafeInvoke(key.key(), key.modifiers().toInt());
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat())
+                Input::Current().KeyReleased.SafeInvoke(key.key(), key.modifiers().toInt());
             break;
         default: break;
         }

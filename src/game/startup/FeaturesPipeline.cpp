@@ -1,6 +1,7 @@
 #include "game/editor/firebaseauthorization/FirebaseAuthorizationInitCommand.h"
 #include "game/editor/mapbot/MapBotInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
+#include "game/editor/mapeditor/MapEditorInitCommand.h"
 #include "game/editor/maplobby/MapLobbyInitCommand.h"
 #include "game/features/adsdailyprogress/AdsDailyProgressInitCommand.h"
 #include "game/features/advertising/AdvertisingInitCommands.h"
@@ -193,6 +194,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
     executor.AddDebugBuildCommandToExecutor<Features::MapLobby::MapLobbyInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapEditor::MapEditorInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
 }

@@ -11,6 +11,8 @@ Item {
     property bool isOpen: false
     // Longer lists scroll.
     property int visibleRows: 8
+    // Unfolds above it, for a dropdown near the bottom.
+    property bool upward: false
 
     implicitWidth: 560
     implicitHeight: 120
@@ -35,7 +37,7 @@ Item {
 
     Flickable {
         id: list
-        y: root.height + 24
+        y: root.upward ? -height - 24 : root.height + 24
         width: root.width
         height: Math.min(options.height, root.visibleRows * (root.height + 8) - 8)
         contentHeight: options.height

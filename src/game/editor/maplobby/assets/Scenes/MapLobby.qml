@@ -24,6 +24,7 @@ Rectangle {
             width: 900
             spacing: 24
 
+            EditorToolButton { objectName: "openMapEditor"; text: "Map Editor"; screen: "MapEditor" }
             EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
 
             Card {

@@ -1,0 +1,46 @@
+import QtQuick
+import Wayfarer
+
+// One tile of the map editor's board, drawn over its cells in its layer's colour; green while selected.
+Item {
+    MapEditorDominoButton {
+        button: press.button
+        dominoInfo: info
+        body: body
+        selection: selected
+        colors: ["#f3e0b8", "#9ad0ff", "#b4e58c", "#ffd27a", "#e7a8ff", "#ff9f94", "#8fe3d4", "#d0c1a0"]
+    }
+
+    Pressable {
+        id: press
+        anchors.fill: parent
+        sound: ""
+
+        Rectangle {
+            id: body
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 8
+            border.color: Theme.ink
+            border.width: 2
+        }
+        Rectangle {
+            id: selected
+            objectName: "selected"
+            anchors.fill: parent
+            radius: 8
+            color: "transparent"
+            border.color: "#00c000"
+            border.width: 7
+            visible: false
+        }
+        Label {
+            id: info
+            objectName: "info"
+            anchors.fill: parent
+            anchors.margins: 4
+            size: Theme.tinyText
+            wrap: true
+        }
+    }
+}
