@@ -146,11 +146,11 @@ TEST_F(AnalyticsRecordJourney, TheCrashReportersLogHasEachNavigationsStartAndEnd
     EXPECT_NE(log.find("GameLobby"), std::string::npos);
 }
 
-// The chest of the board offers a full-screen ad from level 9. The checks run beside other builds and tests, whose
-// load can hold a frame of the sanitized build for a second: the supervisor waits longer here than on a phone.
+// The chest of the board offers a full-screen ad from level 9. The supervisor asks often, with the shipped wait: the
+// checks' load beside it holds frames for the processor, which is no ANR of the game.
 TEST_F(AnalyticsRecordJourney, LevelLoadsAndAdsAreNoAnr)
 {
-    Config("AnrSupervisor", R"({"CheckInterval": 1, "ResponseWaitTime": 4, "SendReportTime": 0.5})");
+    Config("AnrSupervisor", R"({"CheckInterval": 0.5, "ResponseWaitTime": 1, "SendReportTime": 0.5})");
     StartAtLevel(*this, 9);
     UntilBoardReady(*this);
     Restart();
@@ -185,7 +185,7 @@ TEST_F(AnalyticsRecordJourney, OnlyForAdsTheSupervisorWatchesOnlyWhileAFullScree
     Until([&] { return SeesAd(*this); }, 10, "the ad");
     Option("AnrSupervisor/Make ANR");
     Frames(3);
-    EXPECT_GE(AnrReports(), 1) << "during the ad";
+    EXPECT_EQ(AnrReports(), 1) << "during the ad";
     WatchAd(*this);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Player.h"
 #include "engine/core/Json.h"
+#include "engine/device/Files.h"
+#include "engine/device/JsonLinesRecorder.h"
 #include "engine/device/Preferences.h"
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
@@ -139,10 +141,21 @@ private:
 
         // For comparing a replay with.
         m_Script.Note(CheckBalances(m_Game) + "\n" + DescribeBoard(m_Game), "#= ");
+        CheckNoAnr();
         const std::string totals = Totals();
         m_Game.Quit();
         m_Errors.Check();
         std::cout << totals << '\n';
+    }
+
+    /// Loads, ads, restarts and backgrounds are no reason for the frame loop to stand.
+    static void CheckNoAnr()
+    {
+        for (const Json& report : JsonLinesRecorder("crash-reports").ReadAll()) {
+            if (report["name"].AsString() == "ANR")
+                throw DriveException(Format("An ANR was reported: {0}, of which it waited {1:0.00} s for a processor",
+                    report["message"].AsString(), report["waitedForCpu"].AsDouble()));
+        }
     }
 
     std::string Totals() const
@@ -432,7 +445,11 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             }
         }
     } catch (const std::exception& error) {
-        std::cerr << Format("Round {0}: {1}\n", round, error.what());
+        // A round plays on from where the kills before it left the player, so its script alone replays nothing:
+        // the screen and the round's steps tell what happened.
+        std::cerr << Format("Round {0}: {1}\n", round, error.what())
+                  << (game.IsRunning() ? "On screen:\n" + game.Tree() : "") << Format("Round {0} played:\n", round)
+                  << Files::Read(folder / Format("round-{0}", round)).value_or("");
         return false;
     }
 }

@@ -9,12 +9,32 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace Kestrel::Platform::AnrSupervisor {
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+
+namespace {
+
+/// How long the thread has waited for a processor since it began: runnable, but not run because the machine's other
+/// work had them. Zero where the system does not say.
+Seconds WaitedForCpu(pid_t thread)
+{
+    // "<time on a processor> <time waiting for one> <time slices>", in nanoseconds.
+    std::ifstream stats(Format("/proc/self/task/{0}/schedstat", thread));
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    if (!(stats >> running >> waiting))
+        return {};
+    return std::chrono::nanoseconds(waiting);
+}
+
+} // namespace
 
 struct DesktopAnrSupervisorAdapter::Watch {
     std::atomic<bool> InFrame = false;
@@ -27,6 +47,7 @@ struct DesktopAnrSupervisorAdapter::Watch {
     Seconds CheckInterval{3.5};
     Seconds ResponseWaitTime{1};
     Seconds SendReportTime{0.5};
+    pid_t MainThread = 0;
     std::filesystem::path Record;
     std::string Version;
 
@@ -56,19 +77,24 @@ struct DesktopAnrSupervisorAdapter::Watch {
             if (wasPaused || !IsWatching() || !InFrame || frame == reportedFrame)
                 continue;
 
-            const auto deadline = now + std::chrono::duration_cast<Clock::duration>(ResponseWaitTime);
-            while (Clock::now() < deadline && InFrame && FrameNumber == frame) {
+            // The frame has the response wait time of its own: time that the frame loop spent waiting for a
+            // processor, while other programs had them all, is the machine's and not the game's.
+            const Seconds waitedBefore = WaitedForCpu(MainThread);
+            Seconds waited{};
+            while (InFrame && FrameNumber == frame && Clock::now() - now - waited < ResponseWaitTime) {
                 if (!Sleep(std::chrono::milliseconds(5)))
                     return;
+                waited = WaitedForCpu(MainThread) - waitedBefore;
             }
             if (InFrame && FrameNumber == frame && IsWatching()) {
                 reportedFrame = frame;
-                Report(Seconds(Clock::now() - Clock::time_point(Clock::duration(FrameStart.load()))).count());
+                Report(Seconds(Clock::now() - Clock::time_point(Clock::duration(FrameStart.load()))).count(),
+                    waited.count());
             }
         }
     }
 
-    void Report(double stood)
+    void Report(double stood, double waitedForCpu)
     {
         const auto time = std::chrono::system_clock::now().time_since_epoch();
         const Json entry = Json::Object({
@@ -77,6 +103,7 @@ struct DesktopAnrSupervisorAdapter::Watch {
             {"name", "ANR"},
             {"message", Format("The game did not respond for {0:0.00} s", stood)},
             {"stood", stood},
+            {"waitedForCpu", waitedForCpu},
             {"stackTrace", ""},
             {"log", Json::Array()},
         });
@@ -121,6 +148,7 @@ void DesktopAnrSupervisorAdapter::Create(float checkInterval, float responseWait
     m_Watch->SendReportTime = Seconds(std::max(sendReportTime, 0.f));
     m_Watch->Record = DataFolder::Hosted() / "crash-reports.jsonl";
     m_Watch->Version = AppInfo::Version();
+    m_Watch->MainThread = gettid();
 
     auto& runtime = Runtime::Current();
     runtime.OnFrameStart.Subscribe(this, [watch = m_Watch.get()] {
