@@ -52,7 +52,7 @@ void GooglePubSubAnalyticsListener::Init()
     std::size_t dropped = 0;
     {
         const std::scoped_lock lock(m_QueueLock);
-        dropped = m_EventsQueue.size();
+        dropped = JournaledCount(m_EventsQueue);
         m_EventsQueue.clear();
     }
     try {
@@ -70,6 +70,7 @@ void GooglePubSubAnalyticsListener::Send(const std::string& name, const Analytic
     QueuedEvent event{name, FillEventData(name, params).ToBase64Json()};
     try {
         m_Store.Journal(event.Line);
+        event.Journaled = true;
         m_JournalFailing = false;
     } catch (const IOException& error) {
         // The event still goes out with its batch; only a kill before that would lose it.
@@ -212,7 +213,12 @@ Task<> GooglePubSubAnalyticsListener::SendCurrentQueue()
             m_EventsQueue.begin(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
         throw;
     }
-    m_Store.MarkDone(taken.size());
+    m_Store.MarkDone(JournaledCount(taken));
+}
+
+std::size_t GooglePubSubAnalyticsListener::JournaledCount(const std::vector<QueuedEvent>& events)
+{
+    return static_cast<std::size_t>(std::ranges::count(events, true, &QueuedEvent::Journaled));
 }
 
 bool GooglePubSubAnalyticsListener::IsRestoreNotPossible() const

@@ -61,7 +61,10 @@ private:
     struct QueuedEvent {
         std::string Name;
         std::string Line;
+        /// In the journal, which marks its lines done by their count.
+        bool Journaled = false;
     };
+    static std::size_t JournaledCount(const std::vector<QueuedEvent>& events);
 
     std::optional<GooglePubSubAnalyticsRemoteConfig> Config();
     bool IsFiltered(const std::string& name) const;

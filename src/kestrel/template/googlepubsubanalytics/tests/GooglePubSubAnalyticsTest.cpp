@@ -330,6 +330,23 @@ TEST_F(GooglePubSubAnalyticsTest, ADiskThatRefusesEndsNothing)
     ASSERT_EQ(m_Batches.size(), 2);
 }
 
+// The journal marks its oldest lines done by their count: an event that it never held must not count for another.
+TEST_F(GooglePubSubAnalyticsTest, AnEventThatTheJournalRefusedMarksNoOtherDone)
+{
+    Make();
+    fs::create_directories(m_Listener->Store().JournalFile());
+    SendAll({"unjournaled"});
+    fs::remove(m_Listener->Store().JournalFile());
+    Http::SetFault(Url, Http::Fault::Stall);
+    StepFrames(3);
+    SendAll({"journaled"});
+    Advance(6);
+    EXPECT_EQ(FileNames(), Names{"unjournaled"});
+
+    Make(false); // Killed while "journaled" is under way.
+    EXPECT_EQ(FileNames(), (Names{"unjournaled", "journaled"}));
+}
+
 TEST_F(GooglePubSubAnalyticsTest, AKillLosesNothing)
 {
     Make();
