@@ -36,6 +36,20 @@ protected:
         UntilBoardReady(*this);
     }
 
+    /// Whether `below` is drawn before `above`: later children are drawn over earlier ones.
+    static bool IsDrawnBelow(const SceneObject& below, const SceneObject& above)
+    {
+        std::vector<QQuickItem*> upper;
+        for (SceneObject object = above; object; object = object.Parent())
+            upper.push_back(object.Item());
+        for (SceneObject child = below, object = below.Parent(); object; child = object, object = object.Parent()) {
+            const auto common = std::ranges::find(upper, object.Item());
+            if (common != upper.end())
+                return common != upper.begin() && child.SiblingIndex() < SceneObject(*std::prev(common)).SiblingIndex();
+        }
+        return false;
+    }
+
     int Timer() const { return m_Timer; }
     void SetTimer(int seconds)
     {
@@ -102,7 +116,12 @@ TEST_F(ChallengeJourney, ADaysLevelPaysEachStarOnceAndLeavesThePlayersProgressAl
         ElementsAre(R"({"dwc_stars":1})", R"({"dwc_stars":2})", R"({"dwc_stars":2})", R"({"dwc_stars":3})",
             R"({"dwc_stars":3})", R"({"dwc_stars":3})"));
     EXPECT_EQ(Coins(), coins + 15 + 30 + 45);
+    Until("DwcWinPopup > amount");
     Tap("dwcWinContinue");
+    Frames(2);
+    ASSERT_TRUE(Sees("DwcWinPopup")) << "while the rewards fly";
+    EXPECT_FALSE(Sees("DwcWinPopup > amount")) << "their views have gone";
+    EXPECT_EQ(TextOf("DwcWinPopup > dwcWinText"), "Your stars earned:");
     Until("DwcPopup");
     Until("dwcDone0");
     EXPECT_EQ(Paid("DWCIntermediate_reward").size(), 6U) << "paid once";
@@ -169,6 +188,7 @@ TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTodaysPlayButton)
     StartInLobby(*this, 15);
     CloseDuePopups(*this);
     UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    EXPECT_TRUE(IsDrawnBelow(Until("tutorialDim"), Find("dwcOpen"))) << "the icon is lifted over the dim";
     // Two days on, the third day is today's.
     Skip(2 * 24 * 3600);
     Tap("dwcOpen");
@@ -176,6 +196,8 @@ TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTodaysPlayButton)
     Until("DwcPopup");
     UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "PlayToday");
     EXPECT_TRUE(Sees("DwcPopup > tutorial > dwcPlay2")) << "lifted, and without an ad";
+    EXPECT_TRUE(IsDrawnBelow(Until("DwcPopup > tutorial > tutorialDim"), Find("DwcPopup > tutorial > dwcPlay2")))
+        << "the week is dimmed, and today's button over it";
     EXPECT_TRUE(Sees("DwcPopup > tutorial > tutorialHand"));
     EXPECT_FALSE(Sees("DwcPopup > tutorial > dwcPlayAd0"));
     Tap("dwcPlay2");

@@ -224,6 +224,7 @@ void DailyWeeklyChallengeLevelsService::StopWatchingBoard()
 
 Task<std::optional<std::string>> DailyWeeklyChallengeLevelsService::GetDifficultLevelName(int)
 {
+    // The challenge's days have no difficulty names: asking for one is a caller's mistake, and it is told so.
     throw InvalidOperationException("GetDifficultLevelName is not implemented for challenge");
 }
 

@@ -551,6 +551,10 @@ Task<> DailyWeeklyChallengeWinPopupView::CreateViews(RewardsList rewards)
             reward->Type, coins ? m_CoinsContainer : m_RewardsContainer, Currency::VariantFinalPopup);
         if (!item)
             co_return;
+        if (m_Closing) {
+            item->GetSceneObject().Destroy();
+            co_return;
+        }
         item->SetValue(reward->Amount);
         m_RewardItemViewContainers.push_back(item);
     }
@@ -560,7 +564,9 @@ void DailyWeeklyChallengeWinPopupView::OnEnable()
 {
     m_CloseButton->OnClick.Subscribe(this, [this] {
         m_CloseButton->SetInteractable(false);
+        m_Closing = true;
         FlyAndClose();
+        DestroyViews();
     });
 }
 
@@ -568,6 +574,16 @@ void DailyWeeklyChallengeWinPopupView::OnDisable()
 {
     if (m_CloseButton)
         m_CloseButton->OnClick.Unsubscribe(this);
+}
+
+Task<> DailyWeeklyChallengeWinPopupView::DestroyViews()
+{
+    // The flight has taken over the rewards: their views would show them twice.
+    co_await Wait::NextFrame();
+    for (const auto& view : std::exchange(m_RewardItemViewContainers, {})) {
+        if (view)
+            view->GetSceneObject().Destroy();
+    }
 }
 
 Task<> DailyWeeklyChallengeWinPopupView::FlyAndClose()
@@ -721,9 +737,11 @@ void DailyWeeklyChallengeInterruption::OnStart()
     m_HandObject->Object().SetActive(reason == DailyWeeklyChallengeInterruptionReason::HandOverflow);
     if (reason == DailyWeeklyChallengeInterruptionReason::HandOverflow)
         m_HandObject->CreateDomino();
-    m_Animator->SetTrigger(reason == DailyWeeklyChallengeInterruptionReason::TimeElapsed ? "TimerOpen"
-            : reason == DailyWeeklyChallengeInterruptionReason::HandOverflow             ? "FailOpen"
-                                                                                         : "QuitOpen");
+    switch (reason) {
+    case DailyWeeklyChallengeInterruptionReason::TimeElapsed: m_Animator->SetTrigger(m_TimerOpenTrigger); break;
+    case DailyWeeklyChallengeInterruptionReason::HandOverflow: m_Animator->SetTrigger(m_FailOpenTrigger); break;
+    case DailyWeeklyChallengeInterruptionReason::Exit: m_Animator->SetTrigger(m_QuitOpenTrigger); break;
+    }
 }
 
 void DailyWeeklyChallengeInterruption::OnDestroy()
@@ -767,7 +785,7 @@ void DailyWeeklyChallengeInterruption::Next()
         return;
     if (m_ViewIndex++ == 0) {
         m_HandObject->StopHighlighting();
-        m_Animator->SetTrigger(m_EndViewPopup->HasReward() ? "NextView" : "NextNoBoostersView");
+        m_Animator->SetTrigger(m_EndViewPopup->HasReward() ? m_NextViewTrigger : m_NextNoBoostersViewTrigger);
         OnPopupUpdated.SafeInvoke();
         return;
     }

@@ -289,6 +289,7 @@ protected:
 private:
     Task<> CreateViews(RewardsList rewards);
     Task<> FlyAndClose();
+    Task<> DestroyViews();
 
     IDailyWeeklyChallengeService* m_Challenge = nullptr;
     IDailyWeeklyChallengeDaysService* m_Days = nullptr;
@@ -297,6 +298,8 @@ private:
     IDailyWeeklyChallengeGraphicsOverrideService* m_Graphics = nullptr;
     RewardsList m_Rewards;
     std::vector<Ref<IRewardItemViewContainer>> m_RewardItemViewContainers;
+    /// Closing: a view that comes later goes at once.
+    bool m_Closing = false;
 };
 
 /// The rewards of a day's stars that were reached and not paid: collected and flown, or given up for an ad that
@@ -354,6 +357,11 @@ class DailyWeeklyChallengeInterruption : public Kestrel::Platform::PopupManager:
     FIELD(Ref<TextLabel>, fieldProgressLeftText, m_FieldProgressLeftText)
     OPTIONAL_FIELD(std::string, fieldProgressTextLeftTemplate, m_FieldProgressTextLeftTemplate, "{0}%")
     FIELD(Ref<Animator>, animator, m_Animator)
+    OPTIONAL_FIELD(std::string, failOpenTrigger, m_FailOpenTrigger, "FailOpen")
+    OPTIONAL_FIELD(std::string, quitOpenTrigger, m_QuitOpenTrigger, "QuitOpen")
+    OPTIONAL_FIELD(std::string, timerOpenTrigger, m_TimerOpenTrigger, "TimerOpen")
+    OPTIONAL_FIELD(std::string, nextViewTrigger, m_NextViewTrigger, "NextView")
+    OPTIONAL_FIELD(std::string, nextNoBoostersViewTrigger, m_NextNoBoostersViewTrigger, "NextNoBoostersView")
 
 public:
     enum class CloseReason { OnlyClosePopup, Continue, RestartLevel, BackToMainPopup };

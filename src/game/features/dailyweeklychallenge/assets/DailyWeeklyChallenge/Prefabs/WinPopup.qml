@@ -29,12 +29,14 @@ PopupFrame {
             Icon { name: "Star"; size: 140 }
         }
     }
-    Label { width: parent.width; text: coins.visible || others.children.length > 0 ? Texts.dwcWinText : Texts.dwcWinNothing; wrap: true }
+    // What was paid; the views of the rewards go once they fly.
+    property bool paid: false
+    Label { objectName: "dwcWinText"; width: parent.width; text: root.paid ? Texts.dwcWinText : Texts.dwcWinNothing; wrap: true }
     Row {
         height: 220
         spacing: 20
-        Row { id: coins; height: parent.height; visible: false }
-        Row { id: others; height: parent.height; spacing: 12 }
+        Row { id: coins; height: parent.height; visible: false; onVisibleChanged: if (visible) root.paid = true }
+        Row { id: others; height: parent.height; spacing: 12; onChildrenChanged: if (children.length > 0) root.paid = true }
     }
     TextButton { id: next; objectName: "dwcWinContinue"; width: 440; text: Texts.dwcContinue }
 
