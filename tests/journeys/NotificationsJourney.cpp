@@ -87,6 +87,23 @@ TEST_F(NotificationsJourney, LevelTwoAsksAndAnAllowedPhoneGetsTheReminderAndTheL
     EXPECT_FALSE(Sees("notificationsPermission"));
 }
 
+TEST_F(NotificationsJourney, AQuestionLeftOpenByAKillIsAskedOnceAtTheNextStart)
+{
+    StartAtLevel(*this, 2);
+    Until("notificationsPermission");
+    Kill();
+    // The start asks, and so does the board that comes up while the player answers: the phone asks once.
+    Start();
+    Until("notificationsPermission");
+    Wait(3);
+    EXPECT_EQ(FindAll("notificationsPermission").size(), 1u);
+    Tap("phoneAllow");
+    UntilGone("notificationsPermission");
+    Wait(1);
+    EXPECT_FALSE(Sees("notificationsPermission"));
+    EXPECT_EQ(Analytics("notifications_authorization").size(), 1u);
+}
+
 TEST_F(NotificationsJourney, ARefusedPermissionShowsNothing)
 {
     StartAtLevel(*this, 2);

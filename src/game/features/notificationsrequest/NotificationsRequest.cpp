@@ -18,8 +18,11 @@ void NotificationsRequestService::TryRequestNotificationsPermission()
 {
     if (m_Notifications.IsPermissionsRequested())
         return;
+    // The service counts a request only once it is answered; a board prepared meanwhile must not ask a second time.
+    if (m_Request && !m_Request->IsCompleted())
+        return;
     if (m_Progress.GetLevel() >= m_CachedRemoteConfigs.MinLevel)
-        m_Notifications.ManualRequestPermissions();
+        m_Request = m_Notifications.ManualRequestPermissions();
 }
 
 } // namespace Features::NotificationsRequest

@@ -45,6 +45,8 @@ private:
     UserProgress::IUserProgressService& m_Progress;
     Kestrel::Platform::LocalNotifications::ILocalNotificationsService& m_Notifications;
     NotificationsRequestRemoteConfigs m_CachedRemoteConfigs;
+    /// The request on its way: the player may still be answering its dialog.
+    std::optional<Task<>> m_Request;
 };
 
 class INotificationsRequestSystem {
