@@ -7,6 +7,7 @@
 #include "game/features/lives/ILivesService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
+#include "kestrel/template/userstate/IUserStateService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
 #include "support/BoardSolver.h"
@@ -63,19 +64,36 @@ constexpr Trouble Troubles[] = {
     {"fault signin NoUserId", "fault signin None"},
 };
 
+/// The cloud's actions draw from chance of their own, so that they leave the rest of a seed's story as it was.
+constexpr int CloudSeed = 0x5a5e;
+
 constexpr std::array JumpSeconds{5, 61, 310, 620, 1900, 4 * 3600, 25 * 3600, 8 * 86400};
 constexpr std::array WindowSizes{"540 960", "540 960", "450 1000", "750 1000", "1280 720"};
 
 } // namespace
 
+std::string PlayersState(const GameDriver& game)
+{
+    const auto* service = game.Services().TryResolve<Kestrel::Template::UserState::IUserStateService>();
+    return service ? service->GetGameStateIdFromServer() : "";
+}
+
+bool IsLoadingState(const GameDriver& game)
+{
+    const auto* service =
+        game.IsRunning() ? game.Services().TryResolve<Kestrel::Template::UserState::IUserStateService>() : nullptr;
+    return service && service->UserStateLoadProgress() != nullptr;
+}
+
 Player::Player(GameDriver& game, Script& script, int seed, bool restarts)
-    : m_Game(game), m_Script(script), m_Chance(seed), m_Restarts(restarts)
+    : m_Game(game), m_Script(script), m_Chance(seed), m_CloudChance(seed ^ CloudSeed), m_Restarts(restarts)
 {
 }
 
 void Player::Arrive()
 {
     m_Pays = OneIn(2);
+    m_Script.Run(Format("cloud-other-device {0} 4 {1} {2}", OtherDeviceState, OtherDeviceLevel, OtherDeviceCoins));
     if (!OneIn(3))
         m_Script.Run(Format("level {0}", m_Chance.Next(2, OneIn(2) ? 30 : HighestFirstLevel)));
 }
@@ -98,7 +116,7 @@ void Player::Act()
 
     if (--m_ActionsLeftInMood < 0)
         ChangeMood();
-    if (TryMishap())
+    if ((m_CloudChance.Next(150) == 0 && TryCloudAction(controls)) || TryMishap())
         return;
     if (m_Mood == Mood::Careful)
         PlayWell(controls);
@@ -337,6 +355,17 @@ void Player::LeaveAndReturn()
     m_Script.Run("foreground");
 }
 
+bool Player::TryCloudAction(const Controls& controls)
+{
+    if (!IsAtBoard(controls) && !m_Game.Sees("lobby"))
+        return false;
+    // A sign-in opens the account chooser, which the player answers with a tap.
+    constexpr std::array Actions{"cloud-signin Facebook", "cloud-signin Facebook", "cloud-save", "cloud-load"};
+    m_Script.Run(Actions[m_CloudChance.Next(static_cast<int>(Actions.size()))]);
+    m_Script.Run("wait 0.3");
+    return true;
+}
+
 void Player::CauseTrouble()
 {
     ++m_Totals.Troubles;
@@ -412,6 +441,8 @@ void Player::Restart()
     const int purchasesBefore = DeliveredPurchases();
     const auto livesBefore = ReadLives();
     const auto dueRewards = DueRewards();
+    // A load cut short puts the device's own progress back, and one that has written its entries keeps them.
+    const bool wasLoading = IsLoadingState(m_Game);
     const char* how = OneIn(2) ? "restart" : "kill";
     m_Script.Run(how);
     m_HasHadTrouble = !m_Remedy.empty();
@@ -422,7 +453,7 @@ void Player::Restart()
     // rewards kept for the lobby.
     const auto after = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
     const bool purchaseDelivered = DeliveredPurchases() > purchasesBefore;
-    for (const auto& [name, amount] : purchaseDelivered ? decltype(before)() : before) {
+    for (const auto& [name, amount] : purchaseDelivered || wasLoading ? decltype(before)() : before) {
         const auto found = std::ranges::find(after, name, &std::pair<std::string, std::int64_t>::first);
         if (found == after.end() || name == "lives")
             continue;

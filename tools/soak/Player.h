@@ -7,6 +7,17 @@
 
 namespace Testing {
 
+/// The progress of another device in the cloud, linked to the sample Facebook account 4: signing into that account
+/// loads it.
+inline constexpr std::string_view OtherDeviceState = "50a4c10d-0000-4000-8000-0000000000a4";
+inline constexpr int OtherDeviceLevel = 60;
+inline constexpr int OtherDeviceCoins = 4321;
+
+/// The player's state in the cloud: the device's own, or the one it loaded.
+std::string PlayersState(const GameDriver& game);
+/// A load of the player's state, or a sign-in that may become one, is running.
+bool IsLoadingState(const GameDriver& game);
+
 /// A restless player with an unreliable phone. The seed decides everything that it does.
 class Player {
 public:
@@ -73,6 +84,8 @@ private:
 
     void JumpClock();
     void LeaveAndReturn();
+    /// Signs in, saves or loads, from the lobby or the board, whose loader covers them.
+    bool TryCloudAction(const Controls& controls);
     void CauseTrouble();
     void EndTrouble();
     void Restart();
@@ -98,6 +111,7 @@ private:
     GameDriver& m_Game;
     Script& m_Script;
     Random m_Chance;
+    Random m_CloudChance;
     bool m_Restarts;
     /// Who pays is never short of coins.
     bool m_Pays = false;

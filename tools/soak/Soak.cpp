@@ -8,7 +8,9 @@
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
 #include "game/features/userprogress/IUserProgressService.h"
+#include "hosted/documentdatabase/DocumentDatabase.h"
 #include "hosted/pubsub/PubSubReceiver.h"
+#include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
@@ -179,31 +181,41 @@ private:
 };
 
 /// What the player has seen done: a level won, purchases completed, and of the challenge's week the stars earned,
-/// the stars paid and the week rewards claimed. A later round must find at least as much; a payment whose mark a kill
-/// took back would be paid twice.
+/// the stars paid and the week rewards claimed, under the state that it last played. A later round must find at least
+/// as much; a payment whose mark a kill took back would be paid twice. A move into another state, or a load, brings
+/// that state's own progress instead.
 struct Witness {
     int Level = 0;
     int Purchases = 0;
     /// By the name of the count and the start of its week.
     std::map<std::string, int> Challenge;
+    std::string State;
+    bool HasPlayedOtherDevice = false;
 
     static Witness Read(const std::filesystem::path& file)
     {
         Witness witness;
         std::ifstream lines(file);
         std::string what;
-        int value = 0;
+        std::string value;
         while (lines >> what >> value) {
+            if (what == "loading" || (what == "state" && value != witness.State)) {
+                witness = {
+                    0, 0, {}, what == "state" ? value : "", witness.HasPlayedOtherDevice || value == OtherDeviceState};
+                continue;
+            }
+            if (what == "state")
+                continue;
             int& kept = what == "level" ? witness.Level
                 : what == "purchases"   ? witness.Purchases
                                         : witness.Challenge[what];
-            kept = std::max(kept, value);
+            kept = std::max(kept, Strings::TryParseInt(value).value_or(0));
         }
         return witness;
     }
 
     /// Reaches the disk before it returns, so that a kill right after it keeps the line.
-    static void Write(const std::filesystem::path& file, std::string_view what, int value)
+    static void Write(const std::filesystem::path& file, std::string_view what, std::string_view value)
     {
         const std::string line = Format("{0} {1}\n", what, value);
         const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
@@ -213,6 +225,16 @@ struct Witness {
         close(descriptor);
     }
 };
+
+/// A model's value in a state's cloud entry; none when the entry or the member is missing.
+std::optional<std::int64_t> CloudValue(const std::string& state, const std::string& model, std::string_view member)
+{
+    const auto entry = Hosted::DocumentDatabase::Peek("SyncProgress/" + state + "/State/UserModel-" + model);
+    const Json* data = entry ? entry->Find("D") : nullptr;
+    const auto value = data && data->IsString() ? Json::TryParse(data->AsString()) : std::nullopt;
+    const Json* found = value && value->IsObject() ? value->Find(member) : nullptr;
+    return found && found->IsInteger() ? std::optional(found->AsLong()) : std::nullopt;
+}
 
 /// The stored week's counts, as "stars@START", "paid@START" and "claimed@START"; none before a week is stored.
 std::map<std::string, int> ChallengeCounts()
@@ -279,8 +301,9 @@ struct LeagueWitness {
         std::int64_t league = 0;
         std::int64_t points = 0;
         std::int64_t most = 0;
+        // A load, marked by a negative league, brings the points of the loaded state.
         while (lines >> league >> points)
-            most = league == number ? std::max(most, points) : most;
+            most = league < 0 ? 0 : league == number ? std::max(most, points) : most;
         return most;
     }
 
@@ -322,6 +345,24 @@ void CheckSurvivors(GameDriver& game, const Witness& witness)
         if (!model || !model->IsObject())
             throw DriveException(Format("{0} no longer parses: {1}", key, Preferences::ValueText(key)));
     }
+    // A device plays its own progress or a loaded state's whole, which is never behind that state's last save.
+    const std::string state = PlayersState(game);
+    if (const auto saved = CloudValue(state, "UserProgressUserModel", "Level"); saved && Level(game) < *saved)
+        throw DriveException(Format(
+            "The game is at level {0} under the state {1}, whose cloud has level {2}", Level(game), state, *saved));
+    // Another device's state stays as that device left it until this one plays it; a kill may have come before the
+    // first round put it there.
+    if (!witness.HasPlayedOtherDevice && state != OtherDeviceState) {
+        const std::string other(OtherDeviceState);
+        const auto level = CloudValue(other, "UserProgressUserModel", "Level");
+        const auto coins = CloudValue(other, "CurrencyCoinsUserModel", "Amount");
+        if (level.value_or(OtherDeviceLevel) != OtherDeviceLevel
+            || coins.value_or(OtherDeviceCoins) != OtherDeviceCoins)
+            throw DriveException("The other device's state in the cloud changed while this one did not play it");
+    }
+    // A move into another state that ended just before the kill was not seen yet.
+    if (!witness.State.empty() && state != witness.State)
+        return;
     if (Level(game) < witness.Level)
         throw DriveException(Format("Level {0} was reached, but the game is back at {1}", witness.Level, Level(game)));
     if (PurchaseCount(game) < witness.Purchases)
@@ -416,10 +457,29 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             game.Quit();
             return true;
         }
-        Witness seen{Level(game), PurchaseCount(game)};
+        Witness seen{Level(game), PurchaseCount(game), {}, Witness::Read(witnessFile).State};
         std::int64_t seenLeague = 0;
         std::int64_t seenBotPoints = 0;
+        // Told before a load writes anything, so that a kill during it finds the lines.
+        const Owner watcher;
+        const Kestrel::Platform::Synchronization::ISynchronizationService* watched = nullptr;
         for (;;) {
+            if (auto* sync = game.IsRunning()
+                    ? game.Services().TryResolve<Kestrel::Platform::Synchronization::ISynchronizationService>()
+                    : nullptr;
+                sync && sync != watched) {
+                watched = sync;
+                sync->StateWillBeLoaded.Subscribe(&watcher, [&](const std::string& state) {
+                    Witness::Write(witnessFile, "loading", state);
+                    Witness::Write(folder / "league-witness", "-1", "0");
+                    seen = {Level(game), PurchaseCount(game)};
+                    seenLeague = seenBotPoints = 0;
+                });
+            }
+            if (const std::string state = PlayersState(game); state != seen.State && !IsLoadingState(game)) {
+                Witness::Write(witnessFile, "state", state);
+                seen = {Level(game), PurchaseCount(game), {}, state};
+            }
             alarm(HangSeconds);
             player.Act();
             player.CheckLives();
@@ -427,21 +487,20 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             if (!game.IsRunning())
                 continue;
             if (game.Sees("nextLevel") && Level(game) > seen.Level)
-                Witness::Write(witnessFile, "level", seen.Level = Level(game));
+                Witness::Write(witnessFile, "level", ToText(seen.Level = Level(game)));
             if (PurchaseCount(game) > seen.Purchases)
-                Witness::Write(witnessFile, "purchases", seen.Purchases = PurchaseCount(game));
+                Witness::Write(witnessFile, "purchases", ToText(seen.Purchases = PurchaseCount(game)));
             if (LeagueWitness::Number(game) != seenLeague) {
                 seenLeague = LeagueWitness::Number(game);
                 seenBotPoints = 0;
             }
             if (const std::int64_t points = LeagueWitness::BotPoints(game); points > seenBotPoints) {
                 seenBotPoints = points;
-                Witness::Write(
-                    folder / "league-witness", ToText(LeagueWitness::Number(game)), static_cast<int>(points));
+                Witness::Write(folder / "league-witness", ToText(LeagueWitness::Number(game)), ToText(points));
             }
             for (const auto& [what, count] : ChallengeCounts()) {
                 if (int& kept = seen.Challenge[what]; count > kept)
-                    Witness::Write(witnessFile, what, kept = count);
+                    Witness::Write(witnessFile, what, ToText(kept = count));
             }
         }
     } catch (const std::exception& error) {
