@@ -68,6 +68,19 @@ std::optional<Task<>> LeaguesTransformations::Call(
     }
 }
 
+namespace {
+
+/// A part that goes away while it plays takes its operation with it; the run goes on without it.
+Task<> UnlessGone(Task<> task)
+{
+    try {
+        co_await task;
+    } catch (const OperationCanceled&) {
+    }
+}
+
+} // namespace
+
 Task<> LeaguesTransformations::Run(LeaguesSystemTransformation transformation, Json data)
 {
     // Actors that a start creates are started in the same transformation.
@@ -82,7 +95,7 @@ Task<> LeaguesTransformations::Run(LeaguesSystemTransformation transformation, J
             started.push_back(entry);
             added = true;
             if (auto task = Call(entry, true, transformation, data))
-                starts.push_back(std::move(*task));
+                starts.push_back(UnlessGone(std::move(*task)));
         }
     }
     if (starts.empty())
@@ -100,7 +113,7 @@ Task<> LeaguesTransformations::Run(LeaguesSystemTransformation transformation, J
     std::vector<Task<>> finishes;
     for (const auto& entry : started)
         if (auto task = Call(entry, false, transformation, data))
-            finishes.push_back(std::move(*task));
+            finishes.push_back(UnlessGone(std::move(*task)));
     if (!finishes.empty())
         co_await WhenAll(std::move(finishes));
     if (failure)

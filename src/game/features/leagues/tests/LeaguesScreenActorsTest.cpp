@@ -68,6 +68,26 @@ TEST_F(LeaguesScreenActorsTest, TheBlockerHoldsTheScreenUntilTheLastRunEndsAndAn
     EXPECT_FALSE(Find("shield"));
 }
 
+TEST_F(LeaguesScreenActorsTest, TapsFasterThanTheScreenFollowsStartOneRunAButton)
+{
+    const SceneObject root = Show(R"(Item {
+        LeaguesTransformationInterfaceBlocker {}
+        LeaguesTransformationAnimatorActor { animator: animator; transformation: "OpenLeagueScreen"; key: "Open"; animationTime: 0.5 }
+        LeaguesStartTransformationButton { button: open; transformation: "OpenLeagueScreen" }
+        Animator { id: animator; Clip { name: "Open"; duration: 500 } }
+        Pressable { id: open }
+    })");
+    const auto blocker = root.GetInChildren<LeaguesTransformationInterfaceBlocker>();
+    const auto button = root.GetInChildren<Button>();
+    for (int tap = 0; tap < 3; ++tap)
+        button->Click();
+    EXPECT_EQ(blocker->Count(), 1);
+    Advance(0.6);
+    EXPECT_EQ(blocker->Count(), 0);
+    button->Click();
+    EXPECT_EQ(blocker->Count(), 1) << "once it has run, again";
+}
+
 TEST_F(LeaguesScreenActorsTest, APartCreatedAfterTheTableExpandedCatchesUpAndOneAfterItCollapsedDoesNot)
 {
     const SceneObject root = Show(R"(Item {

@@ -27,6 +27,15 @@ struct TestActor final : ILeaguesSystemTransformationActor, Owner {
     }
 };
 
+/// Plays for a while, as a part of the screen does; it ends with its part.
+struct PlayingActor final : ILeaguesSystemTransformationActor, Owner {
+    int Order() const override { return 0; }
+    const Owner& ActorOwner() const override { return *this; }
+    std::optional<Task<>> StartTransformation(LeaguesSystemTransformation, const Json&) override { return Play(); }
+    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override { return Play(); }
+    Task<> Play() { co_await Wait::Seconds(10); }
+};
+
 Task<> Later(bool fail)
 {
     co_await Wait::Seconds(0.1);
@@ -82,6 +91,18 @@ TEST_F(LeaguesTransformationsTest, AFailedStartStillFinishesEveryStartedActorAnd
     EXPECT_THROW(Await(m_Hub->Run(OpenLeagueScreen, {})), InvalidOperationException);
     EXPECT_EQ(
         m_Calls, (std::vector<std::string>{"start failing", "start blocker", "finish failing", "finish blocker"}));
+}
+
+TEST_F(LeaguesTransformationsTest, APartDestroyedWhilePlayingEndsItsShareAndTheOthersStillFinish)
+{
+    auto playing = std::make_unique<PlayingActor>();
+    m_Hub->Register(*playing);
+    auto blocker = Actor("blocker", std::numeric_limits<int>::max());
+    auto run = m_Hub->Run(ExpandParticipants, {});
+    StepFrames(1);
+    playing.reset();
+    Await(run);
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"start blocker", "finish blocker"}));
 }
 
 TEST_F(LeaguesTransformationsTest, AnActorThatLeftButLivesFinishesAndOneThatIsGoneIsSkipped)

@@ -106,7 +106,21 @@ void LeaguesTransformationAnimatorActor::OnStart()
 
 void LeaguesStartTransformationButton::OnStart()
 {
-    m_Button->OnClick.Subscribe(this, [this] { m_System->InitiateTransformation(m_Transformation); });
+    m_Button->OnClick.Subscribe(this, [this] { Run(); });
+}
+
+Task<> LeaguesStartTransformationButton::Run()
+{
+    // Taps that come faster than the screen can follow start it once.
+    if (m_Running)
+        co_return;
+    m_Running = true;
+    ScopeGuard idle([this] { m_Running = false; });
+    try {
+        co_await m_System->InitiateAndWaitTransformation(m_Transformation);
+    } catch (const std::exception&) {
+        // The hub told of the part that failed.
+    }
 }
 
 } // namespace Features::Leagues

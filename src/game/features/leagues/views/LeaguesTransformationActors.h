@@ -98,8 +98,10 @@ public:
 
 private:
     void OnStart() override;
+    Task<> Run();
 
     ILeaguesSystem* m_System = nullptr;
+    bool m_Running = false;
 };
 
 } // namespace Features::Leagues
