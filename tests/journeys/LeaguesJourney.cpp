@@ -4,6 +4,7 @@
 #include "game/features/leagues/LeaguesHistoryService.h"
 #include "game/features/leagues/views/LeaguesMembersViews.h"
 #include "game/features/leagues/views/LeaguesScreenViews.h"
+#include "journeys/WildTaps.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
@@ -411,6 +412,57 @@ TEST_F(LeaguesJourney, OfflineAWeeksEndTellsThatItsResultWaitsWhichFollowsWithIt
     GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
     ClaimFirstPlace();
     EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());
+}
+
+TEST_F(LeaguesJourney, TappingWildlyThroughResultsAndTheGardensStepsPaysEachOnceAndLeavesTheWayOpen)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Option("Apply User Move");
+    Option("Finish League");
+    Until([&] { return Resolve<ILeaguesHistoryService>().HasIds(); });
+    Option("User Points", "17000");
+
+    WildTaps taps{*this};
+    const Names screens{"leaguesScreen", "leaguesFinishPopup", "leaguesRewards"};
+    const Names buttons{"leaguesClose", "leaguesFinishContinue", "leaguesRewardsClaim", "leaguesCollapse",
+        "leaguesRowRewards", "leaguesBox1", "leaguesBox2"};
+    // The results come by themselves, the garden's steps as the lobby is entered again, and whatever the taps closed
+    // early as the player opens the screen once more.
+    taps.Through(screens, buttons, "leaguesPlay");
+    GoToLobby(*this);
+    taps.Through(screens, buttons, "leaguesPlay");
+    for (int open = 0; open < 2; ++open) {
+        Tap("leaguesButton");
+        taps.Through(screens, buttons, "leaguesPlay");
+    }
+    CloseDuePopups(*this);
+
+    EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());
+    EXPECT_EQ(Paid("LeaguesFinishing_reward"), 3u);
+    // Each step that the garden took paid its rewards once.
+    auto& gardens = Resolve<LeaguesGardensService>();
+    const auto steps = gardens.GetProgressInfo(Leagues().GetLeagueType());
+    ASSERT_TRUE(steps);
+    std::size_t owed = 0;
+    for (int step = 0; step <= gardens.GetCollectedRewardIndex(Leagues().GetLeagueNumber()); ++step)
+        owed += (*steps)[static_cast<std::size_t>(step)].Rewards.size();
+    EXPECT_GT(owed, 0u);
+    EXPECT_EQ(Paid("LeaguesUpgradeSteps_reward"), owed);
+    EXPECT_EQ(FindAll("leaguesGarden").size(), 1u);
+
+    // The way in and out still takes taps.
+    Tap("leaguesButton");
+    Until([&] {
+        if (CanTap("leaguesRewardsClaim"))
+            Tap("leaguesRewardsClaim");
+        return CanTap("leaguesClose");
+    });
+    EXPECT_EQ(FindAll("leaguesScreen").size(), 1u);
+    Tap("leaguesClose");
+    UntilGone("leaguesScreen");
+    Until([&] { return CanTap("play"); });
 }
 
 } // namespace

@@ -15,9 +15,14 @@ int WildTaps::Through(const Names& popups, const Names& buttons, std::string_vie
     const auto listener = std::make_unique<Owner>();
     m_Game.Resolve<Features::Levels::ILevelsService>().OnLevelStarted.Subscribe(listener.get(), [&] { ++starts; });
 
+    // A popup that waits behind one that closes counts only a few frames later.
+    int quietFrames = 0;
     m_Game.Until([&] {
-        if (!std::ranges::any_of(popups, [&](std::string_view name) { return m_Game.Sees(name); }))
-            return !HasPopups();
+        if (!std::ranges::any_of(popups, [&](std::string_view name) { return m_Game.Sees(name); })) {
+            quietFrames = HasPopups() ? 0 : quietFrames + 1;
+            return quietFrames > 5;
+        }
+        quietFrames = 0;
         const SceneObject sparedButton = m_Game.Find(spared);
         for (const QPointF place : PlacesToTap(buttons)) {
             if (sparedButton && sparedButton.WorldRect().marginsAdded({40, 40, 40, 40}).contains(place))
