@@ -436,9 +436,14 @@ Task<> LeaguesMembersScroll::UpdateItemsAnimated(LeaguesParticipantsByScoreZone 
             moves[i].first->UpdateMemberInfoAnimated(
                 place, moves[i].second, type, place <= participants.RewardedPlaces);
         }
+        // The player's row passes over the others on its way.
+        if (m_PlayerItem)
+            m_PlayerItem->Object()->setZ(1);
         Layout(m_FlyTime);
         CenterOnPlayer(m_FlyTime);
         co_await Wait::Seconds(m_FlyTime);
+        if (m_PlayerItem)
+            m_PlayerItem->Object()->setZ(0);
     } else if (m_PlayerItem && after >= 0) {
         // In place, only the player's points count up.
         const auto player = participants.All()[static_cast<std::size_t>(after)];
