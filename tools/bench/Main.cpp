@@ -157,7 +157,9 @@ void PlayChallengeBoard(const fs::path&)
     DrawingDriver game;
     game.ShowsTutorials = false;
     game.AsksForName = false;
+    game.AsksForNotifications = false;
     StartInLobby(game, 30);
+    CloseDuePopups(game);
     game.Option("All days available", "true");
     game.Option("Ability to Play without AD", "true");
     game.Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().AddCoins("Test_reward", 5000);
