@@ -21,8 +21,8 @@ the background, going offline, failing stand-ins and restarts. It ends with a li
 
 It fails on a crash, a hang, a sanitizer report, an unexpected error in the log, a negative
 balance or one that a restart changes, a life due later than a full refill or brought by
-setting the clock, a board that shows something else than the rules hold, or a minute in
-which no tap does anything. Then it prints a script that wayfarer-drive replays.
+setting the clock, a board that shows something else than the rules hold, an ANR report, or
+a minute in which no tap does anything. Then it prints a script that wayfarer-drive replays.
 
   --seed NUMBER      decides everything that happens (default: 1)
   --actions NUMBER   how many taps and other actions (default: 10000)
@@ -32,7 +32,8 @@ which no tap does anything. Then it prints a script that wayfarer-drive replays.
   --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
                      moment of chance, and fails when a saved model no longer parses, a won
                      level or a purchase is lost, or an analytics event never reaches the topic
-                     or reaches it more often than the kills explain
+                     or reaches it more often than the kills explain; a failed round shows
+                     its screen and its steps
 )";
 
 int TakeNumber(CommandLine& commandLine, std::string_view name, int otherwise)
