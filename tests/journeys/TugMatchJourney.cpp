@@ -26,6 +26,13 @@ protected:
         }));
     }
     ITugMatchGeneralDataProvider& Data() { return Resolve<ITugMatchGeneralDataProvider>(); }
+    /// The last report of the start page's opening.
+    AnalyticsParams StartPageOpened() const
+    {
+        auto opened = Analytics("popup_opened");
+        std::erase_if(opened, [](const auto& event) { return event.at("popup_name") != "TugMatchStartingPopup"; });
+        return opened.empty() ? AnalyticsParams() : opened.back();
+    }
     ITugMatchTableGameSubService& Table() { return Resolve<ITugMatchTableGameSubService>(); }
     std::vector<std::string> Opponents()
     {
@@ -109,6 +116,8 @@ protected:
 TEST_F(TugMatchJourney, ThreeRoundsWonInTheWinPopupPaySmallMidAndBigOnceEach)
 {
     StartMatchInWinPopup();
+    ASSERT_FALSE(StartPageOpened().empty());
+    EXPECT_FALSE(StartPageOpened().contains(" popup_game_place")) << "the win popup's pages have no place";
     EXPECT_TRUE(Sees("tugMatchPlayerName > You"));
     EXPECT_TRUE(Sees("tugMatchPlayerCount > 0/2"));
     EXPECT_TRUE(Sees("tugMatchOpponentCount > 0/2"));
@@ -202,6 +211,7 @@ TEST_F(TugMatchJourney, TheTutorialRunsOnTheFirstProgressPageAndEndsOnPlay)
             Tap("close");
         return Sees("tugMatchStart");
     });
+    EXPECT_EQ(StartPageOpened().at(" popup_game_place"), "EnterLobby");
     Tap("tugMatchStart");
     Until("tugMatchBracketView");
     UntilGone("tugMatchSearch");

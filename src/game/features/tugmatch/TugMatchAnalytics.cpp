@@ -42,7 +42,7 @@ void TugMatchAnalyticsService::StageCompleted()
             .TugMatchResultModel = {.Win = win, .UserProgress = player, .OpponentProgress = opponent}});
 }
 
-void TugMatchAnalyticsService::SendPopupStartOpenedEvent(const std::string& gamePlace)
+void TugMatchAnalyticsService::SendPopupStartOpenedEvent(const std::optional<std::string>& gamePlace)
 {
     m_Analytics.Send(PopupStartOpenedEventKey,
         TugMatchDisplayStartViewModel{.PopupName = StartingPopupName, .PopupGamePlace = gamePlace});

@@ -43,7 +43,7 @@ struct TugMatchEndedModelContainer {
 
 struct TugMatchDisplayStartViewModel {
     std::string PopupName;
-    std::string PopupGamePlace;
+    std::optional<std::string> PopupGamePlace;
 
     // The name of the place begins with a space, as the reports have always had it.
     RECORD(As("popup_name", PopupName), As(" popup_game_place", PopupGamePlace))
@@ -54,7 +54,8 @@ public:
     virtual ~ITugMatchAnalyticsService() = default;
 
     virtual void Init() = 0;
-    virtual void SendPopupStartOpenedEvent(const std::string& gamePlace) = 0;
+    /// Without a place, as inside the win popup, the event names none.
+    virtual void SendPopupStartOpenedEvent(const std::optional<std::string>& gamePlace) = 0;
 };
 
 class TugMatchAnalyticsService final : public ITugMatchAnalyticsService, public Owner {
@@ -73,7 +74,7 @@ public:
     }
 
     void Init() override;
-    void SendPopupStartOpenedEvent(const std::string& gamePlace) override;
+    void SendPopupStartOpenedEvent(const std::optional<std::string>& gamePlace) override;
 
 private:
     TugMatchStageStartedModel Stat() const;

@@ -60,7 +60,7 @@ void TugMatchMainPopUpComponent::AddListeners()
         m_CloseButton->OnClick.Subscribe(this, [this] { Close(); });
 }
 
-void TugMatchMainPopUpComponent::Init(std::string displayPlace, std::string mainPopupPath)
+void TugMatchMainPopUpComponent::Init(std::optional<std::string> displayPlace, std::string mainPopupPath)
 {
     m_AlreadyClosed = false;
     m_DisplayPlace = std::move(displayPlace);
@@ -113,7 +113,7 @@ void TugMatchStartView::AddListeners()
     });
 }
 
-void TugMatchStartView::Init(std::string displayPlace, std::string mainPopupPath)
+void TugMatchStartView::Init(std::optional<std::string> displayPlace, std::string mainPopupPath)
 {
     TugMatchMainPopUpComponent::Init(std::move(displayPlace), std::move(mainPopupPath));
     m_Declined = false;
@@ -282,7 +282,7 @@ void TugMatchProgressView::MakeInteractable()
     SetInteractable(true);
 }
 
-void TugMatchProgressView::Init(std::string displayPlace, std::string mainPopupPath)
+void TugMatchProgressView::Init(std::optional<std::string> displayPlace, std::string mainPopupPath)
 {
     TugMatchMainPopUpComponent::Init(std::move(displayPlace), std::move(mainPopupPath));
     m_Service->StartGame();

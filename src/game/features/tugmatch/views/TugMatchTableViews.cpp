@@ -182,7 +182,8 @@ void TugMatchTableView::OnCreate()
     m_TouchAction->SetInteractable(false);
 }
 
-Task<> TugMatchTableView::InitTable(std::string displayPlace, bool isShowProgress, std::string mainPopupPath)
+Task<> TugMatchTableView::InitTable(
+    std::optional<std::string> displayPlace, bool isShowProgress, std::string mainPopupPath)
 {
     try {
         Init(std::move(displayPlace), std::move(mainPopupPath));

@@ -33,9 +33,10 @@ class TugMatchMainPopUpComponent : public Component {
 public:
     Event<> OnClose;
 
-    const std::string& DisplayPlace() const { return m_DisplayPlace; }
+    /// None inside the win popup.
+    const std::optional<std::string>& DisplayPlace() const { return m_DisplayPlace; }
     const std::string& MainPopupPath() const { return m_MainPopupPath; }
-    virtual void Init(std::string displayPlace, std::string mainPopupPath);
+    virtual void Init(std::optional<std::string> displayPlace, std::string mainPopupPath);
     /// A second close before the next `Init` does nothing.
     Task<> Close();
     virtual void MakeUnInteractable();
@@ -54,7 +55,7 @@ protected:
     }
 
 private:
-    std::string m_DisplayPlace;
+    std::optional<std::string> m_DisplayPlace;
     std::string m_MainPopupPath;
     bool m_AlreadyClosed = false;
 };
@@ -87,8 +88,8 @@ public:
         m_Rewards = &rewardsSystem;
     }
 
-    const std::string& StartDisplayPlace() const { return DisplayPlace(); }
-    void Init(std::string displayPlace, std::string mainPopupPath) override;
+    const std::optional<std::string>& StartDisplayPlace() const { return DisplayPlace(); }
+    void Init(std::optional<std::string> displayPlace, std::string mainPopupPath) override;
 
 private:
     void AddListeners() override;
@@ -235,7 +236,7 @@ public:
         m_Rewards = &rewardsSystem;
     }
 
-    void Init(std::string displayPlace, std::string mainPopupPath) override;
+    void Init(std::optional<std::string> displayPlace, std::string mainPopupPath) override;
     void UpdateView();
     Q_INVOKABLE void PlayButtonClicked() { OnPlayButtonClicked.SafeInvoke(); }
     void MakeUnInteractable() override;
@@ -411,7 +412,7 @@ public:
         m_TableService = &table;
     }
 
-    Task<> InitTable(std::string displayPlace, bool isShowProgress, std::string mainPopupPath);
+    Task<> InitTable(std::optional<std::string> displayPlace, bool isShowProgress, std::string mainPopupPath);
 
 private:
     void OnCreate() override;
@@ -441,7 +442,8 @@ protected:
     bool AnyPageActive() const;
 
     ITugMatchGeneralDataProvider* m_Data = nullptr;
-    std::string m_DisplayPlace;
+    /// Left none by the win popup's block.
+    std::optional<std::string> m_DisplayPlace;
     std::string m_PagesPopupPath;
     Ref<TugMatchStartView> m_Start;
     Ref<TugMatchProgressView> m_Progress;
