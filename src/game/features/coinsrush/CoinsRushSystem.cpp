@@ -3,7 +3,7 @@
 #include "engine/scene/Assets.h"
 #include "game/features/coinsrush/CoinsRushConstants.h"
 #include "game/features/coinsrush/views/CoinsRushViews.h"
-#include "game/ui/ScreenPopup.h"
+#include "game/ui/PlacePopups.h"
 
 namespace Features::CoinsRush {
 
@@ -12,8 +12,6 @@ using namespace Kestrel::Platform::PopupManager;
 using LiveOps::AutomaticDisplay::LiveOpsAutomaticDisplayResult;
 
 namespace {
-
-constexpr auto LobbyScreen = "GameLobby";
 
 bool Downloaded(LiveOps::Tools::ILiveOpsServiceTools& services)
 {
@@ -107,14 +105,7 @@ Task<bool> CoinsRushSystem::ShowMainPopup(std::string place, std::string mainKey
     if (key.empty())
         co_return false;
 
-    auto params = ShowParams::Silent(PopupLayers::Game, {{DisplayPlaceKey, place}});
-    // Before a retry the popup opens over the board; every other place is the lobby's.
-    if (place == AutoPlaceBeforeTryAgain) {
-        if (const PopupPtr popup = m_Popups.ShowPopup(key, std::move(params)))
-            co_await popup->WaitDisposed();
-    } else {
-        co_await Game::UI::ShowScreenPopup(&m_Popups, &m_Navigator, LobbyScreen, key, std::move(params));
-    }
+    co_await Game::UI::ShowPlacePopup(&m_Popups, &m_Navigator, std::move(place), std::move(key));
     co_return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/features/timetask/TimeTaskConstants.h"
 #include "game/features/timetask/views/TimeTaskViews.h"
-#include "game/ui/ScreenPopup.h"
 
 namespace Features::TimeTask {
 
@@ -19,42 +18,6 @@ bool Downloaded(LiveOps::Tools::ILiveOpsServiceTools& services)
 }
 
 } // namespace
-
-TimeTaskResultAutomaticDisplay::TimeTaskResultAutomaticDisplay(std::string liveOpsId, std::vector<std::string> places,
-    bool onlyLoser, std::string popup, int priority, ITimeTaskGeneralDataProvider& data,
-    LiveOps::Tools::ILiveOpsServiceTools& services, TimeTaskPopupOpener open)
-    : m_LiveOpsId(std::move(liveOpsId)),
-      m_Places(std::move(places)),
-      m_OnlyLoser(onlyLoser),
-      m_Popup(std::move(popup)),
-      m_Priority(priority),
-      m_Data(data),
-      m_Services(services),
-      m_Open(std::move(open))
-{
-}
-
-bool TimeTaskResultAutomaticDisplay::HasResourcesDownloaded() const
-{
-    return Downloaded(m_Services);
-}
-
-bool TimeTaskResultAutomaticDisplay::HasResult() const
-{
-    return m_Data.Loser() || (!m_OnlyLoser && m_Data.Winner());
-}
-
-bool TimeTaskResultAutomaticDisplay::CanBeDisplayed(const std::string& displayPlace) const
-{
-    return HasResourcesDownloaded() && HasResult() && std::ranges::find(m_Places, displayPlace) != m_Places.end();
-}
-
-Task<LiveOpsAutomaticDisplayResult> TimeTaskResultAutomaticDisplay::Display(std::string displayPlace)
-{
-    if (HasResult())
-        co_await m_Open(displayPlace, m_Popup);
-    co_return LiveOpsAutomaticDisplayResult{.LiveOpsId = EventId, .Displayed = true};
-}
 
 TimeTaskSystem::TimeTaskSystem(ITimeTaskConfigs& configs, ITimeTaskService& service, ITimeTaskGeneralDataProvider& data,
     Kestrel::Platform::Navigator::INavigator& navigator, LiveOps::Tools::ILiveOpsServiceTools& services,
@@ -95,14 +58,17 @@ void TimeTaskSystem::Init()
     m_Systems.ViewsSystem().RegisterParticipant(*this);
     m_Systems.AutomaticDisplaySystem().RegisterParticipant(
         static_cast<LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant&>(*this));
-    const TimeTaskPopupOpener open = [this](std::string place, std::string key) { return OpenPopup(place, key); };
+    const Game::UI::PlacePopupOpener open = [this](std::string place, std::string key) {
+        return OpenPopup(std::move(place), std::move(key));
+    };
     const int priority = m_Configs.AutomaticStartingDisplayPriority();
-    m_LobbyForce = std::make_unique<TimeTaskResultAutomaticDisplay>("TimeTaskLobbyForce",
-        std::vector<std::string>(AutoPlaceLobbyForce.begin(), AutoPlaceLobbyForce.end()), false, View::MainPopup,
-        priority, m_Data, m_Services, open);
-    m_BeforeTryAgain = std::make_unique<TimeTaskResultAutomaticDisplay>("TimeTaskBeforeTryAgain",
-        std::vector<std::string>{View::BeforeTryAgainPlace}, true, View::BeforeTryAgainPopup, priority, m_Data,
-        m_Services, open);
+    // A result that the player has not seen: in the lobby either one, before a retry a loss.
+    m_LobbyForce = std::make_unique<Game::UI::PlaceAutomaticDisplay>(
+        "TimeTaskLobbyForce", EventId, std::vector<std::string>(AutoPlaceLobbyForce.begin(), AutoPlaceLobbyForce.end()),
+        [this] { return m_Data.Loser() || m_Data.Winner(); }, View::MainPopup, priority, m_Services, open);
+    m_BeforeTryAgain = std::make_unique<Game::UI::PlaceAutomaticDisplay>(
+        "TimeTaskBeforeTryAgain", EventId, std::vector<std::string>{View::BeforeTryAgainPlace},
+        [this] { return m_Data.Loser(); }, View::BeforeTryAgainPopup, priority, m_Services, open);
     m_Systems.AutomaticDisplaySystem().RegisterParticipant(*m_LobbyForce);
     m_Systems.AutomaticDisplaySystem().RegisterParticipant(*m_BeforeTryAgain);
 
@@ -118,18 +84,6 @@ void TimeTaskSystem::GameLost(bool withinCooldown)
     const auto state = m_Navigator.CurrentState();
     if (state && state->Name() == View::LobbyNavigation)
         OpenPopup(View::LoseAutoShowPlace, View::MainPopup);
-}
-
-Task<> TimeTaskSystem::OpenPopup(std::string place, std::string assetKey)
-{
-    auto params = ShowParams::Silent(PopupLayers::Game, {{View::DisplayPlace, place}});
-    // Only the popup before a retry opens on the board; the others are the lobby's.
-    if (place == View::BeforeTryAgainPlace) {
-        if (const PopupPtr popup = m_Popups.ShowPopup(assetKey, std::move(params)))
-            co_await popup->WaitDisposed();
-        co_return;
-    }
-    co_await Game::UI::ShowScreenPopup(&m_Popups, &m_Navigator, View::LobbyNavigation, assetKey, std::move(params));
 }
 
 std::string TimeTaskSystem::LiveOpsId() const

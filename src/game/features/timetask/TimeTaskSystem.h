@@ -3,6 +3,7 @@
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
 #include "game/features/timetask/ITimeTaskService.h"
 #include "game/features/timetask/TimeTaskProviders.h"
+#include "game/ui/PlacePopups.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/tools/ILiveOpsTools.h"
@@ -21,38 +22,6 @@ public:
 };
 
 namespace LiveOps = Kestrel::Template::Features::LiveOps;
-
-/// Opens a popup at a place and ends when it is gone.
-using TimeTaskPopupOpener = std::function<Task<>(std::string place, std::string assetKey)>;
-
-/// Shows a result that the player has not seen, at its own places and without cooldown.
-class TimeTaskResultAutomaticDisplay final
-    : public LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant,
-      public Owner {
-public:
-    TimeTaskResultAutomaticDisplay(std::string liveOpsId, std::vector<std::string> places, bool onlyLoser,
-        std::string popup, int priority, ITimeTaskGeneralDataProvider& data,
-        LiveOps::Tools::ILiveOpsServiceTools& services, TimeTaskPopupOpener open);
-
-    std::string LiveOpsId() const override { return m_LiveOpsId; }
-    int DisplayPriority() const override { return m_Priority; }
-    std::int64_t DisplayCooldown() const override { return 0; }
-    bool HasResourcesDownloaded() const override;
-    bool CanBeDisplayed(const std::string& displayPlace) const override;
-    Task<LiveOps::AutomaticDisplay::LiveOpsAutomaticDisplayResult> Display(std::string displayPlace) override;
-
-private:
-    bool HasResult() const;
-
-    std::string m_LiveOpsId;
-    std::vector<std::string> m_Places;
-    bool m_OnlyLoser;
-    std::string m_Popup;
-    int m_Priority;
-    ITimeTaskGeneralDataProvider& m_Data;
-    LiveOps::Tools::ILiveOpsServiceTools& m_Services;
-    TimeTaskPopupOpener m_Open;
-};
 
 class TimeTaskSystem final : public ITimeTaskSystem,
                              public LiveOps::Views::ILiveOpsViewsSystemSimpleParticipant,
@@ -86,7 +55,10 @@ public:
 
 private:
     bool HasSomethingToShow() const;
-    Task<> OpenPopup(std::string place, std::string assetKey);
+    Task<> OpenPopup(std::string place, std::string assetKey)
+    {
+        return Game::UI::ShowPlacePopup(&m_Popups, &m_Navigator, std::move(place), std::move(assetKey));
+    }
     void GameLost(bool withinCooldown);
 
     ITimeTaskConfigs& m_Configs;
@@ -97,8 +69,8 @@ private:
     LiveOps::Tools::ILiveOpsSystemTools& m_Systems;
     Kestrel::Platform::PopupManager::IPopupManager& m_Popups;
     IRewardsSystem& m_Rewards;
-    std::unique_ptr<TimeTaskResultAutomaticDisplay> m_LobbyForce;
-    std::unique_ptr<TimeTaskResultAutomaticDisplay> m_BeforeTryAgain;
+    std::unique_ptr<Game::UI::PlaceAutomaticDisplay> m_LobbyForce;
+    std::unique_ptr<Game::UI::PlaceAutomaticDisplay> m_BeforeTryAgain;
 };
 
 } // namespace Features::TimeTask

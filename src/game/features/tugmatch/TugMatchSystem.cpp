@@ -3,7 +3,6 @@
 #include "game/features/mahjonggameinterruptionpopup/MahjongGameInterruptionPopupConstants.h"
 #include "game/features/tugmatch/TugMatchConstants.h"
 #include "game/features/tugmatch/views/TugMatchViews.h"
-#include "game/ui/ScreenPopup.h"
 
 namespace Features::TugMatch {
 
@@ -20,35 +19,6 @@ bool Downloaded(LiveOps::Tools::ILiveOpsServiceTools& services)
 }
 
 } // namespace
-
-TugMatchConditionalAutomaticDisplay::TugMatchConditionalAutomaticDisplay(std::string liveOpsId,
-    std::vector<std::string> places, std::function<bool()> condition, std::string popup, int priority,
-    LiveOps::Tools::ILiveOpsServiceTools& services, TugMatchPopupOpener open)
-    : m_LiveOpsId(std::move(liveOpsId)),
-      m_Places(std::move(places)),
-      m_Condition(std::move(condition)),
-      m_Popup(std::move(popup)),
-      m_Priority(priority),
-      m_Services(services),
-      m_Open(std::move(open))
-{
-}
-
-bool TugMatchConditionalAutomaticDisplay::HasResourcesDownloaded() const
-{
-    return Downloaded(m_Services);
-}
-
-bool TugMatchConditionalAutomaticDisplay::CanBeDisplayed(const std::string& displayPlace) const
-{
-    return std::ranges::find(m_Places, displayPlace) != m_Places.end() && HasResourcesDownloaded() && m_Condition();
-}
-
-Task<LiveOpsAutomaticDisplayResult> TugMatchConditionalAutomaticDisplay::Display(std::string displayPlace)
-{
-    co_await m_Open(displayPlace, m_Popup);
-    co_return LiveOpsAutomaticDisplayResult{.LiveOpsId = EventId, .Displayed = true};
-}
 
 TugMatchSystem::TugMatchSystem(ITugMatchConfigs& configs, ITugMatchService& service, ITugMatchGeneralDataProvider& data,
     ITugMatchAvatarsAndThemesProvider& looks, LiveOps::Tools::ILiveOpsServiceTools& services,
@@ -91,13 +61,15 @@ void TugMatchSystem::Init()
     m_Systems.ViewsSystem().RegisterParticipant(*this);
     m_Systems.AutomaticDisplaySystem().RegisterParticipant(
         static_cast<LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant&>(*this));
-    const TugMatchPopupOpener open = [this](std::string place, std::string key) { return OpenPopup(place, key); };
+    const Game::UI::PlacePopupOpener open = [this](std::string place, std::string key) {
+        return OpenPopup(std::move(place), std::move(key));
+    };
     const int priority = m_Configs.AutomaticStartingDisplayPriority();
-    m_BeforeTryAgain = std::make_unique<TugMatchConditionalAutomaticDisplay>(
-        "TugMatchBeforeTryAgain", std::vector<std::string>{AutoPlaceBeforeTryAgain}, [this] { return m_Data.InGame(); },
-        BeforeTryAgainPrefabPath, priority, m_Services, open);
-    m_LobbyForce = std::make_unique<TugMatchConditionalAutomaticDisplay>(
-        "TugMatchLobbyForce", std::vector<std::string>(AutoPlaceLobbyForce.begin(), AutoPlaceLobbyForce.end()),
+    m_BeforeTryAgain = std::make_unique<Game::UI::PlaceAutomaticDisplay>(
+        "TugMatchBeforeTryAgain", EventId, std::vector<std::string>{AutoPlaceBeforeTryAgain},
+        [this] { return m_Data.InGame(); }, BeforeTryAgainPrefabPath, priority, m_Services, open);
+    m_LobbyForce = std::make_unique<Game::UI::PlaceAutomaticDisplay>(
+        "TugMatchLobbyForce", EventId, std::vector<std::string>(AutoPlaceLobbyForce.begin(), AutoPlaceLobbyForce.end()),
         [this] { return m_Data.Loser(); }, LobbyMainPopupPath, priority, m_Services, open);
     m_Systems.AutomaticDisplaySystem().RegisterParticipant(*m_BeforeTryAgain);
     m_Systems.AutomaticDisplaySystem().RegisterParticipant(*m_LobbyForce);
@@ -112,18 +84,6 @@ void TugMatchSystem::UpdateAvatarsAndThemes()
         return;
     m_Looks.UpdateAvatarsAndThemes(m_Profile.GetMinimumAvatarId(), m_Profile.GetAvatarsCount(),
         m_Profile.GetMinimumThemeId(), m_Profile.GetThemesCount());
-}
-
-Task<> TugMatchSystem::OpenPopup(std::string place, std::string assetKey)
-{
-    auto params = ShowParams::Silent(PopupLayers::Game, {{DisplayPlaceKey, place}});
-    // Only the popup before a retry opens on the board; the others are the lobby's.
-    if (place == AutoPlaceBeforeTryAgain) {
-        if (const PopupPtr popup = m_Popups.ShowPopup(assetKey, std::move(params)))
-            co_await popup->WaitDisposed();
-        co_return;
-    }
-    co_await Game::UI::ShowScreenPopup(&m_Popups, &m_Navigator, LobbyNavigation, assetKey, std::move(params));
 }
 
 std::string TugMatchSystem::LiveOpsId() const

@@ -7,6 +7,7 @@
 #include "game/features/tugmatch/ITugMatchService.h"
 #include "game/features/tugmatch/TugMatchParticipants.h"
 #include "game/features/tugmatch/TugMatchProviders.h"
+#include "game/ui/PlacePopups.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
@@ -26,35 +27,6 @@ public:
 };
 
 namespace LiveOps = Kestrel::Template::Features::LiveOps;
-
-/// Opens a popup at a place and ends when it is gone.
-using TugMatchPopupOpener = std::function<Task<>(std::string place, std::string assetKey)>;
-
-/// Opens a popup by itself at its own places, without cooldown, while its condition holds.
-class TugMatchConditionalAutomaticDisplay final
-    : public LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySimpleParticipant,
-      public Owner {
-public:
-    TugMatchConditionalAutomaticDisplay(std::string liveOpsId, std::vector<std::string> places,
-        std::function<bool()> condition, std::string popup, int priority,
-        LiveOps::Tools::ILiveOpsServiceTools& services, TugMatchPopupOpener open);
-
-    std::string LiveOpsId() const override { return m_LiveOpsId; }
-    int DisplayPriority() const override { return m_Priority; }
-    std::int64_t DisplayCooldown() const override { return 0; }
-    bool HasResourcesDownloaded() const override;
-    bool CanBeDisplayed(const std::string& displayPlace) const override;
-    Task<LiveOps::AutomaticDisplay::LiveOpsAutomaticDisplayResult> Display(std::string displayPlace) override;
-
-private:
-    std::string m_LiveOpsId;
-    std::vector<std::string> m_Places;
-    std::function<bool()> m_Condition;
-    std::string m_Popup;
-    int m_Priority;
-    LiveOps::Tools::ILiveOpsServiceTools& m_Services;
-    TugMatchPopupOpener m_Open;
-};
 
 /// Joins the rules to the lobby's icon and popup, the automatic displays, the win popup and the exit popup.
 class TugMatchSystem final : public ITugMatchSystem,
@@ -95,7 +67,10 @@ private:
     bool IsOnline() const { return m_Internet.HasAccessToInternet(); }
     bool CanShowInWinPopup();
     void UpdateAvatarsAndThemes();
-    Task<> OpenPopup(std::string place, std::string assetKey);
+    Task<> OpenPopup(std::string place, std::string assetKey)
+    {
+        return Game::UI::ShowPlacePopup(&m_Popups, &m_Navigator, std::move(place), std::move(assetKey));
+    }
 
     ITugMatchConfigs& m_Configs;
     ITugMatchService& m_Service;
@@ -109,8 +84,8 @@ private:
     Profile::IProfileSystem& m_Profile;
     Kestrel::Template::Features::InternetConnection::IInternetConnectionService& m_Internet;
     GameEventsManager::IGameEventsManagerSystem& m_Events;
-    std::unique_ptr<TugMatchConditionalAutomaticDisplay> m_BeforeTryAgain;
-    std::unique_ptr<TugMatchConditionalAutomaticDisplay> m_LobbyForce;
+    std::unique_ptr<Game::UI::PlaceAutomaticDisplay> m_BeforeTryAgain;
+    std::unique_ptr<Game::UI::PlaceAutomaticDisplay> m_LobbyForce;
 };
 
 } // namespace Features::TugMatch
