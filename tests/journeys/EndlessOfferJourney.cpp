@@ -93,6 +93,24 @@ TEST_F(EndlessOfferJourney, FreeStepsPayOnceAndABoughtStepIsDeliveredForItsKey)
     UntilGone("endlessOfferPopup");
 }
 
+TEST_F(EndlessOfferJourney, ABoughtStepCannotBeBoughtAgainWhileItsRewardsAreTaken)
+{
+    OpenFromTheLobby();
+    TakeStep();
+    TakeStep();
+    Tap("endlessStep0 > stepTake");
+    ConfirmPurchase(*this);
+    Tap("collect");
+    UntilGone("purchasePopup");
+    // While its rewards fly, the step's button asks the store for nothing.
+    Tap("endlessStep0 > stepTake");
+    Wait(0.5);
+    EXPECT_FALSE(Sees("storeSheet"));
+    Wait(8);
+    EXPECT_EQ(Resolve<IEndlessOfferService>().Keys(), 0);
+    EXPECT_EQ(Paid("endless_step_1"), 3);
+}
+
 TEST_F(EndlessOfferJourney, AKillAfterTheStoresAnswerStillDeliversTheStepOnce)
 {
     OpenFromTheLobby();

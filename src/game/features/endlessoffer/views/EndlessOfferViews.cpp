@@ -69,6 +69,9 @@ Task<> EndlessOfferPurchaseSpawner::PaymentStarted(Payments::PaymentProductForPl
         co_return;
     // The step is kept before the store is asked, so that a key that arrives finds it whenever the game ends.
     m_Service->SetRewardData(m_Rewards, product->Place);
+    // The position may be laid out anew before the store answers; the answer belongs to this purchase.
+    m_PurchaseRewards = m_Rewards.Clone();
+    m_HasPurchaseStarted = true;
     m_SignalBus->Fire<PurchaseStartedSignal>();
     co_await m_PurchasePopup->ShowAndWaitPopup(false);
 }
@@ -76,10 +79,11 @@ Task<> EndlessOfferPurchaseSpawner::PaymentStarted(Payments::PaymentProductForPl
 Task<> EndlessOfferPurchaseSpawner::PaymentFinished(
     Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult> result)
 {
-    if (m_IsProductFree)
+    // Without its answer the purchase's popup would wait for good.
+    if (!std::exchange(m_HasPurchaseStarted, false))
         return {};
     if (result && result->State == Payments::PaymentAsyncResultState::Purchased)
-        m_SignalBus->Fire(PurchaseSuccessSignal{m_Rewards.Clone(), false});
+        m_SignalBus->Fire(PurchaseSuccessSignal{std::move(m_PurchaseRewards), false});
     else
         m_SignalBus->Fire<PurchaseFailSignal>();
     return {};
@@ -261,9 +265,13 @@ Task<> EndlessOfferPopupView::TakeStep()
     ScopeGuard idle([this] { m_StepInProgress = false; });
     const Ref<EndlessOfferPositionView> position = m_CurrentActivePosition;
     SetClosable(false);
+    // Until the next step is laid out, a second tap would buy this step's key again, and nothing would spend it.
+    position->LockButton(true);
     if (position->HasPayment()) {
         position->SetActiveLoading(true);
         co_await Wait::Until([this] { return m_ProductPurchaseFinished; });
+        // The product's widget has switched its button back on by now.
+        position->LockButton(true);
         bool spent = false;
         // The key, the step's rewards and the step itself reach the disk together.
         Preferences::SaveTogether([&] {
@@ -274,6 +282,7 @@ Task<> EndlessOfferPopupView::TakeStep()
         m_ProductPurchaseFinished = false;
         position->SetActiveLoading(false);
         if (!spent) {
+            position->LockButton(false);
             SetClosable(true);
             co_return;
         }

@@ -90,6 +90,8 @@ private:
     SignalBus* m_SignalBus = nullptr;
     RewardsList m_Rewards;
     bool m_IsProductFree = true;
+    RewardsList m_PurchaseRewards;
+    bool m_HasPurchaseStarted = false;
 };
 
 /// One step of the popup's window.
