@@ -42,6 +42,8 @@ constexpr std::string_view TroubleErrors[] = {
     "[SocialNetworkGoogleSignIn] [Adapter] SignIn failed",
     "[SocialNetworkGoogleSignIn] SignIn result has null or empty UserId",
     "Exception while network [GoogleSignIn] init",
+    "Error in response of RequestTokenAndGameStateId: No internet connection",
+    "Timeout for RequestTokenAndGameStateId is triggered",
 };
 
 /// Stands in for the console, and prints each unexpected error once.
