@@ -265,6 +265,57 @@ TEST_F(CloudSaveJourney, AMigrationTargetMovesThePlayerIntoTheNamedState)
     EXPECT_EQ(UserId(), target);
 }
 
+TEST_F(CloudSaveJourney, OfflineNothingIsAskedAndTheFirstSaveOnlineCarriesWhatChangedMeanwhile)
+{
+    using Kestrel::Template::UserState::UserStateModificationStatus;
+    Options.Device.IsDevelopment = true;
+    StartInLobby(*this, 5);
+    Until([this] { return m_Log.Contains("Sync took"); });
+    const std::string state = UserId();
+
+    // Offline, saves and sign-ins answer at once, and play goes on.
+    Kill();
+    SetOnline(false);
+    StartInLobby(*this);
+    Option("Coins", "2468");
+    auto& userState = Resolve<Kestrel::Template::UserState::IUserStateService>();
+    const int loads = m_Log.Count("Start loading user state");
+    EXPECT_EQ(Await(userState.SaveUserState()).Status, UserStateModificationStatus::NoInternet);
+    EXPECT_EQ(Await(userState.SignInIntoNetwork("Facebook")).Status, UserStateModificationStatus::NoInternet);
+    EXPECT_FALSE(Sees("signInSheet"));
+    EXPECT_EQ(m_Log.Count("Start loading user state"), loads);
+    Tap("play");
+    UntilBoardReady(*this);
+
+    Kill();
+    SetOnline(true);
+    Skip(130);
+    StartInLobby(*this);
+    Until([this] { return m_Log.Count("Saving user state finished, status = Success") >= 2; });
+    EXPECT_EQ(CloudEntries(state).at("UserModel-CurrencyCoinsUserModel"), R"({"Amount":2468})");
+
+    // A migration that the cloud asked for waits, offline, for a start with a connection, and holds the start-up save
+    // back meanwhile.
+    Hosted::DocumentDatabase::Poke("SyncProgress/" + state, Json::Object({{"F", true}}));
+    Kill();
+    Skip(130);
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("NeedReload: Set pending progress migration into state"); });
+    Kill();
+    SetOnline(false);
+    Skip(130);
+    const int saves = m_Log.Count("Sync because of login");
+    StartInLobby(*this);
+    Until([this] { return m_Log.Contains("No internet to migrate the progress from False"); });
+    EXPECT_EQ(m_Log.Count("Sync because of login"), saves);
+    Kill();
+    SetOnline(true);
+    StartInLobby(*this);
+    EXPECT_EQ(m_Log.Count("Migrate progress into state " + state + " from remote config: False"), 2);
+    EXPECT_EQ(m_Log.Count("Sync because of login"), saves);
+    EXPECT_FALSE(Peek("SyncProgress/" + state)->Contains("F"));
+}
+
 TEST_F(CloudSaveJourney, TheTestersScreenSignsInSavesAndLoadsAndTheConsoleSetsTheCloudsFlagsAndFaults)
 {
     Options.Device.IsDevelopment = true;
