@@ -13,6 +13,7 @@
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -101,15 +102,29 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
     for (const auto& [option, value] :
         {std::pair{"Coins", "4321"}, {"Lives", "2"}, {"Undo", "7"}, {"Shuffle", "6"}, {"Magnet", "5"}})
         Option(option, value);
-    const auto balancesOfA = ReadBalances(*this);
     const std::string stateA = UserId();
     ConnectFacebook();
     Until("FacebookSignOut");
     EXPECT_EQ(Analytics("progress_auth_completed").size(), 1u);
     EXPECT_EQ(Find("lobby").IsActive(), true) << "A save after the sign-in stays on its screen";
+    EXPECT_EQ(CloudEntries(stateA).at("UserModel-CurrencyCoinsUserModel"), "{\"Amount\":4321}");
+
+    // Two more levels reach the cloud with the next start's save.
+    Tap("close");
+    Tap("close");
+    UntilGone("settingsPopup");
+    Tap("play");
+    UntilBoardReady(*this);
+    PlayThroughLevels(*this, 2);
+    Quit();
+    Skip(130);
+    const int saves = m_Log.Count("Saving user state finished, status = Success");
+    StartInLobby(*this);
+    Until([&] { return m_Log.Count("Saving user state finished, status = Success") > saves; });
+    EXPECT_EQ(StoredLevel(), 10);
+    const auto balancesOfA = ReadBalances(*this);
     const auto cloudOfA = CloudEntries(stateA);
     Quit();
-    ASSERT_EQ(cloudOfA.at("UserModel-CurrencyCoinsUserModel"), "{\"Amount\":4321}");
 
     // The second device has its own sound and language, which stay with it.
     UseProfile("b");
@@ -133,7 +148,7 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
     Until("reinitializationProgress");
     UntilGone("reinitializationProgress");
     UntilLobbyReady(*this);
-    EXPECT_EQ(StoredLevel(), 8);
+    EXPECT_EQ(StoredLevel(), 10);
     EXPECT_EQ(ReadBalances(*this), balancesOfA);
     EXPECT_EQ(UserId(), stateA);
     EXPECT_FALSE(HasBackupKey());
@@ -146,7 +161,7 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
 
     Restart();
     UntilLobbyReady(*this);
-    EXPECT_EQ(StoredLevel(), 8);
+    EXPECT_EQ(StoredLevel(), 10);
     EXPECT_EQ(ReadBalances(*this), balancesOfA);
     EXPECT_EQ(ownSettings(), settingsOfB);
 }
