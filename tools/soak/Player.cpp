@@ -116,7 +116,8 @@ void Player::Act()
 
     if (--m_ActionsLeftInMood < 0)
         ChangeMood();
-    if ((m_CloudChance.Next(150) == 0 && TryCloudAction(controls)) || TryMishap())
+    // A sign-in that may load another state, now and then, and more often while the settings are open.
+    if ((m_CloudChance.Next(m_Game.Sees("settingsPopup") ? 5 : 150) == 0 && TryCloudAction(controls)) || TryMishap())
         return;
     if (m_Mood == Mood::Careful)
         PlayWell(controls);
@@ -357,11 +358,14 @@ void Player::LeaveAndReturn()
 
 bool Player::TryCloudAction(const Controls& controls)
 {
-    if (!IsAtBoard(controls) && !m_Game.Sees("lobby"))
+    // As a player signs in: from the settings popup, which covers the screen until the loader takes over, so that no
+    // level starts under the load.
+    if (m_Game.Sees("settingsPopup"))
+        m_Script.Run("cloud-signin Facebook");
+    else if (IsAtBoard(controls) || m_Game.Sees("lobby"))
+        m_Script.Run("cloud-save");
+    else
         return false;
-    // A sign-in opens the account chooser, which the player answers with a tap.
-    constexpr std::array Actions{"cloud-signin Facebook", "cloud-signin Facebook", "cloud-save", "cloud-load"};
-    m_Script.Run(Actions[m_CloudChance.Next(static_cast<int>(Actions.size()))]);
     m_Script.Run("wait 0.3");
     return true;
 }

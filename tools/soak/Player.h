@@ -84,7 +84,7 @@ private:
 
     void JumpClock();
     void LeaveAndReturn();
-    /// Signs in, saves or loads, from the lobby or the board, whose loader covers them.
+    /// Signs in from the settings popup, which may load another state, or saves from the lobby or the board.
     bool TryCloudAction(const Controls& controls);
     void CauseTrouble();
     void EndTrouble();

@@ -30,6 +30,7 @@ constexpr int ReportEvery = 10'000;
 /// What the game rightly logs as an error while the connection or a stand-in fails.
 constexpr std::string_view TroubleErrors[] = {
     "Exception while fetching data",
+    "Exception while force fetching data",
     "Purchase: failed for storeId",
     "Exception while initializing Engine Services",
     "Init: engine services are not initialized",

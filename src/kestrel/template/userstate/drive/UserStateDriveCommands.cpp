@@ -10,34 +10,31 @@ namespace {
 using Kestrel::Template::UserState::IUserStateService;
 
 /// The screens start one operation at a time, so a command leaves a running load alone.
-IUserStateService* IdleService(GameDriver& game, DriveArguments& arguments)
+IUserStateService* IdleService(GameDriver& game)
 {
     auto& service = game.Resolve<IUserStateService>();
-    if (!service.UserStateLoadProgress())
-        return &service;
-    arguments.Print("A load runs");
-    return nullptr;
+    return service.UserStateLoadProgress() ? nullptr : &service;
 }
 
 // Each operation runs on while the script goes on, as it does behind the game's own screens.
 
-void Save(GameDriver& game, DriveArguments& arguments)
+void Save(GameDriver& game, DriveArguments&)
 {
-    if (auto* service = IdleService(game, arguments))
+    if (auto* service = IdleService(game))
         service->SaveUserState();
 }
 
 void Load(GameDriver& game, DriveArguments& arguments)
 {
     const std::string state = arguments.IsEmpty() ? "" : arguments.Word();
-    if (auto* service = IdleService(game, arguments))
+    if (auto* service = IdleService(game))
         state.empty() ? service->LoadUserState() : service->LoadCustomUserState(state);
 }
 
 void SignIn(GameDriver& game, DriveArguments& arguments)
 {
     const std::string network = arguments.Word();
-    if (auto* service = IdleService(game, arguments))
+    if (auto* service = IdleService(game))
         service->SignInIntoNetwork(network);
 }
 
