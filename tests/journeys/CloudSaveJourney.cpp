@@ -175,6 +175,7 @@ TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgres
 
     UseProfile("b");
     StartInLobby(*this, 3);
+    const auto balancesOfB = ReadBalances(*this);
     Hosted::DocumentDatabase::DocumentDatabaseSettings{{"F"}}.Write();
     m_Log.ExpectError("The database refused to delete the field F");
     ConnectFacebook();
@@ -182,6 +183,7 @@ TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgres
     UntilLobbyReady(*this);
     Until([this] { return !Analytics("progress_load_failed").empty(); });
     EXPECT_EQ(StoredLevel(), 3);
+    EXPECT_EQ(ReadBalances(*this), balancesOfB);
     EXPECT_FALSE(HasBackupKey());
     Until([this] {
         return Resolve<ISocialAuthenticationService>().IsNetworkSignedIn("Facebook")
