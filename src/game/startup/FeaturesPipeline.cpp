@@ -75,6 +75,9 @@
 #include "game/features/parallaxeffect/ParallaxEffectInitCommand.h"
 #include "game/features/profile/ProfileAnalytics.h"
 #include "game/features/profile/ProfileInitCommand.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionInitCommand.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionTutorial.h"
+#include "game/features/papercutapplicationcollectionstaradspopup/PaperCutApplicationStarAdsPopupService.h"
 #include "game/features/profile/ProfileTutorial.h"
 #include "game/features/rateus/RateUsPopupSystem.h"
 #include "game/features/reinitialization/ReinitializationSceneInitCommand.h"
@@ -138,6 +141,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::WinStreak::WinStreakInitCommand>();
     executor.Add<Features::LevelRewards::LevelRewardsInitCommand>();
     executor.Add<Features::CommandsEnvironment::CommandsEnvironmentInitCommand>();
+    executor.Add<Features::PaperCutApplicationCollectionStarAdsPopup::PaperCutApplicationStarAdsPopupInitCommand>();
     executor.Add<Features::DailyTasks::DailyTasksInitCommand>();
     executor.Add<Features::GameEventsManager::GameEventsManagerInitCommand>();
     executor.Add<Features::CoinsRush::CoinsRushInitCommand>();
@@ -148,6 +152,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::ShopPurchasePopup::ShopPurchasePopupInitCommand>();
     executor.Add<Features::MahjongGameRestartPopup::MahjongGameRestartPopupInitCommand>();
     executor.Add<Features::ShopPopupRelatedAdvertising::ShopPopupRelatedAdvertisingInitCommand>();
+    executor.Add<Features::PaperCutApplicationCollection::PaperCutApplicationCollectionInitCommand>();
     executor.Add<Features::RateUs::RateUsPopupInitCommand>();
     executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
     executor.Add<Features::Advertising::AdvertisingInitCommand>();
@@ -173,6 +178,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::BoosterShuffle::BoosterShuffleTutorialInitCommand>();
     executor.Add<Features::BoosterEightCell::BoosterEightCellTutorialInitCommand>();
     executor.Add<Features::Leagues::LeaguesTutorialInitCommand>();
+    executor.Add<Features::PaperCutApplicationCollection::PaperCutApplicationCollectionTutorialInitCommand>();
     executor.Add<Features::Profile::ProfileTutorialInitCommand>();
     executor.Add<Features::MahjongGameInterruptionPopup::MahjongGameInterruptionPopupTutorialInitCommand>();
     executor.Add<Features::MahjongGameSwapTile::SwapTilesTutorialInitCommand>();

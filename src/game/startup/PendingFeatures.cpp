@@ -1,5 +1,6 @@
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "game/features/coinsrush/ICoinsRushSystem.h"
 #include "game/startup/Pipelines.h"
 #include "kestrel/template/adjust/IAdjustCampaignAttributionTrackerService.h"
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
@@ -18,12 +19,8 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::Adjust::EmptyAdjustCampaignAttributionTrackerService>();
     container.Bind<Kestrel::Template::Features::CampaignAttribution::ICampaignAttributionService>()
         .To<Kestrel::Template::Features::CampaignAttribution::EmptyCampaignAttributionService>();
-    container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionSystem>()
-        .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionSystem>();
     container.Bind<Kestrel::Template::Features::DeleteUser::IDeleteUserSystem>()
         .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
-    container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService>()
-        .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionUserService>();
 }
 
 } // namespace Game::Initialization

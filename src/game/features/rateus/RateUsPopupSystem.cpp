@@ -12,6 +12,11 @@ void RateUsPopupSystem::Init()
         if (m_ResourcesDownloaded && m_Service.CanShowRateUs(RateUsPopupTriggerType::Levels, m_Progress.GetLevel()))
             m_ShouldShowPopup = true;
     });
+    m_Collection.OnApplicationCompleted.Subscribe(this, [this](const auto&) {
+        const auto finished = static_cast<int>(m_CollectionState.GetHistory().size());
+        if (m_ResourcesDownloaded && m_Service.CanShowRateUs(RateUsPopupTriggerType::Applique, finished))
+            m_ShouldShowPopup = true;
+    });
     m_Display.RegisterParticipant(*this);
     m_Reinitialization.AddParticipant(*this);
     DownloadBundle();

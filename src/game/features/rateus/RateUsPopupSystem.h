@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/features/levels/ILevelsService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "game/features/rateus/RateUsPopupService.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
@@ -27,14 +29,18 @@ public:
         UserProgress::IUserProgressService& progress, Kestrel::Platform::PopupManager::IPopupManager& popups,
         AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& display,
         Kestrel::Platform::Reinitialization::IReinitializationService& reinitialization,
-        Kestrel::Template::Features::Downloading::IDownloadingService& downloads)
+        Kestrel::Template::Features::Downloading::IDownloadingService& downloads,
+        PaperCutApplicationCollection::IPaperCutApplicationCollectionService& collection,
+        PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collectionState)
         : m_Service(service),
           m_Levels(levels),
           m_Progress(progress),
           m_Popups(popups),
           m_Display(display),
           m_Reinitialization(reinitialization),
-          m_Downloads(downloads)
+          m_Downloads(downloads),
+          m_Collection(collection),
+          m_CollectionState(collectionState)
     {
     }
 
@@ -62,6 +68,8 @@ private:
     AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& m_Display;
     Kestrel::Platform::Reinitialization::IReinitializationService& m_Reinitialization;
     Kestrel::Template::Features::Downloading::IDownloadingService& m_Downloads;
+    PaperCutApplicationCollection::IPaperCutApplicationCollectionService& m_Collection;
+    PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& m_CollectionState;
     bool m_ShouldShowPopup = false;
     bool m_ResourcesDownloaded = false;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/features/lobby/ILobbyService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "kestrel/platform/navigator/INavigator.h"
+#include "kestrel/template/downloading/IDownloadingService.h"
+#include "kestrel/template/rewardsservice/IRewardsService.h"
+#include "kestrel/template/rewardsservice/IRewardsSystem.h"
+
+namespace Features::PaperCutApplicationCollection {
+
+class PaperCutApplicationCollectionSystem final : public IPaperCutApplicationCollectionSystem, public Owner {
+public:
+    PaperCutApplicationCollectionSystem(Kestrel::Platform::PopupManager::IPopupManager& popups,
+        IRewardsService& rewards, IRewardsSystem& rewardViews, Kestrel::Platform::Navigator::INavigator& navigator,
+        IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionUserService& user,
+        Kestrel::Template::Features::Downloading::IDownloadingService& downloads, Lobby::ILobbyService& lobby)
+        : m_Popups(popups),
+          m_Rewards(rewards),
+          m_RewardViews(rewardViews),
+          m_Navigator(navigator),
+          m_Collection(collection),
+          m_User(user),
+          m_Downloads(downloads),
+          m_Lobby(lobby)
+    {
+    }
+
+    bool IsApplicationUpgradeButtonsAvailable() const override { return m_ButtonsAvailable; }
+    void SetApplicationUpgradeButtonsAvailable(bool available) override { m_ButtonsAvailable = available; }
+
+    void Init() override;
+    void OpenApplicationsScene() override;
+    void OpenLobbyScene() override;
+    Kestrel::Platform::PopupManager::PopupPtr ShowWinPopup() override;
+    bool IsAppliqueResourcesPreloaded(const std::string& resourcesPath) const override
+    {
+        return m_Preloaded.GetOr(resourcesPath, false);
+    }
+
+private:
+    Task<> PreloadApplications();
+    std::vector<std::string> ApplicationsToPreload() const;
+
+    Kestrel::Platform::PopupManager::IPopupManager& m_Popups;
+    IRewardsService& m_Rewards;
+    IRewardsSystem& m_RewardViews;
+    Kestrel::Platform::Navigator::INavigator& m_Navigator;
+    IPaperCutApplicationCollectionService& m_Collection;
+    IPaperCutApplicationCollectionUserService& m_User;
+    Kestrel::Template::Features::Downloading::IDownloadingService& m_Downloads;
+    Lobby::ILobbyService& m_Lobby;
+    bool m_ButtonsAvailable = false;
+    RewardsList m_SavedRewards;
+    OrderedMap<std::string, bool> m_Preloaded;
+    Owner m_ForcedCompletion;
+};
+
+} // namespace Features::PaperCutApplicationCollection
