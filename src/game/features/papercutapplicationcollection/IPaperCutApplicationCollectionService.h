@@ -23,7 +23,8 @@ public:
 
     virtual void Init() = 0;
     virtual PaperCutApplicationStateInfo GetCurrentPaperApplicationStateInfo() const = 0;
-    virtual PaperCutApplicationStateInfo GetPassedPaperApplicationStateInfo(const std::string& applicationName) const = 0;
+    virtual PaperCutApplicationStateInfo GetPassedPaperApplicationStateInfo(
+        const std::string& applicationName) const = 0;
     virtual std::vector<PaperCutApplicationItem> GetAllPaperApplications() const = 0;
     virtual bool IsAppliquePassed(const std::string& applicationName) const = 0;
     /// Buys the next step of a zone of the current picture.

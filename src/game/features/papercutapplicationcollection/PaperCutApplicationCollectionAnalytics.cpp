@@ -42,8 +42,11 @@ void PaperCutApplicationCollectionDebugOptions::Describe(DebugOptions& options)
 {
     options.Category("Cheats");
     options
-        .Number("ApplicationPointsAmount", [this] { return m_User.ApplicationPointsAmount(); },
-            [this](std::int64_t value) { m_User.AddApplicationPoints("cheats", value - m_User.ApplicationPointsAmount()); })
+        .Number(
+            "ApplicationPointsAmount", [this] { return m_User.ApplicationPointsAmount(); },
+            [this](std::int64_t value) {
+                m_User.AddApplicationPoints("cheats", value - m_User.ApplicationPointsAmount());
+            })
         .Range(0, 250);
     options.Value("CurrentApplique", [this] { return m_Collection.GetCurrentPaperApplicationStateInfo().Name; });
     options.Action("Application Collections Reset", [this] { m_Debugger.ResetProgress(); });
@@ -54,7 +57,8 @@ void PaperCutApplicationCollectionDebugOptions::Describe(DebugOptions& options)
     options.Action("Delete everything downloaded", [this] {
         Downloading::DownloadingServiceSchemes schemes;
         for (const auto& item : m_Collection.GetAllPaperApplications())
-            schemes.emplace_back(item.ResourcePath, Downloading::DownloadingServiceConstants::ContentTypes::AssetBundle);
+            schemes.emplace_back(
+                item.ResourcePath, Downloading::DownloadingServiceConstants::ContentTypes::AssetBundle);
         m_Downloads.Delete(std::move(schemes));
     });
 }

@@ -54,10 +54,9 @@ std::vector<std::string> PaperCutApplicationCollectionSystem::ApplicationsToPrel
     std::size_t count = pictures.size();
     if (!m_Collection.AllApplicationsPassed()) {
         const auto snapshot = m_Collection.GetCurrentPaperApplicationStateInfo();
-        const auto left = std::ranges::count_if(
-            snapshot.PiecesNames, [&](const std::string& zone) {
-                return snapshot.ProgressCurrent.GetOr(zone) < snapshot.ProgressTarget.GetOr(zone);
-            });
+        const auto left = std::ranges::count_if(snapshot.PiecesNames, [&](const std::string& zone) {
+            return snapshot.ProgressCurrent.GetOr(zone) < snapshot.ProgressTarget.GetOr(zone);
+        });
         count = left < 2 ? 3 : 2;
     }
     const auto history = m_User.GetHistory();

@@ -18,8 +18,8 @@ PaperCutApplicationTutorialAccessType PaperCutApplicationCollectionTutorialServi
 void PaperCutApplicationCollectionTutorialService::Init()
 {
     // Decided once: a player who has bought a step is past the first visit.
-    m_TutorialAvailable = m_User.GetHistory().empty()
-        && m_Collection.GetCurrentPaperApplicationStateInfo().TotalCurrentProgress() == 0;
+    m_TutorialAvailable =
+        m_User.GetHistory().empty() && m_Collection.GetCurrentPaperApplicationStateInfo().TotalCurrentProgress() == 0;
     m_Navigator.OnNavigationProgressUpdated.Subscribe(
         this, [this](const INavigateState& state, NavigateProgress progress) {
             if (progress == NavigateProgress::NavigationLoaderCompleting

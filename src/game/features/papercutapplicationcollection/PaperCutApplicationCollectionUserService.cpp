@@ -62,8 +62,8 @@ void PaperCutApplicationCollectionUserService::TryRegisterCollector()
 void PaperCutApplicationCollectionUserService::AddApplicationPoints(
     const std::string& reason, std::int64_t count, const Json& extraParams)
 {
-    const auto balance = Engine::Amounts::Change(std::max<std::int64_t>(m_Model.ApplicationPoints(), 0), count,
-        Engine::Amounts::Largest);
+    const auto balance = Engine::Amounts::Change(
+        std::max<std::int64_t>(m_Model.ApplicationPoints(), 0), count, Engine::Amounts::Largest);
     TrackChanges(m_Model, reason, extraParams).SetApplicationPoints(balance);
     ApplicationPointsAmountChanged.SafeInvoke(balance);
 }

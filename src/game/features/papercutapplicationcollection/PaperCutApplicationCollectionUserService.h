@@ -20,7 +20,11 @@ public:
     PaperCutApplicationCollectionUserService(PaperCutApplicationCollectionUserModel& model, IRewardsService& rewards,
         Kestrel::Template::Configs::IConfigService& config, UserProgress::IUserProgressService& progress,
         Kestrel::Platform::Reinitialization::IReinitializationService& reinitialization)
-        : m_Model(model), m_Rewards(rewards), m_Config(config), m_Progress(progress), m_Reinitialization(reinitialization)
+        : m_Model(model),
+          m_Rewards(rewards),
+          m_Config(config),
+          m_Progress(progress),
+          m_Reinitialization(reinitialization)
     {
     }
 

@@ -47,7 +47,8 @@ PaperCutApplicationDescription Parse(std::string_view text, const PaperCutApplic
             Check(rule.IndexOfStep >= 0 && rule.IndexOfStep <= std::ssize(*prices), name, "a rule of " + zone.Name);
         }
         for (const auto& piece : zone.Pieces) {
-            Check(!piece.Layer.empty() && piece.Rect.size() == 4 && piece.Step >= 0 && piece.Step <= std::ssize(*prices),
+            Check(
+                !piece.Layer.empty() && piece.Rect.size() == 4 && piece.Step >= 0 && piece.Step <= std::ssize(*prices),
                 name, "a piece of " + zone.Name);
             Check(piece.Group.has_value() != piece.Color.has_value(), name, "the colour of " + piece.Layer);
         }

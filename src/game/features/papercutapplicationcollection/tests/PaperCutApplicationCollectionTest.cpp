@@ -60,7 +60,10 @@ protected:
     }
     IPaperCutApplicationCollectionService& Collection() { return Resolve<IPaperCutApplicationCollectionService>(); }
     IPaperCutApplicationCollectionUserService& Stars() { return Resolve<IPaperCutApplicationCollectionUserService>(); }
-    void SetStars(std::int64_t stars) { Stars().AddApplicationPoints("test", stars - Stars().ApplicationPointsAmount()); }
+    void SetStars(std::int64_t stars)
+    {
+        Stars().AddApplicationPoints("test", stars - Stars().ApplicationPointsAmount());
+    }
 
     /// Buys every step of picture "A" and colours its sky.
     void FinishA()
@@ -93,8 +96,8 @@ TEST_F(PaperCutApplicationCollectionTest, AFirstStartGrantsTheInitialStarsOnceAn
     EXPECT_EQ(grants[0].at("reason"), "InitialAmount_reward");
     EXPECT_FALSE(grants[0].contains("task_current"));
     EXPECT_EQ(m_Analytics.Last("meta_started").at("applications_completed"), "0");
-    EXPECT_EQ(m_Downloads.Requests, (std::vector<std::string>{
-        "PaperCutApplications/Scenes/PaperCutApplications", "Pictures/A", "Pictures/B"}));
+    EXPECT_EQ(m_Downloads.Requests,
+        (std::vector<std::string>{"PaperCutApplications/Scenes/PaperCutApplications", "Pictures/A", "Pictures/B"}));
     EXPECT_TRUE(Resolve<IPaperCutApplicationCollectionSystem>().IsAppliqueResourcesPreloaded("Pictures/A"));
 
     m_Analytics.Clear();
@@ -139,7 +142,8 @@ TEST_F(PaperCutApplicationCollectionTest, AStepCostsItsPriceAndOnlyWhatIsOwned)
     EXPECT_FALSE(task["is_last_a"].AsBool());
     // The charge is saved before the step grows, so its balance change counts the steps before it.
     const auto charges = m_Analytics.Events("balance_changed");
-    const auto used = std::ranges::find_if(charges, [](const auto& event) { return event.at("reason") == "Meta_used"; });
+    const auto used =
+        std::ranges::find_if(charges, [](const auto& event) { return event.at("reason") == "Meta_used"; });
     ASSERT_NE(used, charges.end());
     EXPECT_EQ(Json::Parse(used->at("task_current"))["task_a"].AsInt(), 0);
 

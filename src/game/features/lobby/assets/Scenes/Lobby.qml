@@ -9,7 +9,7 @@ Item {
     objectName: "lobby"
     anchors.fill: parent
 
-    LobbyNavigatedView { lobbyLeaveProcessors: [toGame, toChallenge] }
+    LobbyNavigatedView { id: navigated; lobbyLeaveProcessors: [toGame, toChallenge, toPictures] }
     LobbyScenePreparationView { lobbyViewAnimator: animator; animationTime: 0; animationHiddenSpeed: 100 }
     UserStateLoaderParent {}
 
@@ -123,6 +123,7 @@ Item {
                 height: 340
 
                 Item { id: bottomLeft; x: 28; y: 20; width: 200; height: 200 } // the picture collection
+                PaperCutApplicationLobbyButton { x: bottomLeft.x; y: bottomLeft.y; onOpened: navigated.ShowAppliqueButtons() }
                 Item { id: bottomRight; x: parent.width - width - 28; y: 20; width: 200; height: 200 } // the league
                 Item { // the daily challenge
                     id: dailyChallenge
@@ -168,6 +169,15 @@ Item {
 
         LobbyLeaveToGameProcessor {
             id: toGame
+            backgroundHolder: nextScreen
+            canvas: root
+            lobbyContent: content
+            lobbyViewAnimator: animator
+            animationTime: 0.4
+            animationHiddenSpeed: 1.5
+        }
+        PaperCutApplicationLobbyLeaveProcessor {
+            id: toPictures
             backgroundHolder: nextScreen
             canvas: root
             lobbyContent: content

@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+RewardIcon { currency: "ApplicationPoints"; name: "Star" }

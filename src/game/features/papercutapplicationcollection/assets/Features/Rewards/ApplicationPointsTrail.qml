@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+Trail { colors: [Theme.gold.top, Theme.white] }

@@ -1,0 +1,5 @@
+import QtQuick
+import Wayfarer
+
+// What slides in from the right as the lobby leaves for the collection.
+PaperCutBackdrop { anchors.fill: parent }

@@ -1,0 +1,44 @@
+import QtQuick
+import Wayfarer
+
+// One picture of the collection, drawn from its description on a square of 1000 units that fills its place.
+Item {
+    id: root
+
+    objectName: "paperCutPicture"
+    width: parent ? parent.width : 1000
+    height: width
+
+    PaperCutApplicationZonesManager { appliqueAnimator: animator; zonesHolder: zones; buttonsHolder: buttons; zoneTemplate: "PaperCutApplications/Parts/Zone"; sky: sky }
+    Animator {
+        id: animator
+        Clip { name: "Flex"; target: flex; scale: [1, 1.06, 0.98, 1.02, 1]; duration: 900; SoundSystemAnimatorComponent { eventName: "PaperCutDone" } }
+        Clip { name: "Complete"; target: flex; scale: [1, 0.96]; duration: 300 }
+    }
+
+    Item {
+        id: flex
+
+        width: root.width
+        height: root.height
+
+        Item {
+            width: 1000
+            height: 1000
+            scale: root.width / 1000
+            transformOrigin: Item.TopLeft
+
+            Card { x: -14; y: -14; width: 1028; height: 1028; corner: 40 }
+            Item {
+                width: 1000
+                height: 1000
+                // The paper ends at the picture's edge.
+                clip: true
+
+                Picture { id: sky; anchors.fill: parent; source: "PaperCutApplications/Sky" }
+                Item { id: zones; width: 1000; height: 1000 }
+            }
+            Item { id: buttons; width: 1000; height: 1000 }
+        }
+    }
+}
