@@ -185,6 +185,8 @@ TEST_F(ChallengeJourney, TheLeavePopupPlaysOnOrEndsTheLevel)
 TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTodaysPlayButton)
 {
     ShowsTutorials = true;
+    // The picture collection's tutorial, due from level 13, would come first in the lobby.
+    Config("PaperCutApplicationTutorial", R"({"TutorialAccessType": "ManualEntry"})");
     StartInLobby(*this, 15);
     CloseDuePopups(*this);
     UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
@@ -214,6 +216,8 @@ TEST_F(ChallengeJourney, ThePopupOverTheLobbyHoldsTheTutorialBackUntilItCloses)
 {
     namespace Tutorial = Kestrel::Template::Features::Tutorial;
     ShowsTutorials = true;
+    // The picture collection's tutorial, due from level 13, would come first in the lobby.
+    Config("PaperCutApplicationTutorial", R"({"TutorialAccessType": "ManualEntry"})");
     StartInLobby(*this, 15);
     CloseDuePopups(*this);
     for (const auto* passed : {"ProfileCreation", "ProfileEdit"})

@@ -2,9 +2,12 @@
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "hosted/assetbundles/LocalAssetBundles.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
+#include "support/AdPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/TutorialPlay.h"
 
 namespace Testing {
 namespace {
@@ -37,6 +40,55 @@ protected:
         Until([&] { return Progress(zone) == before + 1; }, 5, "the step");
     }
 
+    /// Whether the zone's buy button has come in and takes taps.
+    bool CanBuy(const std::string& zone)
+    {
+        const auto button = Find("buy" + zone);
+        return button && button->isVisible() && button->opacity() == 1 && button->scale() == 1
+            && Resolve<IPaperCutApplicationCollectionSystem>().IsApplicationUpgradeButtonsAvailable();
+    }
+
+    /// Buys every step of the current picture in the order its rules allow, choosing the first colour of each colour
+    /// step, and collects its rewards.
+    void FinishCurrentPicture()
+    {
+        const std::string name = Collection().GetCurrentPaperApplicationStateInfo().Name;
+        for (int steps = 0; steps < 40 && !Collection().IsAppliquePassed(name); ++steps) {
+            Until(
+                [&] {
+                    const auto info = Collection().GetCurrentPaperApplicationStateInfo();
+                    return Collection().IsAppliquePassed(name) || Sees("chooseColour")
+                        || std::ranges::any_of(info.PiecesNames, [&](const std::string& zone) { return CanBuy(zone); });
+                },
+                20, "a step to buy");
+            if (Collection().IsAppliquePassed(name))
+                break;
+            if (Sees("chooseColour")) {
+                Tap("colour0");
+                Tap("applyColour");
+                continue;
+            }
+            const auto info = Collection().GetCurrentPaperApplicationStateInfo();
+            for (const auto& zone : info.PiecesNames) {
+                if (CanBuy(zone)) {
+                    Buy(zone);
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(Collection().IsAppliquePassed(name)) << name << " is not done";
+        Until("PaperCutRewardPopup", 20);
+        Tap("paperCutRewardCollect");
+        UntilGone("PaperCutRewardPopup");
+    }
+
+    void OpenCollectionWithoutPicture()
+    {
+        CloseDuePopups(*this);
+        Tap("pictureCollectionButton");
+        Until("paperCutApplications");
+    }
+
     void OpenCollection()
     {
         CloseDuePopups(*this);
@@ -45,6 +97,36 @@ protected:
         Wait(1);
     }
 };
+
+TEST_F(PictureCollectionJourney, ItsTutorialLeadsFromTheLobbyThroughTheFirstStepsAndBack)
+{
+    ShowsTutorials = true;
+    StartInLobby(*this, 13);
+    UntilTutorialStage(*this, "Tutorial12PaperCutButton", "OpenCollection");
+    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+        Shot(std::filesystem::path(dir) / "collection-tutorial-lobby.png");
+    Tap("pictureCollectionButton");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "BuyPiece");
+    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+        Shot(std::filesystem::path(dir) / "collection-tutorial-buy.png");
+    Buy("Meadow");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "BuyColour");
+    Buy("Meadow");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "ChooseColour");
+    Until([&] { return CanTap("colour0"); });
+    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+        Shot(std::filesystem::path(dir) / "collection-tutorial-colour.png");
+    Tap("colour0");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "Apply");
+    Tap("applyColour");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "Back");
+    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+        Shot(std::filesystem::path(dir) / "collection-tutorial-back.png");
+    Tap("paperCutApplications > close");
+    Until("lobby");
+    UntilTutorialStage(*this, "Tutorial12PaperCutLevelButton", "Play");
+    EXPECT_EQ(Stars().ApplicationPointsAmount(), 2) << "the tutorial's two steps cost 1 and 2 of the first 5 stars";
+}
 
 TEST_F(PictureCollectionJourney, BelowItsLevelTheButtonSaysWhenItOpens)
 {
@@ -73,14 +155,17 @@ TEST_F(PictureCollectionJourney, StarsBuyTheFirstPicturesZonesAndAColourStepOffe
     if (const char* dir = std::getenv("WAYFARER_SHOTS"))
         Shot(std::filesystem::path(dir) / "collection-colour.png");
     EXPECT_TRUE(CanTap("colour1"));
-    EXPECT_FALSE(CanTap("exitScene")) << "no way out while a colour is chosen";
+    EXPECT_FALSE(CanTap("paperCutApplications > close")) << "no way out while a colour is chosen";
+    Key(Qt::Key_Escape);
+    Wait(0.5);
+    EXPECT_TRUE(Sees("paperCutApplications")) << "nor with the back key";
     Tap("colour1");
     Tap("applyColour");
     Wait(2);
     if (const char* dir = std::getenv("WAYFARER_SHOTS"))
         Shot(std::filesystem::path(dir) / "collection-applied.png");
     EXPECT_EQ(Stars().GetCurrentColors().at("Meadow").at("grass"), "b");
-    Tap("exitScene");
+    Key(Qt::Key_Escape);
     Until("lobby");
 }
 
@@ -129,6 +214,119 @@ TEST_F(PictureCollectionJourney, TheLastStepCompletesThePictureOncePaysItsReward
 
     Restart();
     EXPECT_EQ(Coins(), coins + 100) << "paid once";
+}
+
+TEST_F(PictureCollectionJourney, AGameClosedDuringTheLastStepCompletesThePictureAtTheNextVisit)
+{
+    StartInLobby(*this, 13);
+    Option("ApplicationPointsAmount", "40");
+    OpenCollection();
+    const auto coins = Coins();
+    Buy("Meadow");
+    Buy("Meadow");
+    Until("chooseColour");
+    Tap("colour0");
+    Tap("applyColour");
+    for (const char* zone : {"House", "House", "Roof"})
+        Buy(zone);
+    Until([&] { return CanBuy("Sun"); });
+    Tap("buySun");
+    Kill();
+
+    StartInLobby(*this);
+    OpenCollectionWithoutPicture();
+    Until("PaperCutRewardPopup", 20);
+    Tap("paperCutRewardCollect");
+    UntilGone("PaperCutRewardPopup");
+    EXPECT_TRUE(Collection().IsAppliquePassed("Farmhouse"));
+    EXPECT_EQ(Coins(), coins + 100);
+    Until([&] { return Collection().GetCurrentPaperApplicationStateInfo().Name == "Windmill"; });
+}
+
+TEST_F(PictureCollectionJourney, FastTapsBuyOneStepATime)
+{
+    StartInLobby(*this, 13);
+    Option("ApplicationPointsAmount", "40");
+    OpenCollection();
+    Until([&] { return CanBuy("House"); });
+    const auto button = Find("buyHouse");
+    for (int i = 0; i < 6; ++i)
+        TapAt(button.WorldPosition());
+    Wait(3);
+    EXPECT_EQ(Progress("House"), 1) << "the button hides as the step is bought";
+    EXPECT_EQ(Stars().ApplicationPointsAmount(), 38);
+}
+
+TEST_F(PictureCollectionJourney, TooFewStarsOpenTheGetStarsPopupAndOnTheLastStepAnAdPaysWhatIsMissing)
+{
+    StartInLobby(*this, 13);
+    Option("ApplicationPointsAmount", "1");
+    OpenCollection();
+    Until([&] { return CanBuy("House"); });
+    Tap("buyHouse");
+    Until("PaperCutGetStarsPopup");
+    Tap("PaperCutGetStarsPopup > close");
+    UntilGone("PaperCutGetStarsPopup");
+
+    Option("ApplicationPointsAmount", "40");
+    Buy("Meadow");
+    Buy("Meadow");
+    Until("chooseColour");
+    Tap("colour1");
+    Tap("applyColour");
+    for (const char* zone : {"House", "House", "Roof"})
+        Buy(zone);
+    Option("ApplicationPointsAmount", "1");
+    Until([&] { return CanBuy("Sun"); });
+    Tap("buySun");
+    Until("PaperCutStarAdsPopup");
+    EXPECT_EQ(TextOf("paperCutStarAdsAmount"), "2") << "the sun costs 3";
+    UntilAdReady(*this, "applique_stars");
+    Tap("paperCutStarAdsWatch");
+    WatchAd(*this);
+    UntilGone("PaperCutStarAdsPopup");
+    EXPECT_EQ(Stars().ApplicationPointsAmount(), 3);
+    EXPECT_EQ(Analytics("balance_changed").back().at("reason"), "PaperCutApplicationStarAdsPopup_reward");
+    Wait(0.6); // the button takes one tap in half a second, and game time stood still behind the ad
+    Buy("Sun");
+    Until("PaperCutRewardPopup", 20);
+}
+
+TEST_F(PictureCollectionJourney, TheSecondFinishedPictureAsksForARating)
+{
+    StartInLobby(*this, 13);
+    Option("ApplicationPointsAmount", "200");
+    OpenCollection();
+    FinishCurrentPicture();
+    FinishCurrentPicture();
+    Wait(3);
+    Tap("paperCutApplications > close");
+    Until("RateUsPopup", 20);
+    EXPECT_EQ(Stars().GetHistory().size(), 2u);
+}
+
+TEST_F(PictureCollectionJourney, ARemotePictureWaitsForTheInternetShowsTheErrorAndLoadsOnTryAgain)
+{
+    StartInLobby(*this, 13);
+    Option("Pass Current Applique");
+    auto& bundles = dynamic_cast<Hosted::LocalAssetBundles&>(Resolve<Hosted::IAssetBundles>());
+    bundles.MakeRemote(
+        "PaperCutApplications/Pictures/Windmill", {.Bytes = 3 * Hosted::LocalAssetBundles::BytesPerSecond});
+    SetOnline(false);
+    OpenCollectionWithoutPicture();
+    EXPECT_TRUE(Sees("pictureLoading"));
+    Wait(3);
+    EXPECT_FALSE(Sees("pictureLoadError")) << "it waits 5 s for the internet";
+    Until("pictureLoadError", 10);
+    SetOnline(true);
+    Tap("pictureTryAgain");
+    Until("pictureLoading");
+    Wait(1.5);
+    EXPECT_THAT(TextOf("pictureLoadingPercent"), testing::EndsWith("%"));
+    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+        Shot(std::filesystem::path(dir) / "collection-loading.png");
+    Until("paperCutPicture", 10);
+    EXPECT_TRUE(CanBuy("Hills") || Sees("buyHills"));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(SubLevelReportsJourney, EachBoardOfALevelIsReportedAtItsStartAndItsEnd)
     EXPECT_EQ(Last(Started, "tiles_uniq_mech"), R"({"type":{"N":1,"S":1,"SE":1},"size":null})");
     EXPECT_EQ(Last(Started, "tiles_count_mech"), R"x({"type":{"N":3,"S":2,"SE":1},"size":{"(2, 2)":3,"(4, 2)":2}})x");
     EXPECT_EQ(Last(Started, "gold_tiles_count"), "0");
-    EXPECT_EQ(Last(Started, "currencies_status"), R"({"l":3,"el":0,"c":300,"ap":0})");
+    EXPECT_EQ(Last(Started, "currencies_status"), R"({"l":3,"el":0,"c":300,"ap":5})");
     EXPECT_EQ(Last(Started, "active_events"),
         R"({"day":"2027-03-07","cr":null,"tm":null,"tt":{"seq_id":4,"att":2,"t_left":90}})");
     EXPECT_EQ(Member(Started, "boosters_status", "u"), Resolve<BoosterUndo::IBoosterUndoService>().UndoCount());

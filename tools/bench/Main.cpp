@@ -211,6 +211,51 @@ void UseLeagueScreen(const fs::path&)
     Print("league_screen_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
 }
 
+/// The slowest frames of the picture collection: its screen coming in, a bought step, and a finished picture.
+void PlayPictureCollection(const fs::path&)
+{
+    DrawingDriver game;
+    game.ShowsTutorials = false;
+    game.AsksForNotifications = false;
+    StartInLobby(game, 13);
+    CloseDuePopups(game);
+    game.Option("ApplicationPointsAmount", "40");
+    const auto slowest = [&] { return std::ranges::max(game.FrameTimes) * 1000; };
+    const auto buy = [&](const char* zone) {
+        game.Until([&] {
+            const auto button = game.Find(zone);
+            return button && button->opacity() == 1 && button->scale() == 1;
+        });
+        game.Tap(zone);
+        game.Wait(2.5);
+    };
+
+    game.Frames(5);
+    game.FrameTimes.clear();
+    game.Tap("pictureCollectionButton");
+    game.Until("paperCutPicture");
+    game.Wait(1);
+    Print("collection_open_frame_max_ms", slowest());
+
+    game.FrameTimes.clear();
+    buy("buyMeadow");
+    Print("collection_step_frame_max_ms", slowest());
+
+    buy("buyMeadow");
+    game.Tap("colour0");
+    game.Tap("applyColour");
+    game.Wait(1.5);
+    for (const char* zone : {"buyHouse", "buyHouse", "buyRoof"})
+        buy(zone);
+    game.FrameTimes.clear();
+    buy("buySun");
+    game.Until("PaperCutRewardPopup", 20);
+    game.Tap("paperCutRewardCollect");
+    game.UntilGone("PaperCutRewardPopup");
+    game.Wait(3);
+    Print("collection_complete_frame_max_ms", slowest());
+}
+
 std::string RunStep(const char* step, const fs::path& folder)
 {
     return Run(ThisProgram(), {step, folder.c_str()});
@@ -267,6 +312,12 @@ void PrintAll(const std::set<std::string>& only)
         std::cout << RunStep("cloud", folder.Path()) << std::flush;
     }
 
+    if (wants("collection_open_frame_max_ms") || wants("collection_step_frame_max_ms")
+        || wants("collection_complete_frame_max_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("picture-collection", folder.Path()) << std::flush;
+    }
+
     WindowBench::PrintAll(only);
     if (!only.empty())
         return;
@@ -290,7 +341,8 @@ int main(int argc, char** argv)
     auto steps = WindowBench::Steps();
     steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel},
         {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard},
-        {"cloud", SaveAndLoadInTheCloud}, {"league-screen", UseLeagueScreen}});
+        {"cloud", SaveAndLoadInTheCloud}, {"league-screen", UseLeagueScreen},
+        {"picture-collection", PlayPictureCollection}});
     try {
         const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {

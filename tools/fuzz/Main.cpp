@@ -11,6 +11,7 @@
 #include "game/features/mahjonggame/MahjongService.h"
 #include "game/features/mahjonggame/graphics/MahjongGameGraphicsRecords.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorService.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationPictureDescription.h"
 #include "kestrel/platform/localization/StringParamsUtility.h"
 #include "kestrel/template/conditions/ConditionVariable.h"
 #include "kestrel/template/conditions/ConditionsService.h"
@@ -137,6 +138,16 @@ void FuzzCatalogue(std::string_view text)
         throw std::logic_error("The catalogue reads back otherwise than it was written");
 }
 
+/// A picture's description, checked against the settings of the collection's first picture.
+void FuzzPicture(std::string_view text)
+{
+    using namespace Features::PaperCutApplicationCollection;
+    static const auto item = Deserialize<PaperCutApplicationItem>(R"({"Name": "Farmhouse",
+        "ZonesPrices": {"Meadow": [1, 2], "House": [2, 2], "Roof": [2], "Sun": [3]}})");
+    const auto description = PaperCutApplicationPictures::Parse(text, item);
+    PaperCutApplicationPictures::SplitKey(description.Name + "FullSizePreview");
+}
+
 struct Target {
     std::string_view Name;
     void (*Run)(std::string_view);
@@ -148,6 +159,7 @@ constexpr Target Targets[] = {
     {"condition", FuzzCondition},
     {"format", FuzzFormat},
     {"catalogue", FuzzCatalogue},
+    {"picture", FuzzPicture},
 };
 
 const Target* g_Target = nullptr;
@@ -176,7 +188,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         break;
     }
     if (!g_Target) {
-        std::cerr << "Say which with -target=NAME: map, level, condition, format or catalogue.\n";
+        std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue or picture.\n";
         std::exit(2);
     }
     return 0;

@@ -31,6 +31,7 @@ enum class GameTutorialEvents {
     TugMatchPlayButtonClicked,
     InterruptPopupContinueButtonClicked,
     BoosterButtonClicked,
+    AppliqueBackButtonClicked,
 };
 
 enum class GameTutorialLocationTypes {

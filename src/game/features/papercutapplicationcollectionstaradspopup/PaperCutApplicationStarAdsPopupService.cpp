@@ -1,5 +1,7 @@
 #include "game/features/papercutapplicationcollectionstaradspopup/PaperCutApplicationStarAdsPopupService.h"
 
+#include "engine/core/Random.h"
+
 namespace Features::PaperCutApplicationCollectionStarAdsPopup {
 
 std::optional<RewardsList> PaperCutApplicationStarAdsPopupService::GetReward() const
@@ -30,6 +32,15 @@ std::optional<RewardsList> PaperCutApplicationStarAdsPopupService::GetReward() c
         return rewards;
     }
     return std::nullopt;
+}
+
+bool PaperCutApplicationStarAdsPopupService::CanOfferExtraPoints() const
+{
+    const auto settings = Settings();
+    if (settings.PopupDuration <= 0 || Random::Shared().NextDouble() >= settings.ChanceToAppear)
+        return false;
+    const auto rewards = GetReward();
+    return rewards && !rewards->empty();
 }
 
 void PaperCutApplicationStarAdsPopupService::CollectReward()

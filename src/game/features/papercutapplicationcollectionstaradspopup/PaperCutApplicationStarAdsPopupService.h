@@ -2,6 +2,7 @@
 
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationExtraPointsOffer.h"
 #include "kestrel/platform/initialization/BaseFeatureInitCommand.h"
 #include "kestrel/template/configs/IConfigService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
@@ -36,7 +37,9 @@ public:
 };
 
 /// Offers the stars that the last step of a picture lacks for a rewarded advertisement.
-class PaperCutApplicationStarAdsPopupService final : public IPaperCutApplicationStarAdsPopupService {
+class PaperCutApplicationStarAdsPopupService final
+    : public IPaperCutApplicationStarAdsPopupService,
+      public PaperCutApplicationCollection::IPaperCutApplicationExtraPointsOffer {
 public:
     PaperCutApplicationStarAdsPopupService(Kestrel::Template::Configs::IConfigService& config, IRewardsService& rewards,
         Logger logger, PaperCutApplicationCollection::IPaperCutApplicationCollectionService& collection,
@@ -49,6 +52,8 @@ public:
     float PopupDuration() const override { return Settings().PopupDuration; }
     std::optional<RewardsList> GetReward() const override;
     void CollectReward() override;
+    /// By chance, while the offer is switched on and has stars to give.
+    bool CanOfferExtraPoints() const override;
 
 private:
     PaperCutApplicationStarAdsPopupRemoteConfig Settings() const
@@ -68,7 +73,9 @@ class PaperCutApplicationStarAdsPopupInitCommand final : public BaseFeatureInitC
     void BindDependencies() override
     {
         BindLogger<PaperCutApplicationStarAdsPopupService>(PaperCutApplicationStarAdsPopupConstants::LoggerChannel);
-        Bind<IPaperCutApplicationStarAdsPopupService>().To<PaperCutApplicationStarAdsPopupService>();
+        Bind<IPaperCutApplicationStarAdsPopupService,
+            PaperCutApplicationCollection::IPaperCutApplicationExtraPointsOffer>()
+            .To<PaperCutApplicationStarAdsPopupService>();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionInitCommand.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionTutorial.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationPictureDescription.h"
 #include "game/features/papercutapplicationcollectionstaradspopup/PaperCutApplicationStarAdsPopupService.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "support/EconomyTest.h"
@@ -292,6 +293,42 @@ TEST_F(PaperCutApplicationCollectionTest, TheStarAdsOfferPaysWhatTheLastStepLack
     Stars().SaveColor("Sky", "cloud", "a");
     m_Log.ExpectError("Cannot give extra application points for A, its already completed");
     EXPECT_FALSE(offer.GetReward());
+}
+
+TEST(PaperCutApplicationPicturesTest, ADescriptionThatDoesNotFitItsSettingsIsRefused)
+{
+    const auto item = Deserialize<PaperCutApplicationItem>(R"({"Name": "A", "ZonesPrices": {"Sky": [1, 2]}})");
+    const auto zone = [](std::string_view body) {
+        return Format(R"({{"Name": "A", "Zones": [{{"Name": "Sky", {0}}}]}})", body);
+    };
+    const std::string fits = zone(R"("Steps": ["Application", "Application", "ColorSelection"],
+        "ColorGroups": [{"Key": "cloud", "Colors": [{"Key": "0"}, {"Key": "a"}]}],
+        "Pieces": [{"Layer": "Pictures/A/Sky1", "Step": 1, "Rect": [0, 0, 10, 10], "Group": "cloud"}])");
+    EXPECT_EQ(PaperCutApplicationPictures::Parse(fits, item).Zones.at(0).Steps.at(2), StepType::ColorSelection);
+
+    const std::string broken[] = {
+        R"({"Name": "A", "Zones": []})",
+        R"({"Name": "A", "Zones": [{"Name": "Ground", "Steps": ["Application", "Application", "Application"]}]})",
+        zone(R"("Steps": ["Application", "Application"])"),
+        zone(R"("Steps": ["Application", "Application", "ColorSelection"])"),
+        zone(R"("Steps": ["Application", "Application", "ColorSelection"],
+            "ColorGroups": [{"Key": "cloud", "Colors": [{"Key": "a"}, {"Key": "b"}]}])"),
+        zone(R"("Steps": ["Application", "Application", "Application"],
+            "DependencyRules": [{"DependentZones": ["Moon"]}])"),
+        zone(R"("Steps": ["Application", "Application", "Application"],
+            "Pieces": [{"Layer": "Pictures/A/Sky1", "Step": 1, "Rect": [0, 0, 10]}])"),
+    };
+    for (const auto& text : broken)
+        EXPECT_THROW(PaperCutApplicationPictures::Parse(text, item), Exception) << text;
+    EXPECT_THROW(PaperCutApplicationPictures::Parse("{", item), JsonException);
+
+    using enum AppliqueType;
+    EXPECT_EQ(PaperCutApplicationPictures::SplitKey("Pictures/AFullSizePreview"),
+        std::make_pair(std::string("Pictures/A"), FullSizePreview));
+    EXPECT_EQ(PaperCutApplicationPictures::SplitKey("Pictures/APreview"),
+        std::make_pair(std::string("Pictures/A"), SmallPreview));
+    EXPECT_EQ(
+        PaperCutApplicationPictures::SplitKey("Pictures/A"), std::make_pair(std::string("Pictures/A"), Upgradable));
 }
 
 } // namespace

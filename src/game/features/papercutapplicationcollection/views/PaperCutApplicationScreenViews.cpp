@@ -74,6 +74,8 @@ void PaperCutApplicationZonesManager::Setup(PaperCutApplicationDescription descr
         object.SetName(zone.Name);
         auto view = object.Require<PaperCutApplicationZoneView>();
         view->Build(zone, m_Description, upgradable, m_ButtonsHolder);
+        if (m_Zones.empty() && view->BuyPanel())
+            view->BuyPanel()->Object().Item()->setProperty("isFirst", true);
         m_ZoneRefs.push_back(view);
         m_Zones.push_back(view.Get());
     }
@@ -110,11 +112,6 @@ void PaperCutApplicationZonesManager::Setup(PaperCutApplicationDescription descr
         m_Parts.BackButtonAnimator->SetBool("BackButton", false);
     if (type == AppliqueType::FullSizePreview)
         m_AppliqueAnimator->SetTrigger("Flex");
-
-    // A game closed during the last step's animation left a finished picture that nothing completed.
-    if (upgradable && !m_StateInfo.IsEmpty() && m_StateInfo.AppliqueCompleted()
-        && !m_Collection->IsAppliquePassed(m_StateInfo.Name) && m_Collection->TryCompleteCurrentApplication())
-        AnimateApplicationFlex();
 }
 
 void PaperCutApplicationZonesManager::Init()
@@ -125,6 +122,19 @@ void PaperCutApplicationZonesManager::Init()
         m_Parts.BackButtonAnimator->SetBool("BackButton", m_IsSelectedColorSubmitted && !m_IsAppliqueCompleted);
     if (!m_IsAppliqueCompleted)
         SetCollectionButtonTakesTaps(true);
+
+    if (m_AppliqueType == AppliqueType::Upgradable)
+        CompleteLeftOver();
+}
+
+Task<> PaperCutApplicationZonesManager::CompleteLeftOver()
+{
+    // A game closed during the last step's animation left a finished picture that nothing completed. On the next
+    // frame the loader is done with this picture and goes on to the next one.
+    co_await Wait::NextFrame();
+    if (!m_IsAppliqueCompleted && !m_StateInfo.IsEmpty() && m_StateInfo.AppliqueCompleted()
+        && !m_Collection->IsAppliquePassed(m_StateInfo.Name) && m_Collection->TryCompleteCurrentApplication())
+        AnimateApplicationFlex();
 }
 
 void PaperCutApplicationZonesManager::StopAppliqueSounds()
@@ -173,6 +183,9 @@ void PaperCutApplicationZonesManager::SubscribeEvents()
         for (const auto& button : m_Parts.ColorPanel->ColorButtons())
             button->OnColorSelected.Subscribe(
                 this, [this](const std::string& zone, const std::string& key, const std::string& color) {
+                    // The panel may still be sliding away after Apply.
+                    if (m_IsSelectedColorSubmitted)
+                        return;
                     SaveSelectedColor();
                     ColorChanged(zone, key, color, true);
                 });
@@ -216,7 +229,7 @@ void PaperCutApplicationZonesManager::OnUpgradeFailed()
 
 bool PaperCutApplicationZonesManager::CheckIfCanGetExtraPoints() const
 {
-    // The star offer's own rules decide the rest; the view asks only when one step is left.
+    // The view asks only when one step is left that the stars can't pay; the offer decides the rest.
     const auto snapshot = m_Collection->GetCurrentPaperApplicationStateInfo();
     if (snapshot.TotalTargetProgress() - snapshot.TotalCurrentProgress() != 1)
         return false;
@@ -225,7 +238,7 @@ bool PaperCutApplicationZonesManager::CheckIfCanGetExtraPoints() const
             continue;
         const auto prices = snapshot.UpgradePrice.GetOr(zone);
         return !prices.empty() && prices.back() >= m_User->ApplicationPointsAmount()
-            && OnReadyToGetExtraPoints.HasSubscribers();
+            && OnReadyToGetExtraPoints.HasSubscribers() && m_Offer->CanOfferExtraPoints();
     }
     return false;
 }
@@ -534,6 +547,8 @@ Task<> PaperCutApplicationLoader::LoadCurrentApplication()
     if (m_CurrentView && !m_CurrentView->StateInfo().IsEmpty() && !m_PreviousView) {
         m_UIObject.SetActive(true);
         m_CurrentView->Init();
+        if (m_TutorialStarter)
+            m_TutorialStarter.SetActive(true);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/lobby/views/LobbySlideLeaveProcessor.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationExtraPointsOffer.h"
 #include "game/features/papercutapplicationcollection/views/PaperCutApplicationZoneViews.h"
 #include "game/features/rewardanimations/views/RewardAnimationLabel.h"
 #include "game/features/userprogress/IUserProgressService.h"
@@ -40,13 +41,14 @@ public:
 
     void Construct(IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionUserService& user,
         IPaperCutApplicationCollectionSystem& system, Kestrel::Platform::PopupManager::IPopupManager& popups,
-        Kestrel::Platform::SoundSystem::ISoundSystem& sounds)
+        Kestrel::Platform::SoundSystem::ISoundSystem& sounds, IPaperCutApplicationExtraPointsOffer& offer)
     {
         m_Collection = &collection;
         m_User = &user;
         m_System = &system;
         m_Popups = &popups;
         m_Sounds = &sounds;
+        m_Offer = &offer;
     }
 
     /// Builds the picture and runs what its creation does. The screen's parts are empty for the preview kinds.
@@ -75,6 +77,7 @@ private:
     void ApplyColorButtonClick();
     PaperCutApplicationZoneView* FindZone(const std::string& name) const;
     void SetCollectionButtonTakesTaps(bool takes);
+    Task<> CompleteLeftOver();
     Task<> AnimateApplicationFlex();
     Task<> FlyIntoCollectionButton();
     void MakeItReadyToDelete() { OnReadyToDelete.SafeInvoke(); }
@@ -84,6 +87,7 @@ private:
     IPaperCutApplicationCollectionSystem* m_System = nullptr;
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
     Kestrel::Platform::SoundSystem::ISoundSystem* m_Sounds = nullptr;
+    IPaperCutApplicationExtraPointsOffer* m_Offer = nullptr;
     PaperCutApplicationDescription m_Description;
     AppliqueType m_AppliqueType = AppliqueType::Upgradable;
     std::string m_AppliqueName;
@@ -118,6 +122,8 @@ class PaperCutApplicationLoader : public Component {
     FIELD(Ref<Button>, collectionButton, m_CollectionButton)
     FIELD(Ref<PaperCutApplicationColorPanel>, colorPanel, m_ColorPanel)
     FIELD(SceneObject, uiObject, m_UIObject)
+    /// Shown once a picture is up, to ask for the collection's tutorial.
+    OPTIONAL_FIELD(SceneObject, tutorialStarter, m_TutorialStarter)
 
 public:
     void Construct(IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionSystem& system,

@@ -6,16 +6,28 @@ PlateButton {
     id: root
 
     readonly property alias panel: view
+    // The tutorial points at the first zone's button.
+    property bool isFirst: false
 
     width: 200
     height: 104
     tone: Theme.gold
     scale: 0.3
     opacity: 0
-    interactable: opacity > 0.5
+    // Out of play as soon as it starts to hide, so that a quick second tap buys nothing more.
+    interactable: animator.parameters.IsShown ?? false
+    spamFree: true
 
     PaperCutApplicationBuyPanel { id: view; animator: animator; buttonBuyActive: upgrade; addTitle: addIcon; colorTitle: colorIcon }
     PaperCutApplicationUpgradeButton { id: upgrade; button: root; priceLabel: price }
+    Item {
+        anchors.fill: parent
+        visible: root.isFirst
+
+        GameTutorialLocation { location: "AppliquePaperCutBuyButton" }
+    }
+    GameTutorialEventTrigger { id: bought; tutorialEvent: "LobbyPaperCutBuyButtonClicked" }
+    onClicked: bought.TriggerEvent()
     Animator {
         id: animator
         Clip { when: "IsShown"; target: root; scale: 1; opacity: 1; duration: 250; easing.type: Easing.OutBack }

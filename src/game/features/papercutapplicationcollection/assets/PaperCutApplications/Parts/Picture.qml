@@ -10,6 +10,7 @@ Item {
     height: width
 
     PaperCutApplicationZonesManager { appliqueAnimator: animator; zonesHolder: zones; buttonsHolder: buttons; zoneTemplate: "PaperCutApplications/Parts/Zone"; sky: sky }
+    PaperCutApplicationStarAdsPopupSpawner { popupName: "PaperCutApplications/StarAdsPopup" }
     Animator {
         id: animator
         Clip { name: "Flex"; target: flex; scale: [1, 1.06, 0.98, 1.02, 1]; duration: 900; SoundSystemAnimatorComponent { eventName: "PaperCutDone" } }

@@ -27,7 +27,10 @@ Item {
         collectionButton: collection
         colorPanel: colorPanel
         uiObject: ui
+        tutorialStarter: tutorialStarter
     }
+    Item { id: tutorialStarter; visible: false; PaperCutApplicationCollectionTutorialComponent {} }
+    PaperCutApplicationCollectionTutorialTerminate {}
 
     PaperCutBackdrop { anchors.fill: parent }
 
@@ -136,18 +139,22 @@ Item {
                     TitleLabel { id: hint; objectName: "chooseColour"; x: 40; y: 24; width: parent.width - 80; height: 80; text: Texts.applicationChooseColor; tone: Theme.blue }
                     TitleLabel { x: 40; y: 24; width: parent.width - 80; height: 80; text: Texts.applicationColorTitle; tone: Theme.blue; visible: !hint.visible }
 
-                    Row {
-                        id: colours
+                    Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 120
-                        spacing: 60
+                        width: colours.width
+                        height: colours.height
 
                         GameTutorialLocation { location: "AppliquePaperCutColorButtons" }
-                        GameTutorialParticipant { participant: "AppliquePaperCutColorButtons" }
 
-                        PaperCutColourButton { id: color0; objectName: "colour0" }
-                        PaperCutColourButton { id: color1; objectName: "colour1" }
-                        PaperCutColourButton { id: color2; objectName: "colour2" }
+                        Row {
+                            id: colours
+                            spacing: 60
+
+                            PaperCutColourButton { id: color0; objectName: "colour0" }
+                            PaperCutColourButton { id: color1; objectName: "colour1" }
+                            PaperCutColourButton { id: color2; objectName: "colour2" }
+                        }
                     }
 
                     Item {
@@ -157,7 +164,6 @@ Item {
                         height: 136
 
                         GameTutorialLocation { location: "AppliquePaperCutApplyColorButton" }
-                        GameTutorialParticipant { participant: "AppliquePaperCutApplyColorButton" }
                         GameTutorialEventTrigger { id: applied; tutorialEvent: "LobbyPaperCutApplyColorButtonClicked" }
 
                         TextButton { id: apply; objectName: "applyColour"; anchors.fill: parent; text: Texts.applicationApply; visible: false; onClicked: applied.TriggerEvent() }
@@ -174,7 +180,7 @@ Item {
 
             RoundButton {
                 id: back
-                objectName: "exitScene"
+                objectName: "close" // Escape, a phone's back button, taps it
                 x: Theme.margin
                 y: 30
                 size: 112
@@ -183,6 +189,8 @@ Item {
                 visible: backAnimator.parameters.BackButton ?? true
 
                 Animator { id: backAnimator }
+                GameTutorialEventTrigger { id: backTrigger; tutorialEvent: "AppliqueBackButtonClicked" }
+                onClicked: backTrigger.TriggerEvent()
                 GameTutorialLocation { location: "AppliqueBackButton" }
                 GameTutorialParticipant { participant: "AppliqueBackButton" }
             }

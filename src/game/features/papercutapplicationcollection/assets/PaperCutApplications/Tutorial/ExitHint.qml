@@ -1,0 +1,9 @@
+import QtQuick
+import Wayfarer
+
+TutorialHint {
+    text: Texts.applicationTutorExit
+    below: true
+
+    PaperCutApplicationCollectionTutorialMainCompleted {}
+}

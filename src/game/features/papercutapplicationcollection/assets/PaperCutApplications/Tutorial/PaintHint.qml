@@ -1,0 +1,4 @@
+import QtQuick
+import Wayfarer
+
+TutorialHint { text: Texts.applicationTutorPaint }

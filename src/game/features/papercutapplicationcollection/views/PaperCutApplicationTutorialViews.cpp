@@ -1,0 +1,9 @@
+#include "game/features/papercutapplicationcollection/views/PaperCutApplicationTutorialViews.h"
+
+namespace Features::PaperCutApplicationCollection {
+
+REGISTER_QML_TYPE(PaperCutApplicationCollectionTutorialComponent)
+REGISTER_QML_TYPE(PaperCutApplicationCollectionTutorialMainCompleted)
+REGISTER_QML_TYPE(PaperCutApplicationCollectionTutorialTerminate)
+
+} // namespace Features::PaperCutApplicationCollection
