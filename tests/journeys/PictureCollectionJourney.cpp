@@ -292,6 +292,26 @@ TEST_F(PictureCollectionJourney, TooFewStarsOpenTheGetStarsPopupAndOnTheLastStep
     Until("PaperCutRewardPopup", 20);
 }
 
+TEST_F(PictureCollectionJourney, TheLastPictureWaitsForItsRulesAndThenComesSoonAndDone)
+{
+    StartInLobby(*this, 13);
+    for (int passed = 0; passed < 7; ++passed)
+        Option("Pass Current Applique");
+    Option("ApplicationPointsAmount", "250");
+    OpenCollection();
+    EXPECT_EQ(Collection().GetCurrentPaperApplicationStateInfo().Name, "VillageFair");
+    EXPECT_FALSE(CanBuy("Bunting")) << "the bunting waits for the tent and the wheel";
+    EXPECT_FALSE(CanBuy("Wheel")) << "the wheel waits for the green";
+    FinishCurrentPicture();
+    Until("picturesComingSoon", 20);
+    EXPECT_EQ(TextOf("pictureProgress"), "Done");
+    EXPECT_TRUE(Collection().AllApplicationsPassed());
+    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+        Shot(std::filesystem::path(dir) / "collection-done.png");
+    const auto fair = Stars().GetHistory().at("VillageFair").ZonesColorSelections.value();
+    EXPECT_EQ(fair.at("Flags").at("tent"), fair.at("Tent").at("tent")) << "the flags take the tent's colour";
+}
+
 TEST_F(PictureCollectionJourney, TheSecondFinishedPictureAsksForARating)
 {
     StartInLobby(*this, 13);

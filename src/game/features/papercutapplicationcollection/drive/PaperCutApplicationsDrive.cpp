@@ -8,7 +8,7 @@ DRIVE_COMMAND(
         GoToLobby(game);
         CloseDuePopups(game);
         game.Tap("pictureCollectionButton");
-        game.Until("paperCutPicture");
+        game.Until("paperCutApplications");
     })
 
 DRIVE_COMMAND("stars", "AMOUNT", "sets the collection's stars",
