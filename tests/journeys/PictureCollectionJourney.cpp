@@ -147,6 +147,13 @@ TEST_F(PictureCollectionJourney, StarsBuyTheFirstPicturesZonesAndAColourStepOffe
         Shot(std::filesystem::path(dir) / "collection-open.png");
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 5);
     EXPECT_FALSE(Sees("buyRoof")) << "the roof waits for the house";
+    Tap("pictureRewards");
+    Until("pictureRewardsHint");
+    Wait(0.5);
+    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+        Shot(std::filesystem::path(dir) / "collection-hint.png");
+    EXPECT_TRUE(Sees("pictureRewardsHint > 100"));
+    UntilGone("pictureRewardsHint", 5);
 
     Buy("Meadow");
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 4);

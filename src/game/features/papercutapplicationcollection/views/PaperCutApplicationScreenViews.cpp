@@ -12,6 +12,7 @@ REGISTER_QML_TYPE(PaperCutApplicationCollectionNavigatedView)
 REGISTER_QML_TYPE(PaperCutApplicationPointsView)
 REGISTER_QML_TYPE(PaperCutApplicationProgressBar)
 REGISTER_QML_TYPE(PaperCutApplicationButton)
+REGISTER_QML_TYPE(PaperCutApplicationRewardsHint)
 REGISTER_QML_TYPE(PaperCutApplicationLobbyLeaveProcessor)
 REGISTER_QML_TYPE(PaperCutApplicationRewardPopup)
 REGISTER_QML_TYPE(PaperCutApplicationGetStarsPopupView)
@@ -675,6 +676,48 @@ void PaperCutApplicationProgressBar::UpdateView(const PaperCutApplicationStateIn
         m_Fill = Tweens::Property(m_Bar, "value", target, m_SmoothTime).SetOwner(this);
     else
         m_Bar.Item()->setProperty("value", target);
+}
+
+Task<> PaperCutApplicationRewardsHint::Show()
+{
+    if (m_IsShowing || m_Collection->AllApplicationsPassed())
+        co_return;
+    const int shown = ++m_ShowIndex;
+    m_IsShowing = true;
+    Object().SetActive(true);
+    co_await UpdateView();
+    if (m_ShowIndex != shown)
+        co_return;
+    co_await Wait::Seconds(2);
+    if (m_ShowIndex == shown) {
+        Object().SetActive(false);
+        m_IsShowing = false;
+    }
+}
+
+void PaperCutApplicationRewardsHint::ForceHide()
+{
+    Object().SetActive(false);
+    m_IsShowing = false;
+    ++m_ShowIndex;
+}
+
+Task<> PaperCutApplicationRewardsHint::UpdateView()
+{
+    const auto snapshot = m_Collection->GetCurrentPaperApplicationStateInfo();
+    if (!m_StateInfoName.empty() && m_StateInfoName == snapshot.Name)
+        co_return;
+    m_StateInfoName = snapshot.Name;
+    m_CoinsHolder.DestroyChildren();
+    m_OtherCurrencyHolder.DestroyChildren();
+    for (const RewardPtr& reward : snapshot.Rewards) {
+        if ((*m_Rewards)[RewardSystemResourceType::Icon].GetResource(reward->Type).empty()
+            || (*m_Rewards)[RewardSystemResourceType::Container].GetResource(reward->Type).empty())
+            continue;
+        const SceneObject holder = reward->Type == "Coins" ? m_CoinsHolder : m_OtherCurrencyHolder;
+        if (const auto container = co_await m_Rewards->CreateAndFillContainer(reward->Type, holder, "Plus"))
+            container->SetValue(reward->Amount);
+    }
 }
 
 void PaperCutApplicationButton::OnStart()

@@ -216,6 +216,34 @@ private:
     Tween m_Fill;
 };
 
+/// The rewards of the current picture, shown for a moment.
+class PaperCutApplicationRewardsHint : public Component {
+    Q_OBJECT
+    FIELD(SceneObject, coinsHolder, m_CoinsHolder)
+    FIELD(SceneObject, otherCurrencyHolder, m_OtherCurrencyHolder)
+
+public:
+    void Construct(IPaperCutApplicationCollectionService& collection, IRewardsSystem& rewards)
+    {
+        m_Collection = &collection;
+        m_Rewards = &rewards;
+    }
+
+    Q_INVOKABLE void ShowHint() { Show(); }
+    Q_INVOKABLE void ForceHide();
+
+private:
+    void OnDestroy() override { ++m_ShowIndex; }
+    Task<> Show();
+    Task<> UpdateView();
+
+    IPaperCutApplicationCollectionService* m_Collection = nullptr;
+    IRewardsSystem* m_Rewards = nullptr;
+    std::string m_StateInfoName;
+    bool m_IsShowing = false;
+    int m_ShowIndex = 0;
+};
+
 /// The lobby's button: open, or locked with the level that opens it.
 class PaperCutApplicationButton : public Component {
     Q_OBJECT

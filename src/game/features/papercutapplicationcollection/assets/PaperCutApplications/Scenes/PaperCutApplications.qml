@@ -115,6 +115,32 @@ Item {
                 GameTutorialLocation { location: "LobbyPaperCutProgress" }
             }
 
+            IconButton {
+                objectName: "pictureRewards"
+                x: bar.x - width - 12
+                y: bar.y - 14
+                size: 104
+                icon: "Gift"
+                tone: Theme.gold
+                onClicked: rewardsHint.ShowHint()
+            }
+
+            Card {
+                id: rewardsCard
+                objectName: "pictureRewardsHint"
+                x: Theme.margin
+                y: bar.y + bar.height + 24
+                z: 2
+                width: 560
+                height: 250
+                visible: false
+
+                PaperCutApplicationRewardsHint { id: rewardsHint; coinsHolder: coinsRow; otherCurrencyHolder: othersRow }
+                Row { id: coinsRow; x: 24; y: 14; height: 150; spacing: 12 }
+                Row { id: othersRow; x: coinsRow.x + coinsRow.width + 12; y: 14; height: 150; spacing: 12 }
+                Pressable { anchors.fill: parent; onClicked: rewardsHint.ForceHide() }
+            }
+
             Item {
                 id: colorArea
 
