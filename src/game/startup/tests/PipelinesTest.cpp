@@ -68,7 +68,7 @@ constexpr char FeaturesOrder[] = R"(
     AdsDailyProgressInitCommand BoosterMagnetInitCommand BoosterShuffleInitCommand BombTileInitCommand
     BoosterUndoInitCommand SecretTilesInitCommand MahjongGameTileCountingInitCommand BoosterEightCellInitCommand
     SwapTilesInitCommand LivesInitCommand WinStreakInitCommand LevelRewardsInitCommand
-    PaperCutApplicationStarAdsPopupInitCommand CommandsEnvironmentInitCommand DailyTasksInitCommand
+    CommandsEnvironmentInitCommand PaperCutApplicationStarAdsPopupInitCommand DailyTasksInitCommand
     GameEventsManagerInitCommand CoinsRushInitCommand ProfileInitCommand ShareLinkInitCommand TugMatchInitCommand
     TimeTaskInitCommand ShopPurchasePopupInitCommand MahjongGameRestartPopupInitCommand
     ShopPopupRelatedAdvertisingInitCommand PaperCutApplicationCollectionInitCommand RateUsPopupInitCommand
