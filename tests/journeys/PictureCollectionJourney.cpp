@@ -1,8 +1,11 @@
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "hosted/assetbundles/LocalAssetBundles.h"
+#include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "support/AdPlay.h"
 #include "support/Journey.h"
@@ -82,6 +85,33 @@ protected:
         UntilGone("PaperCutRewardPopup");
     }
 
+    /// A screenshot for whoever looks at the screens, when WAYFARER_SHOTS names a folder.
+    void Snap(const std::string& name)
+    {
+        if (const char* dir = std::getenv("WAYFARER_SHOTS"))
+            Shot(std::filesystem::path(dir) / name);
+    }
+
+    /// Offline, the collection waits 5 s for the internet and then says that the picture could not be loaded; back
+    /// online, "Try again" loads it.
+    void OpenOfflineAndTryAgainOnline()
+    {
+        SetOnline(false);
+        Until(
+            [&] {
+                return !Resolve<Kestrel::Template::Features::InternetConnection::IInternetConnectionService>()
+                            .HasAccessToInternet();
+            },
+            20, "the game to see that it is offline");
+        OpenCollectionWithoutPicture();
+        EXPECT_TRUE(Sees("pictureLoading"));
+        Wait(3);
+        EXPECT_FALSE(Sees("pictureLoadError")) << "it waits 5 s for the internet";
+        Until("pictureLoadError", 10);
+        SetOnline(true);
+        Tap("pictureTryAgain");
+    }
+
     void OpenCollectionWithoutPicture()
     {
         CloseDuePopups(*this);
@@ -103,25 +133,21 @@ TEST_F(PictureCollectionJourney, ItsTutorialLeadsFromTheLobbyThroughTheFirstStep
     ShowsTutorials = true;
     StartInLobby(*this, 13);
     UntilTutorialStage(*this, "Tutorial12PaperCutButton", "OpenCollection");
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-tutorial-lobby.png");
+    Snap("collection-tutorial-lobby.png");
     Tap("pictureCollectionButton");
     UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "BuyPiece");
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-tutorial-buy.png");
+    Snap("collection-tutorial-buy.png");
     Buy("Meadow");
     UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "BuyColour");
     Buy("Meadow");
     UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "ChooseColour");
     Until([&] { return CanTap("colour0"); });
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-tutorial-colour.png");
+    Snap("collection-tutorial-colour.png");
     Tap("colour0");
     UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "Apply");
     Tap("applyColour");
     UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "Back");
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-tutorial-back.png");
+    Snap("collection-tutorial-back.png");
     Tap("paperCutApplications > close");
     Until("lobby");
     UntilTutorialStage(*this, "Tutorial12PaperCutLevelButton", "Play");
@@ -143,15 +169,13 @@ TEST_F(PictureCollectionJourney, StarsBuyTheFirstPicturesZonesAndAColourStepOffe
 {
     StartInLobby(*this, 13);
     OpenCollection();
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-open.png");
+    Snap("collection-open.png");
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 5);
     EXPECT_FALSE(Sees("buyRoof")) << "the roof waits for the house";
     Tap("pictureRewards");
     Until("pictureRewardsHint");
     Wait(0.5);
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-hint.png");
+    Snap("collection-hint.png");
     EXPECT_TRUE(Sees("pictureRewardsHint > 100"));
     UntilGone("pictureRewardsHint", 5);
 
@@ -159,8 +183,7 @@ TEST_F(PictureCollectionJourney, StarsBuyTheFirstPicturesZonesAndAColourStepOffe
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 4);
     Buy("Meadow");
     Wait(2);
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-colour.png");
+    Snap("collection-colour.png");
     EXPECT_TRUE(CanTap("colour1"));
     EXPECT_FALSE(CanTap("paperCutApplications > close")) << "no way out while a colour is chosen";
     Key(Qt::Key_Escape);
@@ -169,8 +192,7 @@ TEST_F(PictureCollectionJourney, StarsBuyTheFirstPicturesZonesAndAColourStepOffe
     Tap("colour1");
     Tap("applyColour");
     Wait(2);
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-applied.png");
+    Snap("collection-applied.png");
     EXPECT_EQ(Stars().GetCurrentColors().at("Meadow").at("grass"), "b");
     Key(Qt::Key_Escape);
     Until("lobby");
@@ -190,15 +212,14 @@ TEST_F(PictureCollectionJourney, TheLastStepCompletesThePictureOncePaysItsReward
     for (const char* zone : {"House", "House", "Roof", "Sun"})
         Buy(zone);
     Until("PaperCutRewardPopup", 20);
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-reward.png");
+    Wait(1);
+    Snap("collection-reward.png");
     EXPECT_EQ(TextOf("paperCutRewardCoins"), "100");
     Tap("paperCutRewardCollect");
     UntilGone("PaperCutRewardPopup");
     Until([&] { return Collection().GetCurrentPaperApplicationStateInfo().Name == "Windmill"; });
     Wait(4);
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-next.png");
+    Snap("collection-next.png");
     EXPECT_EQ(Analytics("balance_changed").back().at("reason"), "Meta_reward");
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_TRUE(Collection().IsAppliquePassed("Farmhouse"));
@@ -206,14 +227,12 @@ TEST_F(PictureCollectionJourney, TheLastStepCompletesThePictureOncePaysItsReward
     Tap("pictureCollection");
     Until("PaperCutCollectionPopup");
     Wait(2);
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-album.png");
+    Snap("collection-album.png");
     EXPECT_EQ(FindAll("paperCutItem").size(), 7u);
     Tap("paperCutDoneItem");
     Until("paperCutFullSize");
     Wait(1);
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-fullsize.png");
+    Snap("collection-fullsize.png");
     Tap("paperCutFullSizeBack");
     Wait(1);
     Tap("PaperCutCollectionPopup > close");
@@ -313,8 +332,7 @@ TEST_F(PictureCollectionJourney, TheLastPictureWaitsForItsRulesAndThenComesSoonA
     Until("picturesComingSoon", 20);
     EXPECT_EQ(TextOf("pictureProgress"), "Done");
     EXPECT_TRUE(Collection().AllApplicationsPassed());
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-done.png");
+    Snap("collection-done.png");
     const auto fair = Stars().GetHistory().at("VillageFair").ZonesColorSelections.value();
     EXPECT_EQ(fair.at("Flags").at("tent"), fair.at("Tent").at("tent")) << "the flags take the tent's colour";
 }
@@ -339,21 +357,91 @@ TEST_F(PictureCollectionJourney, ARemotePictureWaitsForTheInternetShowsTheErrorA
     auto& bundles = dynamic_cast<Hosted::LocalAssetBundles&>(Resolve<Hosted::IAssetBundles>());
     bundles.MakeRemote(
         "PaperCutApplications/Pictures/Windmill", {.Bytes = 3 * Hosted::LocalAssetBundles::BytesPerSecond});
-    SetOnline(false);
-    OpenCollectionWithoutPicture();
-    EXPECT_TRUE(Sees("pictureLoading"));
-    Wait(3);
-    EXPECT_FALSE(Sees("pictureLoadError")) << "it waits 5 s for the internet";
-    Until("pictureLoadError", 10);
-    SetOnline(true);
-    Tap("pictureTryAgain");
+    OpenOfflineAndTryAgainOnline();
     Until("pictureLoading");
     Wait(1.5);
     EXPECT_THAT(TextOf("pictureLoadingPercent"), testing::EndsWith("%"));
-    if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-        Shot(std::filesystem::path(dir) / "collection-loading.png");
+    Snap("collection-loading.png");
     Until("paperCutPicture", 10);
     EXPECT_TRUE(CanBuy("Hills") || Sees("buyHills"));
+}
+
+TEST_F(PictureCollectionJourney, TheRewardPopupSetsTheMiddleRewardsApartAndShowsInfiniteLivesAsTime)
+{
+    StartInLobby(*this, 13);
+    OpenCollection();
+    const auto show = [&](const RewardsList& rewards) {
+        Rewards().Collect("Meta_reward", rewards);
+        Resolve<IPaperCutApplicationCollectionSystem>().ShowWinPopup();
+        Until("PaperCutRewardPopup");
+        Wait(1);
+    };
+    show({{"Coins", 50}, {"Undo", 1}, {"InfinityLives", 3600}, {"Shuffle", 2}, {"Magnet", 1}});
+    EXPECT_EQ(TextOf("paperCutRewardCoins"), "50");
+    EXPECT_EQ(FindAll("paperCutCenterReward").size(), 2u) << "the two middle ones of four";
+    EXPECT_EQ(FindAll("paperCutSideReward").size(), 2u);
+    EXPECT_EQ(TextOf("paperCutRewardItems"), "×1 1h ×2 ×1") << "in their order, infinite lives as time";
+    Snap("collection-reward-row.png");
+    Tap("paperCutRewardCollect");
+    UntilGone("PaperCutRewardPopup");
+    Wait(1);
+
+    show({{"Undo", 1}, {"Shuffle", 2}, {"Magnet", 1}});
+    EXPECT_EQ(FindAll("paperCutCenterReward").size(), 1u) << "the middle one of three";
+    EXPECT_EQ(FindAll("paperCutSideReward").size(), 2u);
+    EXPECT_FALSE(Sees("paperCutRewardCoins"));
+}
+
+TEST_F(PictureCollectionJourney, APictureThatDoesNotShipComesFromTheContentServerAndWaitsForTheInternet)
+{
+    // The content server holds a picture that the game does not ship: its description and the layers that it names.
+    const auto server = Options.Device.DataDir / "hosted/content/Production/PaperCutApplications/Pictures";
+    Files::Write(server / "Orchard.json", R"({"Name": "Orchard", "Sky": "#cdeefd", "Zones": [
+        {"Name": "Grass", "Steps": ["Application", "Application"], "BuyPosition": [250, 860],
+         "Pieces": [{"Layer": "PaperCutApplications/Pictures/Orchard/Grass", "Step": 1, "Rect": [0, 700, 1000, 300],
+                     "Color": "#8fd16a"}]},
+        {"Name": "Tree", "Steps": ["Application", "Application", "Application"], "BuyPosition": [640, 560],
+         "Pieces": [{"Layer": "PaperCutApplications/Pictures/Orchard/Trunk", "Step": 1, "Rect": [580, 460, 120, 300],
+                     "Color": "#a86b3c"},
+                    {"Layer": "PaperCutApplications/Pictures/Orchard/Crown", "Step": 2, "Rect": [440, 180, 400, 360],
+                     "Color": "#4fb55a"}]}]})");
+    const std::pair<const char*, std::pair<int, int>> layers[] = {
+        {"Grass", {1000, 300}}, {"Trunk", {120, 300}}, {"Crown", {400, 360}}};
+    for (const auto& [layer, size] : layers)
+        Files::Write(server / "Orchard" / (std::string(layer) + ".svg"),
+            Format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" width="{0}" height="{1}">)"
+                   R"(<rect width="{0}" height="{1}" rx="{2}" fill="#ffffff"/></svg>)",
+                size.first, size.second, std::min(size.first, size.second) / 2));
+    Config("PaperCutApplicationCollections", R"({"MinLevel": 13, "InitialApplicationPoints": 5,
+        "PaperCutApplications": [{"Name": "Orchard", "Label": "The Orchard",
+            "ResourcePath": "PaperCutApplications/Pictures/Orchard", "ZonesPrices": {"Grass": [1], "Tree": [1, 2]},
+            "Rewards": [{"Type": "Coins", "Amount": 50}]}]})");
+    StartInLobby(*this, 13);
+    // The button shows once the first picture is at hand; in this lobby it had not yet arrived.
+    Until([&] {
+        return Resolve<IPaperCutApplicationCollectionSystem>().IsAppliqueResourcesPreloaded(
+            "PaperCutApplications/Pictures/Orchard");
+    });
+    GoToLobby(*this);
+    OpenCollection();
+    const auto stored = DataFolder::Persistent() / "PaperCutApplications/Pictures";
+    for (const char* file : {"Orchard.json", "Orchard/Grass.svg", "Orchard/Trunk.svg", "Orchard/Crown.svg"})
+        EXPECT_TRUE(std::filesystem::exists(stored / file)) << file;
+    Buy("Grass");
+    Buy("Tree");
+    Wait(2);
+    Snap("collection-remote.png");
+
+    // Without its files and offline, it waits for the internet and says so; online again, "Try again" fetches it.
+    Option("Delete everything downloaded");
+    Until([&] { return !std::filesystem::exists(stored / "Orchard.json"); }, 5, "the files to go");
+    Tap("paperCutApplications > close");
+    Until("pictureCollectionButton");
+    OpenOfflineAndTryAgainOnline();
+    Until("paperCutPicture", 20);
+    EXPECT_TRUE(std::filesystem::exists(stored / "Orchard/Crown.svg"));
+    EXPECT_EQ(Progress("Grass"), 1) << "the steps bought stay";
+    EXPECT_EQ(Progress("Tree"), 1);
 }
 
 } // namespace

@@ -142,7 +142,8 @@ void FuzzCatalogue(std::string_view text)
 void FuzzPicture(std::string_view text)
 {
     using namespace Features::PaperCutApplicationCollection;
-    static const auto item = Deserialize<PaperCutApplicationItem>(R"({"Name": "Farmhouse",
+    static const auto item = Deserialize<PaperCutApplicationItem>(
+        R"({"Name": "Farmhouse", "ResourcePath": "PaperCutApplications/Pictures/Farmhouse",
         "ZonesPrices": {"Meadow": [1, 2], "House": [2, 2], "Roof": [2], "Sun": [3]}})");
     const auto description = PaperCutApplicationPictures::Parse(text, item);
     PaperCutApplicationPictures::SplitKey(description.Name + "FullSizePreview");

@@ -5,7 +5,6 @@
 namespace Features::PaperCutApplicationCollection {
 
 using namespace PaperCutApplicationCollectionConstants;
-namespace Downloading = Kestrel::Template::Features::Downloading;
 
 void PaperCutApplicationAnalyticsService::Init()
 {
@@ -55,11 +54,8 @@ void PaperCutApplicationCollectionDebugOptions::Describe(DebugOptions& options)
         m_Collection.UpdateActualPaperCutApplication();
     });
     options.Action("Delete everything downloaded", [this] {
-        Downloading::DownloadingServiceSchemes schemes;
         for (const auto& item : m_Collection.GetAllPaperApplications())
-            schemes.emplace_back(
-                item.ResourcePath, Downloading::DownloadingServiceConstants::ContentTypes::AssetBundle);
-        m_Downloads.Delete(std::move(schemes));
+            m_Content.Delete(item.ResourcePath);
     });
 }
 

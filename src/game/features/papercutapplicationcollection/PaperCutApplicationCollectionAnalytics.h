@@ -3,8 +3,8 @@
 #include "engine/console/IDebugService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationContent.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
-#include "kestrel/template/downloading/IDownloadingService.h"
 
 namespace Features::PaperCutApplicationCollection {
 
@@ -78,8 +78,8 @@ class PaperCutApplicationCollectionDebugOptions final : public IOptionContainer 
 public:
     PaperCutApplicationCollectionDebugOptions(IPaperCutApplicationCollectionUserService& user,
         IPaperCutApplicationCollectionUserServiceDebugger& debugger, IPaperCutApplicationCollectionService& collection,
-        Kestrel::Template::Features::Downloading::IDownloadingService& downloads)
-        : m_User(user), m_Debugger(debugger), m_Collection(collection), m_Downloads(downloads)
+        PaperCutApplicationContent& content)
+        : m_User(user), m_Debugger(debugger), m_Collection(collection), m_Content(content)
     {
     }
 
@@ -89,7 +89,7 @@ private:
     IPaperCutApplicationCollectionUserService& m_User;
     IPaperCutApplicationCollectionUserServiceDebugger& m_Debugger;
     IPaperCutApplicationCollectionService& m_Collection;
-    Kestrel::Template::Features::Downloading::IDownloadingService& m_Downloads;
+    PaperCutApplicationContent& m_Content;
 };
 
 } // namespace Features::PaperCutApplicationCollection

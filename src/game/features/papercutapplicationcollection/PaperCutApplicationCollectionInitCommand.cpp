@@ -5,6 +5,7 @@
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionService.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionUserService.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationContent.h"
 
 namespace Features::PaperCutApplicationCollection {
 
@@ -19,6 +20,7 @@ void PaperCutApplicationCollectionInitCommand::BindDependencies()
     Bind<IPaperCutApplicationCollectionUserService, IPaperCutApplicationCollectionUserServiceDebugger>()
         .To<PaperCutApplicationCollectionUserService>();
     Bind<IPaperCutApplicationAnalyticsService>().To<PaperCutApplicationAnalyticsService>();
+    Bind<PaperCutApplicationContent>().ToSelf();
     Bind<IPaperCutApplicationCollectionSystem>().To<PaperCutApplicationCollectionSystem>();
 }
 

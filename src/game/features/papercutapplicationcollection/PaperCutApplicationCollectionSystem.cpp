@@ -8,21 +8,13 @@ namespace Features::PaperCutApplicationCollection {
 using namespace PaperCutApplicationCollectionConstants;
 using namespace Kestrel::Platform::PopupManager;
 using namespace Kestrel::Platform::Navigator;
-namespace Downloading = Kestrel::Template::Features::Downloading;
-
-namespace {
-
-Downloading::DownloadingServiceScheme BundleOf(const std::string& key)
-{
-    return {key, Downloading::DownloadingServiceConstants::ContentTypes::AssetBundle};
-}
-
-} // namespace
 
 void PaperCutApplicationCollectionSystem::Init()
 {
     m_ButtonsAvailable = true;
-    m_Downloads.Download({BundleOf(ScenePath)});
+    namespace Downloading = Kestrel::Template::Features::Downloading;
+    m_Downloads.Download(Downloading::DownloadingServiceScheme(
+        ScenePath, Downloading::DownloadingServiceConstants::ContentTypes::AssetBundle));
     PreloadApplications();
 
     m_Rewards.OnRewardsCollected.Subscribe(
@@ -77,8 +69,8 @@ Task<> PaperCutApplicationCollectionSystem::PreloadApplications()
     const auto keys = ApplicationsToPreload();
     m_Preloaded.clear();
     for (const std::string& key : keys) {
-        const auto result = co_await m_Downloads.Download({BundleOf(key)});
-        m_Preloaded.insert_or_assign(key, result.Succeeded());
+        const bool preloaded = co_await m_Content.Download(key);
+        m_Preloaded.insert_or_assign(key, preloaded);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationContent.h"
 #include "kestrel/platform/navigator/INavigator.h"
-#include "kestrel/template/downloading/IDownloadingService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
@@ -16,7 +16,8 @@ public:
     PaperCutApplicationCollectionSystem(Kestrel::Platform::PopupManager::IPopupManager& popups,
         IRewardsService& rewards, IRewardsSystem& rewardViews, Kestrel::Platform::Navigator::INavigator& navigator,
         IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionUserService& user,
-        Kestrel::Template::Features::Downloading::IDownloadingService& downloads, Lobby::ILobbyService& lobby)
+        Kestrel::Template::Features::Downloading::IDownloadingService& downloads, PaperCutApplicationContent& content,
+        Lobby::ILobbyService& lobby)
         : m_Popups(popups),
           m_Rewards(rewards),
           m_RewardViews(rewardViews),
@@ -24,6 +25,7 @@ public:
           m_Collection(collection),
           m_User(user),
           m_Downloads(downloads),
+          m_Content(content),
           m_Lobby(lobby)
     {
     }
@@ -51,6 +53,7 @@ private:
     IPaperCutApplicationCollectionService& m_Collection;
     IPaperCutApplicationCollectionUserService& m_User;
     Kestrel::Template::Features::Downloading::IDownloadingService& m_Downloads;
+    PaperCutApplicationContent& m_Content;
     Lobby::ILobbyService& m_Lobby;
     bool m_ButtonsAvailable = false;
     RewardsList m_SavedRewards;

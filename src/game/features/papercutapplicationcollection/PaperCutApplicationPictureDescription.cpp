@@ -2,6 +2,8 @@
 
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionConstants.h"
 
+#include <cctype>
+
 namespace Features::PaperCutApplicationCollection::PaperCutApplicationPictures {
 
 using namespace PaperCutApplicationCollectionConstants;
@@ -21,6 +23,17 @@ void Check(bool holds, const std::string& picture, std::string_view what)
 {
     if (!holds)
         throw Exception(Format("The picture {0} does not fit its settings: {1}", picture, what));
+}
+
+/// A layer lies in its picture's folder, under a plain name: a downloaded description names files to fetch and keep.
+bool IsLayerOf(const std::string& layer, const std::string& resourcePath)
+{
+    const std::string folder = resourcePath + "/";
+    if (resourcePath.empty() || !layer.starts_with(folder) || layer.size() == folder.size())
+        return false;
+    const std::string_view name = std::string_view(layer).substr(folder.size());
+    const auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+    return std::ranges::all_of(name, plain);
 }
 
 } // namespace
@@ -51,6 +64,7 @@ PaperCutApplicationDescription Parse(std::string_view text, const PaperCutApplic
                 !piece.Layer.empty() && piece.Rect.size() == 4 && piece.Step >= 0 && piece.Step <= std::ssize(*prices),
                 name, "a piece of " + zone.Name);
             Check(piece.Group.has_value() != piece.Color.has_value(), name, "the colour of " + piece.Layer);
+            Check(IsLayerOf(piece.Layer, item.ResourcePath), name, "the place of layer " + piece.Layer);
         }
     }
     return description;

@@ -4,6 +4,7 @@
 #include "engine/device/Files.h"
 #include "kestrel/template/downloading/DownloadingServiceServerAddress.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace Kestrel::Template::Features::Downloading {
@@ -139,7 +140,23 @@ bool DownloadingServiceJsonIntegrityChecker::IntegrityPreserved(
     const DownloadingServiceScheme&, IDownloadingServiceDownloader& downloader)
 {
     const auto* content = dynamic_cast<IDownloadingServiceJsonIntegrityCheckerMethods*>(&downloader);
-    return m_SizeBefore == m_SizeAfter && content && Json::TryParse(content->GetBytes()).has_value();
+    return m_SizeBefore == m_SizeAfter && content && IsWhole(content->GetBytes());
+}
+
+bool DownloadingServiceJsonIntegrityChecker::IsWhole(const std::string& bytes) const
+{
+    return Json::TryParse(bytes).has_value();
+}
+
+bool DownloadingServiceSvgIntegrityChecker::IsWhole(const std::string& bytes) const
+{
+    // A document cut short lacks its closing tag; one that is no picture at all lacks its root.
+    std::string_view text = bytes;
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    const auto root = text.find("<svg");
+    return root != std::string_view::npos && text.ends_with("</svg>")
+        && (root == 0 || text.starts_with("<?xml") || text.starts_with("<!--"));
 }
 
 Task<std::int64_t> DownloadingServiceJsonIntegrityChecker::GetRemoteSize(std::string url)

@@ -61,11 +61,14 @@ private:
 };
 
 /// Rejects a file that changed size on the server meanwhile, or that is not JSON.
-class DownloadingServiceJsonIntegrityChecker final : public IDownloadingServiceIntegrityChecker, public Owner {
+class DownloadingServiceJsonIntegrityChecker : public IDownloadingServiceIntegrityChecker, public Owner {
 public:
     Task<> BeforeDownload(DownloadingServiceScheme scheme) override;
     Task<> AfterDownload(DownloadingServiceScheme scheme) override;
-    bool IntegrityPreserved(const DownloadingServiceScheme& scheme, IDownloadingServiceDownloader& downloader) override;
+    bool IntegrityPreserved(const DownloadingServiceScheme& scheme, IDownloadingServiceDownloader& downloader) final;
+
+protected:
+    virtual bool IsWhole(const std::string& bytes) const;
 
 private:
     /// -1 when the server does not tell; fails when it stays silent.
@@ -73,6 +76,12 @@ private:
 
     std::int64_t m_SizeBefore = 0;
     std::int64_t m_SizeAfter = 0;
+};
+
+/// Rejects a picture that changed size on the server meanwhile, or that is not one whole SVG document.
+class DownloadingServiceSvgIntegrityChecker final : public DownloadingServiceJsonIntegrityChecker {
+protected:
+    bool IsWhole(const std::string& bytes) const override;
 };
 
 /// Has the bundles behind an asset key fetched into their cache.

@@ -28,6 +28,8 @@ Task<> DownloadingServiceInitCommand::InitServices()
     auto& factory = Resolve<IDownloadingServiceEntityFactory>();
     factory.RegisterDownloader<DownloadingServiceJsonDownloader>(ContentTypes::Json);
     factory.RegisterIntegrityChecker<DownloadingServiceJsonIntegrityChecker>(ContentTypes::Json);
+    factory.RegisterDownloader<DownloadingServiceJsonDownloader>(ContentTypes::Svg);
+    factory.RegisterIntegrityChecker<DownloadingServiceSvgIntegrityChecker>(ContentTypes::Svg);
     factory.RegisterDownloader<DownloadingServiceAssetsDownloader>(ContentTypes::AssetBundle);
     Resolve<IDownloadingService>().Init(MaxParallelDownloads);
     return {};

@@ -7,6 +7,8 @@ namespace Kestrel::Template::Features::Downloading {
 namespace DownloadingServiceConstants::ContentTypes {
 inline constexpr const char* Json = "Json";
 inline constexpr const char* AssetBundle = "AssetBundle";
+/// A picture file, fetched as a JSON file is and checked to be a whole SVG document.
+inline constexpr const char* Svg = "Svg";
 } // namespace DownloadingServiceConstants::ContentTypes
 
 /// One thing to download. Schemes with the same two paths are the same scheme.

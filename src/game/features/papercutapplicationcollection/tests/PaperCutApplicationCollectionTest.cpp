@@ -1,10 +1,15 @@
+#include "engine/core/Resources.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
 #include "game/features/lobby/LobbyService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionInitCommand.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionTutorial.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationContent.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationPictureDescription.h"
 #include "game/features/papercutapplicationcollectionstaradspopup/PaperCutApplicationStarAdsPopupService.h"
+#include "kestrel/template/downloading/DownloadingServiceServerAddress.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "support/EconomyTest.h"
 #include "support/TestLevelServices.h"
@@ -23,22 +28,38 @@ constexpr char CollectionSettings[] = R"({"MinLevel": 13, "InitialApplicationPoi
     {"Name": "B", "Label": "b", "ResourcePath": "Pictures/B", "ZonesPrices": {"Sun": [3]},
      "Rewards": [{"Type": "Coins", "Amount": 50}]}]})";
 
+// What the two pictures look like: "A" ships with the game, "B" comes from the content server.
+constexpr char DescriptionOfA[] = R"({"Name": "A", "Zones": [
+    {"Name": "Sky", "Steps": ["Application", "Application", "ColorSelection"],
+     "ColorGroups": [{"Key": "cloud", "Colors": [{"Key": "0"}, {"Key": "a"}, {"Key": "b"}]}]},
+    {"Name": "House", "Steps": ["Application", "Application", "Application"]}]})";
+constexpr char DescriptionOfB[] = R"({"Name": "B", "Zones": [{"Name": "Sun", "Steps": ["Application", "Application"],
+    "Pieces": [{"Layer": "Pictures/B/Sun1", "Step": 1, "Rect": [0, 0, 10, 10], "Color": "#ffcc00"},
+               {"Layer": "Pictures/B/Rays", "Step": 1, "Rect": [0, 0, 10, 10], "Color": "#ffee00"}]}]})";
+
 class PaperCutApplicationCollectionTest : public EconomyTest {
 protected:
     PaperCutApplicationCollectionTest()
     {
+        Resources::Override("Pictures/A.json", DescriptionOfA);
         m_Config.Set("PaperCutApplicationCollections", CollectionSettings);
         m_Config.Set("PaperCutApplicationStarAdsPopup",
             R"({"PopupDuration": 15, "ChanceToAppear": 1, "ApplicationPointsReward": {"Type": "ApplicationPoints", "Amount": 1}})");
         m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
         m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
         m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingService>().FromReference(m_Downloads);
+        m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingServiceServerAddress>().FromInstance(
+            std::make_shared<Kestrel::Template::Features::Downloading::DownloadingServiceServerAddress>(
+                "https://content.test/"));
         m_Container.Bind<Features::Lobby::ILobbyService>().To<Features::Lobby::LobbyService>();
         m_Levels.Level = 13;
     }
 
     void StartCollection()
     {
+        // The content server has sent B's description; its layers come as the game asks for them.
+        if (!std::filesystem::exists(DataFolder::Persistent() / "Pictures/B.json"))
+            Files::Write(DataFolder::Persistent() / "Pictures/B.json", DescriptionOfB);
         m_Game = std::make_unique<Container>(&m_Container);
         m_Game->Bind<Features::GameTutorial::IGameTutorialActiveTutorialProvider>().FromReference(m_Tutorials);
         Start<PaperCutApplicationCollectionInitCommand, PaperCutApplicationStarAdsPopupInitCommand>(*m_Game);
@@ -97,14 +118,39 @@ TEST_F(PaperCutApplicationCollectionTest, AFirstStartGrantsTheInitialStarsOnceAn
     EXPECT_EQ(grants[0].at("reason"), "InitialAmount_reward");
     EXPECT_FALSE(grants[0].contains("task_current"));
     EXPECT_EQ(m_Analytics.Last("meta_started").at("applications_completed"), "0");
+    StepFrames(3);
     EXPECT_EQ(m_Downloads.Requests,
-        (std::vector<std::string>{"PaperCutApplications/Scenes/PaperCutApplications", "Pictures/A", "Pictures/B"}));
+        (std::vector<std::string>{"PaperCutApplications/Scenes/PaperCutApplications", "Pictures/A",
+            "https://content.test/Production/Pictures/B.json", "https://content.test/Production/Pictures/B/Sun1.svg",
+            "https://content.test/Production/Pictures/B/Rays.svg"}))
+        << "a picture that ships is a bundle; one that does not, its description and then the layers it names";
     EXPECT_TRUE(Resolve<IPaperCutApplicationCollectionSystem>().IsAppliqueResourcesPreloaded("Pictures/A"));
+    EXPECT_TRUE(Resolve<IPaperCutApplicationCollectionSystem>().IsAppliqueResourcesPreloaded("Pictures/B"));
 
     m_Analytics.Clear();
     Restart();
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 5);
     EXPECT_TRUE(m_Analytics.Events("balance_changed").empty());
+}
+
+TEST_F(PaperCutApplicationCollectionTest, APictureThatDoesNotShipIsDrawnFromThePlayersFilesWhileItFitsItsSettings)
+{
+    StartCollection();
+    auto& content = Resolve<PaperCutApplicationContent>();
+    const auto description = content.ReadDescription("B", "Pictures/BFullSizePreview");
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->Zones.at(0).Pieces.at(1).Layer, (DataFolder::Persistent() / "Pictures/B/Rays.svg").string());
+
+    // One that no longer fits is a failed load, and its layers are not fetched.
+    m_Config.Set("PaperCutApplicationCollections",
+        R"({"MinLevel": 13, "PaperCutApplications": [{"Name": "B", "ResourcePath": "Pictures/B",
+            "ZonesPrices": {"Sun": [3, 4]}}]})");
+    Skip(1);
+    m_Downloads.Requests.clear();
+    m_Log.ExpectError("Can't load the picture B: The picture B does not fit its settings: the steps of Sun");
+    EXPECT_FALSE(Await(content.Download("Pictures/B")));
+    EXPECT_EQ(m_Downloads.Requests, std::vector<std::string>{"https://content.test/Production/Pictures/B.json"});
+    EXPECT_FALSE(content.ReadDescription("B", "Pictures/B"));
 }
 
 TEST_F(PaperCutApplicationCollectionTest, AStepCostsItsPriceAndOnlyWhatIsOwned)
@@ -297,7 +343,8 @@ TEST_F(PaperCutApplicationCollectionTest, TheStarAdsOfferPaysWhatTheLastStepLack
 
 TEST(PaperCutApplicationPicturesTest, ADescriptionThatDoesNotFitItsSettingsIsRefused)
 {
-    const auto item = Deserialize<PaperCutApplicationItem>(R"({"Name": "A", "ZonesPrices": {"Sky": [1, 2]}})");
+    const auto item = Deserialize<PaperCutApplicationItem>(
+        R"({"Name": "A", "ResourcePath": "Pictures/A", "ZonesPrices": {"Sky": [1, 2]}})");
     const auto zone = [](std::string_view body) {
         return Format(R"({{"Name": "A", "Zones": [{{"Name": "Sky", {0}}}]}})", body);
     };
@@ -318,7 +365,15 @@ TEST(PaperCutApplicationPicturesTest, ADescriptionThatDoesNotFitItsSettingsIsRef
         zone(R"("Steps": ["Application", "Application", "Application"],
             "Pieces": [{"Layer": "Pictures/A/Sky1", "Step": 1, "Rect": [0, 0, 10]}])"),
     };
-    for (const auto& text : broken)
+    // A downloaded description names the files to fetch and keep: none may lie outside the picture's own folder.
+    const std::string outside[] = {"Pictures/B/Sky1", "Pictures/A/../../player", "Pictures/A/", "Pictures/A/a?b=1",
+        "/etc/passwd", "Pictures/A/sub/Sky1"};
+    std::vector<std::string> refused(std::begin(broken), std::end(broken));
+    for (const auto& layer : outside)
+        refused.push_back(zone(Format(R"("Steps": ["Application", "Application", "Application"],
+            "Pieces": [{{"Layer": "{0}", "Step": 1, "Rect": [0, 0, 10, 10], "Color": "#ffffff"}}])",
+            layer)));
+    for (const auto& text : refused)
         EXPECT_THROW(PaperCutApplicationPictures::Parse(text, item), Exception) << text;
     EXPECT_THROW(PaperCutApplicationPictures::Parse("{", item), JsonException);
 

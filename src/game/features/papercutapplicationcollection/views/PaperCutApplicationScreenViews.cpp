@@ -1,6 +1,5 @@
 #include "game/features/papercutapplicationcollection/views/PaperCutApplicationScreenViews.h"
 
-#include "engine/core/Resources.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionConstants.h"
 #include "kestrel/platform/localization/views/Texts.h"
 
@@ -17,10 +16,10 @@ REGISTER_QML_TYPE(PaperCutApplicationLobbyLeaveProcessor)
 REGISTER_QML_TYPE(PaperCutApplicationRewardPopup)
 REGISTER_QML_TYPE(PaperCutApplicationGetStarsPopupView)
 REGISTER_QML_TYPE(PaperCutApplicationCollectionPopupView)
+REGISTER_QML_TYPE(PaperCutApplicationCollectionMaskFixIgnore)
 
 using namespace PaperCutApplicationCollectionConstants;
 using namespace Kestrel::Platform::PopupManager;
-namespace Downloading = Kestrel::Template::Features::Downloading;
 
 namespace {
 
@@ -31,32 +30,7 @@ Logger Log()
     return LoggerCreator::ForChannel(FeatureName);
 }
 
-Downloading::DownloadingServiceScheme BundleOf(const std::string& key)
-{
-    return {key, Downloading::DownloadingServiceConstants::ContentTypes::AssetBundle};
-}
-
 } // namespace
-
-std::optional<PaperCutApplicationDescription> ReadPictureDescription(
-    const IPaperCutApplicationCollectionService& collection, const std::string& name, const std::string& resourcePath)
-{
-    const auto [key, kind] = PaperCutApplicationPictures::SplitKey(resourcePath);
-    for (const auto& item : collection.GetAllPaperApplications()) {
-        if (item.Name != name)
-            continue;
-        try {
-            const auto text = Resources::ReadText(key + ".json");
-            if (!text)
-                throw Exception("No description at " + key);
-            return PaperCutApplicationPictures::Parse(*text, item);
-        } catch (const std::exception& error) {
-            Log().Error("Can't load the picture {0}: {1}", name, error.what());
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
 
 // The picture.
 
@@ -321,7 +295,9 @@ void PaperCutApplicationZonesManager::OnZoneUpgraded(
 
 void PaperCutApplicationZonesManager::SaveSelectedColor()
 {
-    if (m_IsSelectedColorSubmitted || !m_Parts.ColorPanel)
+    // Only a colour tried before is taken back: the apply button shows from the first try on.
+    if (m_IsSelectedColorSubmitted || !m_Parts.ColorPanel
+        || !m_Parts.ColorPanel->ApplyColorButton()->Object().IsActive())
         return;
     const std::string panelZone = m_Parts.ColorPanel->CurrentZoneName();
     auto* chosen = FindZone(panelZone);
@@ -525,7 +501,7 @@ Task<> PaperCutApplicationLoader::LoadCurrentApplication()
         ShowLoadError();
         co_return;
     }
-    const auto description = ReadPictureDescription(*m_Collection, snapshot.Name, path);
+    const auto description = m_Content->ReadDescription(snapshot.Name, path);
     if (!description) {
         ShowLoadError();
         co_return;
@@ -555,17 +531,17 @@ Task<> PaperCutApplicationLoader::LoadCurrentApplication()
 
 Task<bool> PaperCutApplicationLoader::DownloadResources(std::string path)
 {
-    if (co_await m_Downloads->IsDownloaded(BundleOf(path)))
+    if (co_await m_Content->IsDownloaded(path))
         co_return true;
     if (!co_await WaitForInternetConnection())
         co_return false;
-    auto download = m_Downloads->Download({BundleOf(path)});
+    auto download = m_Content->Download(path);
     const auto done = std::make_shared<bool>(false);
     UpdateDownloadingPercents(path, done);
     while (!download.IsCompleted())
         co_await Wait::Seconds(0.5);
     *done = true;
-    co_return (co_await download).Succeeded();
+    co_return co_await download;
 }
 
 Task<bool> PaperCutApplicationLoader::WaitForInternetConnection()
@@ -587,7 +563,7 @@ Task<> PaperCutApplicationLoader::UpdateDownloadingPercents(std::string path, st
             m_LoadingPercentText->SetText(std::string("100%"));
             co_return;
         }
-        const float progress = co_await m_Downloads->GetDownloadProgress(BundleOf(path));
+        const float progress = co_await m_Content->GetDownloadProgress(path);
         const std::string text = Format("{0}%", static_cast<int>(std::lround(progress * 100)));
         m_LoadingPercentText->SetText(text);
         Log().Information("Application {0}, loaded {1}", name, text);
@@ -728,6 +704,7 @@ void PaperCutApplicationButton::OnStart()
     }
     m_Collection->OnUpgradeApplication.Subscribe(this, [this](const auto&, const auto&) { UpdateLabels(); });
     m_Collection->OnNewApplicationStarted.Subscribe(this, [this](const auto&) { UpdateLabels(); });
+    m_Progress->OnLevelChanged.Subscribe(this, [this](int) { UpdateLabels(); });
     UpdateLabels();
 }
 
@@ -761,20 +738,33 @@ Task<> PaperCutApplicationLobbyLeaveProcessor::ProcessLeave(std::string leaveDes
 
 Task<> PaperCutApplicationRewardPopup::InitAsync(ParamMap showParams)
 {
-    RewardsList rewards = showParams.Find<RewardsList>("rewards").value_or(RewardsList()).Clone();
+    co_await ShowRewards(showParams.Find<RewardsList>("rewards").value_or(RewardsList()).Clone());
+}
+
+Task<> PaperCutApplicationRewardPopup::ShowRewards(RewardsList levelRewards)
+{
     if (const auto coins =
-            std::ranges::find_if(rewards, [](const RewardPtr& reward) { return reward->Type == "Coins"; });
-        coins != rewards.end()) {
+            std::ranges::find_if(levelRewards, [](const RewardPtr& reward) { return reward->Type == "Coins"; });
+        coins != levelRewards.end()) {
         m_CoinsHolder.SetActive(true);
         m_CoinsCount->SetText(ToText((*coins)->Amount));
-        rewards.erase(coins);
+        levelRewards.erase(coins);
     }
-    for (const RewardPtr& reward : rewards) {
-        if ((*m_Rewards)[RewardSystemResourceType::Icon].GetResource(reward->Type).empty()
-            || (*m_Rewards)[RewardSystemResourceType::Container].GetResource(reward->Type).empty())
+    // The middle reward of the row, or the two middle ones, stand out; a reward without a look is left out but
+    // still counts for the row's middle.
+    const auto count = std::ssize(levelRewards);
+    int shown = 0;
+    for (const RewardPtr& reward : levelRewards) {
+        const std::string icon = (*m_Rewards)[RewardSystemResourceType::Icon].GetResource(reward->Type);
+        if (icon.empty() || (*m_Rewards)[RewardSystemResourceType::Container].GetResource(reward->Type).empty())
             continue;
-        if (const auto container = co_await m_Rewards->CreateAndFillContainer(reward->Type, m_RewardsHolder))
-            container->SetValue(reward->Amount);
+        ++shown;
+        const bool center = count % 2 == 1 ? shown == (count + 1) / 2 : (shown == count / 2 || shown == count / 2 + 1);
+        const bool lives = reward->Type == "InfinityLives";
+        const std::string& container = center ? (lives ? m_CenterLivesContainer : m_CenterDefaultContainer)
+                                              : (lives ? m_SideLivesContainer : m_SideDefaultContainer);
+        if (const auto view = co_await m_Rewards->CreateAndFillContainerByKeys(container, icon, m_RewardsHolder))
+            view->SetValue(reward->Amount);
     }
 }
 
@@ -810,7 +800,7 @@ Task<> PaperCutApplicationCollectionPopupView::InitAsync(ParamMap)
 Task<> PaperCutApplicationCollectionPopupView::LoadPreview(SceneObject item, std::string name)
 {
     const auto snapshot = m_Collection->GetPassedPaperApplicationStateInfo(name);
-    const auto description = ReadPictureDescription(*m_Collection, name, snapshot.ResourcePath + PreviewAdd);
+    const auto description = m_Content->ReadDescription(name, snapshot.ResourcePath + PreviewAdd);
     co_await Wait::NextFrame();
     const SceneObject spot = item.Find("previewSpot");
     if (!description || item.IsExpired() || !spot)
@@ -818,7 +808,10 @@ Task<> PaperCutApplicationCollectionPopupView::LoadPreview(SceneObject item, std
     const SceneObject picture = Instantiate(m_PictureTemplate, spot);
     picture.SetSize(spot.Size());
     picture.Require<PaperCutApplicationZonesManager>()->Setup(*description, AppliqueType::SmallPreview, name);
-    item.Item()->setProperty("loaded", true);
+    // The previews come in one after another, behind their loaders, not all in the frame that opens the popup.
+    co_await Wait::Seconds(1);
+    if (!item.IsExpired())
+        item.Item()->setProperty("loaded", true);
 }
 
 Task<> PaperCutApplicationCollectionPopupView::ShowFullSize(std::string name)
@@ -826,7 +819,7 @@ Task<> PaperCutApplicationCollectionPopupView::ShowFullSize(std::string name)
     if (!m_FullSizeItemReleased)
         co_return;
     const auto snapshot = m_Collection->GetPassedPaperApplicationStateInfo(name);
-    const auto description = ReadPictureDescription(*m_Collection, name, snapshot.ResourcePath + FullSizePreviewAdd);
+    const auto description = m_Content->ReadDescription(name, snapshot.ResourcePath + FullSizePreviewAdd);
     if (!description)
         co_return;
     m_FullSizeItemReleased = false;
@@ -834,8 +827,19 @@ Task<> PaperCutApplicationCollectionPopupView::ShowFullSize(std::string name)
     m_FullSizeItem.SetSize(m_FullSizeSpawnPoint.Size());
     m_FullSizeItem.Require<PaperCutApplicationZonesManager>()->Setup(*description, AppliqueType::FullSizePreview, name);
     m_Animator->SetBool("Preview", true);
+    FixFullSizePreviewMask();
     if (m_TapToBackButton)
         m_TapToBackButton.SetActive(true);
+}
+
+void PaperCutApplicationCollectionPopupView::FixFullSizePreviewMask()
+{
+    // The software renderer clips but has no soft masks: a marked graphic leaves the clip, where it is, and is drawn
+    // over the frame, until the view that it came with is released.
+    for (const auto& marker : m_FullPreviewMask.GetAllInChildren<PaperCutApplicationCollectionMaskFixIgnore>()) {
+        if (const SceneObject graphic = marker->Object(); graphic != m_FullPreviewMask)
+            graphic.SetParent(m_FullPreviewOverlay);
+    }
 }
 
 void PaperCutApplicationCollectionPopupView::BackButton()
@@ -856,6 +860,7 @@ Task<> PaperCutApplicationCollectionPopupView::ReleaseFullSizeItemDelayed()
     const SceneObject shown = std::exchange(m_FullSizeItem, {});
     co_await Wait::Seconds(m_HideDuration);
     shown.Destroy();
+    m_FullPreviewOverlay.DestroyChildren();
     m_FullSizeItemReleased = true;
 }
 

@@ -2,13 +2,13 @@
 
 #include "game/features/lobby/views/LobbySlideLeaveProcessor.h"
 #include "game/features/papercutapplicationcollection/IPaperCutApplicationExtraPointsOffer.h"
+#include "game/features/papercutapplicationcollection/PaperCutApplicationContent.h"
 #include "game/features/papercutapplicationcollection/views/PaperCutApplicationZoneViews.h"
 #include "game/features/rewardanimations/views/RewardAnimationLabel.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
 #include "kestrel/platform/soundsystem/ISoundSystem.h"
-#include "kestrel/template/downloading/IDownloadingService.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
@@ -127,13 +127,13 @@ class PaperCutApplicationLoader : public Component {
 
 public:
     void Construct(IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionSystem& system,
-        Kestrel::Template::Features::Downloading::IDownloadingService& downloads,
+        PaperCutApplicationContent& content,
         Kestrel::Template::Features::InternetConnection::IInternetConnectionService& internet,
         Kestrel::Platform::PopupManager::IPopupManager& popups)
     {
         m_Collection = &collection;
         m_System = &system;
-        m_Downloads = &downloads;
+        m_Content = &content;
         m_Internet = &internet;
         m_Popups = &popups;
     }
@@ -148,7 +148,6 @@ private:
     Task<bool> DownloadResources(std::string path);
     Task<bool> WaitForInternetConnection();
     Task<> UpdateDownloadingPercents(std::string path, std::shared_ptr<bool> done);
-    std::optional<PaperCutApplicationDescription> ReadDescription(const std::string& path);
     void AppliqueButtonsStateChanged(bool isButtonsEnabled);
     void ShowLoadError();
     void CurrentPaperCutApplicationComplete();
@@ -157,7 +156,7 @@ private:
 
     IPaperCutApplicationCollectionService* m_Collection = nullptr;
     IPaperCutApplicationCollectionSystem* m_System = nullptr;
-    Kestrel::Template::Features::Downloading::IDownloadingService* m_Downloads = nullptr;
+    PaperCutApplicationContent* m_Content = nullptr;
     Kestrel::Template::Features::InternetConnection::IInternetConnectionService* m_Internet = nullptr;
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
     Ref<PaperCutApplicationZonesManager> m_CurrentView;
@@ -253,11 +252,12 @@ class PaperCutApplicationButton : public Component {
 
 public:
     void Construct(IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionUserService& user,
-        IPaperCutApplicationCollectionSystem& system)
+        IPaperCutApplicationCollectionSystem& system, UserProgress::IUserProgressService& progress)
     {
         m_Collection = &collection;
         m_User = &user;
         m_System = &system;
+        m_Progress = &progress;
     }
 
     bool IsButtonAvailable() const;
@@ -270,6 +270,7 @@ private:
     IPaperCutApplicationCollectionService* m_Collection = nullptr;
     IPaperCutApplicationCollectionUserService* m_User = nullptr;
     IPaperCutApplicationCollectionSystem* m_System = nullptr;
+    UserProgress::IUserProgressService* m_Progress = nullptr;
 };
 
 /// Slides the lobby away to the left and the collection's background in from the right.
@@ -287,10 +288,16 @@ class PaperCutApplicationRewardPopup : public Kestrel::Platform::PopupManager::P
     FIELD(SceneObject, coinsHolder, m_CoinsHolder)
     FIELD(Ref<TextLabel>, coinsCount, m_CoinsCount)
     FIELD(SceneObject, rewardsHolder, m_RewardsHolder)
+    /// The containers of the middle reward, or the two middle ones, and of the others; infinite lives have their own.
+    FIELD(std::string, centerDefaultContainer, m_CenterDefaultContainer)
+    FIELD(std::string, centerLivesContainer, m_CenterLivesContainer)
+    FIELD(std::string, sideDefaultContainer, m_SideDefaultContainer)
+    FIELD(std::string, sideLivesContainer, m_SideLivesContainer)
 
 public:
     void Construct(IRewardsSystem& rewards) { m_Rewards = &rewards; }
     Task<> InitAsync(ParamMap showParams) override;
+    Task<> ShowRewards(RewardsList levelRewards);
 
 private:
     IRewardsSystem* m_Rewards = nullptr;
@@ -308,6 +315,12 @@ private:
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
 };
 
+/// Marks a graphic of a picture, such as its sparkles, that the frame of the full-size view does not cut: it is drawn
+/// above the frame instead.
+class PaperCutApplicationCollectionMaskFixIgnore : public Component {
+    Q_OBJECT
+};
+
 /// Every picture: the completed ones with their previews, which open full size, and what is still to come.
 class PaperCutApplicationCollectionPopupView : public Kestrel::Platform::PopupManager::PopupComponent,
                                                public Kestrel::Platform::PopupManager::IPopupViewInitComponent {
@@ -317,15 +330,19 @@ class PaperCutApplicationCollectionPopupView : public Kestrel::Platform::PopupMa
     FIELD(SceneTemplate, collectionItem, m_ItemTemplate)
     FIELD(SceneObject, spawnPoint, m_SpawnPoint)
     FIELD(SceneTemplate, pictureTemplate, m_PictureTemplate)
+    /// Clips the full-size view to its frame; what is marked to be left alone goes to `fullPreviewOverlay`.
+    FIELD(SceneObject, fullPreviewMask, m_FullPreviewMask)
+    FIELD(SceneObject, fullPreviewOverlay, m_FullPreviewOverlay)
     OPTIONAL_FIELD(SceneObject, tapToBackButton, m_TapToBackButton)
     OPTIONAL_FIELD(float, fullSizePreviewHideDuration, m_HideDuration, 0.25f)
 
 public:
     void Construct(IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionUserService& user,
-        Kestrel::Platform::SoundSystem::ISoundSystem& sounds)
+        PaperCutApplicationContent& content, Kestrel::Platform::SoundSystem::ISoundSystem& sounds)
     {
         m_Collection = &collection;
         m_User = &user;
+        m_Content = &content;
         m_Sounds = &sounds;
     }
 
@@ -334,18 +351,16 @@ public:
 
 private:
     Task<> ShowFullSize(std::string name);
+    void FixFullSizePreviewMask();
     Task<> ReleaseFullSizeItemDelayed();
     Task<> LoadPreview(SceneObject item, std::string name);
 
     IPaperCutApplicationCollectionService* m_Collection = nullptr;
     IPaperCutApplicationCollectionUserService* m_User = nullptr;
+    PaperCutApplicationContent* m_Content = nullptr;
     Kestrel::Platform::SoundSystem::ISoundSystem* m_Sounds = nullptr;
     SceneObject m_FullSizeItem;
     bool m_FullSizeItemReleased = true;
 };
-
-/// Reads a picture's description: built in at its key, checked against its settings.
-std::optional<PaperCutApplicationDescription> ReadPictureDescription(
-    const IPaperCutApplicationCollectionService& collection, const std::string& name, const std::string& resourcePath);
 
 } // namespace Features::PaperCutApplicationCollection

@@ -156,6 +156,26 @@ TEST_F(DownloadingJsonTest, FailuresEndAfterTheirAttemptsAndLeaveNothingBehind)
     EXPECT_THAT(mixed.Result().DetailedResults.Values(), ElementsAre(Success, IntegrityCheckFailed, NotFound404));
 }
 
+TEST_F(DownloadingJsonTest, APictureArrivesOnlyAsOneWholeSvgDocument)
+{
+    m_Log.ExpectError("[Worker] Max retries reached for the");
+    const std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2"/></svg>)";
+    m_Server.Route("/whole.svg", {picture + "\n"});
+    m_Server.Route("/declared.svg", {"<?xml version=\"1.0\"?>\n" + picture});
+    m_Server.Route("/short.svg", {picture.substr(0, picture.size() - 6)});
+    m_Server.Route("/page.svg", {"<html><body>" + picture + "</body></html>"});
+    const auto svg = [this](const std::string& name) {
+        return Scheme(m_Server.Url("/" + name), (m_Folder / name).string(), 0, "Svg");
+    };
+
+    EXPECT_EQ(Download(svg("whole.svg")), Success);
+    EXPECT_EQ(Files::Read(m_Folder / "whole.svg"), picture + "\n");
+    EXPECT_EQ(Download(svg("declared.svg")), Success);
+    for (const char* refused : {"short.svg", "page.svg"}) {
+        EXPECT_EQ(Download(svg(refused)), IntegrityCheckFailed) << refused;
+        EXPECT_FALSE(std::filesystem::exists(m_Folder / refused)) << refused;
+    }
+}
 TEST_F(DownloadingJsonTest, ARetryMendsAPassingFailure)
 {
     m_Server.Route("/a", [gets = 0](const HttpRequest& request) mutable {

@@ -13,7 +13,9 @@ PopupFrame {
     PaperCutApplicationCollectionPopupView {
         id: view
         animator: animator
-        fullSizeSpawnPoint: fullSize
+        fullSizeSpawnPoint: fullSizeSpot
+        fullPreviewMask: fullSize
+        fullPreviewOverlay: fullSizeOverlay
         collectionItem: "PaperCutApplications/Parts/CollectionItem"
         spawnPoint: grid
         pictureTemplate: "PaperCutApplications/Parts/Picture"
@@ -41,7 +43,12 @@ PopupFrame {
             width: Math.min(parent.width, parent.height)
             height: width
             visible: animator.parameters.Preview ?? false
+            // The picture stays in its frame, as it grows and shrinks for joy.
+            clip: true
+
+            Item { id: fullSizeSpot; anchors.fill: parent; anchors.margins: 44 }
         }
+        Item { id: fullSizeOverlay; anchors.fill: fullSize; visible: fullSize.visible }
         Pressable {
             id: tapToBack
             objectName: "paperCutFullSizeBack"

@@ -9,18 +9,26 @@ PopupFrame {
     title: Texts.applicationRewardTitle
     tone: Theme.gold
 
-    PaperCutApplicationRewardPopup { coinsHolder: coins; coinsCount: coinsCount; rewardsHolder: others }
+    PaperCutApplicationRewardPopup {
+        coinsHolder: coins
+        coinsCount: coinsCount
+        rewardsHolder: others
+        centerDefaultContainer: "PaperCutApplications/RewardContainers/Center"
+        centerLivesContainer: "PaperCutApplications/RewardContainers/CenterLives"
+        sideDefaultContainer: "PaperCutApplications/RewardContainers/Side"
+        sideLivesContainer: "PaperCutApplications/RewardContainers/SideLives"
+    }
     SoundSystemEventComponent { eventName: "Reward"; invokeOnEnable: true }
 
     Inset {
         width: parent.width
-        height: 420
+        height: 480
 
         Rays { anchors.centerIn: parent; size: 400 }
         Row {
             id: coins
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 40
+            y: 20
             spacing: 16
             visible: false
 
@@ -29,10 +37,11 @@ PopupFrame {
         }
         Row {
             id: others
+            objectName: "paperCutRewardItems"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 200
-            height: 180
-            spacing: 24
+            y: 170
+            height: 290
+            spacing: 16
         }
     }
     Label { width: parent.width; wrap: true; text: Texts.applicationRewardText; horizontalAlignment: Text.AlignHCenter }

@@ -13,7 +13,11 @@ Item {
     PaperCutApplicationStarAdsPopupSpawner { popupName: "PaperCutApplications/StarAdsPopup" }
     Animator {
         id: animator
-        Clip { name: "Flex"; target: flex; scale: [1, 1.06, 0.98, 1.02, 1]; duration: 900; SoundSystemAnimatorComponent { eventName: "PaperCutDone" } }
+        Clip {
+            name: "Flex"; target: flex; scale: [1, 1.06, 0.98, 1.02, 1]; duration: 900
+            SoundSystemAnimatorComponent { eventName: "PaperCutDone" }
+            ClipEvent { at: 120; onFired: sparkles.play() }
+        }
         Clip { name: "Complete"; target: flex; scale: [1, 0.96]; duration: 300 }
     }
 
@@ -41,5 +45,18 @@ Item {
             }
             Item { id: buttons; width: 1000; height: 1000 }
         }
+    }
+
+    // Over the edge of the picture, also where the album's frame cuts the picture.
+    Burst {
+        id: sparkles
+        anchors.centerIn: parent
+        width: root.width * 0.6
+        height: width
+        autoPlay: false
+        count: 36
+        colors: [Theme.gold.top, Theme.white, Theme.red.top]
+
+        PaperCutApplicationCollectionMaskFixIgnore {}
     }
 }

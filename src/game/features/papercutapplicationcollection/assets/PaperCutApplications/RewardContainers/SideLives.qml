@@ -1,0 +1,15 @@
+import QtQuick
+import Wayfarer
+
+// Infinite lives that a finished picture paid, in the sides of the row.
+RewardContainerFrame {
+    id: root
+
+    objectName: "paperCutSideReward"
+
+    width: 150
+    height: 180
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+
+    TimeRewardItemViewTextContainer { viewRoot: root.iconRoot; label: root.amountLabel }
+}
