@@ -400,11 +400,17 @@ TEST_F(PictureCollectionJourney, APictureThatDoesNotShipComesFromTheContentServe
         {"Name": "Grass", "Steps": ["Application", "Application"], "BuyPosition": [250, 860],
          "Pieces": [{"Layer": "PaperCutApplications/Pictures/Orchard/Grass", "Step": 1, "Rect": [0, 700, 1000, 300],
                      "Color": "#8fd16a"}]},
-        {"Name": "Tree", "Steps": ["Application", "Application", "Application"], "BuyPosition": [640, 560],
+        {"Name": "Tree", "Steps": ["Application", "Application", "Application", "ColorSelection", "ColorSelection"],
+         "BuyPosition": [640, 560],
+         "ColorGroups": [
+            {"Key": "bark", "Colors": [{"Key": "0", "Color": "#efe6d2"}, {"Key": "a", "Color": "#a86b3c"},
+                                       {"Key": "b", "Color": "#7a4a2a"}, {"Key": "c", "Color": "#c98d5a"}]},
+            {"Key": "leaves", "Colors": [{"Key": "0", "Color": "#efe6d2"}, {"Key": "a", "Color": "#4fb55a"},
+                                         {"Key": "b", "Color": "#e0a030"}, {"Key": "c", "Color": "#e06060"}]}],
          "Pieces": [{"Layer": "PaperCutApplications/Pictures/Orchard/Trunk", "Step": 1, "Rect": [580, 460, 120, 300],
-                     "Color": "#a86b3c"},
+                     "Group": "bark"},
                     {"Layer": "PaperCutApplications/Pictures/Orchard/Crown", "Step": 2, "Rect": [440, 180, 400, 360],
-                     "Color": "#4fb55a"}]}]})");
+                     "Group": "leaves"}]}]})");
     const std::pair<const char*, std::pair<int, int>> layers[] = {
         {"Grass", {1000, 300}}, {"Trunk", {120, 300}}, {"Crown", {400, 360}}};
     for (const auto& [layer, size] : layers)
@@ -414,7 +420,7 @@ TEST_F(PictureCollectionJourney, APictureThatDoesNotShipComesFromTheContentServe
                 size.first, size.second, std::min(size.first, size.second) / 2));
     Config("PaperCutApplicationCollections", R"({"MinLevel": 13, "InitialApplicationPoints": 5,
         "PaperCutApplications": [{"Name": "Orchard", "Label": "The Orchard",
-            "ResourcePath": "PaperCutApplications/Pictures/Orchard", "ZonesPrices": {"Grass": [1], "Tree": [1, 2]},
+            "ResourcePath": "PaperCutApplications/Pictures/Orchard", "ZonesPrices": {"Grass": [1], "Tree": [1, 1, 1, 1]},
             "Rewards": [{"Type": "Coins", "Amount": 50}]}]})");
     StartInLobby(*this, 13);
     // The button shows once the first picture is at hand; in this lobby it had not yet arrived.
@@ -442,6 +448,36 @@ TEST_F(PictureCollectionJourney, APictureThatDoesNotShipComesFromTheContentServe
     EXPECT_TRUE(std::filesystem::exists(stored / "Orchard/Crown.svg"));
     EXPECT_EQ(Progress("Grass"), 1) << "the steps bought stay";
     EXPECT_EQ(Progress("Tree"), 1);
+
+    // Its tree has two colour steps: trying colours for the second takes back only the second's.
+    Buy("Tree");
+    Buy("Tree");
+    Until("chooseColour");
+    Tap("colour0");
+    Tap("applyColour");
+    Buy("Tree");
+    Until("chooseColour");
+    Tap("colour1");
+    Tap("colour2");
+    EXPECT_EQ(Stars().GetCurrentColors().at("Tree").at("bark"), "a");
+    EXPECT_EQ(Stars().GetCurrentColors().at("Tree").at("leaves"), "c");
+    Tap("applyColour");
+    Until("PaperCutRewardPopup", 20);
+    Tap("paperCutRewardCollect");
+    Until("picturesComingSoon", 20);
+    const auto orchard = Stars().GetHistory().at("Orchard").ZonesColorSelections.value();
+    EXPECT_EQ(orchard.at("Tree").at("bark"), "a");
+    EXPECT_EQ(orchard.at("Tree").at("leaves"), "c");
+
+    // The album draws it from the player's files too.
+    Tap("pictureCollection");
+    Until("paperCutDoneItem");
+    Until("previewSpot", 5);
+    Snap("collection-remote-album.png");
+    Tap("paperCutDoneItem");
+    Until("paperCutFullSize");
+    Wait(1);
+    Snap("collection-remote-fullsize.png");
 }
 
 } // namespace

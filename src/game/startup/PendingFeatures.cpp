@@ -1,6 +1,3 @@
-#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
-#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
-#include "game/features/coinsrush/ICoinsRushSystem.h"
 #include "game/startup/Pipelines.h"
 #include "kestrel/template/adjust/IAdjustCampaignAttributionTrackerService.h"
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"

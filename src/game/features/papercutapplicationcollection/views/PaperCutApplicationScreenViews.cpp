@@ -593,8 +593,10 @@ void PaperCutApplicationLoader::RemovePrevApplicationView()
         m_CurrentView->Init();
         AppliqueButtonsStateChanged(true);
     } else {
+        // No picture follows: the album stays at hand.
         m_UIObject.SetActive(true);
         AppliqueButtonsStateChanged(true);
+        m_CollectionButton->SetInteractable(true);
     }
     old.Destroy();
     if (m_Collection->AllApplicationsPassed()) {
