@@ -101,7 +101,8 @@ void BaseDailyTask::IncreaseProgress(int amount)
 void BaseDailyTask::ModifyAdditionalCondition(int condition)
 {
     m_AdditionalCondition = condition;
-    AdditionalConditionChanged.SafeInvoke(m_Type, condition);
+    // Unguarded: a target that could not be stored fails the task's start, rather than changing at the next launch.
+    AdditionalConditionChanged.Invoke(m_Type, condition);
 }
 
 void BaseDailyTask::CompleteDailyTask()

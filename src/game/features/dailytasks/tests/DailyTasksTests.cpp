@@ -1,3 +1,4 @@
+#include "game/features/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/boostershuffle/IBoosterShuffleService.h"
 #include "game/features/dailytasks/DailyTaskServiceStorage.h"
 #include "game/features/dailytasks/DailyTasksInitCommand.h"
@@ -8,6 +9,7 @@
 #include "kestrel/template/localization/LocalizationInitCommands.h"
 #include "support/EconomyTest.h"
 #include "support/LiveOpsCommands.h"
+#include "support/SpecialTilesTest.h"
 #include "support/TestLevelServices.h"
 #include "support/TestScreens.h"
 
@@ -218,6 +220,73 @@ TEST_F(DailyTasksTest, TheExitPopupListsTheTasksWhileALevelHasSomethingAtStake)
     EXPECT_FALSE(stake.Active());
     m_Shuffle.UseShuffle();
     EXPECT_TRUE(stake.Active());
+}
+
+/// A tile task on a real board: the level's rarest tile shows the task's picture.
+class TileTaskTest : public SpecialTilesTest {
+protected:
+    TileTaskTest()
+    {
+        if (!m_Container.HasBinding<Kestrel::Platform::Localization::ILocalizationService>())
+            Start<Kestrel::Template::Features::Localization::LocalizationInitCommand>();
+    }
+
+    std::shared_ptr<CollectCertainTileNTimesDailyTask> MakeTask(int target, int picture = -1)
+    {
+        auto task = m_Container.Instantiate<CollectCertainTileNTimesDailyTask>();
+        task->Init(
+            DailyTaskType::CollectCertainTileNTimes, 5, false, false, "dailyTaskCollectTile", target, picture, {}, 0);
+        return task;
+    }
+
+    Owner m_Owner;
+};
+
+TEST_F(TileTaskTest, ItCountsTheClearedTilesOfItsPictureAndTheMagnetsSetOfIt)
+{
+    // The six tiles of kind 1 are the rarest and take the task's picture; the nine of kind 0 count nothing.
+    const DominoList board = {Tile(0, 4, 4), Tile(0, 6, 4), Tile(0, 8, 4), Tile(0, 10, 4), Tile(0, 12, 4),
+        Tile(0, 14, 4), Tile(1, 4, 8), Tile(1, 6, 8), Tile(1, 8, 8), Tile(1, 10, 8), Tile(1, 12, 8), Tile(1, 14, 8),
+        Tile(0, 4, 12), Tile(0, 6, 12), Tile(0, 8, 12)};
+    auto& faces = Resolve<Features::MahjongGame::IMahjongGameGraphicsFactory>();
+    // A picture that the level draws: kind 0's.
+    Play(board);
+    const int picture = faces.GetGraphicsId(*At(4, 4)).value();
+
+    const auto task = MakeTask(5, picture);
+    std::vector<int> stored;
+    task->AdditionalConditionChanged.Subscribe(&m_Owner, [&](DailyTaskType, int id) { stored.push_back(id); });
+    task->StartDailyTask();
+    EXPECT_EQ(stored, std::vector<int>{picture});
+    EXPECT_THAT(task->Description(), testing::HasSubstr(Format("[Graphic={0},Scale=0.35]", picture)));
+
+    Play(board);
+    ASSERT_EQ(faces.GetGraphicsId(*At(4, 8)), picture);
+    Click(4, 4);
+    Click(6, 4);
+    Click(8, 4);
+    EXPECT_EQ(task->TempAmount(), 0) << "not its picture";
+    Click(4, 8);
+    Click(6, 8);
+    Click(8, 8);
+    EXPECT_EQ(task->TempAmount(), 3);
+
+    // The magnet completes the set of the tile in the hand: one held, two from the board.
+    Click(10, 8);
+    Rewards().Collect("test", {{"Magnet", 1}});
+    Resolve<Features::BoosterMagnet::IBoosterMagnetService>().UseMagnet();
+    EXPECT_EQ(task->TempAmount(), 6);
+    EXPECT_TRUE(task->IsPreCompleted());
+    task->DisposeDailyTask();
+}
+
+TEST_F(TileTaskTest, APictureThatCannotBeStoredFailsTheTasksStart)
+{
+    const auto task = MakeTask(5, 3);
+    task->AdditionalConditionChanged.Subscribe(
+        &m_Owner, [](DailyTaskType, int) { throw KeyNotFoundException("No daily task of the kind 2 is stored"); });
+    EXPECT_THROW(task->StartDailyTask(), KeyNotFoundException);
+    task->DisposeDailyTask();
 }
 
 } // namespace
