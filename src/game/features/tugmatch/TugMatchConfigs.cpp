@@ -24,6 +24,12 @@ void TugMatchConfigs::UpdateConfigs()
 {
     using namespace TugMatchConstants::RemoteConfig;
     m_General = m_Config.GetDataOrDefault<std::optional<TugMatchGeneralSettingsRemoteConfig>>(GeneralSettings);
+    m_ResetTimeShift = General().ResetTimeShift;
+    if (m_ResetTimeShift < 0 || m_ResetTimeShift >= SecondsInDay) {
+        // Outside a day the cycle's end could lie behind now, and it would end and start again without end.
+        m_Logger.Error("ResetTimeShift {0} lies outside a day; it is taken modulo one", m_ResetTimeShift);
+        m_ResetTimeShift = (m_ResetTimeShift % SecondsInDay + SecondsInDay) % SecondsInDay;
+    }
     m_Stages = m_Config.GetDataOrDefault<std::optional<TugMatchStagesSettingsRemoteConfig>>(StagesSettings);
     if (!m_Stages)
         return;
@@ -49,12 +55,7 @@ TugMatchStageSettings TugMatchConfigs::Stage(int stageIndex) const
 
 int TugMatchConfigs::ResetTimeShift() const
 {
-    const int shift = General().ResetTimeShift;
-    if (shift >= 0 && shift < SecondsInDay)
-        return shift;
-    // Outside a day the cycle's end could lie behind now, and it would end and start again without end.
-    m_Logger.Error("ResetTimeShift {0} lies outside a day; it is taken modulo one", shift);
-    return (shift % SecondsInDay + SecondsInDay) % SecondsInDay;
+    return m_ResetTimeShift;
 }
 
 bool TugMatchConfigs::IsAnyAvailabilityConditionsMet() const

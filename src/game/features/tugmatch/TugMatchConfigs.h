@@ -86,6 +86,8 @@ private:
     Kestrel::Template::Conditions::IConditionsService& m_Conditions;
     Logger m_Logger;
     std::optional<TugMatchGeneralSettingsRemoteConfig> m_General;
+    /// The record's shift, within a day.
+    int m_ResetTimeShift = 0;
     std::optional<TugMatchStagesSettingsRemoteConfig> m_Stages;
     std::optional<TugMatchStagesSetSettings> m_Set;
 };

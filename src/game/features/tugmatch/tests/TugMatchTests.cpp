@@ -233,6 +233,7 @@ TEST_F(TugMatchTest, AResetShiftOutsideADayIsTakenModuloOne)
     EXPECT_EQ(resets, 0) << "the cycle ends at 23:00, not over and over";
     Advance(13 * Hour);
     EXPECT_EQ(resets, 1);
+    EXPECT_EQ(m_Log.Count("lies outside a day"), 1) << "once for the record, not at every look at the cycle";
 }
 
 TEST_F(TugMatchTest, BotsAreNamedByTheGeneratorOrByNumber)
