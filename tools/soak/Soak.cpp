@@ -47,6 +47,12 @@ constexpr std::string_view TroubleErrors[] = {
     "Timeout for RequestTokenAndGameStateId is triggered",
 };
 
+/// What the game's rules have it log as an error in play itself.
+constexpr std::string_view PlayErrors[] = {
+    // A full hand's tutorial ends whatever tutorial the board was running.
+    "Terminate active tutorial by MahjongGameInterruptionPopupTutorialSystem!",
+};
+
 /// Stands in for the console, and prints each unexpected error once.
 class ErrorWatch {
 public:
@@ -58,6 +64,8 @@ public:
             const std::string line = event.ToString();
             const auto isInLine = [&](std::string_view text) { return Strings::Contains(line, text); };
             if (player.HasHadTrouble() && std::ranges::any_of(TroubleErrors, isInLine))
+                return;
+            if (std::ranges::any_of(PlayErrors, isInLine))
                 return;
             if (m_Seen.insert(line).second)
                 std::cerr << "Line " << script.LineCount() << ": " << line << '\n';
