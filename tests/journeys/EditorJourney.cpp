@@ -248,6 +248,7 @@ TEST_F(MapEditorJourney, ADesignerLaysOutANewMapWithMouseAndKeysAndSavesIt)
 {
     Start();
     OpenEditor();
+    Wait(1);
     Shot("/tmp/editor-map-opened.png");
     Tap("clear");
     Until([&] { return Editor().Board().Tiles().empty(); });
@@ -372,6 +373,59 @@ TEST_F(MapEditorJourney, ADeletedCopyGoesToTheTrashBinWithItsSettingsAndSaveAsAs
     EXPECT_TRUE(trash[0].Id.starts_with("copy_20"));
     EXPECT_EQ(PeekEditorCollection("maps_trash_bin/" + trash[0].Id + "/settings").size(), 1U);
     EXPECT_TRUE(PeekEditorCollection("maps/copy/settings").empty());
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(MapEditorJourney, TheRulesOfAMapAreSavedByPriorityWithTheirSecretAndGoldTiles)
+{
+    Start();
+    OpenEditor();
+    const std::string map = *Editor().CurrentMapName();
+    Tap("toSettings");
+    Until("mapSettings");
+    Until([&] { return Sees("settings > unfold") && TextOf("settings > unfold") == "default"; }, Patience,
+        "the settings");
+    EXPECT_EQ(TextOf("mapName"), map);
+    // The shipped settings place every free place of the map: none is left.
+    EXPECT_TRUE(Strings::Contains(TextOf("typeNormal > available"), ", 0 dominoes left"));
+    Wait(1);
+    Shot("/tmp/editor-map-settings.png");
+
+    Fill("typeNormal > count", "0");
+    Fill("typeSimple > count", "5");
+    Fill("typeSimple > priority", "1");
+    Fill("typeHard > count", "2");
+    Fill("typeHard > priority", "3");
+    Fill("secretCount", "-2");
+    for (const auto& [layer, count] : {std::pair("2", "3"), std::pair("5", "1"), std::pair("2", "4")}) {
+        Fill("goldLayer", layer);
+        Fill("goldCount", count);
+        Tap("addGold");
+    }
+    Fill("newName", "mine");
+    Tap("create");
+    Until([&] { return PeekEditor("maps/" + map + "/settings/mine").has_value(); }, Patience, "the save");
+    const auto stored = *PeekEditor("maps/" + map + "/settings/mine");
+    EXPECT_EQ(Json::Parse(stored.at("map_generator_rules")).Dump(),
+        R"({"Rules":{"Hard":{"CombinationCount":2,"Priority":3,"IsCanBeInBox":true,"LayersRule":{"FromLayer":-1,"ToLayer":-1}},)"
+        R"("Simple":{"CombinationCount":5,"Priority":1,"IsCanBeInBox":true,"LayersRule":{"FromLayer":-1,"ToLayer":-1}}},)"
+        R"("SecretTilesRule":{"Count":-2,"FromLayer":-1,"ToLayer":-1,"IsCanBeInBox":false}})");
+    EXPECT_EQ(stored.at("map_generator_gold_plates"), R"({"2":7,"5":1})");
+
+    // A letter in a field saves nothing.
+    m_Log.ExpectError("is not a whole number");
+    Fill("typeHard > priority", "high");
+    Tap("save");
+    Wait(0.5);
+    EXPECT_EQ(*PeekEditor("maps/" + map + "/settings/mine"), stored);
+
+    Tap("back");
+    Until([&] { return Sees("mapEditor") && Editor().CurrentMapName() == map; }, Patience, "the editor");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
 #include "game/editor/mapeditor/MapEditorInitCommand.h"
 #include "game/editor/maplobby/MapLobbyInitCommand.h"
+#include "game/editor/mapsettings/MapSettingsInitCommand.h"
 #include "game/features/adsdailyprogress/AdsDailyProgressInitCommand.h"
 #include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
@@ -201,6 +202,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
     executor.AddDebugBuildCommandToExecutor<Features::MapLobby::MapLobbyInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapEditor::MapEditorInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapSettings::MapSettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
 }

@@ -196,6 +196,7 @@ void MapEditorMainView::OnCreate()
     });
     m_DeleteCancelButton->OnClick.Subscribe(this, [this] { m_AskDeleteMapPopup.SetActive(false); });
     m_BackButton->OnClick.Subscribe(this, &MapEditorMainView::NavigateBack);
+    m_MapSettingsButton->OnClick.Subscribe(this, &MapEditorMainView::NavigateToMapSettings);
     m_HotKeys->OnUndo.Subscribe(this, [this] { m_Board->Undo(); });
     m_HotKeys->OnRedo.Subscribe(this, [this] { m_Board->Redo(); });
     m_HotKeys->OnSelectAll.Subscribe(this, [this] { m_Board->SelectAllLayer(); });
@@ -461,6 +462,25 @@ Task<> MapEditorMainView::RemoveSelectedMapFromFirestore(bool forced)
     }
     co_await database.DeleteDocument(source);
     co_await m_LoadedMaps->UpdateData(true);
+}
+
+void MapEditorMainView::NavigateToMapSettings()
+{
+    // The stored map, not the edits on the board: the settings are made for what the database holds.
+    std::optional<MahjongDominoMap> stored;
+    try {
+        stored = m_LoadedMaps->GetValueSerialized<MahjongDominoMap>(MapEditorConstants::MapKey);
+    } catch (const std::exception& error) {
+        m_Logger.Error("The map {0} can't be read: {1}", m_CurrentMapName.value_or(""), std::string(error.what()));
+        return;
+    }
+    if (!stored) {
+        m_Logger.Error("The map {0} is not stored yet: save it first", m_CurrentMapName.value_or(""));
+        return;
+    }
+    m_Navigator->Navigate("MapSettings",
+        {{"map", m_CurrentMapName.value_or("")}, {"mapModel", *stored},
+            {"from", std::string(MapEditorConstants::Navigation::Name)}});
 }
 
 void MapEditorMainView::NavigateBack()

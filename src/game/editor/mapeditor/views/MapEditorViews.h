@@ -128,6 +128,7 @@ class MapEditorMainView : public Component, public Kestrel::Platform::Navigator:
     FIELD(Ref<Button>, deleteConfirmButton, m_DeleteConfirmButton)
     FIELD(Ref<Button>, deleteCancelButton, m_DeleteCancelButton)
     FIELD(Ref<Button>, backButton, m_BackButton)
+    FIELD(Ref<Button>, mapSettingsButton, m_MapSettingsButton)
     OPTIONAL_FIELD(float, inactiveLayersAlpha, m_InactiveLayersAlpha, 0.3f)
 
 public:
@@ -144,6 +145,7 @@ public:
     void CreateMap(bool forced);
     Task<> RemoveSelectedMapFromFirestore(bool forced);
     void NavigateBack();
+    void NavigateToMapSettings();
 
 private:
     void OnCreate() override;

@@ -45,6 +45,7 @@ Rectangle {
         deleteConfirmButton: deleteYes
         deleteCancelButton: deleteNo
         backButton: back
+        mapSettingsButton: toSettings
     }
     MapEditorHotKeysManager { id: keys }
 
@@ -79,7 +80,8 @@ Rectangle {
             }
             Row {
                 spacing: 14
-                TextField { id: newName; objectName: "newName"; width: 564; height: 100; placeholder: "New map's name" }
+                TextField { id: newName; objectName: "newName"; width: 380; height: 100; placeholder: "New map's name" }
+                TextButton { id: toSettings; objectName: "toSettings"; width: 170; height: 100; tone: Theme.gold; text: "Rules" }
                 TextButton { id: saveAs; objectName: "saveAs"; width: 240; height: 100; tone: Theme.blue; text: "Save as" }
                 TextButton { id: deleteMap; objectName: "deleteMap"; width: 208; height: 100; tone: Theme.red; text: "Delete" }
             }
