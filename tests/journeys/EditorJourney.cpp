@@ -430,3 +430,54 @@ TEST_F(MapEditorJourney, TheRulesOfAMapAreSavedByPriorityWithTheirSecretAndGoldT
 
 } // namespace
 } // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(EditorJourney, BotSettingsAreShownOverTheDefaultsClearedAndCopied)
+{
+    Start();
+    OpenLobby();
+    Tap("openMapBotSettings");
+    Until([&] { return Sees("settings > unfold") && TextOf("settings > unfold") == "Standard"; }, Patience,
+        "the settings");
+    const auto weight = [&](const std::string& row) {
+        return Until(row + " > weight").Get<Engine::InputField>()->Text();
+    };
+    Until([&] { return weight("ruleMaxAvLayerSimple") == "0.45"; }, Patience, "the weights");
+    // A rule that the stored set lacks shows its default weight.
+    EXPECT_EQ(weight("ruleMinPathHard"), "0.5");
+    EXPECT_EQ(weight("destinationHand"), "0.7");
+    EXPECT_EQ(Until("newName").Get<Engine::InputField>()->Text(), "Empty_copy");
+    Until("weight3");
+    Wait(1);
+    Shot("/tmp/editor-bot-settings.png");
+
+    // Cleared and copied: the rules and destinations weigh nothing, the boosters keep theirs.
+    Tap("clear");
+    Fill("newName", "Idle");
+    Tap("create");
+    Until([&] { return PeekEditor("bot_settings/Idle").has_value(); }, Patience, "the copy");
+    const Json stored = Json::Parse(PeekEditor("bot_settings/Idle")->at("map_bot_settings"));
+    EXPECT_EQ(stored["MapBotCombinationSelectWeights"]["MaxAvLayerSimple"].AsDouble(), 0);
+    EXPECT_EQ(stored["MapBotPartCombinationSelectWeights"]["MinPathHard"].AsDouble(), 0);
+    EXPECT_EQ(stored["MapBotCombinationDestinationWeights"]["Hand"].AsDouble(), 0);
+    EXPECT_EQ(stored["MapBotBoosterTypeWeights"]["Magnet"].AsDouble(), 0.5);
+    EXPECT_EQ(stored["CombinationSelectWeights"].Size(), 0U);
+    // The standard set never stored switches of its own that a save would keep: they are the defaults.
+    EXPECT_FALSE(stored["DisableBoosterUsage"].AsBool());
+    // The screen shows the set it showed before.
+    Until([&] { return weight("ruleMaxAvLayerSimple") == "0.45"; }, Patience, "the set shown again");
+
+    m_Log.ExpectError("is not a weight");
+    Fill("combinationWeight", "heavy");
+    Tap("addCombination");
+    Fill("combinationWeight", "0.25");
+    Tap("addCombination");
+    Until("weight4");
+    Tap("back");
+    Until("mapLobby");
+}
+
+} // namespace
+} // namespace Testing

@@ -4,9 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/BoardPlay.h"
 #include "support/LobbyPlay.h"
 #include "support/LogCapture.h"
+#include "support/TestBoards.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,6 +106,28 @@ void OpenProfileEditor(const fs::path&)
     game.Until("avatar16");
     game.Wait(0.5);
     Print("profile_edit_frame_max_ms", std::ranges::max(game.FrameTimes) * 1000);
+}
+
+/// An undo in the map editor that brings back a map of 200 tiles, from the key to the drawn board.
+void UndoInTheEditor(const fs::path&)
+{
+    DrawingDriver game;
+    game.Options.Device.IsDevelopment = true;
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+    game.Start();
+    Hosted::DocumentDatabase::PokeEditor("maps/000-bench", {{"map", Engine::Serialize(HeapMap(200, 20))}});
+    game.Option("Map Editor Lobby");
+    game.Tap("openMapEditor");
+    game.Until("tile3x3L0");
+    game.Wait(1);
+    game.Key(Qt::Key_A, Qt::ControlModifier);
+    game.Key(Qt::Key_Delete);
+    QElapsedTimer timer;
+    timer.start();
+    game.Key(Qt::Key_Z, Qt::ControlModifier);
+    Print("editor_undo_ms", static_cast<double>(timer.nsecsElapsed()) / 1e6);
 }
 
 void ConnectFacebook(DrawingDriver& game)
@@ -307,6 +331,10 @@ void PrintAll(const std::set<std::string>& only)
         const Files::TemporaryFolder folder;
         std::cout << RunStep("profile-editor", folder.Path()) << std::flush;
     }
+    if (wants("editor_undo_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("editor-undo", folder.Path()) << std::flush;
+    }
     if (wants("cloud_save_frame_max_ms") || wants("cloud_load_frame_max_ms")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("cloud", folder.Path()) << std::flush;
@@ -342,7 +370,7 @@ int main(int argc, char** argv)
     steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel},
         {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard},
         {"cloud", SaveAndLoadInTheCloud}, {"league-screen", UseLeagueScreen},
-        {"picture-collection", PlayPictureCollection}});
+        {"picture-collection", PlayPictureCollection}, {"editor-undo", UndoInTheEditor}});
     try {
         const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {

@@ -1,5 +1,6 @@
 #include "game/editor/firebaseauthorization/FirebaseAuthorizationInitCommand.h"
 #include "game/editor/mapbot/MapBotInitCommand.h"
+#include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
 #include "game/editor/mapeditor/MapEditorInitCommand.h"
 #include "game/editor/maplobby/MapLobbyInitCommand.h"
@@ -205,6 +206,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.AddDebugBuildCommandToExecutor<Features::MapSettings::MapSettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapBotSettings::MapBotSettingsInitCommand>();
 }
 
 } // namespace Game::Initialization

@@ -26,6 +26,7 @@ Rectangle {
 
             EditorToolButton { objectName: "openMapEditor"; text: "Map Editor"; screen: "MapEditor" }
             EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
+            EditorToolButton { objectName: "openMapBotSettings"; text: "Bot Settings"; screen: "MapBotSettings" }
 
             Card {
                 objectName: "freelanceArea"
