@@ -1,3 +1,4 @@
+#include "engine/device/AppState.h"
 #include "engine/device/Http.h"
 #include "game/editor/firebaseauthorization/IFirebaseAuthorizationService.h"
 #include "game/editor/mapdifficultysettings/views/MapDifficultySettingsView.h"
@@ -477,6 +478,127 @@ TEST_F(EditorJourney, BotSettingsAreShownOverTheDefaultsClearedAndCopied)
     Until("weight4");
     Tap("back");
     Until("mapLobby");
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(MapEditorJourney, AFreelanceDesignerSignsUpWorksInTheirFolderAndIsSynced)
+{
+    Start();
+    OpenLobby();
+    Tap("openFreelanceUserCreation");
+    Fill("email", "new@wayfarer.invalid");
+    Fill("password", "a long one");
+    Tap("createUser");
+    Until("userCreated");
+    EXPECT_EQ(
+        PeekEditor("freelancer_maps/new@wayfarer.invalid"), (Hosted::DocumentDatabase::TextFields{{"key", "value"}}));
+    Wait(0.5);
+    Shot("/tmp/editor-freelance-signup.png");
+    // The same address again is refused, and says so.
+    Tap("createUser");
+    Until("userNotCreated");
+    EXPECT_FALSE(Sees("userCreated"));
+    Tap("back");
+
+    // In a designer's area, a map saved under a new name lies in their folder alone.
+    const std::string designer(Hosted::Backend::SampleDesignerEmail);
+    Until("mapLobby");
+    Fill("freelancerAccount", designer);
+    Tap("freelanceToggle");
+    Tap("openMapEditor");
+    Until([&] { return Sees("maps > unfold") && !Editor().Board().Tiles().empty(); }, Patience, "their map");
+    Fill("newName", "theirs");
+    Tap("saveAs");
+    Until([&] { return PeekEditor("freelancer_maps/" + designer + "/maps/theirs").has_value(); }, Patience, "the save");
+    EXPECT_FALSE(PeekEditor("maps/theirs"));
+    Hosted::DocumentDatabase::PokeEditor(
+        "freelancer_maps/" + designer + "/maps/theirs/settings/default", {{"map_generator_rules", "{}"}});
+    Tap("back");
+    Until("mapLobby");
+    Tap("freelanceToggle");
+
+    // Synced, the map and its settings are the designers' too.
+    Tap("openFreelanceSync");
+    Until(
+        [&] { return Sees("accounts > unfold") && TextOf("accounts > unfold") == designer; }, Patience, "the accounts");
+    Until("map theirs");
+    EXPECT_EQ(TextOf("map theirs > sync"), "Sync");
+    Fill("filter", "THE");
+    Frames(2);
+    EXPECT_EQ(FindAll("sync").size(), 1U);
+    Tap("map theirs > sync");
+    Until([&] { return TextOf("map theirs > sync") == "Synced"; }, Patience, "the sync");
+    EXPECT_EQ(PeekEditor("maps/theirs"), PeekEditor("freelancer_maps/" + designer + "/maps/theirs"));
+    EXPECT_EQ(PeekEditorCollection("maps/theirs/settings").size(), 1U);
+    Shot("/tmp/editor-freelance-sync.png");
+}
+
+TEST_F(MapEditorJourney, AFailedSyncSaysSoAndCanBeTriedAgain)
+{
+    Start();
+    OpenLobby();
+    Tap("openFreelanceSync");
+    const std::string designer(Hosted::Backend::SampleDesignerEmail);
+    Until(
+        [&] { return Sees("accounts > unfold") && TextOf("accounts > unfold") == designer; }, Patience, "the accounts");
+    // The sample designer's map is a copy of a shipped one: it counts as synced already.
+    Until([&] { return FindAll("sync").size() == 1; }, Patience, "the rows");
+    EXPECT_EQ(TextOf("sync"), "Synced");
+
+    Hosted::DocumentDatabase::PokeEditor("freelancer_maps/" + designer + "/maps/fresh", {{"map", "{}"}});
+    Tap("back");
+    Tap("openFreelanceSync");
+    Until("map fresh");
+    m_Log.ExpectError("was not synced");
+    Http::SetFault(std::string(Hosted::DocumentDatabase::EditorAddress), Http::Fault::ServerError);
+    Tap("map fresh > sync");
+    Until([&] { return m_Log.Contains("was not synced"); }, Patience, "the failure");
+    Frames(2);
+    EXPECT_EQ(TextOf("map fresh > sync"), "Sync");
+    Http::SetFault(std::string(Hosted::DocumentDatabase::EditorAddress), Http::Fault::None);
+    Tap("map fresh > sync");
+    Until([&] { return TextOf("map fresh > sync") == "Synced"; }, Patience, "the sync");
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+/// A development build handed to a freelance designer: it starts behind the gate.
+class FreelanceGateJourney : public EditorJourney {
+protected:
+    FreelanceGateJourney() { qputenv("WAYFARER_FREELANCE_GATE", "on"); }
+    ~FreelanceGateJourney() override { qunsetenv("WAYFARER_FREELANCE_GATE"); }
+};
+
+TEST_F(FreelanceGateJourney, OnlyADesignersTokenLetsTheGameStart)
+{
+    Start();
+    Until("freelanceAuthorizationPopup");
+    Tap("token");
+    Type("not a token");
+    Tap("check");
+    Until("tokenRefused");
+    Shot("/tmp/editor-freelance-gate.png");
+
+    const auto designer = Hosted::Backend::AccountOfEmail(std::string(Hosted::Backend::SampleDesignerEmail));
+    ASSERT_TRUE(designer);
+    Tap("token");
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(Hosted::Backend::IssueCustomToken(designer->UserId));
+    Tap("check");
+    UntilGone("freelanceAuthorizationPopup");
+    Wait(3);
+    EXPECT_FALSE(Engine::AppState::Current().IsQuitting());
+    EXPECT_EQ(Hosted::Backend::EditorAccounts().CurrentUser()->Email, designer->Email);
+    EXPECT_TRUE(Resolve<Features::FirebaseAuthorization::IFirebaseAuthorizationService>().IsAuthorized());
 }
 
 } // namespace

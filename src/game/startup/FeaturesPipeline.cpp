@@ -1,4 +1,6 @@
 #include "game/editor/firebaseauthorization/FirebaseAuthorizationInitCommand.h"
+#include "game/editor/freelanceauthorization/FreelanceAuthorization.h"
+#include "game/editor/freelancesync/FreelanceSyncInitCommand.h"
 #include "game/editor/mapbot/MapBotInitCommand.h"
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
@@ -201,8 +203,10 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::SocialFeatures::SocialFeaturesInitCommand>();
     executor.Add<Features::Reinitialization::ReinitializationSceneInitCommand>();
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
+    executor.AddDebugBuildCommandToExecutor<Features::FreelanceAuthorization::FreelanceAuthorizationInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapLobby::MapLobbyInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapEditor::MapEditorInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::FreelanceSync::FreelanceSyncInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapSettings::MapSettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();

@@ -7,6 +7,8 @@ Inset {
     // A view takes it as its Ref<InputField>.
     readonly property alias field: behaviour
     property alias placeholder: hint.text
+    // TextInput.Password for a secret.
+    property alias echoMode: editor.echoMode
 
     implicitWidth: 640
     implicitHeight: 110

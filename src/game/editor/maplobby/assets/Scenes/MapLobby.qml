@@ -27,6 +27,8 @@ Rectangle {
             EditorToolButton { objectName: "openMapEditor"; text: "Map Editor"; screen: "MapEditor" }
             EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
             EditorToolButton { objectName: "openMapBotSettings"; text: "Bot Settings"; screen: "MapBotSettings" }
+            EditorToolButton { objectName: "openFreelanceSync"; text: "Freelance Sync"; screen: "FreelanceSync" }
+            EditorToolButton { objectName: "openFreelanceUserCreation"; text: "Freelance User Creation"; screen: "FreelanceUserCreation" }
 
             Card {
                 objectName: "freelanceArea"

@@ -6,6 +6,7 @@ Column {
     property alias title: name.text
     property alias text: input.text
     property alias placeholder: input.placeholder
+    property alias echoMode: input.echoMode
     readonly property alias field: input.field
     readonly property alias input: input
 
