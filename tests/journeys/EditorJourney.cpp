@@ -3,6 +3,7 @@
 #include "game/editor/firebaseauthorization/IFirebaseAuthorizationService.h"
 #include "game/editor/mapdifficultysettings/views/MapDifficultySettingsView.h"
 #include "game/editor/mapeditor/views/MapEditorViews.h"
+#include "game/editor/mapgenerator/views/MapGeneratorViews.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/backend/EmailAccounts.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
@@ -599,6 +600,70 @@ TEST_F(FreelanceGateJourney, OnlyADesignersTokenLetsTheGameStart)
     EXPECT_FALSE(Engine::AppState::Current().IsQuitting());
     EXPECT_EQ(Hosted::Backend::EditorAccounts().CurrentUser()->Email, designer->Email);
     EXPECT_TRUE(Resolve<Features::FirebaseAuthorization::IFirebaseAuthorizationService>().IsAuthorized());
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(EditorJourney, TheGeneratorFillsALayoutTheSameWayTwiceAndShowsItALayerAtATime)
+{
+    Start();
+    OpenLobby();
+    Tap("openMapGenerator");
+    Until(
+        [&] {
+            return Sees("mapSettings > unfold") && TextOf("mapSettings > unfold") == "default"
+                && TextOf("botSettings > unfold") == "Standard" && Sees("uniqNormal");
+        },
+        Patience, "the generator's inputs");
+    EXPECT_TRUE(TextOf("uniqNormal").starts_with("Uniq ids for Normal (1..11)"));
+    EXPECT_EQ(Until("uniqNormal > uniqIds").Get<Engine::InputField>()->Text(), "1");
+    EXPECT_FALSE(Sees("uniqHard"));
+    Fill("uniqNormal > uniqIds", "99");
+    EXPECT_EQ(Until("uniqNormal > uniqIds").Get<Engine::InputField>()->Text(), "11");
+    Fill("uniqNormal > uniqIds", "0");
+    Fill("uniqNormal > uniqIds", "x");
+    EXPECT_EQ(Until("uniqNormal > uniqIds").Get<Engine::InputField>()->Text(), "1");
+    Fill("uniqNormal > uniqIds", "4");
+    Fill("seed", "seven");
+    Fill("seed", "7");
+
+    auto& generator = *Until("mapGenerator").Require<Features::MapGenerator::MapGeneratorView>();
+    EXPECT_EQ(generator.CurrentSeed(), 7);
+    Tap("generate");
+    const auto& preview = *Until("mapGenerator").GetInChildren<Features::MapGenerator::MapGeneratorPreviewZone>();
+    Until([&] { return preview.Map() && preview.Map()->Dominoes[0]->Id >= 0; }, Patience, "a generated board");
+    const std::string first = Engine::Serialize(*preview.Map());
+    std::set<int> faces;
+    for (const auto& tile : preview.Map()->Dominoes)
+        faces.insert(tile->Id);
+    EXPECT_EQ(faces.size(), 4U);
+    EXPECT_TRUE(Strings::Contains(preview.InfoText(), "Normal: 33"));
+    Tap("generate");
+    EXPECT_EQ(Engine::Serialize(*preview.Map()), first);
+    Wait(0.5);
+    Shot("/tmp/editor-generator.png");
+
+    // The slider shows a layer and those below it.
+    const SceneObject slider = Until("layerSlider");
+    const int top = slider.Get<Engine::Slider>()->Maximum();
+    ASSERT_GT(top, 0);
+    TapAt(slider.ToWorld({2, slider.Size().height() / 2}));
+    EXPECT_EQ(slider.Get<Engine::Slider>()->Value(), 0);
+    EXPECT_FALSE(Sees("layer 1"));
+
+    // The rules editor returns here with the map and its settings.
+    Tap("editSettings");
+    Until("mapSettings");
+    Tap("back");
+    Until(
+        [&] {
+            return Sees("mapGenerator") && Sees("mapSettings > unfold") && TextOf("mapSettings > unfold") == "default";
+        },
+        Patience, "the generator again");
 }
 
 } // namespace

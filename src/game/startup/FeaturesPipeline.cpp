@@ -5,6 +5,7 @@
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
 #include "game/editor/mapeditor/MapEditorInitCommand.h"
+#include "game/editor/mapgenerator/MapGeneratorViewInitCommand.h"
 #include "game/editor/maplobby/MapLobbyInitCommand.h"
 #include "game/editor/mapsettings/MapSettingsInitCommand.h"
 #include "game/features/adsdailyprogress/AdsDailyProgressInitCommand.h"
@@ -205,6 +206,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::UserProgress::UserProgressDisplayedLevelUpdateCommands>();
     executor.AddDebugBuildCommandToExecutor<Features::FreelanceAuthorization::FreelanceAuthorizationInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapLobby::MapLobbyInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapGenerator::MapGeneratorViewInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapEditor::MapEditorInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::FreelanceSync::FreelanceSyncInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapSettings::MapSettingsInitCommand>();

@@ -23,6 +23,7 @@ using MahjongEditor::TextFields;
 namespace {
 
 constexpr double RaisedLayerShift = 10;
+constexpr std::size_t MaxSpareButtons = 400;
 constexpr std::string_view MapLobbyName = "MapLobby";
 
 std::string Rows(int rows)
@@ -347,19 +348,29 @@ void MapEditorMainView::SyncLayers()
 void MapEditorMainView::SyncTiles()
 {
     const DominoList& tiles = m_Board->Tiles();
-    std::erase_if(m_DominoButtons, [&](const Ref<MapEditorDominoButton>& button) {
-        if (button && std::ranges::count(tiles, button->Model()) > 0)
-            return false;
-        if (button)
-            button->Object().Destroy();
-        return true;
-    });
+    // Buttons whose tile has gone serve the new tiles: an undo brings back copies of every tile, and making a button
+    // costs far more than showing another tile on it.
+    std::vector<Ref<MapEditorDominoButton>> shown;
+    // A removed layer took its buttons along.
+    std::vector<Ref<MapEditorDominoButton>> spare = std::move(m_SpareButtons);
+    m_SpareButtons.clear();
+    std::erase_if(spare, [](const Ref<MapEditorDominoButton>& button) { return !button; });
+    for (const auto& button : m_DominoButtons) {
+        if (!button)
+            continue;
+        (std::ranges::count(tiles, button->Model()) > 0 ? shown : spare).push_back(button);
+    }
+    m_DominoButtons.clear();
     for (const DominoPtr& tile : tiles) {
-        const auto shown = std::ranges::find_if(
-            m_DominoButtons, [&](const Ref<MapEditorDominoButton>& button) { return button->Model() == tile; });
-        Ref<MapEditorDominoButton> button = shown != m_DominoButtons.end() ? *shown : nullptr;
+        const auto found = std::ranges::find_if(shown, [&](const auto& button) { return button->Model() == tile; });
+        Ref<MapEditorDominoButton> button = found != shown.end() ? *found : nullptr;
         const SceneObject& layer = m_LayerParents[static_cast<std::size_t>(
             std::clamp(tile->LayerId, 0, static_cast<int>(m_LayerParents.size()) - 1))];
+        if (!button && !spare.empty()) {
+            button = spare.back();
+            spare.pop_back();
+            button->Object().SetActive(true);
+        }
         if (!button) {
             button = Instantiate(m_Domino, layer).Require<MapEditorDominoButton>();
             button->OnLeftButtonClick.Subscribe(this, [this](const DominoPtr& clicked) {
@@ -368,13 +379,27 @@ void MapEditorMainView::SyncTiles()
             });
             button->OnRightButtonClick.Subscribe(
                 this, [this](const DominoPtr& clicked) { m_Board->RemoveDomino(clicked); });
-            m_DominoButtons.push_back(button);
-        } else if (button->Object().Parent() != layer) {
-            button->Object().SetParent(layer);
         }
-        button->UpdateModel(tile);
+        if (button->Object().Parent() != layer)
+            button->Object().SetParent(layer, Keep::LocalPosition);
+        if (button->Model() != tile)
+            button->UpdateModel(tile);
+        else
+            button->UpdateView();
         button->SetSelected(m_Board->IsSelected(tile));
         PlaceButton(*button);
+        m_DominoButtons.push_back(button);
+    }
+    // A few are kept hidden for the tiles that an undo brings back.
+    for (const auto& button : spare) {
+        if (!button)
+            continue;
+        if (m_SpareButtons.size() < MaxSpareButtons) {
+            button->Object().SetActive(false);
+            m_SpareButtons.push_back(button);
+        } else {
+            button->Object().Destroy();
+        }
     }
 }
 

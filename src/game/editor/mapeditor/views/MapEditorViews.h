@@ -169,6 +169,7 @@ private:
     std::shared_ptr<MapEditorUserModel> m_Model;
     std::vector<SceneObject> m_LayerParents;
     std::vector<Ref<MapEditorDominoButton>> m_DominoButtons;
+    std::vector<Ref<MapEditorDominoButton>> m_SpareButtons;
     std::optional<std::string> m_CurrentMapName = "Empty";
     std::string m_PreviousPath;
     bool m_IsDirty = true;

@@ -38,7 +38,7 @@ Item {
             id: info
             objectName: "info"
             anchors.fill: parent
-            anchors.margins: 4
+            anchors.margins: 1
             size: Theme.tinyText
             wrap: true
         }

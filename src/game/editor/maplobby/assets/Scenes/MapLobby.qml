@@ -25,6 +25,7 @@ Rectangle {
             spacing: 24
 
             EditorToolButton { objectName: "openMapEditor"; text: "Map Editor"; screen: "MapEditor" }
+            EditorToolButton { objectName: "openMapGenerator"; text: "Map Generator"; screen: "MapGenerator" }
             EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
             EditorToolButton { objectName: "openMapBotSettings"; text: "Bot Settings"; screen: "MapBotSettings" }
             EditorToolButton { objectName: "openFreelanceSync"; text: "Freelance Sync"; screen: "FreelanceSync" }

@@ -1,0 +1,290 @@
+#include "game/editor/mapgenerator/views/MapGeneratorViews.h"
+
+#include "game/editor/common/MapEditorConstants.h"
+#include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
+#include "game/editor/mapeditor/MapEditorBoard.h"
+#include "game/editor/mapsettings/MapSettingsRules.h"
+
+#include <QQuickItem>
+
+namespace Features::MapGenerator {
+
+REGISTER_QML_TYPE(MapGeneratorUniqValueItem)
+REGISTER_QML_TYPE(MapGeneratorPreviewZone)
+REGISTER_QML_TYPE(MapGeneratorView)
+
+using MahjongEditor::MapEditorConstants;
+using MahjongMapGenerator::MahjongMapGeneratorConfig;
+using MahjongMapGenerator::MahjongMapGeneratorGoldPlatesRule;
+using MahjongMapGenerator::MahjongMapGeneratorRules;
+
+// A type's distinct faces
+
+void MapGeneratorUniqValueItem::OnCreate()
+{
+    m_InputField->OnValueChanged.Subscribe(this, &MapGeneratorUniqValueItem::ValueChanged);
+}
+
+void MapGeneratorUniqValueItem::Init(int maximum)
+{
+    m_MaxValue = maximum;
+    m_CurrentValue = std::min(maximum, 1);
+    m_InputField->SetTextWithoutNotify(std::to_string(m_CurrentValue));
+    m_Label->SetText(Format("Uniq ids for {0} ({1}..{2})", m_Type, std::min(maximum, 1), maximum));
+}
+
+void MapGeneratorUniqValueItem::ValueChanged(const std::string& text)
+{
+    if (text.empty())
+        return;
+    const auto value = Strings::TryParseInt(text);
+    if (!value) {
+        m_InputField->SetTextWithoutNotify(std::to_string(m_CurrentValue));
+        return;
+    }
+    m_CurrentValue = *value;
+    if (m_CurrentValue > m_MaxValue) {
+        m_CurrentValue = m_MaxValue;
+        m_InputField->SetTextWithoutNotify(std::to_string(m_CurrentValue));
+    }
+    if (m_CurrentValue < std::min(m_MaxValue, 1)) {
+        m_CurrentValue = std::min(m_MaxValue, 1);
+        m_InputField->SetTextWithoutNotify(std::to_string(m_CurrentValue));
+    }
+}
+
+// The preview
+
+void MapGeneratorPreviewZone::OnCreate()
+{
+    m_LayerSlider->OnValueChanged.Subscribe(this, &MapGeneratorPreviewZone::OnLayerChanged);
+}
+
+void MapGeneratorPreviewZone::ClearMap()
+{
+    for (const auto& layer : m_LayerParents)
+        layer.Destroy();
+    m_LayerParents.clear();
+    m_DominoButtons.clear();
+}
+
+void MapGeneratorPreviewZone::LoadAndShowMap(const std::optional<MahjongDominoMap>& map)
+{
+    ClearMap();
+    m_Map = map;
+    if (!map || map->Dominoes.empty()) {
+        m_InfoField->SetText(InfoText());
+        return;
+    }
+    m_Grid->SetSize(map->Size);
+    int top = 0;
+    for (const auto& tile : map->Dominoes)
+        top = std::max(top, tile->LayerId);
+    for (int i = 0; i <= top; ++i) {
+        SceneObject layer = SceneObject::Create(Format("layer {0}", i), m_DominoHolder);
+        layer.Item()->setSize(m_DominoHolder.Size());
+        m_LayerParents.push_back(layer);
+    }
+    m_LayerSlider->SetMaximum(top);
+    const double cell = m_Grid->CellSize();
+    for (const auto& tile : map->Dominoes) {
+        if (tile->LayerId < 0)
+            continue;
+        auto button = Instantiate(m_Domino, m_LayerParents[static_cast<std::size_t>(tile->LayerId)])
+                          .Require<MapEditor::MapEditorDominoButton>();
+        button->UpdateModel(tile);
+        const QPointF place = m_Grid->CellPlace(tile->Position);
+        button->Object().Item()->setPosition(place);
+        button->Object().Item()->setSize({cell * tile->Size.x, cell * tile->Size.y});
+        m_DominoButtons.push_back(button);
+    }
+    // The top layer shows, whether or not the slider stood there already.
+    m_LayerSlider->SetValue(top);
+    OnLayerChanged(top);
+    m_InfoField->SetText(InfoText());
+}
+
+void MapGeneratorPreviewZone::OnLayerChanged(int layer)
+{
+    for (std::size_t i = 0; i < m_LayerParents.size(); ++i) {
+        const int index = static_cast<int>(i);
+        m_LayerParents[i].SetActive(index <= layer);
+        m_LayerParents[i].Item()->setEnabled(index == layer);
+    }
+}
+
+std::string MapGeneratorPreviewZone::InfoText() const
+{
+    const MahjongGame::DominoList tiles = m_Map ? m_Map->Dominoes : MahjongGame::DominoList{};
+    const auto count = [&](const auto& predicate) { return std::ranges::count_if(tiles, predicate); };
+    std::string text = Format("Total: {0}\n1x1: {1}\n2x1 : {2}\n", tiles.size(),
+        count([](const auto& tile) { return tile->Size == MapEditor::MapEditorBoard::NormalTileSize; }),
+        count([](const auto& tile) { return tile->Size == MapEditor::MapEditorBoard::WideTileSize; }));
+    for (const std::string& type : m_Mahjong->GetAllDominoTypes())
+        text += Format("{0}: {1}\n", type, count([&](const auto& tile) { return tile->Type == type; }));
+    return text;
+}
+
+// The screen
+
+void MapGeneratorView::Construct(MahjongMapGenerator::IMahjongMapGeneratorService& generator,
+    Kestrel::Platform::Navigator::INavigator& navigator, MapGeneratorUserModel& model)
+{
+    m_Generator = &generator;
+    m_Navigator = &navigator;
+    m_Model = &model;
+}
+
+void MapGeneratorView::OnCreate()
+{
+    m_GenerateButton->OnClick.Subscribe(this, &MapGeneratorView::GenerateMap);
+    m_EditMapButton->OnClick.Subscribe(this, [this] {
+        m_Navigator->Navigate(std::string(MapEditorConstants::Navigation::Name),
+            {{"map", m_CurrentMapName}, {"from", std::string(MapGeneratorConstants::Navigation::Name)}});
+    });
+    m_EditMapSettingsButton->OnClick.Subscribe(this, [this] {
+        m_Navigator->Navigate(MapSettings::MapSettingsConstants::Navigation::Name,
+            {{"map", m_CurrentMapName}, {"mapModel", m_CurrentMap.value_or(MahjongDominoMap{})},
+                {"mapSettings", m_CurrentMapSettingsName},
+                {"from", std::string(MapGeneratorConstants::Navigation::Name)}});
+    });
+    m_EditMapBotSettingsButton->OnClick.Subscribe(this, [this] {
+        m_Navigator->Navigate(MapBotSettings::MapBotSettingsConstants::Navigation::Name,
+            {{"mapBotSettings", m_CurrentMapBotSettingsName},
+                {"from", std::string(MapGeneratorConstants::Navigation::Name)}});
+    });
+}
+
+std::vector<Ref<MapGeneratorUniqValueItem>> MapGeneratorView::Items() const
+{
+    return m_UniqValuesHolder.GetAllInChildren<MapGeneratorUniqValueItem>();
+}
+
+Task<> MapGeneratorView::Enter(ParamMap navigateParams)
+{
+    m_CurrentMapName = m_Model->LastMap();
+    m_CurrentMapSettingsName = m_Model->LastMapSettings();
+    m_CurrentMapBotSettingsName = m_Model->LastMapBotSettings();
+    if (const auto map = navigateParams.Find<std::string>("map")) {
+        m_CurrentMapName = *map;
+        m_Model->SetLastMap(*map);
+    }
+    if (const auto settings = navigateParams.Find<std::string>("mapSettings")) {
+        m_CurrentMapSettingsName = *settings;
+        m_Model->SetLastMapSettings(*settings);
+    }
+    m_LoadedMaps->Init(m_CurrentMapName);
+    m_LoadedMaps->OnDropdownChanged.Subscribe(this, [this](const std::optional<std::string>& id) { OnMapChanged(id); });
+    co_await m_LoadedMaps->UpdateData(true);
+    m_LoadedMapsSettings->OnDropdownChanged.Subscribe(this, &MapGeneratorView::OnMapSettingsChanged);
+    m_LoadedMapBotSettings->OnDropdownChanged.Subscribe(this, &MapGeneratorView::OnMapBotSettingsChanged);
+    m_LoadedMapBotSettings->Init(m_CurrentMapBotSettingsName);
+    co_await m_LoadedMapBotSettings->UpdateData(true);
+    m_SeedInputField->OnValueChanged.Subscribe(this, &MapGeneratorView::OnSeedChanged);
+    m_SeedInputField->SetTextWithoutNotify("1");
+    m_CurrentSeed = 1;
+}
+
+Task<> MapGeneratorView::OnMapChanged(std::optional<std::string> id)
+{
+    m_CurrentMapName = id.value_or("");
+    m_Model->SetLastMap(m_CurrentMapName);
+    try {
+        m_CurrentMap = m_LoadedMaps->GetValueSerialized<MahjongDominoMap>(MapEditorConstants::MapKey);
+    } catch (const std::exception& error) {
+        m_Logger.Error("The map {0} can't be read: {1}", m_CurrentMapName, std::string(error.what()));
+        m_CurrentMap.reset();
+    }
+    m_PreviewZone->LoadAndShowMap(m_CurrentMap);
+    if (!MahjongEditor::CheckDocumentName(m_CurrentMapName, m_Logger))
+        co_return;
+    m_LoadedMapsSettings->Init(m_CurrentMapSettingsName);
+    co_await m_LoadedMapsSettings->UpdateMapName(m_CurrentMapName);
+}
+
+void MapGeneratorView::OnMapSettingsChanged(const std::optional<std::string>& id)
+{
+    m_CurrentMapSettingsName = id.value_or("");
+    m_Model->SetLastMapSettings(m_CurrentMapSettingsName);
+    try {
+        m_CurrentMahjongMapGeneratorRules = m_LoadedMapsSettings->GetValueSerialized<MahjongMapGeneratorRules>(
+            MapSettings::MapSettingsConstants::RulesField);
+    } catch (const std::exception&) {
+        m_CurrentMahjongMapGeneratorRules.reset();
+    }
+    if (!m_CurrentMahjongMapGeneratorRules) {
+        m_CurrentMapGeneratorGoldPlatesRules.clear();
+        return;
+    }
+    for (const auto& item : Items()) {
+        const auto rule = m_CurrentMahjongMapGeneratorRules->Rules.find(item->Type());
+        const bool has = rule != m_CurrentMahjongMapGeneratorRules->Rules.end();
+        item->Object().SetActive(has);
+        item->Init(has ? rule->second.CombinationCount : 0);
+    }
+    m_CurrentMapGeneratorGoldPlatesRules.clear();
+    try {
+        if (const auto gold = m_LoadedMapsSettings->GetValueSerialized<MahjongMapGeneratorGoldPlatesRule>(
+                MapSettings::MapSettingsConstants::GoldPlatesField))
+            m_CurrentMapGeneratorGoldPlatesRules = gold->LayerCount;
+    } catch (const std::exception& error) {
+        m_Logger.Warning(
+            "The gold tiles of {0} can't be read: {1}", m_CurrentMapSettingsName, std::string(error.what()));
+    }
+}
+
+void MapGeneratorView::OnMapBotSettingsChanged(const std::optional<std::string>& id)
+{
+    m_CurrentMapBotSettingsName = id.value_or("");
+    try {
+        m_CurrentMapBotSettings = m_LoadedMapBotSettings->GetValueSerialized<MapBot::MapBotConfig>(
+            MapBotSettings::MapBotSettingsConstants::FieldKey);
+    } catch (const std::exception& error) {
+        m_Logger.Error(
+            "The bot settings {0} can't be read: {1}", m_CurrentMapBotSettingsName, std::string(error.what()));
+        m_CurrentMapBotSettings.reset();
+    }
+}
+
+void MapGeneratorView::OnSeedChanged(const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (const auto seed = Strings::TryParseInt(text))
+        m_CurrentSeed = *seed;
+    else
+        m_SeedInputField->SetTextWithoutNotify(std::to_string(m_CurrentSeed));
+}
+
+OrderedMap<std::string, int> MapGeneratorView::GetUniqIds() const
+{
+    OrderedMap<std::string, int> ids;
+    for (const auto& item : Items())
+        if (item->GetValue() >= 1 || item->CanAddZeroToConfig())
+            ids.insert_or_assign(item->Type(), item->GetValue());
+    return ids;
+}
+
+MahjongMapGeneratorConfig MapGeneratorView::GetConfig() const
+{
+    return {.Map = m_CurrentMap.value_or(MahjongDominoMap{}),
+        .GoldPlatesRule = MahjongMapGeneratorGoldPlatesRule{m_CurrentMapGeneratorGoldPlatesRules},
+        .Rules = m_CurrentMahjongMapGeneratorRules,
+        .UniqIdsMapGenerator = GetUniqIds(),
+        .Seed = m_CurrentSeed};
+}
+
+void MapGeneratorView::GenerateMap()
+{
+    if (!m_CurrentMap || !m_CurrentMahjongMapGeneratorRules) {
+        m_Logger.Error("Nothing to generate: the map {0} needs a layout and rules", m_CurrentMapName);
+        return;
+    }
+    try {
+        m_PreviewZone->LoadAndShowMap(m_Generator->Generate(GetConfig()));
+    } catch (const Exception& error) {
+        m_Logger.Error("The map {0} could not be generated: {1}", m_CurrentMapName, std::string(error.what()));
+    }
+}
+
+} // namespace Features::MapGenerator

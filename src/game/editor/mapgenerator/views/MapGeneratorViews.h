@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/scene/Button.h"
+#include "engine/scene/InputField.h"
+#include "engine/scene/Slider.h"
+#include "engine/scene/pictures/TextLabel.h"
+#include "game/editor/common/views/FirebaseDropDown.h"
+#include "game/editor/mapbot/MapBotConfig.h"
+#include "game/editor/mapeditor/views/MapEditorViews.h"
+#include "game/editor/mapgenerator/MapGeneratorViewInitCommand.h"
+#include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+
+namespace Features::MapGenerator {
+
+using MahjongGame::MahjongDominoMap;
+
+/// How many distinct faces one tile type gets: from 1 to its rule's sets.
+class MapGeneratorUniqValueItem : public Component {
+    Q_OBJECT
+    FIELD(std::string, type, m_Type)
+    OPTIONAL_FIELD(bool, canAddZeroToConfig, m_CanAddZeroToConfig, false)
+    FIELD(Ref<TextLabel>, label, m_Label)
+    FIELD(Ref<InputField>, inputField, m_InputField)
+
+public:
+    const std::string& Type() const { return m_Type; }
+    bool CanAddZeroToConfig() const { return m_CanAddZeroToConfig; }
+    int GetValue() const { return m_CurrentValue; }
+    void Init(int maximum);
+
+private:
+    void OnCreate() override;
+    void ValueChanged(const std::string& text);
+
+    int m_MaxValue = 0;
+    int m_CurrentValue = 0;
+};
+
+/// A generated board, a layer at a time: the layers below it are shown, those above hidden.
+class MapGeneratorPreviewZone : public Component {
+    Q_OBJECT
+    FIELD(Ref<MapEditor::MapEditorGrid>, grid, m_Grid)
+    FIELD(SceneObject, dominoHolder, m_DominoHolder)
+    FIELD(SceneTemplate, domino, m_Domino)
+    FIELD(Ref<TextLabel>, infoField, m_InfoField)
+    FIELD(Ref<Slider>, layerSlider, m_LayerSlider)
+
+public:
+    void Construct(MahjongGame::IMahjongService& mahjong) { m_Mahjong = &mahjong; }
+
+    void LoadAndShowMap(const std::optional<MahjongDominoMap>& map);
+    void OnLayerChanged(int layer);
+    const std::optional<MahjongDominoMap>& Map() const { return m_Map; }
+    std::string InfoText() const;
+
+private:
+    void OnCreate() override;
+    void ClearMap();
+
+    MahjongGame::IMahjongService* m_Mahjong = nullptr;
+    std::optional<MahjongDominoMap> m_Map;
+    std::vector<SceneObject> m_LayerParents;
+    std::vector<Ref<MapEditor::MapEditorDominoButton>> m_DominoButtons;
+};
+
+/// The screen "MapGenerator": a layout, its settings and the bot's, filled by the generator and shown.
+class MapGeneratorView : public Component, public Kestrel::Platform::Navigator::INavigatedView {
+    Q_OBJECT
+    FIELD(Ref<MahjongEditor::MapsFirebaseDropdown>, loadedMaps, m_LoadedMaps)
+    FIELD(Ref<MahjongEditor::MapSettingsFirebaseDropdown>, loadedMapsSettings, m_LoadedMapsSettings)
+    FIELD(Ref<MahjongEditor::MapBotSettingsFirebaseDropdown>, loadedMapBotSettings, m_LoadedMapBotSettings)
+    FIELD(Ref<InputField>, seedInputField, m_SeedInputField)
+    FIELD(SceneObject, uniqValuesHolder, m_UniqValuesHolder)
+    FIELD(Ref<MapGeneratorPreviewZone>, previewZone, m_PreviewZone)
+    FIELD(Ref<Button>, generateButton, m_GenerateButton)
+    FIELD(Ref<Button>, editMapButton, m_EditMapButton)
+    FIELD(Ref<Button>, editMapSettingsButton, m_EditMapSettingsButton)
+    FIELD(Ref<Button>, editMapBotSettingsButton, m_EditMapBotSettingsButton)
+
+public:
+    void Construct(MahjongMapGenerator::IMahjongMapGeneratorService& generator,
+        Kestrel::Platform::Navigator::INavigator& navigator, MapGeneratorUserModel& model);
+
+    Task<> Enter(ParamMap navigateParams) override;
+    Task<> Leave() override { return {}; }
+
+    void GenerateMap();
+    MahjongMapGenerator::MahjongMapGeneratorConfig GetConfig() const;
+    OrderedMap<std::string, int> GetUniqIds() const;
+    int CurrentSeed() const { return m_CurrentSeed; }
+
+private:
+    void OnCreate() override;
+    Task<> OnMapChanged(std::optional<std::string> id);
+    void OnMapSettingsChanged(const std::optional<std::string>& id);
+    void OnMapBotSettingsChanged(const std::optional<std::string>& id);
+    void OnSeedChanged(const std::string& text);
+    std::vector<Ref<MapGeneratorUniqValueItem>> Items() const;
+
+    MahjongMapGenerator::IMahjongMapGeneratorService* m_Generator = nullptr;
+    Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
+    MapGeneratorUserModel* m_Model = nullptr;
+    std::string m_CurrentMapName = "Empty";
+    std::string m_CurrentMapSettingsName = "Empty";
+    std::string m_CurrentMapBotSettingsName = "Empty";
+    std::optional<MahjongDominoMap> m_CurrentMap;
+    std::optional<MahjongMapGenerator::MahjongMapGeneratorRules> m_CurrentMahjongMapGeneratorRules;
+    OrderedMap<int, int> m_CurrentMapGeneratorGoldPlatesRules;
+    std::optional<MapBot::MapBotConfig> m_CurrentMapBotSettings;
+    int m_CurrentSeed = 1;
+    Logger m_Logger = LoggerCreator::ForChannel("MapGenerator");
+};
+
+} // namespace Features::MapGenerator
