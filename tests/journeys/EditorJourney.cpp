@@ -1,4 +1,5 @@
 #include "engine/device/AppState.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Http.h"
 #include "game/editor/firebaseauthorization/IFirebaseAuthorizationService.h"
 #include "game/editor/mapdifficultysettings/views/MapDifficultySettingsView.h"
@@ -89,8 +90,18 @@ TEST_F(EditorJourney, TheConsoleOpensTheLobbySignedInAsTheEditorAndAPlayersCloud
     Wait(1);
     Shot("/tmp/editor-lobby.png");
 
-    Tap("back");
-    Until("play");
+    // The console's rows break the tools' area and hand out a designer's token.
+    Option("Level editor/Editor database fault", "Refuse");
+    m_Log.ExpectError("Error while navigating: DatabaseException: list failed");
+    Tap("openDifficultySettings");
+    Wait(1);
+    // Refused, the screen goes back to the lobby.
+    Until("mapLobby");
+    Option("Level editor/Editor database fault", "None");
+    Option("Level editor/Copy a token of the sample designer");
+    EXPECT_EQ(Clipboard::Current().Text().size(), 48U);
+    Option("Level editor/Log the editor's area");
+    EXPECT_TRUE(m_Log.Contains("difficulties: 3 documents"));
 }
 
 TEST_F(EditorJourney, AFreelanceToggleWithoutAnAccountStaysOff)

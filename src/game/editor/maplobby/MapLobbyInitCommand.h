@@ -47,4 +47,14 @@ private:
     IDebugService& m_Debug;
 };
 
+/// The rows of the tools' area in the category "Level editor": what it holds, its faults and tokens.
+class EditorAreaDebugOptions final : public IOptionContainer {
+public:
+    void Describe(DebugOptions& options) override;
+
+private:
+    std::string m_DatabaseFault = "None";
+    std::string m_AccountsFault = "None";
+};
+
 } // namespace Features::MapLobby
