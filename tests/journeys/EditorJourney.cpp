@@ -5,6 +5,7 @@
 #include "game/editor/mapdifficultysettings/views/MapDifficultySettingsView.h"
 #include "game/editor/mapeditor/views/MapEditorViews.h"
 #include "game/editor/mapgenerator/views/MapGeneratorViews.h"
+#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/backend/EmailAccounts.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
@@ -675,6 +676,41 @@ TEST_F(EditorJourney, TheGeneratorFillsALayoutTheSameWayTwiceAndShowsItALayerAtA
             return Sees("mapGenerator") && Sees("mapSettings > unfold") && TextOf("mapSettings > unfold") == "default";
         },
         Patience, "the generator again");
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(MapEditorJourney, ABoxIsFilledOverTheBoardWhichStaysOutOfReach)
+{
+    Start();
+    OpenEditor();
+    Tap("clear");
+    TapCell(4, 4);
+    Tap("tileType > unfold");
+    Tap("tileType > optionBoxTile");
+    Tap("apply");
+    Tap("openBox");
+    Until("boxRow");
+    EXPECT_FALSE(Sees("saveAs"));
+    // The board's tile is drawn but takes no click.
+    Tap("tile4x4L0");
+    EXPECT_TRUE(Editor().Board().Selected().empty());
+    TapCell(8, 8);
+    TapCell(10, 8);
+    Fill("boxCount", "3");
+    Shot("/tmp/editor-box.png");
+    Tap("applyBox");
+    UntilGone("boxRow");
+    const auto box = Editor().Board().Tiles().at(0);
+    ASSERT_TRUE(box->BoxTileExtension);
+    EXPECT_EQ(box->BoxTileExtension->Positions().size(), 2U);
+    EXPECT_EQ(box->BoxTileExtension->Dominoes().size(), 3U);
+    Tap("tile4x4L0");
+    EXPECT_EQ(Editor().Board().Selected().size(), 1U);
 }
 
 } // namespace

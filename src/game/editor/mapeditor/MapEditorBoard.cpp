@@ -92,8 +92,18 @@ void MapEditorBoard::Forget(const DominoPtr& tile)
 
 void MapEditorBoard::Recorded()
 {
-    SaveHistory();
+    // The history holds boards, not a box's contents.
+    if (!IsBoxOpen())
+        SaveHistory();
     Changed();
+}
+
+bool MapEditorBoard::RefusedInABox(std::string_view what) const
+{
+    if (!IsBoxOpen())
+        return false;
+    LoggerCreator::ForChannel("MapEditor").Warning("Apply or cancel the open box before you {0}", std::string(what));
+    return true;
 }
 
 // Layers
@@ -147,12 +157,16 @@ void MapEditorBoard::RemoveLayerById(int layerId)
 
 void MapEditorBoard::RemoveLayer()
 {
+    if (RefusedInABox("remove a layer"))
+        return;
     RemoveLayerById(m_CurrentLayer);
     Recorded();
 }
 
 void MapEditorBoard::ClearMap()
 {
+    if (RefusedInABox("clear the map"))
+        return;
     for (int layer = m_LayerCount - 1; layer >= 0; --layer)
         RemoveLayerById(layer);
     Changed();
@@ -375,6 +389,9 @@ void MapEditorBoard::LoadAndShowMap(const std::optional<MahjongDominoMap>& map)
 
 void MapEditorBoard::OpenMap(const std::optional<MahjongDominoMap>& map)
 {
+    // Another map drops the open boxes with what they held, as it drops every other edit.
+    m_Boxes.clear();
+    m_SavedTiles.clear();
     m_MapHistory.clear();
     m_CurrentHistoryStep = 0;
     LoadAndShowMap(map);
@@ -408,7 +425,7 @@ void MapEditorBoard::SetDirty()
 
 void MapEditorBoard::Undo()
 {
-    if (HistoryCount() < 2)
+    if (RefusedInABox("undo") || HistoryCount() < 2)
         return;
     m_CurrentHistoryStep = std::clamp(m_CurrentHistoryStep - 1, 0, HistoryCount() - 1);
     LoadAndShowMap(m_MapHistory[static_cast<std::size_t>(m_CurrentHistoryStep)].Clone());
@@ -416,10 +433,77 @@ void MapEditorBoard::Undo()
 
 void MapEditorBoard::Redo()
 {
-    if (HistoryCount() < 2)
+    if (RefusedInABox("redo") || HistoryCount() < 2)
         return;
     m_CurrentHistoryStep = std::clamp(m_CurrentHistoryStep + 1, 0, HistoryCount() - 1);
     LoadAndShowMap(m_MapHistory[static_cast<std::size_t>(m_CurrentHistoryStep)].Clone());
+}
+
+bool MapEditorBoard::OpenBox()
+{
+    if (m_Selected.size() != 1 || m_Selected[0]->Type != MahjongGameBoxTile::BoxTileConstants::TileType)
+        return false;
+    const DominoPtr box = m_Selected[0];
+    m_Boxes.push_back(box);
+    m_SavedTiles.push_back(std::move(m_Tiles));
+    m_Tiles.clear();
+    m_Selected.clear();
+    MarkAllCells(true);
+    if (box->BoxTileExtension) {
+        DominoList contents = box->BoxTileExtension->Positions();
+        for (const auto& inner : box->BoxTileExtension->Boxes())
+            contents.push_back(inner);
+        for (const auto& tile : contents) {
+            DominoPtr copy = tile->Clone();
+            m_Tiles.push_back(copy);
+            SetCellsStatus(copy->Position, copy->Size, false);
+        }
+    }
+    Changed();
+    return true;
+}
+
+void MapEditorBoard::ApplyBox(const std::string& countText)
+{
+    if (!IsBoxOpen())
+        return;
+    const DominoPtr box = m_Boxes.back();
+    auto extension =
+        box->BoxTileExtension ? box->BoxTileExtension : std::make_shared<MahjongGameBoxTile::BoxTileExtension>();
+    extension->SetDominoesCount(std::max(Strings::TryParseInt(countText).value_or(0), 0));
+    extension->SetPositions(CloneAll(m_Tiles));
+    box->BoxTileExtension = extension;
+    CloseBox();
+}
+
+void MapEditorBoard::CancelBox()
+{
+    if (IsBoxOpen())
+        CloseBox();
+}
+
+void MapEditorBoard::CloseBox()
+{
+    m_Selected.clear();
+    m_Tiles = std::move(m_SavedTiles.back());
+    m_SavedTiles.pop_back();
+    m_Boxes.pop_back();
+    OnLayerChanged(m_CurrentLayer);
+}
+
+std::optional<int> MapEditorBoard::BoxDominoesCount() const
+{
+    if (!IsBoxOpen() || !m_Boxes.back()->BoxTileExtension)
+        return std::nullopt;
+    return static_cast<int>(m_Boxes.back()->BoxTileExtension->Dominoes().size());
+}
+
+DominoList MapEditorBoard::HiddenTiles() const
+{
+    DominoList hidden;
+    for (const auto& level : m_SavedTiles)
+        hidden.insert(hidden.end(), level.begin(), level.end());
+    return hidden;
 }
 
 std::string MapEditorBoard::InfoText() const

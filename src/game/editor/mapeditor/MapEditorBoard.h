@@ -82,6 +82,19 @@ public:
     void Redo();
     int HistoryCount() const { return static_cast<int>(m_MapHistory.size()); }
 
+    // A box's contents. While one is open its contents are the tiles that the commands edit, and the board stays
+    // hidden behind them; nothing is recorded then, and what would drop the hidden board is refused.
+    /// The selected box, when exactly one is; false, changing nothing, otherwise.
+    bool OpenBox();
+    /// Stores the contents, and this many hidden tiles (none for a text that is no integer), in the innermost box.
+    void ApplyBox(const std::string& countText);
+    void CancelBox();
+    bool IsBoxOpen() const { return !m_Boxes.empty(); }
+    /// The hidden tiles of the innermost open box; none for a box without contents yet.
+    std::optional<int> BoxDominoesCount() const;
+    /// The tiles of the outer levels, drawn but out of reach while a box is open.
+    DominoList HiddenTiles() const;
+
     std::string InfoText() const;
     bool IsDominoCollision() const;
     bool IsCombinationsValid() const;
@@ -98,6 +111,8 @@ private:
     void Recorded();
     bool Contains(Vector2Int position, Vector2Int size) const;
     void Changed() { OnChanged.SafeInvoke(); }
+    bool RefusedInABox(std::string_view what) const;
+    void CloseBox();
 
     std::vector<std::string> m_TileTypes;
     std::function<int(const std::string&)> m_DestructionCount;
@@ -110,6 +125,8 @@ private:
     std::vector<MahjongDominoMap> m_MapHistory;
     int m_CurrentHistoryStep = 0;
     bool m_IsShowingMap = false;
+    DominoList m_Boxes;
+    std::vector<DominoList> m_SavedTiles;
 };
 
 } // namespace Features::MapEditor

@@ -1,5 +1,6 @@
 #include "game/editor/mapeditor/MapEditorBoard.h"
 #include "game/features/mahjonggame/MahjongConstants.h"
+#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 #include "game/features/mahjonggamesecrettile/SecretTileFeatureExtension.h"
 #include "support/RuleTest.h"
 
@@ -221,6 +222,80 @@ TEST_F(MapEditorBoardTest, AMapLoadsWithALayerForItsHighestTile)
     m_Board.OpenMap(std::nullopt);
     EXPECT_EQ(m_Board.LayerCount(), 1);
     EXPECT_EQ(m_Board.BorderSize(), (Vector2Int{0, 0}));
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class MapEditorBoxTest : public MapEditorBoardTest {
+protected:
+    DominoPtr PlaceBox(Vector2Int cell)
+    {
+        m_Board.MultiSelect = false;
+        m_Board.OnButtonClick(cell, One);
+        m_Board.ApplyDominoChanges("12", "BoxTile", false);
+        return m_Board.Selected().at(0);
+    }
+};
+
+TEST_F(MapEditorBoxTest, ABoxStoresItsPlacesAndHiddenTilesOnlyWhenApplied)
+{
+    const DominoPtr box = PlaceBox({4, 4});
+    EXPECT_EQ(box->Id, 0);
+    const int history = m_Board.HistoryCount();
+    ASSERT_TRUE(m_Board.OpenBox());
+    EXPECT_EQ(m_Board.BoxDominoesCount(), std::nullopt);
+    EXPECT_TRUE(m_Board.Tiles().empty());
+    // The board's cells are free inside the box.
+    Place({{4, 4}, {8, 8}});
+    EXPECT_EQ(m_Board.HistoryCount(), history);
+    // What would drop the hidden board is refused.
+    m_Board.Undo();
+    m_Board.ClearMap();
+    m_Board.RemoveLayer();
+    EXPECT_EQ(m_Board.Tiles().size(), 2U);
+    m_Board.ApplyBox("3");
+    ASSERT_TRUE(box->BoxTileExtension);
+    EXPECT_EQ(box->BoxTileExtension->Dominoes().size(), 3U);
+    EXPECT_EQ(box->BoxTileExtension->Positions().size(), 2U);
+    // Closed, the board takes its cells back.
+    EXPECT_EQ(m_Board.Tiles().size(), 1U);
+    EXPECT_FALSE(m_Board.SpaceFreeToPlaceDomino({4, 4}, One));
+
+    // Cancelling after edits leaves the stored contents as they were.
+    m_Board.DominoLeftButtonClick(box);
+    ASSERT_TRUE(m_Board.OpenBox());
+    EXPECT_EQ(m_Board.BoxDominoesCount(), 3);
+    m_Board.SelectAllLayer();
+    m_Board.MoveSelected({1, 0});
+    m_Board.CancelBox();
+    EXPECT_EQ(box->BoxTileExtension->Positions()[0]->Position, (Vector2Int{4, 4}));
+    // A text that is no integer stores no hidden tiles.
+    m_Board.DominoLeftButtonClick(box);
+    m_Board.OpenBox();
+    m_Board.ApplyBox("some");
+    EXPECT_TRUE(box->BoxTileExtension->Dominoes().empty());
+}
+
+TEST_F(MapEditorBoxTest, AnInnerBoxIsStoredWithItsContentsInTheOuterOne)
+{
+    const DominoPtr outer = PlaceBox({4, 4});
+    m_Board.OpenBox();
+    const DominoPtr inner = PlaceBox({8, 8});
+    m_Board.OpenBox();
+    Place({{10, 10}});
+    m_Board.ApplyBox("2");
+    EXPECT_TRUE(m_Board.IsBoxOpen());
+    m_Board.ApplyBox("1");
+    EXPECT_FALSE(m_Board.IsBoxOpen());
+    ASSERT_EQ(outer->BoxTileExtension->Boxes().size(), 1U);
+    const auto& stored = *outer->BoxTileExtension->Boxes()[0];
+    EXPECT_EQ(stored.BoxTileExtension->Positions().size(), 1U);
+    EXPECT_EQ(stored.BoxTileExtension->Dominoes().size(), 2U);
+    EXPECT_FALSE(m_Board.OpenBox());
 }
 
 } // namespace

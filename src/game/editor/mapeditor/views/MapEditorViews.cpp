@@ -207,6 +207,20 @@ void MapEditorMainView::OnCreate()
     m_HotKeys->OnMirror.Subscribe(this, [this](Vector2Int direction) { m_Board->MirrorSelected(direction); });
     m_HotKeys->OnMultiSelect.Subscribe(this, [this](bool multi) { m_Board->MultiSelect = multi; });
     m_3DToggle->OnValueChanged.Subscribe(this, [this](bool) { m_IsDirty = true; });
+    m_OpenBoxButton->OnClick.Subscribe(this, [this] {
+        if (m_Board->OpenBox())
+            m_DominoesCount->SetText(m_Board->BoxDominoesCount() ? std::to_string(*m_Board->BoxDominoesCount()) : "");
+    });
+    m_ApplyBoxButton->OnClick.Subscribe(this, [this] {
+        m_Board->ApplyBox(m_DominoesCount->Text());
+        if (m_Board->IsBoxOpen())
+            m_DominoesCount->SetText(m_Board->BoxDominoesCount() ? std::to_string(*m_Board->BoxDominoesCount()) : "");
+    });
+    m_CancelBoxButton->OnClick.Subscribe(this, [this] {
+        m_Board->CancelBox();
+        if (m_Board->IsBoxOpen())
+            m_DominoesCount->SetText(m_Board->BoxDominoesCount() ? std::to_string(*m_Board->BoxDominoesCount()) : "");
+    });
     m_AskRewriteMapPopup.SetActive(false);
     m_AskDeleteMapPopup.SetActive(false);
     m_DominoSize->SetOptions({"1x1", "2x1"});
@@ -308,9 +322,29 @@ void MapEditorMainView::OnUpdate()
         Sync();
 }
 
+bool MapEditorMainView::RefusedInABox(std::string_view what) const
+{
+    if (!m_Board->IsBoxOpen())
+        return false;
+    m_Logger.Warning("Apply or cancel the open box before you {0}", std::string(what));
+    return true;
+}
+
+void MapEditorMainView::SwitchView()
+{
+    const bool boxOn = m_Board->IsBoxOpen();
+    for (const QVariant& view : m_DisableViews)
+        if (auto* item = view.value<QQuickItem*>())
+            item->setVisible(!boxOn);
+    for (const QVariant& view : m_EnableViews)
+        if (auto* item = view.value<QQuickItem*>())
+            item->setVisible(boxOn);
+}
+
 void MapEditorMainView::Sync()
 {
     m_IsDirty = false;
+    SwitchView();
     m_Grid->SetSize(m_Board->BorderSize());
     SyncLayers();
     SyncTiles();
@@ -347,7 +381,10 @@ void MapEditorMainView::SyncLayers()
 
 void MapEditorMainView::SyncTiles()
 {
-    const DominoList& tiles = m_Board->Tiles();
+    const DominoList& active = m_Board->Tiles();
+    DominoList tiles = m_Board->HiddenTiles();
+    const std::size_t hiddenCount = tiles.size();
+    tiles.insert(tiles.end(), active.begin(), active.end());
     // Buttons whose tile has gone serve the new tiles: an undo brings back copies of every tile, and making a button
     // costs far more than showing another tile on it.
     std::vector<Ref<MapEditorDominoButton>> shown;
@@ -361,7 +398,8 @@ void MapEditorMainView::SyncTiles()
         (std::ranges::count(tiles, button->Model()) > 0 ? shown : spare).push_back(button);
     }
     m_DominoButtons.clear();
-    for (const DominoPtr& tile : tiles) {
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        const DominoPtr& tile = tiles[index];
         const auto found = std::ranges::find_if(shown, [&](const auto& button) { return button->Model() == tile; });
         Ref<MapEditorDominoButton> button = found != shown.end() ? *found : nullptr;
         const SceneObject& layer = m_LayerParents[static_cast<std::size_t>(
@@ -387,6 +425,8 @@ void MapEditorMainView::SyncTiles()
         else
             button->UpdateView();
         button->SetSelected(m_Board->IsSelected(tile));
+        // The board behind an open box stays drawn, out of reach.
+        button->SetInteractable(index >= hiddenCount);
         PlaceButton(*button);
         m_DominoButtons.push_back(button);
     }
@@ -420,6 +460,8 @@ std::string MapEditorMainView::MapPath() const
 
 Task<> MapEditorMainView::Serialize(bool isSave)
 {
+    if (RefusedInABox("save"))
+        co_return;
     m_SaveBtn->SetInteractable(false);
     const ScopeGuard enable([button = m_SaveBtn] {
         if (button)
@@ -441,6 +483,8 @@ Task<> MapEditorMainView::Serialize(bool isSave)
 
 void MapEditorMainView::CreateMap(bool forced)
 {
+    if (RefusedInABox("save"))
+        return;
     const std::string name = m_NewNameInputField->Text();
     if (!MahjongEditor::CheckDocumentName(name, m_Logger))
         return;
@@ -457,6 +501,8 @@ void MapEditorMainView::CreateMap(bool forced)
 
 Task<> MapEditorMainView::RemoveSelectedMapFromFirestore(bool forced)
 {
+    if (RefusedInABox("delete the map"))
+        co_return;
     if (!forced) {
         m_AskDeleteMapPopup.SetActive(true);
         co_return;
@@ -491,6 +537,8 @@ Task<> MapEditorMainView::RemoveSelectedMapFromFirestore(bool forced)
 
 void MapEditorMainView::NavigateToMapSettings()
 {
+    if (RefusedInABox("leave"))
+        return;
     // The stored map, not the edits on the board: the settings are made for what the database holds.
     std::optional<MahjongDominoMap> stored;
     try {
@@ -510,6 +558,8 @@ void MapEditorMainView::NavigateToMapSettings()
 
 void MapEditorMainView::NavigateBack()
 {
+    if (RefusedInABox("leave"))
+        return;
     if (m_PreviousPath.empty())
         m_Navigator->Navigate(std::string(MapLobbyName));
     else

@@ -62,6 +62,7 @@ public:
     void UpdateModel(DominoPtr model);
     void UpdateView();
     void SetSelected(bool isSelected) { m_Selection.SetActive(isSelected); }
+    void SetInteractable(bool isInteractable) { m_Button->SetInteractable(isInteractable); }
 
 private:
     void OnCreate() override;
@@ -129,6 +130,13 @@ class MapEditorMainView : public Component, public Kestrel::Platform::Navigator:
     FIELD(Ref<Button>, deleteCancelButton, m_DeleteCancelButton)
     FIELD(Ref<Button>, backButton, m_BackButton)
     FIELD(Ref<Button>, mapSettingsButton, m_MapSettingsButton)
+    FIELD(Ref<Button>, openBoxButton, m_OpenBoxButton)
+    FIELD(Ref<Button>, applyBoxButton, m_ApplyBoxButton)
+    FIELD(Ref<Button>, cancelBoxButton, m_CancelBoxButton)
+    FIELD(Ref<InputField>, dominoesCount, m_DominoesCount)
+    /// Hidden while a box is open, and shown.
+    FIELD(QVariantList, disableViews, m_DisableViews)
+    FIELD(QVariantList, enableViews, m_EnableViews)
     OPTIONAL_FIELD(float, inactiveLayersAlpha, m_InactiveLayersAlpha, 0.3f)
 
 public:
@@ -156,6 +164,8 @@ private:
     void ShowPanel(const DominoPtr& tile);
     void ApplyDominoChanges();
     void ReleaseFieldFocus();
+    void SwitchView();
+    bool RefusedInABox(std::string_view what) const;
     Vector2Int SelectedSize() const;
     void Sync();
     void SyncLayers();

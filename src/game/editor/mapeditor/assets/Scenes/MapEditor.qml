@@ -46,6 +46,12 @@ Rectangle {
         deleteCancelButton: deleteNo
         backButton: back
         mapSettingsButton: toSettings
+        openBoxButton: openBox
+        applyBoxButton: applyBox
+        cancelBoxButton: cancelBox
+        dominoesCount: boxCount.field
+        disableViews: [topRow, nameRow, removeLayer, clear, undo, redo]
+        enableViews: [boxRow]
     }
     MapEditorHotKeysManager { id: keys }
 
@@ -60,6 +66,7 @@ Rectangle {
             spacing: 14
 
             Row {
+                id: topRow
                 z: maps.isOpen ? 3 : 0
                 spacing: 14
                 IconButton { id: back; objectName: "back"; size: 100; icon: "Back" }
@@ -79,6 +86,7 @@ Rectangle {
                 TextButton { id: save; objectName: "save"; width: 196; height: 100; tone: Theme.green; text: "Save" }
             }
             Row {
+                id: nameRow
                 spacing: 14
                 TextField { id: newName; objectName: "newName"; width: 380; height: 100; placeholder: "New map's name" }
                 TextButton { id: toSettings; objectName: "toSettings"; width: 170; height: 100; tone: Theme.gold; text: "Rules" }
@@ -156,7 +164,17 @@ Rectangle {
                     Label { width: 140; text: "Secret"; size: Theme.tinyText }
                     Toggle { id: secret; objectName: "secret"; width: 140; height: 64 }
                 }
-                TextButton { id: apply; objectName: "apply"; width: 240; height: 100; tone: Theme.green; text: "Apply" }
+                TextButton { id: apply; objectName: "apply"; width: 180; height: 100; tone: Theme.green; text: "Apply" }
+                TextButton { id: openBox; objectName: "openBox"; width: 160; height: 100; tone: Theme.gold; text: "Box" }
+            }
+            Row {
+                id: boxRow
+                objectName: "boxRow"
+                visible: false
+                spacing: 12
+                EditorField { id: boxCount; objectName: "boxCount"; width: 300; title: "Hidden tiles in the box" }
+                TextButton { id: applyBox; objectName: "applyBox"; y: 36; width: 340; height: 100; tone: Theme.green; text: "Apply box" }
+                TextButton { id: cancelBox; objectName: "cancelBox"; y: 36; width: 340; height: 100; tone: Theme.red; text: "Cancel box" }
             }
             ScrollList {
                 width: parent.width
