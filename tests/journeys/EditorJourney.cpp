@@ -9,6 +9,7 @@
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/backend/EmailAccounts.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
+#include "support/BoardPlay.h"
 #include "support/Journey.h"
 
 namespace Testing {
@@ -660,7 +661,7 @@ TEST_F(EditorJourney, TheGeneratorFillsALayoutTheSameWayTwiceAndShowsItALayerAtA
     Shot("/tmp/editor-generator.png");
 
     // The slider shows a layer and those below it.
-    const SceneObject slider = Until("layerSlider");
+    const SceneObject slider = Until("previewLayerSlider");
     const int top = slider.Get<Engine::Slider>()->Maximum();
     ASSERT_GT(top, 0);
     TapAt(slider.ToWorld({2, slider.Size().height() / 2}));
@@ -711,6 +712,89 @@ TEST_F(MapEditorJourney, ABoxIsFilledOverTheBoardWhichStaysOutOfReach)
     EXPECT_EQ(box->BoxTileExtension->Dominoes().size(), 3U);
     Tap("tile4x4L0");
     EXPECT_EQ(Editor().Board().Selected().size(), 1U);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class GeneratorBenchJourney : public EditorJourney {
+protected:
+    Features::MapGenerator::MapGeneratorView& Generator()
+    {
+        return *Until("mapGenerator").Require<Features::MapGenerator::MapGeneratorView>();
+    }
+
+    void OpenGenerator()
+    {
+        OpenLobby();
+        Tap("openMapGenerator");
+        Until(
+            [&] {
+                return Sees("mapSettings > unfold") && TextOf("mapSettings > unfold") == "default"
+                    && TextOf("botSettings > unfold") == "Standard" && Sees("uniqNormal");
+            },
+            Patience, "the generator's inputs");
+        Fill("uniqNormal > uniqIds", "5");
+    }
+
+    std::vector<std::pair<int, Vector2Int>> Faces(const Features::MahjongGame::DominoList& tiles)
+    {
+        std::vector<std::pair<int, Vector2Int>> faces;
+        for (const auto& tile : tiles)
+            faces.emplace_back(tile->Id, tile->Position);
+        std::ranges::sort(faces);
+        return faces;
+    }
+};
+
+TEST_F(GeneratorBenchJourney, TheBotsPlayIsShownPickByPickAndTheGamePlaysThePreviewedBoard)
+{
+    Start();
+    OpenGenerator();
+    Tap("test");
+    const auto& passMap = *Until("mapGenerator").GetInChildren<Features::MapGenerator::MapGeneratorDebugPassMap>();
+    Until([&] { return passMap.StepCount() > 0; }, Patience, "the bot's play");
+    const int steps = passMap.StepCount();
+    EXPECT_EQ(Until("passStep").Get<Engine::Slider>()->Maximum(), steps - 1);
+    EXPECT_EQ(Until("passStep").Get<Engine::Slider>()->Value(), 0);
+    // After the first pick the hand holds one tile.
+    EXPECT_FALSE(FindAll("passHand > info").empty());
+    const SceneObject step = Until("passStep");
+    TapAt(step.ToWorld({step.Size().width() - 2, step.Size().height() / 2}));
+    EXPECT_EQ(step.Get<Engine::Slider>()->Value(), steps - 1);
+    Wait(0.5);
+    Shot("/tmp/editor-test-bench.png");
+
+    // A letter in the bot's seed stops the test.
+    m_Log.ExpectError("is no whole number");
+    Fill("botSeed", "b");
+    EXPECT_FALSE(Generator().TestMap());
+    Fill("botSeed", "2");
+
+    Tap("generate");
+    const auto& preview = *Until("mapGenerator").GetInChildren<Features::MapGenerator::MapGeneratorPreviewZone>();
+    const auto previewed = Faces(preview.Map()->Dominoes);
+    Tap("play");
+    UntilBoardReady(*this);
+    EXPECT_EQ(Faces(BoardTiles(*this)), previewed);
+}
+
+TEST_F(GeneratorBenchJourney, TheChallengesBoardPlaysItTooHoweverSlowlyItLoads)
+{
+    Start();
+    OpenGenerator();
+    Tap("generate");
+    const auto& preview = *Until("mapGenerator").GetInChildren<Features::MapGenerator::MapGeneratorPreviewZone>();
+    Until([&] { return preview.Map() && preview.Map()->Dominoes[0]->Id >= 0; }, Patience, "a generated board");
+    const auto previewed = Faces(preview.Map()->Dominoes);
+    Tap("playDwc");
+    // The signal waits for the screen, not for a second.
+    Skip(5);
+    UntilBoardReady(*this);
+    EXPECT_EQ(Faces(BoardTiles(*this)), previewed);
 }
 
 } // namespace

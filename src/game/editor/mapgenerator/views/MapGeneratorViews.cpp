@@ -4,6 +4,7 @@
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapeditor/MapEditorBoard.h"
 #include "game/editor/mapsettings/MapSettingsRules.h"
+#include "game/features/levels/LevelServiceLoadMapsResult.h"
 
 #include <QQuickItem>
 
@@ -12,6 +13,8 @@ namespace Features::MapGenerator {
 REGISTER_QML_TYPE(MapGeneratorUniqValueItem)
 REGISTER_QML_TYPE(MapGeneratorPreviewZone)
 REGISTER_QML_TYPE(MapGeneratorView)
+REGISTER_QML_TYPE(MapGeneratorDebugPassMap)
+REGISTER_QML_TYPE(MapGeneratorDebugPassHand)
 
 using MahjongEditor::MapEditorConstants;
 using MahjongMapGenerator::MahjongMapGeneratorConfig;
@@ -125,19 +128,76 @@ std::string MapGeneratorPreviewZone::InfoText() const
     return text;
 }
 
+// The pass viewers
+
+void MapGeneratorDebugPassMap::OnCreate()
+{
+    m_StepSlider->OnValueChanged.Subscribe(this, &MapGeneratorDebugPassMap::OnStepChanged);
+}
+
+void MapGeneratorDebugPassMap::LoadAndShow(std::vector<MahjongDominoMap> maps)
+{
+    m_Maps = std::move(maps);
+    m_StepSlider->SetMaximum(std::max(StepCount() - 1, 0));
+    m_StepSlider->SetValue(0);
+    OnStepChanged(0);
+}
+
+void MapGeneratorDebugPassMap::OnStepChanged(int step)
+{
+    if (m_Maps.empty())
+        return;
+    m_PreviewZone->LoadAndShowMap(m_Maps[static_cast<std::size_t>(std::clamp(step, 0, StepCount() - 1))]);
+}
+
+void MapGeneratorDebugPassHand::OnCreate()
+{
+    m_StepSlider->OnValueChanged.Subscribe(this, &MapGeneratorDebugPassHand::OnStepChanged);
+}
+
+void MapGeneratorDebugPassHand::LoadAndShow(std::vector<MahjongGame::DominoList> hands)
+{
+    m_Hands = std::move(hands);
+    OnStepChanged(0);
+}
+
+void MapGeneratorDebugPassHand::OnStepChanged(int step)
+{
+    if (m_Hands.empty())
+        return;
+    m_DominoHolder.DestroyChildren();
+    const auto& hand = m_Hands[static_cast<std::size_t>(std::clamp(step, 0, static_cast<int>(m_Hands.size()) - 1))];
+    for (const auto& tile : hand) {
+        auto button = Instantiate(m_Domino, m_DominoHolder).Require<MapEditor::MapEditorDominoButton>();
+        button->Object().Item()->setSize({m_TileSide * tile->Size.x / 2, m_TileSide * tile->Size.y / 2});
+        button->UpdateModel(tile);
+    }
+}
+
 // The screen
 
 void MapGeneratorView::Construct(MahjongMapGenerator::IMahjongMapGeneratorService& generator,
-    Kestrel::Platform::Navigator::INavigator& navigator, MapGeneratorUserModel& model)
+    Kestrel::Platform::Navigator::INavigator& navigator, MapGeneratorUserModel& model, MapBot::IMapBotService& bot,
+    MahjongGame::IMahjongService& mahjong, DailyWeeklyChallenge::IDailyWeeklyChallengeService& challenge,
+    DailyWeeklyChallenge::IDailyWeeklyChallengeDaysService& challengeDays,
+    DailyWeeklyChallenge::IDailyWeeklyChallengeSystem& challengeSystem)
 {
     m_Generator = &generator;
     m_Navigator = &navigator;
     m_Model = &model;
+    m_Bot = &bot;
+    m_Mahjong = &mahjong;
+    m_Challenge = &challenge;
+    m_ChallengeDays = &challengeDays;
+    m_ChallengeSystem = &challengeSystem;
 }
 
 void MapGeneratorView::OnCreate()
 {
-    m_GenerateButton->OnClick.Subscribe(this, &MapGeneratorView::GenerateMap);
+    m_GenerateButton->OnClick.Subscribe(this, [this] { GenerateMap(); });
+    m_TestButton->OnClick.Subscribe(this, [this] { TestMap(); });
+    m_PlayButton->OnClick.Subscribe(this, [this] { PlayCurrentMap("GameView"); });
+    m_PlayDwcButton->OnClick.Subscribe(this, &MapGeneratorView::PlayDwcMap);
     m_EditMapButton->OnClick.Subscribe(this, [this] {
         m_Navigator->Navigate(std::string(MapEditorConstants::Navigation::Name),
             {{"map", m_CurrentMapName}, {"from", std::string(MapGeneratorConstants::Navigation::Name)}});
@@ -182,6 +242,7 @@ Task<> MapGeneratorView::Enter(ParamMap navigateParams)
     co_await m_LoadedMapBotSettings->UpdateData(true);
     m_SeedInputField->OnValueChanged.Subscribe(this, &MapGeneratorView::OnSeedChanged);
     m_SeedInputField->SetTextWithoutNotify("1");
+    m_BotSeedInputField->SetTextWithoutNotify("1");
     m_CurrentSeed = 1;
 }
 
@@ -274,17 +335,125 @@ MahjongMapGeneratorConfig MapGeneratorView::GetConfig() const
         .Seed = m_CurrentSeed};
 }
 
-void MapGeneratorView::GenerateMap()
+bool MapGeneratorView::GenerateMap()
 {
     if (!m_CurrentMap || !m_CurrentMahjongMapGeneratorRules) {
         m_Logger.Error("Nothing to generate: the map {0} needs a layout and rules", m_CurrentMapName);
-        return;
+        return false;
     }
     try {
         m_PreviewZone->LoadAndShowMap(m_Generator->Generate(GetConfig()));
+        return true;
     } catch (const Exception& error) {
         m_Logger.Error("The map {0} could not be generated: {1}", m_CurrentMapName, std::string(error.what()));
+        return false;
     }
+}
+
+namespace {
+
+template <class Key>
+void Count(OrderedMap<Key, int>& counts, const Key& key)
+{
+    ++counts[key];
+}
+
+} // namespace
+
+bool MapGeneratorView::TestMap()
+{
+    if (!m_CurrentMapBotSettings) {
+        m_Logger.Error("Nothing to test with: the bot settings {0} hold none", m_CurrentMapBotSettingsName);
+        return false;
+    }
+    const auto botSeed = Strings::TryParseInt(m_BotSeedInputField->Text());
+    if (!botSeed) {
+        m_Logger.Error("The bot's seed \"{0}\" is no whole number", m_BotSeedInputField->Text());
+        return false;
+    }
+    if (!m_CurrentMap || !m_CurrentMahjongMapGeneratorRules) {
+        m_Logger.Error("Nothing to test: the map {0} needs a layout and rules", m_CurrentMapName);
+        return false;
+    }
+    MahjongDominoMap map;
+    try {
+        map = m_Generator->Generate(GetConfig());
+    } catch (const Exception& error) {
+        m_Logger.Error("The map {0} could not be generated: {1}", m_CurrentMapName, std::string(error.what()));
+        return false;
+    }
+    MapBot::MapBotConfig config{.Debug = true,
+        .Seed = *botSeed,
+        .GoldDominoesPriority = m_GoldPriorityToggle->IsOn(),
+        .MapBotCombinationSelectWeights = m_CurrentMapBotSettings->MapBotCombinationSelectWeights,
+        .MapBotPartCombinationSelectWeights = m_CurrentMapBotSettings->MapBotPartCombinationSelectWeights,
+        .MapBotCombinationDestinationWeights = m_CurrentMapBotSettings->MapBotCombinationDestinationWeights,
+        .MapBotBoosterTypeWeights = m_CurrentMapBotSettings->MapBotBoosterTypeWeights,
+        .CombinationSelectWeights = m_CurrentMapBotSettings->CombinationSelectWeights};
+    MapBot::MapBotInfo info{.MapName = m_CurrentMapName,
+        .MapSettingsName = m_CurrentMapSettingsName,
+        .MapBotConfigName = m_CurrentMapBotSettingsName,
+        .MapSeed = m_CurrentSeed,
+        .TotalMapDominoesCount = static_cast<int>(map.Dominoes.size()),
+        .TotalGoldDominoesCount =
+            static_cast<int>(std::ranges::count_if(map.Dominoes, [](const auto& tile) { return tile->Id == 99; })),
+        .UniqIdsMapGenerator = GetUniqIds()};
+    for (const std::string& type : m_Mahjong->GetAllDominoTypes()) {
+        const auto tiles =
+            static_cast<int>(std::ranges::count_if(map.Dominoes, [&](const auto& tile) { return tile->Type == type; }));
+        if (tiles > 0)
+            info.DominoesCountByType.insert_or_assign(type, tiles);
+    }
+    for (const auto& tile : map.Dominoes)
+        Count(info.DominoesCountByLayer, tile->LayerId);
+    const auto result = m_Bot->PassMap(map, config, info);
+    m_DebugPassMap->LoadAndShow(result.DebugSteps);
+    m_DebugPassHand->LoadAndShow(result.DebugHands);
+    return true;
+}
+
+void MapGeneratorView::PlayCurrentMap(const std::string& sceneName)
+{
+    if (!GenerateMap() || !TestMap())
+        return;
+    Levels::LevelServiceLoadMapsResult level;
+    level.Levels.push_back({.Map = m_Generator->Generate(GetConfig()),
+        .GeneratorConfig = GetConfig(),
+        .MapConfig = {.MapName = m_CurrentMapName, .MapSettingsName = m_CurrentMapSettingsName},
+        .MapTilesIdsConfig = {.MapSeed = m_CurrentSeed, .UniqIdsMapGenerator = GetUniqIds()}});
+    m_Navigator->Navigate(sceneName, {{"EnterNavigationParams", level}});
+}
+
+namespace {
+
+/// Raises the challenge's signal once its screen is up, however long it took to load; the generator's screen is gone
+/// by then.
+Task<> EnterChallengeOnceShown(
+    Kestrel::Platform::Navigator::INavigator* navigator, DailyWeeklyChallenge::IDailyWeeklyChallengeSystem* system)
+{
+    using Kestrel::Platform::Navigator::NavigateProgress;
+    constexpr int PatienceFrames = 60 * 60;
+    const auto watcher = std::make_shared<Owner>();
+    bool isShown = false;
+    navigator->OnNavigationProgressUpdated.Subscribe(watcher.get(),
+        [&isShown](const Kestrel::Platform::Navigator::INavigateState& state, NavigateProgress progress) {
+            if (state.Name() == "GameDailyWeekly" && progress == NavigateProgress::NavigationLoaderCompleted)
+                isShown = true;
+        });
+    for (int frame = 0; !isShown && frame < PatienceFrames; ++frame)
+        co_await Wait::NextFrame();
+    if (isShown)
+        system->EnterGameLevel();
+}
+
+} // namespace
+
+void MapGeneratorView::PlayDwcMap()
+{
+    m_ChallengeDays->UseFreeGame(1);
+    m_Challenge->SetSelectedLevel(1);
+    PlayCurrentMap("GameDailyWeekly");
+    EnterChallengeOnceShown(m_Navigator, m_ChallengeSystem);
 }
 
 } // namespace Features::MapGenerator

@@ -3,11 +3,15 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Slider.h"
+#include "engine/scene/Toggle.h"
 #include "engine/scene/pictures/TextLabel.h"
 #include "game/editor/common/views/FirebaseDropDown.h"
-#include "game/editor/mapbot/MapBotConfig.h"
+#include "game/editor/mapbot/IMapBotService.h"
 #include "game/editor/mapeditor/views/MapEditorViews.h"
 #include "game/editor/mapgenerator/MapGeneratorViewInitCommand.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
+#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
 #include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
 
 namespace Features::MapGenerator {
@@ -63,6 +67,41 @@ private:
     std::vector<Ref<MapEditor::MapEditorDominoButton>> m_DominoButtons;
 };
 
+/// The board after each pick of a bot's play.
+class MapGeneratorDebugPassMap : public Component {
+    Q_OBJECT
+    FIELD(Ref<Slider>, stepSlider, m_StepSlider)
+    FIELD(Ref<MapGeneratorPreviewZone>, previewZone, m_PreviewZone)
+
+public:
+    void LoadAndShow(std::vector<MahjongDominoMap> maps);
+    void OnStepChanged(int step);
+    int StepCount() const { return static_cast<int>(m_Maps.size()); }
+
+private:
+    void OnCreate() override;
+
+    std::vector<MahjongDominoMap> m_Maps;
+};
+
+/// The hand after each pick of a bot's play.
+class MapGeneratorDebugPassHand : public Component {
+    Q_OBJECT
+    FIELD(Ref<Slider>, stepSlider, m_StepSlider)
+    FIELD(SceneTemplate, domino, m_Domino)
+    FIELD(SceneObject, dominoHolder, m_DominoHolder)
+    OPTIONAL_FIELD(double, tileSide, m_TileSide, 110)
+
+public:
+    void LoadAndShow(std::vector<MahjongGame::DominoList> hands);
+    void OnStepChanged(int step);
+
+private:
+    void OnCreate() override;
+
+    std::vector<MahjongGame::DominoList> m_Hands;
+};
+
 /// The screen "MapGenerator": a layout, its settings and the bot's, filled by the generator and shown.
 class MapGeneratorView : public Component, public Kestrel::Platform::Navigator::INavigatedView {
     Q_OBJECT
@@ -76,15 +115,31 @@ class MapGeneratorView : public Component, public Kestrel::Platform::Navigator::
     FIELD(Ref<Button>, editMapButton, m_EditMapButton)
     FIELD(Ref<Button>, editMapSettingsButton, m_EditMapSettingsButton)
     FIELD(Ref<Button>, editMapBotSettingsButton, m_EditMapBotSettingsButton)
+    FIELD(Ref<InputField>, botSeedInputField, m_BotSeedInputField)
+    FIELD(Ref<Toggle>, goldPriorityToggle, m_GoldPriorityToggle)
+    FIELD(Ref<MapGeneratorDebugPassMap>, debugPassMap, m_DebugPassMap)
+    FIELD(Ref<MapGeneratorDebugPassHand>, debugPassHand, m_DebugPassHand)
+    FIELD(Ref<Button>, testButton, m_TestButton)
+    FIELD(Ref<Button>, playButton, m_PlayButton)
+    FIELD(Ref<Button>, playDwcButton, m_PlayDwcButton)
 
 public:
     void Construct(MahjongMapGenerator::IMahjongMapGeneratorService& generator,
-        Kestrel::Platform::Navigator::INavigator& navigator, MapGeneratorUserModel& model);
+        Kestrel::Platform::Navigator::INavigator& navigator, MapGeneratorUserModel& model, MapBot::IMapBotService& bot,
+        MahjongGame::IMahjongService& mahjong, DailyWeeklyChallenge::IDailyWeeklyChallengeService& challenge,
+        DailyWeeklyChallenge::IDailyWeeklyChallengeDaysService& challengeDays,
+        DailyWeeklyChallenge::IDailyWeeklyChallengeSystem& challengeSystem);
+
+    /// False, having logged why, when there is nothing to test.
+    bool TestMap();
+    void PlayCurrentMap(const std::string& sceneName);
+    void PlayDwcMap();
 
     Task<> Enter(ParamMap navigateParams) override;
     Task<> Leave() override { return {}; }
 
-    void GenerateMap();
+    /// False, having logged why, without a layout or rules.
+    bool GenerateMap();
     MahjongMapGenerator::MahjongMapGeneratorConfig GetConfig() const;
     OrderedMap<std::string, int> GetUniqIds() const;
     int CurrentSeed() const { return m_CurrentSeed; }
@@ -100,6 +155,11 @@ private:
     MahjongMapGenerator::IMahjongMapGeneratorService* m_Generator = nullptr;
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
     MapGeneratorUserModel* m_Model = nullptr;
+    MapBot::IMapBotService* m_Bot = nullptr;
+    MahjongGame::IMahjongService* m_Mahjong = nullptr;
+    DailyWeeklyChallenge::IDailyWeeklyChallengeService* m_Challenge = nullptr;
+    DailyWeeklyChallenge::IDailyWeeklyChallengeDaysService* m_ChallengeDays = nullptr;
+    DailyWeeklyChallenge::IDailyWeeklyChallengeSystem* m_ChallengeSystem = nullptr;
     std::string m_CurrentMapName = "Empty";
     std::string m_CurrentMapSettingsName = "Empty";
     std::string m_CurrentMapBotSettingsName = "Empty";

@@ -13,11 +13,18 @@ Rectangle {
         loadedMapBotSettings: botDropdown
         seedInputField: seed.field
         uniqValuesHolder: uniqs
-        previewZone: preview
+        previewZone: preview.zone
         generateButton: generate
         editMapButton: editMap
         editMapSettingsButton: editSettings
         editMapBotSettingsButton: editBot
+        botSeedInputField: botSeed.field
+        goldPriorityToggle: goldPriority.toggle
+        debugPassMap: passMap
+        debugPassHand: passHand
+        testButton: test
+        playButton: play
+        playDwcButton: playDwc
     }
 
     Item {
@@ -81,49 +88,49 @@ Rectangle {
                     UniqRow { type: "RedBombTile" }
                 }
 
-                Inset {
+                PreviewBoard { id: preview; name: "preview" }
+
+                Card {
+                    objectName: "testBench"
                     width: parent.width
-                    height: width
-
-                    MapGeneratorPreviewZone { id: preview; grid: grid; dominoHolder: tiles; domino: "MapEditor/DominoButton"; infoField: info; layerSlider: slider.slider }
-
-                    Item {
-                        id: board
-                        anchors.fill: parent
-                        anchors.margins: 10
-
-                        Item {
-                            objectName: "previewGrid"
-                            anchors.fill: parent
-                            MapEditorGrid { id: grid }
-
-                            Repeater {
-                                model: grid.columns * grid.rows
-
-                                Rectangle {
-                                    required property int index
-                                    readonly property int column: index % grid.columns
-                                    readonly property int row: Math.floor(index / grid.columns)
-                                    readonly property real cell: Math.min(board.width / grid.columns, board.height / grid.rows)
-
-                                    x: column * cell + 1
-                                    y: row * cell + 1
-                                    width: cell - 2
-                                    height: cell - 2
-                                    radius: 4
-                                    color: column < 2 || row < 2 || column > grid.columns - 3 || row > grid.rows - 3 ? "#f0a39a" : "#c9c9c9"
-                                }
+                    height: bench.height + 40
+                    Column {
+                        id: bench
+                        x: 24; y: 20
+                        width: parent.width - 48
+                        spacing: 14
+                        Row {
+                            spacing: 16
+                            EditorField { id: botSeed; objectName: "botSeed"; width: 260; title: "Bot seed" }
+                            Column {
+                                Label { width: 220; text: "Gold first"; size: Theme.tinyText; color: Theme.softInk }
+                                Toggle { id: goldPriority; objectName: "goldPriority"; width: 150; height: 80 }
                             }
+                            TextButton { id: test; objectName: "test"; y: 36; width: 456; height: 100; tone: Theme.blue; text: "Test" }
                         }
-                        Item { id: tiles; objectName: "previewTiles"; anchors.fill: parent }
+                        Row {
+                            spacing: 16
+                            TextButton { id: play; objectName: "play"; width: 460; height: 110; tone: Theme.green; text: "Play" }
+                            TextButton { id: playDwc; objectName: "playDwc"; width: 476; height: 110; tone: Theme.gold; text: "Play as a challenge" }
+                        }
                     }
                 }
+
+                Label { width: parent.width; text: "The bot's play, pick by pick"; bold: true; horizontalAlignment: Text.AlignLeft }
                 Row {
                     spacing: 20
-                    Label { width: 180; text: "Layer"; size: Theme.smallText }
-                    Slider { id: slider; objectName: "layerSlider"; width: 800; height: 100 }
+                    Label { width: 180; text: "Pick"; size: Theme.smallText }
+                    Slider { id: step; objectName: "passStep"; width: 800; height: 100 }
                 }
-                Label { id: info; objectName: "previewInfo"; width: parent.width; wrap: true; size: Theme.tinyText; horizontalAlignment: Text.AlignLeft }
+                MapGeneratorDebugPassMap { id: passMap; stepSlider: step.slider; previewZone: passBoard.zone }
+                MapGeneratorDebugPassHand { id: passHand; stepSlider: step.slider; domino: "MapEditor/DominoButton"; dominoHolder: hand }
+                Inset {
+                    objectName: "passHand"
+                    width: parent.width
+                    height: 150
+                    Row { id: hand; x: 20; y: 20; spacing: 8 }
+                }
+                PreviewBoard { id: passBoard; name: "pass" }
             }
         }
     }
