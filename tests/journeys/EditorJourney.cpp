@@ -4,10 +4,13 @@
 #include "game/editor/firebaseauthorization/IFirebaseAuthorizationService.h"
 #include "game/editor/mapdifficultysettings/views/MapDifficultySettingsView.h"
 #include "game/editor/mapeditor/views/MapEditorViews.h"
+#include "game/editor/mapexporter/views/MapExporterView.h"
 #include "game/editor/mapgenerator/views/MapGeneratorViews.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/backend/EmailAccounts.h"
+#include "hosted/contentserver/ContentServer.h"
+#include "hosted/contentserver/ContentStorageFtp.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -795,6 +798,107 @@ TEST_F(GeneratorBenchJourney, TheChallengesBoardPlaysItTooHoweverSlowlyItLoads)
     Skip(5);
     UntilBoardReady(*this);
     EXPECT_EQ(Faces(BoardTiles(*this)), previewed);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using Features::MapExporter::ExportAllMaps;
+
+class MapExporterJourney : public EditorJourney {
+protected:
+    ExportAllMaps& Exporter() { return *Until("mapExporter").Require<ExportAllMaps>(); }
+
+    void OpenExporter(bool inTheDesignersFolder)
+    {
+        OpenLobby();
+        if (inTheDesignersFolder) {
+            Fill("freelancerAccount", std::string(Hosted::Backend::SampleDesignerEmail));
+            Tap("freelanceToggle");
+        }
+        Tap("openMapExporter");
+        Until("exportMaps");
+        Tap("environment > unfold");
+        Tap("environment > optionProduction");
+    }
+
+    void Export(const std::string& version)
+    {
+        Fill("mapsVersion", version);
+        Tap("exportMaps");
+        Until([&] { return !Exporter().IsExporting(); }, 120, "the export");
+    }
+
+    static std::optional<std::string> Published(const std::string& path)
+    {
+        return Files::Read(Hosted::ContentServer::Folder() / "Production" / path);
+    }
+};
+
+TEST_F(MapExporterJourney, MapsAndLevelsArePublishedAsStoredAndOnlyNewSkipsThem)
+{
+    const Files::TemporaryFolder levels;
+    std::filesystem::create_directories(levels.Path() / "mylevels");
+    Files::Write(levels.Path() / "mylevels" / "2.json", R"({"Level":2})");
+    Files::Write(levels.Path() / "mylevels" / "notes.txt", "not a level");
+    qputenv("WAYFARER_LEVELS_ROOT", levels.Path().string().c_str());
+    const ScopeGuard unset([] { qunsetenv("WAYFARER_LEVELS_ROOT"); });
+
+    Start();
+    OpenExporter(false);
+    Export("v9");
+    const auto stored = PeekEditor("maps/002-blossom");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Published("Maps/v9/002-blossom/map.json"), stored->at("map"));
+    EXPECT_EQ(Published("Maps/v9/002-blossom/Configs/default.json"),
+        PeekEditor("maps/002-blossom/settings/default")->at("map_generator_rules"));
+    EXPECT_TRUE(Published("Maps/v9/002-blossom/GoldConfigs/default.json"));
+    EXPECT_FLOAT_EQ(Exporter().ProgressTarget(), 1);
+    Wait(1);
+    Shot("/tmp/editor-exporter.png");
+
+    // Only new files: everything is there already.
+    Tap("onlyNew");
+    const auto uploadedBefore = m_Log.Count("Uploading to FTP...");
+    Export("v9");
+    EXPECT_EQ(m_Log.Count("Uploading to FTP..."), uploadedBefore);
+    EXPECT_GT(m_Log.Count("File exist skipping to FTP... 'Production/Maps/v9/"), 100);
+    Tap("onlyNew");
+
+    Tap("refreshLevels");
+    Until([&] { return TextOf("levels > unfold") == "mylevels"; }, Patience, "the level folders");
+    Tap("uploadLevels");
+    Until([&] { return Published("Levels/mylevels/2.json").has_value(); }, Patience, "the levels");
+    EXPECT_EQ(Published("Levels/mylevels/2.json"), R"({"Level":2})");
+    EXPECT_FALSE(Published("Levels/mylevels/notes.txt"));
+}
+
+TEST_F(MapExporterJourney, AFailingEndpointIsTriedFourTimesAndSaysSo)
+{
+    Start();
+    OpenExporter(true);
+    Http::SetFault(std::string(Hosted::ContentServer::FtpAddress) + "/", Http::Fault::ServerError);
+    Export("v10");
+    for (const char* retry : {"Retrying to upload file to FTP... 3", "Retrying to upload file to FTP... 2",
+             "Retrying to upload file to FTP... 1"})
+        EXPECT_GT(m_Log.Count(retry), 0) << retry;
+    EXPECT_FALSE(Strings::Contains(TextOf("exportInfo"), "Retrying"));
+    EXPECT_TRUE(Strings::Contains(TextOf("exportInfo"), "Production/Maps/v10/"));
+    Http::SetFault(std::string(Hosted::ContentServer::FtpAddress) + "/", Http::Fault::None);
+
+    // A wrong login is refused as well.
+    qputenv("WAYFARER_FTP_PASSWORD", "guess");
+    const ScopeGuard unset([] { qunsetenv("WAYFARER_FTP_PASSWORD"); });
+    Export("v11");
+    EXPECT_TRUE(Strings::Contains(TextOf("exportInfo"), "Login incorrect"));
+    EXPECT_FALSE(Published("Maps/v11/"
+        + Hosted::DocumentDatabase::PeekEditorCollection(
+            "freelancer_maps/" + std::string(Hosted::Backend::SampleDesignerEmail) + "/maps")[0]
+            .Id
+        + "/map.json"));
 }
 
 } // namespace

@@ -15,13 +15,16 @@ namespace Engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-enum class HttpMethod { Get, Head, Post };
+/// On an ftp:// address Put stores the body (STOR) and Head asks for the file's size (SIZE).
+enum class HttpMethod { Get, Head, Post, Put };
 
 struct HttpRequest {
     HttpMethod Method = HttpMethod::Get;
     std::string Url;
     HttpHeaders Headers;
     std::string Body;
+    /// "user:password" for the server's own sign-in, as FTP has it. Secret: never logged.
+    std::string Credentials;
     /// Streams the answer's body into this file instead of memory. A transfer that fails leaves no file.
     std::filesystem::path SaveTo;
     /// Real seconds for the whole transfer; 0 for no limit.

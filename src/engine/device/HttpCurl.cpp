@@ -85,7 +85,8 @@ private:
     {
         const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(m_Easy.get(), option, value); };
         set(CURLOPT_URL, Strings::Replace(m_Request.Url, " ", "%20").c_str());
-        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        const bool isFtp = m_Request.Url.starts_with("ftp://");
+        set(CURLOPT_PROTOCOLS_STR, isFtp ? "ftp" : "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, m_Request.Url.starts_with("https:") ? "https" : "http,https");
         // The caller's headers may carry a key, which a redirect would hand to another host.
         set(CURLOPT_FOLLOWLOCATION, m_Request.Headers.empty() ? 1L : 0L);
@@ -107,7 +108,30 @@ private:
         } else if (m_Request.Method == HttpMethod::Post) {
             set(CURLOPT_POSTFIELDS, m_Request.Body.data());
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Request.Body.size()));
+        } else if (m_Request.Method == HttpMethod::Put) {
+            set(CURLOPT_UPLOAD, 1L);
+            set(CURLOPT_READFUNCTION, &OnRead);
+            set(CURLOPT_READDATA, this);
+            set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(m_Request.Body.size()));
         }
+        if (!m_Request.Credentials.empty())
+            set(CURLOPT_USERPWD, m_Request.Credentials.c_str());
+        if (isFtp) {
+            // Passive and binary are libcurl's own ways; a file goes into the folders it names.
+            set(CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
+            set(CURLOPT_FORBID_REUSE, 1L);
+        }
+    }
+
+    static std::size_t OnRead(char* buffer, std::size_t size, std::size_t count, void* self)
+    {
+        auto& transfer = *static_cast<CurlTransfer*>(self);
+        const std::string& body = transfer.m_Request.Body;
+        const std::size_t taken = std::min(size * count, body.size() - transfer.m_Read);
+        std::copy_n(body.data() + transfer.m_Read, taken, buffer);
+        transfer.m_Read += taken;
+        transfer.NoteActivity();
+        return taken;
     }
 
     void Conclude(CURLcode code)
@@ -156,6 +180,7 @@ private:
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> m_Headers;
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> m_Easy;
     curl_off_t m_Sent = 0;
+    std::size_t m_Read = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
 #include "game/editor/mapeditor/MapEditorInitCommand.h"
+#include "game/editor/mapexporter/MapExporterInitCommand.h"
 #include "game/editor/mapgenerator/MapGeneratorViewInitCommand.h"
 #include "game/editor/maplobby/MapLobbyInitCommand.h"
 #include "game/editor/mapsettings/MapSettingsInitCommand.h"
@@ -213,6 +214,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBotSettings::MapBotSettingsInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapExporter::MapExporterInitCommand>();
 }
 
 } // namespace Game::Initialization

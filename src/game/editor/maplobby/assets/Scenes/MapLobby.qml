@@ -26,6 +26,7 @@ Rectangle {
 
             EditorToolButton { objectName: "openMapEditor"; text: "Map Editor"; screen: "MapEditor" }
             EditorToolButton { objectName: "openMapGenerator"; text: "Map Generator"; screen: "MapGenerator" }
+            EditorToolButton { objectName: "openMapExporter"; text: "Map Exporter"; screen: "MapExporter" }
             EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
             EditorToolButton { objectName: "openMapBotSettings"; text: "Bot Settings"; screen: "MapBotSettings" }
             EditorToolButton { objectName: "openFreelanceSync"; text: "Freelance Sync"; screen: "FreelanceSync" }

@@ -1,0 +1,124 @@
+#include "engine/device/Files.h"
+#include "game/editor/mapexporter/MapExporterUploads.h"
+#include "support/RuleTest.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Testing {
+namespace {
+
+using namespace Features::MapExporter;
+
+constexpr auto Python = "/usr/bin/python3";
+
+sockaddr_in Loopback(quint16 port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+/// A port that nothing listens on just now.
+quint16 FreePort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Loopback(0);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Listens(quint16 port)
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Loopback(port);
+    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return connected;
+}
+
+/// A real FTP server on loopback, for as long as the test runs.
+class MapExporterFtpTest : public RuleTest {
+protected:
+    void TearDown() override
+    {
+        if (m_Server.state() != QProcess::NotRunning) {
+            m_Server.kill();
+            m_Server.waitForFinished();
+        }
+        RuleTest::TearDown();
+    }
+
+    /// False when the machine has no FTP server to start.
+    bool StartServer()
+    {
+        QProcess probe;
+        probe.start(Python, {"-c", "import pyftpdlib"});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            return false;
+        m_Port = FreePort();
+        m_Server.start(Python,
+            {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_Port), "-w", "-d",
+                QString::fromStdString(m_Folder.Path().string()), "-u", "maker", "-P", "secret1"});
+        for (int i = 0; i < 500; ++i) {
+            if (Listens(m_Port))
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
+
+    /// A real server takes real time.
+    template <class T>
+    T AwaitReal(const Task<T>& task)
+    {
+        for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+            StepFrames(1);
+            QThread::msleep(5);
+        }
+        return Await(task);
+    }
+
+    FtpTarget Target(std::string password = "secret1") const
+    {
+        return {Format("ftp://127.0.0.1:{0}", m_Port), "maker", std::move(password)};
+    }
+
+    QProcess m_Server;
+    Files::TemporaryFolder m_Folder;
+    quint16 m_Port = 0;
+};
+
+TEST_F(MapExporterFtpTest, ARealServerGetsTheSameBytesAndRefusesAWrongLogin)
+{
+    if (!StartServer())
+        GTEST_SKIP() << "No FTP server on this machine";
+    const std::string content = ToAscii(R"({"Size":{"x":20,"y":20},"Name":"Größe"})");
+    EXPECT_EQ(content, R"({"Size":{"x":20,"y":20},"Name":"Gr??e"})");
+    EXPECT_EQ(AwaitReal(UploadToFtp(Target(), "Production", "Maps/v9/mymap/map.json", content, false)), std::nullopt);
+    EXPECT_EQ(Files::Read(m_Folder.Path() / "Production/Maps/v9/mymap/map.json"), content);
+    EXPECT_TRUE(AwaitReal(FtpFileExists(Target(), Target().Address + "/Production/Maps/v9/mymap/map.json")));
+    EXPECT_FALSE(AwaitReal(FtpFileExists(Target(), Target().Address + "/Production/Maps/v9/other/map.json")));
+
+    // Only new: the stored file stays as it is.
+    EXPECT_EQ(AwaitReal(UploadToFtp(Target(), "Production", "Maps/v9/mymap/map.json", "changed", true)), std::nullopt);
+    EXPECT_EQ(Files::Read(m_Folder.Path() / "Production/Maps/v9/mymap/map.json"), content);
+
+    const auto refused =
+        AwaitReal(UploadToFtp(Target("guess"), "Production", "Maps/v9/mine/map.json", content, false, 0));
+    EXPECT_TRUE(refused.has_value());
+    EXPECT_FALSE(Files::Read(m_Folder.Path() / "Production/Maps/v9/mine/map.json"));
+}
+
+} // namespace
+} // namespace Testing
