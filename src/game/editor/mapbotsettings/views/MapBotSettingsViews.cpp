@@ -241,6 +241,10 @@ MapBotConfig MapBotSettingsView::Collect() const
 
 Task<> MapBotSettingsView::Save()
 {
+    if (m_IsWriting)
+        co_return;
+    m_IsWriting = true;
+    const ScopeGuard written([this] { m_IsWriting = false; });
     const std::string name = m_CurrentMapBotSettingsName.value_or("");
     if (!MahjongEditor::CheckDocumentName(name, m_Logger))
         co_return;

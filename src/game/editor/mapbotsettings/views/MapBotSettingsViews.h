@@ -137,6 +137,7 @@ private:
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
     std::optional<std::string> m_CurrentMapBotSettingsName = "Empty";
     std::optional<std::string> m_PreviousPath;
+    bool m_IsWriting = false;
     Logger m_Logger = LoggerCreator::ForChannel("MapBotSettings");
 };
 

@@ -235,8 +235,11 @@ std::vector<MapDifficultySettingItemData> MapDifficultySettingsView::Bands() con
 
 Task<> MapDifficultySettingsView::Serialize()
 {
-    if (!m_CurrentDifficulty)
+    // A second tap while the first one's write runs would write the same again.
+    if (!m_CurrentDifficulty || m_IsWriting)
         co_return;
+    m_IsWriting = true;
+    const ScopeGuard written([this] { m_IsWriting = false; });
     const std::string name = *m_CurrentDifficulty;
     if (!MahjongEditor::CheckDocumentName(name, m_Logger))
         co_return;
@@ -257,8 +260,10 @@ void MapDifficultySettingsView::CreateNewDifficulty()
 
 Task<> MapDifficultySettingsView::DeleteSelectedDifficulty()
 {
-    if (!m_CurrentDifficulty)
+    if (!m_CurrentDifficulty || m_IsWriting)
         co_return;
+    m_IsWriting = true;
+    const ScopeGuard written([this] { m_IsWriting = false; });
     const std::string name = *m_CurrentDifficulty;
     if (!MahjongEditor::CheckDocumentName(name, m_Logger))
         co_return;

@@ -89,6 +89,7 @@ private:
     std::vector<Ref<MapDifficultySettingsItem>> m_Rows;
     Ref<MapDifficultySettingsItem> m_Selected;
     std::optional<std::string> m_CurrentDifficulty;
+    bool m_IsWriting = false;
     std::shared_ptr<MapDifficultySettingUserModel> m_Model;
     Logger m_Logger = LoggerCreator::ForChannel("MapDifficultySettings");
 };

@@ -297,6 +297,10 @@ void MapSettingsView::CombinationCountUpdated()
 
 Task<> MapSettingsView::Save()
 {
+    if (m_IsWriting)
+        co_return;
+    m_IsWriting = true;
+    const ScopeGuard written([this] { m_IsWriting = false; });
     const std::string name = m_MapSettingsName;
     if (!MahjongEditor::CheckDocumentName(name, m_Logger) || !MahjongEditor::CheckDocumentName(m_MapName, m_Logger))
         co_return;

@@ -144,6 +144,7 @@ private:
     std::string m_MapName = "Empty";
     std::string m_MapSettingsName = "Empty";
     int m_BoxDominoCount = 0;
+    bool m_IsWriting = false;
     Logger m_Logger = LoggerCreator::ForChannel("MapSettings");
 };
 
