@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "engine/device/AppState.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Http.h"
@@ -6,6 +7,7 @@
 #include "game/editor/mapeditor/views/MapEditorViews.h"
 #include "game/editor/mapexporter/views/MapExporterView.h"
 #include "game/editor/mapgenerator/views/MapGeneratorViews.h"
+#include "game/features/levels/ILevelsService.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/backend/EmailAccounts.h"
@@ -14,6 +16,8 @@
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
+#include "support/TestCurve.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -899,6 +903,72 @@ TEST_F(MapExporterJourney, AFailingEndpointIsTriedFourTimesAndSaysSo)
             "freelancer_maps/" + std::string(Hosted::Backend::SampleDesignerEmail) + "/maps")[0]
             .Id
         + "/map.json"));
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(MapExporterJourney, APlayersGameDownloadsAnExportedLevelAndPlaysItOnTheExportedMap)
+{
+    // A designer's folder of levels: the shipped first three, the second on a map of their own.
+    const Files::TemporaryFolder levels;
+    for (int level = 1; level <= 3; ++level) {
+        std::string text = *Resources::ReadText(Format("Levels/v1/{0}.json", level));
+        if (level == 2)
+            text = Strings::Replace(text, "002-blossom", "mymap");
+        Files::Write(levels.Path() / "v9" / Format("{0}.json", level), text);
+    }
+    qputenv("WAYFARER_LEVELS_ROOT", levels.Path().string().c_str());
+    const ScopeGuard unset([] { qunsetenv("WAYFARER_LEVELS_ROOT"); });
+    ShowsTutorials = false;
+    AsksForNotifications = false;
+    const Files::TemporaryFolder hosted;
+    Options.Device.HostedDir = hosted.Path();
+
+    Start();
+    OpenLobby();
+    Tap("openMapEditor");
+    Until([&] { return Sees("maps > unfold") && TextOf("maps > unfold") == "002-blossom"; }, Patience, "the map");
+    Fill("newName", "mymap");
+    Tap("saveAs");
+    Until([&] { return PeekEditor("maps/mymap").has_value(); }, Patience, "the copy");
+    Hosted::DocumentDatabase::PokeEditor(
+        "maps/mymap/settings/default", *PeekEditor("maps/002-blossom/settings/default"));
+    Tap("back");
+    Until("mapLobby");
+    Tap("openMapExporter");
+    Until("exportMaps");
+    Tap("environment > unfold");
+    Tap("environment > optionProduction");
+    Export("v9");
+    Until([&] { return TextOf("levels > unfold") == "v9"; }, Patience, "the level folders");
+    Tap("uploadLevels");
+    Until(
+        [&] {
+            return !Exporter().IsExporting() && Published("Levels/v9/1.json") && Published("Levels/v9/2.json")
+                && Published("Levels/v9/3.json");
+        },
+        Patience, "the levels");
+
+    // The player's game, on the same hosted folder, takes its levels from v9.
+    Kill();
+    Options.Device.IsDevelopment = false;
+    Config("LevelsVersion", TestCurveConfig("v9", 3));
+    // Past the minute in which a start takes the configuration it fetched last.
+    Skip(120);
+    Start();
+    std::vector<std::string> maps;
+    Resolve<Features::Levels::ILevelsService>().OnLevelStarted.Subscribe(
+        this, [&maps](const Features::Levels::LevelServiceLoadMapsResult& level) {
+            maps.push_back(level.Levels.at(0).MapConfig.MapName);
+        });
+    PlayThroughLevels(*this, 1);
+    UntilBoardReady(*this);
+    ASSERT_FALSE(maps.empty());
+    EXPECT_EQ(maps.back(), "mymap");
 }
 
 } // namespace
