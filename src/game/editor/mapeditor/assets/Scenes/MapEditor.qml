@@ -9,7 +9,7 @@ Rectangle {
     color: Theme.sky
 
     MapEditorMainView {
-        grid: grid
+        grid: cells.grid
         dominoHolder: tiles
         domino: "MapEditor/DominoButton"
         hotKeys: keys
@@ -103,29 +103,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 10
 
-                    Item {
-                        objectName: "grid"
-                        anchors.fill: parent
-                        MapEditorGrid { id: grid }
-
-                        Repeater {
-                            model: grid.columns * grid.rows
-
-                            Rectangle {
-                                required property int index
-                                readonly property int column: index % grid.columns
-                                readonly property int row: Math.floor(index / grid.columns)
-                                readonly property real cell: Math.min(board.width / grid.columns, board.height / grid.rows)
-
-                                x: column * cell + 1
-                                y: row * cell + 1
-                                width: cell - 2
-                                height: cell - 2
-                                radius: 4
-                                color: column < 2 || row < 2 || column > grid.columns - 3 || row > grid.rows - 3 ? "#f0a39a" : "#c9c9c9"
-                            }
-                        }
-                    }
+                    EditorGrid { id: cells; objectName: "grid"; anchors.fill: parent }
                     Item { id: tiles; objectName: "tiles"; anchors.fill: parent }
                 }
             }

@@ -10,7 +10,7 @@ Column {
     width: parent.width
     spacing: 10
 
-    MapGeneratorPreviewZone { id: zone; grid: grid; dominoHolder: tiles; domino: "MapEditor/DominoButton"; infoField: info; layerSlider: slider.slider }
+    MapGeneratorPreviewZone { id: zone; grid: cells.grid; dominoHolder: tiles; domino: "MapEditor/DominoButton"; infoField: info; layerSlider: slider.slider }
 
     Inset {
         width: parent.width
@@ -21,29 +21,7 @@ Column {
             anchors.fill: parent
             anchors.margins: 10
 
-            Item {
-                objectName: root.name + "Grid"
-                anchors.fill: parent
-                MapEditorGrid { id: grid }
-
-                Repeater {
-                    model: grid.columns * grid.rows
-
-                    Rectangle {
-                        required property int index
-                        readonly property int column: index % grid.columns
-                        readonly property int row: Math.floor(index / grid.columns)
-                        readonly property real cell: Math.min(board.width / grid.columns, board.height / grid.rows)
-
-                        x: column * cell + 1
-                        y: row * cell + 1
-                        width: cell - 2
-                        height: cell - 2
-                        radius: 4
-                        color: column < 2 || row < 2 || column > grid.columns - 3 || row > grid.rows - 3 ? "#f0a39a" : "#c9c9c9"
-                    }
-                }
-            }
+            EditorGrid { id: cells; objectName: root.name + "Grid"; anchors.fill: parent }
             Item { id: tiles; objectName: root.name + "Tiles"; anchors.fill: parent }
         }
     }
