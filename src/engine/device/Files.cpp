@@ -1,6 +1,7 @@
 #include "engine/device/Files.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
 #include "engine/device/FileDescriptor.h"
 
 #include <cstring>
@@ -37,7 +38,27 @@ bool WriteAll(const FileDescriptor& file, std::string_view content)
     return file.IsOpen();
 }
 
+struct SealedFolders {
+    std::vector<fs::path> Folders;
+};
+
 } // namespace
+
+bool IsSealed(const fs::path& file)
+{
+    const fs::path normal = fs::absolute(file).lexically_normal();
+    for (const fs::path& folder : Static<SealedFolders>().Folders) {
+        const auto [end, ignored] = std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end());
+        if (end == folder.end())
+            return true;
+    }
+    return false;
+}
+
+void Seal(const fs::path& folder)
+{
+    Static<SealedFolders>().Folders.push_back(fs::absolute(folder).lexically_normal());
+}
 
 fs::path Inside(const fs::path& folder, std::string_view name)
 {
@@ -64,6 +85,8 @@ namespace {
 
 void WriteWith(const fs::path& file, std::string_view content, mode_t mode)
 {
+    if (IsSealed(file))
+        return;
     MakeParent(file);
     const fs::path temporary = Format("{0}.{1}.tmp", file.string(), ::gettid());
     const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC, mode);
@@ -89,6 +112,8 @@ void WritePrivate(const fs::path& file, std::string_view content)
 
 void Append(const fs::path& file, std::string_view content)
 {
+    if (IsSealed(file))
+        return;
     MakeParent(file);
     const FileDescriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
     if (!WriteAll(output, content))

@@ -22,6 +22,12 @@ void WritePrivate(const std::filesystem::path& file, std::string_view content);
 /// Appends in one write, so lines of several processes never mix. Makes missing folders; throws like Write.
 void Append(const std::filesystem::path& file, std::string_view content);
 
+/// Until the run ends, writes into the folder or below it are dropped without a word: for a folder whose owner is
+/// gone, such as a deleted player's.
+void Seal(const std::filesystem::path& folder);
+/// For a writer of its own.
+bool IsSealed(const std::filesystem::path& file);
+
 /// A new folder under the system's temporary folder, removed with everything in it when this object dies.
 class TemporaryFolder {
 public:

@@ -209,7 +209,7 @@ void PreferenceStore::Clear()
 
 void PreferenceStore::Flush()
 {
-    if (m_Database && !m_ChangedKeys.empty()) {
+    if (m_Database && !m_ChangedKeys.empty() && !m_IsSealed) {
         try {
             m_Database->Write(m_Values, m_ChangedKeys);
         } catch (const SQLite::Exception& error) {

@@ -32,6 +32,8 @@ public:
     void Erase(const std::string& key);
     void Clear();
     void Flush();
+    /// From now on `Flush` writes nothing.
+    void Seal() { m_IsSealed = true; }
 
     Event<> SavingFailed;
 
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<Database> m_Database;
     std::filesystem::path m_SetAsideFile;
     bool m_IsFailing = false;
+    bool m_IsSealed = false;
 };
 
 } // namespace Engine

@@ -92,6 +92,13 @@ void DeleteAll()
     Store().Clear();
 }
 
+void DeleteAllAndSeal()
+{
+    Store().Clear();
+    Store().Flush();
+    Store().Seal();
+}
+
 void Save()
 {
     if (auto& held = Static<HeldSaves>(); held.Depth > 0) {

@@ -24,6 +24,9 @@ std::vector<std::string> Keys();
 std::string ValueText(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
+/// Deletes every entry on the disk too; until the run ends, the store then keeps its changes in memory and saves
+/// nothing, so that nothing of a deleted player is written back.
+void DeleteAllAndSeal();
 
 /// Writes all changes in one transaction. Throws `IOException` when the disk refuses; the changes then stay
 /// in memory and go out with the next save that succeeds.

@@ -3,6 +3,8 @@
 #include "kestrel/template/campaignattribution/ICampaignAttributionService.h"
 #include "kestrel/template/deeplinking/IDeepLinkService.h"
 #include "kestrel/template/deleteuser/IDeleteUserSystem.h"
+#include "kestrel/template/userstate/IUserStateSystem.h"
+#include "kestrel/template/userstate/NetworkOnlyUserStateService.h"
 
 namespace Game::Initialization {
 
@@ -18,6 +20,12 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::CampaignAttribution::EmptyCampaignAttributionService>();
     container.Bind<Kestrel::Template::Features::DeleteUser::IDeleteUserSystem>()
         .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
+    container.Bind<Kestrel::Template::UserState::IUserStateSystem>()
+        .To<Kestrel::Template::UserState::EmptyUserStateSystem>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeInterruptionSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeInterruptionSystem>();
+    container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService>()
+        .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionUserService>();
 }
 
 } // namespace Game::Initialization

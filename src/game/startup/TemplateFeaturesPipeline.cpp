@@ -6,6 +6,7 @@
 #include "kestrel/template/conditions/ConditionsInitCommands.h"
 #include "kestrel/template/configs/ConfigServiceInitCommand.h"
 #include "kestrel/template/configversions/ConfigVersionsAnalyticsInitCommand.h"
+#include "kestrel/template/deleteuser/DeleteUserInitCommand.h"
 #include "kestrel/template/devicefeedback/DeviceFeedbackInitCommand.h"
 #include "kestrel/template/devuser/DevUserInitCommand.h"
 #include "kestrel/template/downloading/DownloadingServiceInitCommand.h"
@@ -67,6 +68,7 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Conditions::ConditionsBaseProvidersInitCommand>();
     executor.Add<Kestrel::Template::Advertising::AdvertisingServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::AnrSupervisor::AnrSupervisorInitCommand>();
+    executor.Add<Kestrel::Template::Features::DeleteUser::DeleteUserFeatureInitCommand>();
     executor.Add<Kestrel::Template::Features::Support::SupportSystemInitCommand>();
     executor.Add<Kestrel::Template::Sessions::AdvertisingSessionInteractionInitCommand>();
     executor.Add<Kestrel::Template::Features::Downloading::DownloadingServiceInitCommand>();

@@ -27,6 +27,8 @@ int ReadMirror()
 void Save(int number)
 {
     Preferences::SetInt(AnalyticsSequenceNumberPreprocessor::SequenceNumberDataKey, number);
+    if (Files::IsSealed(MirrorFile()))
+        return;
     // Of one width, so that a smaller number leaves nothing of a larger one behind.
     std::string text = std::to_string(number);
     text = std::string(text.size() < 12 ? 12 - text.size() : 0, ' ') + text + '\n';

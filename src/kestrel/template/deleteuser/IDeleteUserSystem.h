@@ -8,11 +8,8 @@ public:
 
     /// Asks the player whether the account shall be deleted, and deletes it on a yes.
     virtual void ProposeUserDeletion() = 0;
-};
-
-class EmptyDeleteUserSystem final : public IDeleteUserSystem {
-public:
-    void ProposeUserDeletion() override {}
+    /// The player's answer.
+    virtual void PropositionResult(bool isDeletionAccepted) = 0;
 };
 
 } // namespace Kestrel::Template::Features::DeleteUser

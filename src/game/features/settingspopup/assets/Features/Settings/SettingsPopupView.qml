@@ -170,7 +170,6 @@ PopupFrame {
     }
     LinkButton {
         objectName: "deleteAccount"
-        visible: false // The game has no accounts to delete.
         text: Texts.settingsDeleteAccount
         onClicked: view.DeleteAccount()
     }
