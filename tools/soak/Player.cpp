@@ -6,6 +6,7 @@
 #include "game/features/adsdailyprogress/IAdsDailyProgressService.h"
 #include "game/features/lives/ILivesService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
+#include "kestrel/template/deleteuser/IDeleteUserService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "kestrel/template/userstate/IUserStateService.h"
 #include "support/Balances.h"
@@ -430,6 +431,15 @@ std::map<std::string, Player::Extra> Player::DueRewards()
     return due;
 }
 
+bool Player::HasDeletedTheAccount()
+{
+    using Kestrel::Template::Features::DeleteUser::IDeleteUserService;
+    if (!m_Game.IsRunning())
+        return false;
+    const auto* deletion = m_Game.Services().TryResolve<IDeleteUserService>();
+    return deletion && deletion->IsUserDeletedInCurrentSession();
+}
+
 int Player::DeliveredPurchases()
 {
     if (!m_Game.IsRunning())
@@ -441,6 +451,13 @@ int Player::DeliveredPurchases()
 void Player::Restart()
 {
     ++m_Totals.Restarts;
+    if (HasDeletedTheAccount()) {
+        // The game closed behind the deletion, and starts with a new player.
+        m_HasDeleted = true;
+        m_Script.Run("restart");
+        m_HasHadTrouble = !m_Remedy.empty();
+        return;
+    }
     const auto before = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
     const int purchasesBefore = DeliveredPurchases();
     const auto livesBefore = ReadLives();

@@ -47,6 +47,8 @@ public:
     void CheckLives() const;
     /// The connection or a stand-in has been failing at some time since the game last started.
     bool HasHadTrouble() const { return m_HasHadTrouble; }
+    /// Whether the player deleted the account since the last call, and so starts anew.
+    bool TakeDeletion() { return std::exchange(m_HasDeleted, false); }
 
 private:
     enum class Mood { Careful, Curious, Frantic };
@@ -98,6 +100,7 @@ private:
     /// What a restart pays by itself, by balance: the reached chests of a daily ad window that is over, and the
     /// purchases' rewards that wait for the lobby.
     std::map<std::string, Extra> DueRewards();
+    bool HasDeletedTheAccount();
     void Resize();
 
     QPointF AnyPlace();
@@ -126,6 +129,7 @@ private:
     /// The line that ends the present trouble; empty while all is well.
     std::string m_Remedy;
     bool m_HasHadTrouble = false;
+    bool m_HasDeleted = false;
 
     std::size_t m_Fingerprint = 0;
     double m_LastChangeAt = 0;

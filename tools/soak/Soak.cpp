@@ -19,6 +19,7 @@
 #include <iostream>
 #include <malloc.h>
 #include <map>
+#include <ranges>
 #include <unistd.h>
 
 namespace Testing {
@@ -402,8 +403,14 @@ void CheckTopic(GameDriver& game, int kills)
                     received.insert(key(message.Record["event_name"].AsString(), param["value"].AsString()));
             }
         }
+        // What had not reached the topic when the player deleted the account went with it.
+        auto events = game.AllAnalytics();
+        const auto deletion = std::ranges::find(
+            std::views::reverse(events), "delete_account", &std::pair<std::string, GameDriver::AnalyticsParams>::first);
+        if (deletion != std::views::reverse(events).end())
+            events.erase(events.begin(), deletion.base());
         std::vector<std::string> lost;
-        for (const auto& [name, params] : game.AllAnalytics()) {
+        for (const auto& [name, params] : events) {
             if (const auto number = params.find("seq_num");
                 number != params.end() && !received.contains(key(name, number->second)))
                 lost.push_back(key(name, number->second));
@@ -497,6 +504,10 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             errors.Check();
             if (!game.IsRunning())
                 continue;
+            if (player.TakeDeletion()) {
+                std::filesystem::remove(witnessFile);
+                seen = {Level(game), PurchaseCount(game)};
+            }
             if (game.Sees("nextLevel") && Level(game) > seen.Level)
                 Witness::Write(witnessFile, "level", ToText(seen.Level = Level(game)));
             if (PurchaseCount(game) > seen.Purchases)
