@@ -96,6 +96,9 @@ TEST_F(PlayerDataJourney, AWinOnAFullDiskKeepsItsCoinsAndTheGameGoesOn)
     UntilBoardReady(*this);
     const auto& coins = Resolve<Features::CurrencyCoins::ICurrencyCoinsService>();
     const std::int64_t before = coins.CoinsAmount();
+    // The first tap is a milestone of the attribution service, which saves it.
+    TapTile(*this, FreeTiles(*this).at(0));
+    UntilHandSettled(*this);
     {
         const FullDisk fullDisk;
         WinLevel(*this);

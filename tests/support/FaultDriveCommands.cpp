@@ -2,10 +2,13 @@
 #include "engine/device/Http.h"
 #include "engine/device/LinkOpener.h"
 #include "hosted/analytics/LocalHostedAnalytics.h"
+#include "hosted/attribution/LocalAttributionSdk.h"
+#include "hosted/consent/LocalConsentSdk.h"
 #include "hosted/contentserver/ContentServer.h"
 #include "hosted/notifications/LocalPhoneNotifications.h"
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "hosted/push/LocalPushMessaging.h"
+#include "hosted/realtimedatabase/IRealtimeDatabase.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "hosted/signin/SignInSettings.h"
 #include "hosted/timeserver/LocalTimeServer.h"
@@ -104,16 +107,27 @@ void SetFault(GameDriver& game, DriveArguments& arguments)
             FaultNamed<Hosted::Analytics::LocalHostedAnalytics::Faults>(fault));
     else if (service == "pubsub")
         Http::SetFault(std::string(Hosted::PubSub::Address), FaultNamed<Http::Fault>(fault));
-    else
+    else if (service == "consent")
+        Hosted::Consent::ConsentSettings{.Fault = FaultNamed<Hosted::Consent::ConsentFault>(fault)}.Write();
+    else if (service == "attribution") {
+        auto settings = Hosted::Attribution::AttributionSettings::Read();
+        settings.Fault = FaultNamed<Hosted::Attribution::AttributionFault>(fault);
+        settings.Write();
+    } else if (service == "database") {
+        auto settings = Hosted::RealtimeDatabase::RealtimeDatabaseSettings::Read();
+        settings.Fault = FaultNamed<Hosted::RealtimeDatabase::RealtimeDatabaseFault>(fault);
+        settings.Write();
+    } else
         throw DriveException("The service is store, config, ads, analytics, signin, links, time, content, pubsub, "
-                             "notifications or push");
+                             "notifications, push, consent, attribution or database");
 }
 
 } // namespace
 
 DRIVE_COMMAND("fault", "SERVICE FAULT | None",
     "makes a stand-in fail: store Decline…, config Error…, signin SlowInit|FailInit|GraphError|GraphTimeout|"
-    "ForgetToken|NoUserId, notifications Ask|Allowed|Denied…, push AtOnce|Late|Never; until a restart: ads "
+    "ForgetToken|NoUserId, notifications Ask|Allowed|Denied…, push AtOnce|Late|Never, consent "
+    "UpdateError|Stall|NoForm|FormError, attribution SessionRetry|IdsStall, database Error|Stall; until a restart: ads "
     "Load|Show, analytics Error, links Fail, time|content|pubsub Stall…",
     SetFault)
 

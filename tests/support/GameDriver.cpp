@@ -9,6 +9,7 @@
 #include "game/features/preloader/views/PreloaderScenePreparationView.h"
 #include "game/features/profile/ProfileAutoDisplay.h"
 #include "hosted/analytics/LocalHostedAnalytics.h"
+#include "hosted/consent/LocalConsentSdk.h"
 #include "hosted/notifications/LocalPhoneNotifications.h"
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/FirebaseAnalyticsListener.h"
@@ -130,6 +131,8 @@ void GameDriver::Launch()
         AskNoName(Services());
     if (!AsksForNotifications)
         RefuseNotifications();
+    if (!AsksForConsent)
+        Hosted::Consent::LocalConsentSdk::ConsentUnlessAnswered();
     if (const auto isOnline = std::exchange(m_OnlineAtLaunch, {}))
         Network::SetOnline(*isOnline);
 }

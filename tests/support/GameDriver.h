@@ -35,6 +35,8 @@ public:
     bool AsksForName = true;
     /// Off: the phone refuses notifications without asking, so that no dialog covers a level from level 2 on.
     bool AsksForNotifications = true;
+    /// Off: the player has consented, on a fresh install, to all that the consent form asks.
+    bool AsksForConsent = true;
 
     /// Starts the game and waits for the first screen, or until start-up waits for the player.
     void Start();

@@ -26,6 +26,7 @@ protected:
         ShowsTutorials = false;
         AsksForName = false;
         AsksForNotifications = false;
+        AsksForConsent = false;
     }
 
     void TearDown() override;

@@ -103,6 +103,7 @@ void Drive(CommandLine& commandLine)
     game.ShowsTutorials = !commandLine.TakeFlag("--no-tutorials");
     game.AsksForName = game.ShowsTutorials;
     game.AsksForNotifications = game.ShowsTutorials;
+    game.AsksForConsent = game.ShowsTutorials;
     DeviceOptions& device = game.Options.Device;
     device.DataDir = commandLine.TakeValue("--data-dir").value_or(device.DataDir);
     device.HostedDir = commandLine.TakeValue("--hosted-dir").value_or("");

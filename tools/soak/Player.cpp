@@ -63,6 +63,12 @@ constexpr Trouble Troubles[] = {
     {"fault signin GraphTimeout", "fault signin None"},
     {"fault signin ForgetToken", "fault signin None"},
     {"fault signin NoUserId", "fault signin None"},
+    {"fault consent Stall", "fault consent None"},
+    {"fault consent UpdateError", "fault consent None"},
+    {"fault consent FormError", "fault consent None"},
+    {"fault attribution SessionRetry", "fault attribution None"},
+    {"fault attribution IdsStall", "fault attribution None"},
+    {"fault database Error", "fault database None"},
 };
 
 /// The cloud's actions draw from chance of their own, so that they leave the rest of a seed's story as it was.
@@ -101,7 +107,8 @@ void Player::Arrive()
 
 void Player::Recover()
 {
-    for (const char* remedy : {"online on", "fault store None", "fault config None", "fault signin None"})
+    for (const char* remedy : {"online on", "fault store None", "fault config None", "fault signin None",
+             "fault consent None", "fault attribution None", "fault database None"})
         m_Script.Run(remedy);
 }
 

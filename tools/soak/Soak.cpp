@@ -46,6 +46,7 @@ constexpr std::string_view TroubleErrors[] = {
     "Exception while network [GoogleSignIn] init",
     "Error in response of RequestTokenAndGameStateId: No internet connection",
     "Timeout for RequestTokenAndGameStateId is triggered",
+    "Error requesting adjust attribution for",
 };
 
 /// What the game's rules have it log as an error in play itself.

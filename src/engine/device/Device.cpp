@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/AppLinks.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/FileDescriptor.h"
 #include "engine/device/Files.h"
@@ -69,6 +70,7 @@ void LockPlayer(Folders& folders, const fs::path& player)
 void OpenDevice(const DeviceOptions& options)
 {
     AppInfo::SetDevelopment(options.IsDevelopment);
+    AppLinks::Current().SetLaunchLink(options.LaunchLink);
     const fs::path data = options.DataDir.empty() ? DefaultDataDir() : fs::absolute(options.DataDir);
     try {
         auto& folders = Static<Folders>();

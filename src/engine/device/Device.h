@@ -17,6 +17,8 @@ struct DeviceOptions {
     /// Empty: "hosted" under the data folder.
     std::filesystem::path HostedDir = {};
     bool IsDevelopment = false;
+    /// The "wayfarer:" link that the game was started with; empty for none.
+    std::string LaunchLink = {};
 };
 
 /// Opens the data folder and the preference store for this run of the application; they close with the

@@ -32,6 +32,17 @@ std::optional<std::string> CommandLine::TakeValue(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<std::string> CommandLine::TakeArgumentStartingWith(std::string_view prefix)
+{
+    const auto found = std::ranges::find_if(
+        m_Arguments, [prefix](const std::string& argument) { return argument.starts_with(prefix); });
+    if (found == m_Arguments.end())
+        return std::nullopt;
+    std::string argument = *found;
+    m_Arguments.erase(found);
+    return argument;
+}
+
 void CommandLine::RejectRest() const
 {
     if (!m_Arguments.empty())

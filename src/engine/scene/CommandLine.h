@@ -22,6 +22,8 @@ public:
     bool TakeFlag(std::string_view name);
     /// Given as `--name VALUE` or `--name=VALUE`.
     std::optional<std::string> TakeValue(std::string_view name);
+    /// The first argument that begins so, such as a link of the game's scheme.
+    std::optional<std::string> TakeArgumentStartingWith(std::string_view prefix);
     void RejectRest() const;
 
 private:

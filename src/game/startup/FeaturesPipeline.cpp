@@ -9,6 +9,7 @@
 #include "game/editor/mapgenerator/MapGeneratorViewInitCommand.h"
 #include "game/editor/maplobby/MapLobbyInitCommand.h"
 #include "game/editor/mapsettings/MapSettingsInitCommand.h"
+#include "game/features/adjustgameevents/AdjustGameEvents.h"
 #include "game/features/adsdailyprogress/AdsDailyProgressInitCommand.h"
 #include "game/features/advertising/AdvertisingInitCommands.h"
 #include "game/features/audiostate/AudioStateInitCommand.h"
@@ -162,6 +163,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Features::RateUs::RateUsPopupInitCommand>();
     executor.Add<Features::ParallaxEffect::ParallaxEffectInitCommand>();
     executor.Add<Features::Advertising::AdvertisingInitCommand>();
+    executor.Add<Features::AdjustGameEvents::AdjustGameEventsInitCommand>();
     executor.Add<Features::LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierInitCommand>();
     executor.Add<Features::MahjongGameCollectTopLayer::MahjongGameCollectTopLayerInitCommand>();
     executor.Add<Features::EmergencyRewards::EmergencyRewardsInitCommand>();

@@ -18,6 +18,16 @@ void BindPendingFeatures(Container& container)
         .To<Kestrel::Template::Features::Adjust::EmptyAdjustCampaignAttributionTrackerService>();
     container.Bind<Kestrel::Template::Features::CampaignAttribution::ICampaignAttributionService>()
         .To<Kestrel::Template::Features::CampaignAttribution::EmptyCampaignAttributionService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeLevelsService>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeLevelsService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeService>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeService>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeSystem>();
+    container.Bind<Features::DailyWeeklyChallenge::IDailyWeeklyChallengeTutorialSystem>()
+        .To<Features::DailyWeeklyChallenge::EmptyDailyWeeklyChallengeTutorialSystem>();
+    container.Bind<Features::PaperCutApplicationCollection::IPaperCutApplicationCollectionSystem>()
+        .To<Features::PaperCutApplicationCollection::EmptyPaperCutApplicationCollectionSystem>();
     container.Bind<Kestrel::Template::Features::DeleteUser::IDeleteUserSystem>()
         .To<Kestrel::Template::Features::DeleteUser::EmptyDeleteUserSystem>();
     container.Bind<Kestrel::Template::UserState::IUserStateSystem>()

@@ -1,4 +1,6 @@
 #include "game/startup/Pipelines.h"
+#include "kestrel/template/adjust/AdjustCampaignAttribution.h"
+#include "kestrel/template/adjust/AdjustTrackers.h"
 #include "kestrel/template/advertising/AdvertisingServiceInitCommand.h"
 #include "kestrel/template/advertising/debugging/AdvertisingServiceDebuggingInitCommand.h"
 #include "kestrel/template/anrsupervisor/AnrSupervisorInitCommand.h"
@@ -70,6 +72,13 @@ void AddTemplateFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.Add<Kestrel::Template::Features::AnrSupervisor::AnrSupervisorInitCommand>();
     executor.Add<Kestrel::Template::Features::DeleteUser::DeleteUserFeatureInitCommand>();
     executor.Add<Kestrel::Template::Features::Support::SupportSystemInitCommand>();
+    executor.Add<Kestrel::Template::Features::Adjust::AdjustConditionsInitCommand>();
+    executor.Add<Kestrel::Template::Features::Adjust::AdjustAdRevenueTrackerInitCommand>();
+    executor.Add<Kestrel::Template::Features::Adjust::AdjustRewardedAdTrackerInitCommand>();
+    executor.Add<Kestrel::Template::Features::Adjust::AdjustPaymentTrackerInitCommand>();
+    executor.Add<Kestrel::Template::Features::Adjust::AdjustDeleteUserTrackerInitCommand>();
+    executor.Add<Kestrel::Template::Features::Adjust::AdjustCampaignAttributionTrackerInitCommand>();
+    executor.Add<Kestrel::Template::Features::Adjust::AdjustSessionTrackerServiceInitCommand>();
     executor.Add<Kestrel::Template::Sessions::AdvertisingSessionInteractionInitCommand>();
     executor.Add<Kestrel::Template::Features::Downloading::DownloadingServiceInitCommand>();
     executor.Add<Kestrel::Template::Features::Vibration::VibrationInitCommand>();

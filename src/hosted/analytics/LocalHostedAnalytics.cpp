@@ -1,11 +1,20 @@
 #include "hosted/analytics/LocalHostedAnalytics.h"
 
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
+
 namespace Hosted::Analytics {
 namespace {
 
 struct HostedAnalyticsFault {
     LocalHostedAnalytics::Faults Fault = LocalHostedAnalytics::Faults::None;
 };
+
+/// The SDK's own file on the device.
+std::filesystem::path ConsentFile()
+{
+    return DataFolder::Persistent() / "analytics-consent.json";
+}
 
 } // namespace
 
@@ -17,11 +26,13 @@ void LocalHostedAnalytics::SetFault(Faults fault)
 void LocalHostedAnalytics::SetUserId(const std::string& userId)
 {
     Record(Json::Object({{"userId", userId}}));
+    m_UserId = userId;
 }
 
 void LocalHostedAnalytics::SetUserProperty(const std::string& name, const std::string& value)
 {
     Record(Json::Object({{"userProperty", name}, {"value", value}}));
+    m_UserProperties[name] = value;
 }
 
 void LocalHostedAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters)
@@ -29,7 +40,35 @@ void LocalHostedAnalytics::LogEvent(const std::string& name, const std::vector<P
     Json params = Json::Object();
     for (const auto& [key, value] : parameters)
         params[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    Record(Json::Object({{"event", name}, {"params", std::move(params)}}));
+    Json entry = Json::Object({{"event", name}, {"params", std::move(params)}});
+    if (MayStoreAnalytics()) {
+        if (!m_UserId.empty())
+            entry["userId"] = m_UserId;
+        Json properties = Json::Object();
+        for (const auto& [key, value] : m_UserProperties)
+            properties[key] = value;
+        entry["userProperties"] = std::move(properties);
+    }
+    Record(std::move(entry));
+}
+
+bool LocalHostedAnalytics::MayStoreAnalytics()
+{
+    if (!std::exchange(m_IsConsentRead, true)) {
+        if (const auto stored = Json::TryParse(Files::Read(ConsentFile()).value_or("")); stored && stored->IsObject()) {
+            ConsentMap consent;
+            for (const auto& [type, status] : stored->Members()) {
+                if (const auto known = TryParseEnum<ConsentType>(type); known && status.IsString())
+                    consent.emplace_back(
+                        *known, status.AsString() == "Granted" ? ConsentStatus::Granted : ConsentStatus::Denied);
+            }
+            m_Consent = std::move(consent);
+        }
+    }
+    if (!m_Consent)
+        return true;
+    const auto storage = std::ranges::find(*m_Consent, ConsentType::AnalyticsStorage, &ConsentMap::value_type::first);
+    return storage == m_Consent->end() || storage->second == ConsentStatus::Granted;
 }
 
 void LocalHostedAnalytics::SetConsent(const ConsentMap& consent)
@@ -37,7 +76,14 @@ void LocalHostedAnalytics::SetConsent(const ConsentMap& consent)
     Json map = Json::Object();
     for (const auto& [type, status] : consent)
         map[EnumName(type)] = EnumName(status);
+    try {
+        Files::Write(ConsentFile(), map.Dump());
+    } catch (const IOException& error) {
+        LoggerCreator::ForChannel("HostedAnalytics").Warning("The consent is not kept for the next start: {0}", error);
+    }
     Record(Json::Object({{"consent", std::move(map)}}));
+    m_Consent = consent;
+    m_IsConsentRead = true;
 }
 
 void LocalHostedAnalytics::Record(Json entry) const

@@ -6,7 +6,9 @@
 namespace Hosted::Analytics {
 
 /// Sends nothing anywhere: what the service would receive goes to "analytics.jsonl" in the hosted folder, one call
-/// a line: {"userId": …}, {"userProperty": …, "value": …}, {"event": …, "params": {…}} and {"consent": {…}}.
+/// a line: {"userId": …}, {"userProperty": …, "value": …}, {"event": …, "params": {…}} and {"consent": {…}}. An event
+/// carries the user id and the user properties too, unless the consent in force denies analytics storage; as the
+/// service's SDK does, it keeps that consent on the device for the next start.
 class LocalHostedAnalytics final : public IHostedAnalytics {
 public:
     static constexpr std::string_view RecordName = "analytics";
@@ -22,8 +24,13 @@ public:
 
 private:
     void Record(Json entry) const;
+    bool MayStoreAnalytics();
 
     JsonLinesRecorder m_Recorder{RecordName};
+    std::string m_UserId;
+    OrderedMap<std::string, std::string> m_UserProperties;
+    std::optional<ConsentMap> m_Consent;
+    bool m_IsConsentRead = false;
 };
 
 } // namespace Hosted::Analytics

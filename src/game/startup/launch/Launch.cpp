@@ -2,8 +2,10 @@
 
 #include "engine/core/Core.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/desktop/LinkReceiver.h"
 #include "engine/desktop/StartRefusal.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/AppLinks.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Device.h"
 #include "engine/device/RunLog.h"
@@ -18,8 +20,9 @@ namespace Game {
 
 namespace {
 
-constexpr std::string_view Help = R"(Usage: {0} [OPTION...]
-Plays Wayfarer, a tile-matching puzzle.{1}
+constexpr std::string_view Help = R"(Usage: {0} [OPTION...] [LINK]
+Plays Wayfarer, a tile-matching puzzle.{1} A LINK of the form wayfarer:... opens in the game;
+given while the game runs from the same data folder, it goes to that game.
 
   --data-dir DIR     where progress is kept (default: {2})
   --hosted-dir DIR   where the simulated online services keep their data; two players
@@ -67,6 +70,11 @@ void Play(CommandLine& commandLine, const std::vector<std::string>& arguments, b
     options.Device.HostedDir = commandLine.TakeValue("--hosted-dir").value_or("");
     options.Device.IsDevelopment = isDevelopment;
     const Renderer renderer = ParseRenderer(commandLine.TakeValue("--renderer"));
+    if (auto link = commandLine.TakeArgumentStartingWith(AppLinks::Scheme)) {
+        if (!AppLinks::IsGameLink(*link))
+            throw UsageException("The link is too long or has control characters in it.");
+        options.Device.LaunchLink = std::move(*link);
+    }
     commandLine.RejectRest();
 
     // A player's build keeps its log to itself; the development build prints all of it.
@@ -79,6 +87,11 @@ void Play(CommandLine& commandLine, const std::vector<std::string>& arguments, b
     try {
         application = std::make_unique<Application>(clock, options);
     } catch (const DeviceError& error) {
+        // A second start with a link hands it to the game that runs, and ends.
+        const auto player =
+            (options.Device.DataDir.empty() ? DataFolder::Default() : options.Device.DataDir) / "player";
+        if (!options.Device.LaunchLink.empty() && LinkReceiver::SendToRunningGame(player, options.Device.LaunchLink))
+            return;
         // The exit code and standard error say it to a shell; the window to a player who used a launcher.
         if (!host.IsOffscreen())
             ShowStartRefusal(error.what());
@@ -89,6 +102,7 @@ void Play(CommandLine& commandLine, const std::vector<std::string>& arguments, b
         log->Open(DataFolder::Logs());
     EngineLog::Information(Format("Wayfarer {0}, {1} renderer", AppInfo::Version(), host.RendererName()));
     Desktop desktop;
+    const LinkReceiver links(DataFolder::Persistent().parent_path());
     application->Run();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/device/AppInfo.h"
 #include "hosted/analytics/LocalHostedAnalytics.h"
+#include "kestrel/platform/adjust/AdjustTracker.h"
 #include "kestrel/platform/analytics/AnalyticsManager.h"
 #include "kestrel/platform/analytics/LogAnalyticsListener.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
@@ -64,7 +65,17 @@ Task<> AnalyticsInitCommand::ExecuteInternal()
     m_AnalyticsManager->AddAnalyticsPreprocessor(Create<AnalyticsConfigVersionsPreprocessor>(GetContainer()));
 
     m_AnalyticsManager->GetNewEvent(AnalyticsConstants::AppStarted)->Send();
+    RequestTrackingIds();
     return {};
+}
+
+Task<> AnalyticsInitCommand::RequestTrackingIds()
+{
+    auto& tracker = Resolve<Platform::Adjust::IAdjustTrackerService>();
+    const Task<std::string> advertisingId = tracker.GetAdvertisingId();
+    if (const auto adjustId = co_await tracker.GetAdjustId())
+        m_AnalyticsManager->SetUserProperty(AnalyticsConstants::CurrentTrackingSystemId, *adjustId);
+    co_await advertisingId;
 }
 
 Task<> AnalyticsInitCommand::Reinitialize(ReinitializationProgress)

@@ -20,6 +20,8 @@ public:
 private:
     Task<> ExecuteInternal() override;
     void SetUserProperties();
+    /// "tracking_sys_id" once the attribution SDK has answered.
+    Task<> RequestTrackingIds();
 
     Platform::Analytics::IAnalyticsManager* m_AnalyticsManager = nullptr;
 };

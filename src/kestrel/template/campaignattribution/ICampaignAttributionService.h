@@ -8,6 +8,8 @@ namespace Kestrel::Template::Features::CampaignAttribution {
 struct CampaignAttributionData {
     std::string Network;
     std::string Campaign;
+
+    RECORD(Network, Campaign)
 };
 
 class ICampaignAttributionReceiver {
@@ -17,16 +19,20 @@ public:
     virtual void ReceiveCampaignAttribution(const CampaignAttributionData& data) = 0;
 };
 
+/// The install's latest attribution, for whoever needs it now or when it changes.
 class ICampaignAttributionService {
 public:
     virtual ~ICampaignAttributionService() = default;
 
-    /// An attribution that is already known is handed over at once.
+    virtual void Init() = 0;
+    /// An attribution that is already known is handed over at once; a receiver is added once.
     virtual void AddCampaignAttributionReceiver(ICampaignAttributionReceiver& receiver) = 0;
 };
 
+/// Knows no attribution; for tests of its receivers.
 class EmptyCampaignAttributionService final : public ICampaignAttributionService {
 public:
+    void Init() override {}
     void AddCampaignAttributionReceiver(ICampaignAttributionReceiver&) override {}
 };
 

@@ -23,8 +23,9 @@ REGISTER_QML_TYPE(SettingsPopup)
 
 void SettingsPopup::Construct(IPopupManager& popups, INavigator& navigator, IUserModelData& user,
     IDeleteUserSystem& deleteUser, ISupportSystem& support, Leagues::ILeaguesService& leagues,
-    IInternetConnectionService& connection, IUserStateSystem& userState)
+    IInternetConnectionService& connection, IUserStateSystem& userState, IGdprPrivacyOptionsSystem* privacyOptions)
 {
+    m_PrivacyOptions = privacyOptions;
     m_Popups = &popups;
     m_Navigator = &navigator;
     m_User = &user;
@@ -42,7 +43,14 @@ Task<> SettingsPopup::InitAsync(ParamMap)
         m_Navigator->CurrentState()->Name() == MahjongGameView::MahjongGameViewConstants::NavigationName;
     m_MainMenuButton.SetActive(isOnBoard && m_Leagues->Available());
     UpdateShareButtons();
+    m_PrivacyOptionsButton.SetActive(m_PrivacyOptions && m_PrivacyOptions->IsNeeded());
     return {};
+}
+
+void SettingsPopup::ShowPrivacyOptions()
+{
+    if (m_PrivacyOptions)
+        m_PrivacyOptions->Show();
 }
 
 void SettingsPopup::OnStart()

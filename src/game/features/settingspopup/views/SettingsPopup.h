@@ -5,6 +5,7 @@
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
 #include "kestrel/template/deleteuser/IDeleteUserSystem.h"
+#include "kestrel/template/gdpr/GdprAnalytics.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/support/ISupportSystem.h"
 #include "kestrel/template/userdata/UserModel.h"
@@ -20,6 +21,7 @@ class SettingsPopup : public Kestrel::Platform::PopupManager::PopupComponent,
     FIELD(SceneObject, mainMenuButton, m_MainMenuButton)
     FIELD(SceneObject, shareLinkButton, m_ShareLinkButton)
     FIELD(SceneObject, shareLinkNoInternetButton, m_ShareLinkNoInternetButton)
+    FIELD(SceneObject, privacyOptionsButton, m_PrivacyOptionsButton)
 
 public:
     using IPopupManager = Kestrel::Platform::PopupManager::IPopupManager;
@@ -29,14 +31,16 @@ public:
     using ISupportSystem = Kestrel::Template::Features::Support::ISupportSystem;
     using IInternetConnectionService = Kestrel::Template::Features::InternetConnection::IInternetConnectionService;
     using IUserStateSystem = Kestrel::Template::UserState::IUserStateSystem;
+    using IGdprPrivacyOptionsSystem = Kestrel::Template::Features::Gdpr::IGdprPrivacyOptionsSystem;
 
     void Construct(IPopupManager& popups, INavigator& navigator, IUserModelData& user, IDeleteUserSystem& deleteUser,
         ISupportSystem& support, Leagues::ILeaguesService& leagues, IInternetConnectionService& connection,
-        IUserStateSystem& userState);
+        IUserStateSystem& userState, IGdprPrivacyOptionsSystem* privacyOptions);
 
     Task<> InitAsync(ParamMap) override;
 
     Q_INVOKABLE void DeleteAccount() { m_DeleteUser->ProposeUserDeletion(); }
+    Q_INVOKABLE void ShowPrivacyOptions();
     Q_INVOKABLE void ShowTermsAndConditions();
     Q_INVOKABLE void ShowPrivacyPolicy();
     Q_INVOKABLE void ContactSupport() { m_Support->OpenSupport(); }
@@ -56,6 +60,7 @@ private:
     Leagues::ILeaguesService* m_Leagues = nullptr;
     IInternetConnectionService* m_Connection = nullptr;
     IUserStateSystem* m_UserState = nullptr;
+    IGdprPrivacyOptionsSystem* m_PrivacyOptions = nullptr;
 };
 
 } // namespace Features::SettingsPopup

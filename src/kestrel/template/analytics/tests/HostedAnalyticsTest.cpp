@@ -187,13 +187,18 @@ TEST_F(HostedAnalyticsTest, ConfigurationVersionsAreFoundWhenTheyAreBound)
     EXPECT_EQ(recorder.Events[2].second.at("configs"), R"({"1":4})");
 }
 
-TEST_F(HostedAnalyticsTest, TheStandInRecordsWhatItIsToldAndCanFail)
+TEST_F(HostedAnalyticsTest, TheStandInRecordsWhatItIsToldAndCanFailAndADeniedStorageKeepsThePlayerOut)
 {
+    using Hosted::Analytics::ConsentStatus;
+    using Hosted::Analytics::ConsentType;
     Hosted::Analytics::LocalHostedAnalytics hosted;
     hosted.SetUserId("u1");
     hosted.SetUserProperty("app_version", "1.0");
     hosted.LogEvent("ad_impression", {{"value", 0.5}, {"currency", std::string("USD")}});
-    hosted.SetConsent({{Hosted::Analytics::ConsentType::AnalyticsStorage, Hosted::Analytics::ConsentStatus::Granted}});
+    hosted.SetConsent({{ConsentType::AnalyticsStorage, ConsentStatus::Denied}});
+    hosted.LogEvent("level_start", {});
+    Hosted::Analytics::LocalHostedAnalytics later;
+    later.LogEvent("app_started", {});
     Hosted::Analytics::LocalHostedAnalytics::SetFault(Hosted::Analytics::LocalHostedAnalytics::Faults::Error);
     EXPECT_THROW(hosted.SetUserId("u2"), Exception);
     Hosted::Analytics::LocalHostedAnalytics::SetFault(Hosted::Analytics::LocalHostedAnalytics::Faults::None);
@@ -205,8 +210,9 @@ TEST_F(HostedAnalyticsTest, TheStandInRecordsWhatItIsToldAndCanFail)
     }
     EXPECT_EQ(lines,
         (std::vector<std::string>{R"({"userId":"u1"})", R"({"userProperty":"app_version","value":"1.0"})",
-            R"({"event":"ad_impression","params":{"value":0.5,"currency":"USD"}})",
-            R"({"consent":{"AnalyticsStorage":"Granted"}})"}));
+            R"({"event":"ad_impression","params":{"value":0.5,"currency":"USD"},"userId":"u1","userProperties":{"app_version":"1.0"}})",
+            R"({"consent":{"AnalyticsStorage":"Denied"}})", R"({"event":"level_start","params":{}})",
+            R"({"event":"app_started","params":{}})"}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ protected:
     {
         receiver.ReceiveEarlyDeepLinks({"game://SetUserIsDev", "game://open?setuserisdev=1"});
     }
+    void Init() override {}
     void Init(const BuildNumberConfig&) override {}
     std::optional<std::string> BuildNumber() const override { return m_BuildNumber; }
 

@@ -114,6 +114,7 @@ Item {
                     CoinsCounter {}
                 }
                 SettingsButton { x: parent.width - width - Theme.margin; y: 30 }
+                AdjustTestButtons { x: (parent.width - width) / 2; y: 180 } // the development build's only
             }
 
             Item {

@@ -22,6 +22,19 @@ Item {
         }
     }
 
+    // Outlives this scene; the attribution SDK's part stays switched off until it is started.
+    Item {
+        objectName: "AdjustInstaller"
+
+        AdjustInstaller { sdkComponent: sdk }
+        Item {
+            objectName: "AttributionSdk"
+            visible: false
+
+            AttributionSdkComponent { id: sdk }
+        }
+    }
+
     Item {
         objectName: "Initialization"
 

@@ -44,6 +44,7 @@ PopupFrame {
         mainMenuButton: mainMenu
         shareLinkButton: share
         shareLinkNoInternetButton: shareOffline
+        privacyOptionsButton: privacyOptions
     }
     LocalizationPopupOpenerView { id: languages }
 
@@ -168,9 +169,10 @@ PopupFrame {
         LinkButton { objectName: "terms"; width: root.halfWidth; text: Texts.settingsTerms; onClicked: view.ShowTermsAndConditions() }
         LinkButton { objectName: "privacy"; width: root.halfWidth; text: Texts.settingsPrivacy; onClicked: view.ShowPrivacyPolicy() }
     }
-    LinkButton {
-        objectName: "deleteAccount"
-        text: Texts.settingsDeleteAccount
-        onClicked: view.DeleteAccount()
+    Row {
+        spacing: 24
+
+        LinkButton { id: privacyOptions; objectName: "privacyOptions"; width: root.halfWidth; text: Texts.settingsPrivacyOptions; onClicked: view.ShowPrivacyOptions() }
+        LinkButton { objectName: "deleteAccount"; width: privacyOptions.visible ? root.halfWidth : root.contentWidth; text: Texts.settingsDeleteAccount; onClicked: view.DeleteAccount() }
     }
 }
