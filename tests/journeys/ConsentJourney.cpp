@@ -144,5 +144,21 @@ TEST_F(ConsentJourney, ThePrivacyOptionsWithdrawAConsentFromTheSettings)
     EXPECT_EQ(LastConsent(), "AnalyticsStorage=Denied AdStorage=Denied AdPersonalization=Granted AdUserData=Denied");
 }
 
+TEST_F(ConsentJourney, ALaunchLinkWithThisDevicesTestHashMakesAnEnglishMachineAsk)
+{
+    const ScopedLocale american("en_US");
+    Launch();
+    const std::string hash = Hosted::Consent::LocalConsentSdk::DeviceHash();
+    Quit();
+    Options.Device.LaunchLink = "wayfarer://GdprDebug?hash=" + hash + "&loc=true";
+    Launch();
+    Until("consentForm");
+    Options.Device.LaunchLink.clear();
+    Tap("consentRefuse");
+    UntilGone("consentForm");
+    Wait(1);
+    EXPECT_EQ(LastConsent(), AllDenied);
+}
+
 } // namespace
 } // namespace Testing

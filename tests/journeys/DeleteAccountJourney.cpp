@@ -2,9 +2,12 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
 #include "game/features/userprogress/IUserProgressService.h"
+#include "hosted/attribution/LocalAttributionSdk.h"
+#include "kestrel/platform/adjust/AdjustTracker.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/TestLocale.h"
 
 #include <filesystem>
 
@@ -21,6 +24,29 @@ protected:
         Tap("settings");
         Tap("deleteAccount");
         Until("dialogButton1");
+    }
+
+    /// The attribution SDK's device id at each start.
+    static std::vector<std::string> DeviceIds()
+    {
+        std::vector<std::string> ids;
+        for (const Json& entry : Hosted::Attribution::LocalAttributionSdk::Recorded()) {
+            if (entry.Contains("start"))
+                ids.push_back(entry["adid"].AsString());
+        }
+        return ids;
+    }
+
+    static bool DeletionWasTracked()
+    {
+        const auto table = Kestrel::Platform::Adjust::AdjustTrackerEntitiesProvider().GetAvailable().value();
+        const auto row =
+            std::ranges::find(table, "delete_account", &Kestrel::Platform::Adjust::AdjustTrackerEntity::TrackerName);
+        const auto records = Hosted::Attribution::LocalAttributionSdk::Recorded();
+        return std::ranges::any_of(records, [&](const Json& entry) {
+            const Json* token = entry.Find("event");
+            return token && token->AsString() == row->AndroidId;
+        });
     }
 
     static std::vector<std::string> PersistentFiles()
@@ -52,9 +78,21 @@ TEST_F(DeleteAccountJourney, ANoKeepsThePlayerAndAYesStartsTheGameAfreshWithNoth
     EXPECT_EQ(Analytics("delete_account")[0].at("path"), "delete_account_yes");
     Wait(2);
     EXPECT_THAT(PersistentFiles(), testing::IsEmpty());
+    EXPECT_TRUE(DeletionWasTracked());
     Quit();
 
-    Start();
+    AsksForConsent = true;
+    {
+        const ScopedLocale german("de_DE");
+        Start();
+        Until("consentForm");
+        Tap("consentAccept");
+        UntilGone("consentForm");
+        Wait(1);
+    }
+    const auto ids = DeviceIds();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
     EXPECT_NE(UserId(), oldUser);
     EXPECT_EQ(Level(), 1);
     for (const std::string& key : Preferences::Keys())

@@ -6,15 +6,19 @@
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/AppLinks.h"
 #include "game/features/levels/ILevelLoadService.h"
 #include "game/features/levels/LevelsUtils.h"
 #include "game/features/mahjonggame/MahjongService.h"
 #include "game/features/mahjonggame/graphics/MahjongGameGraphicsRecords.h"
 #include "game/features/mahjongmapgenerator/MahjongMapGeneratorService.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationPictureDescription.h"
+#include "hosted/consent/LocalConsentSdk.h"
 #include "kestrel/platform/localization/StringParamsUtility.h"
 #include "kestrel/template/conditions/ConditionVariable.h"
 #include "kestrel/template/conditions/ConditionsService.h"
+#include "kestrel/template/deeplinking/DeepLinkService.h"
+#include "kestrel/template/gdpr/Gdpr.h"
 
 #include <cstring>
 #include <iostream>
@@ -149,6 +153,37 @@ void FuzzPicture(std::string_view text)
     PaperCutApplicationPictures::SplitKey(description.Name + "FullSizePreview");
 }
 
+/// A link that the system opens the game with, through the hub to the consent's debug links.
+void FuzzLink(std::string_view text)
+{
+    using namespace Kestrel::Template::Features;
+    using namespace Kestrel::Platform::GoogleUserMessagingPlatform;
+    struct NoForm final : Hosted::Consent::IConsentFormPresenter {
+        Task<std::optional<Hosted::Consent::ConsentChoice>> Present(bool, Hosted::Consent::ConsentChoice) override
+        {
+            return TaskFromResult(std::optional<Hosted::Consent::ConsentChoice>());
+        }
+    };
+    struct Sources final : DeepLinking::IDeepLinkAdjustSubscriber, DeepLinking::IDeepLinkApplicationSubscriber {
+        void Subscribe(DeepLinking::LinkCallback) override {}
+        void InitAndSubscribe(DeepLinking::LinkCallback callback) override { Activated = std::move(callback); }
+        DeepLinking::LinkCallback Activated;
+    };
+    if (!AppLinks::IsGameLink(text))
+        return;
+    NoForm form;
+    Hosted::Consent::LocalConsentSdk sdk(form);
+    GoogleUmpAdapter adapter(Logger(), sdk);
+    GoogleUmpService ump(Logger(), {}, adapter);
+    Sources sources;
+    DeepLinking::DeepLinkService links(Logger(), sources, sources);
+    Gdpr::GdprGoogleUmpDeeplinkService debugLinks(links, ump);
+    debugLinks.Init();
+    links.Init();
+    sources.Activated(std::string(text));
+    sources.Activated(std::string(text));
+}
+
 struct Target {
     std::string_view Name;
     void (*Run)(std::string_view);
@@ -161,6 +196,7 @@ constexpr Target Targets[] = {
     {"format", FuzzFormat},
     {"catalogue", FuzzCatalogue},
     {"picture", FuzzPicture},
+    {"link", FuzzLink},
 };
 
 const Target* g_Target = nullptr;
@@ -190,6 +226,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     }
     if (!g_Target) {
         std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue or picture.\n";
+}
+
+        std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue or link.\n";
         std::exit(2);
     }
     return 0;
