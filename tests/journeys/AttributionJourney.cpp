@@ -71,6 +71,7 @@ TEST_F(AttributionJourney, TheServiceHearsOfTheStartTheFirstStepsAPurchaseAndAnA
     EXPECT_EQ(Analytics("adjust_session_callback")[0].at("is_success"), "True");
     EXPECT_EQ(Analytics("att_authorization_status").at(0).at("status"), "-2147483648");
     EXPECT_EQ(UserProperty("tracking_network"), "Organic");
+    EXPECT_EQ(UserProperty("tracking_sys_id"), record[2]["adid"].AsString());
 
     UntilBoardReady(*this);
     TapTile(*this, FreeTiles(*this).at(0));
