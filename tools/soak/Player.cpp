@@ -438,15 +438,6 @@ std::map<std::string, Player::Extra> Player::DueRewards()
     return due;
 }
 
-bool Player::HasDeletedTheAccount()
-{
-    using Kestrel::Template::Features::DeleteUser::IDeleteUserService;
-    if (!m_Game.IsRunning())
-        return false;
-    const auto* deletion = m_Game.Services().TryResolve<IDeleteUserService>();
-    return deletion && deletion->IsUserDeletedInCurrentSession();
-}
-
 int Player::DeliveredPurchases()
 {
     if (!m_Game.IsRunning())
@@ -491,6 +482,15 @@ void Player::Restart()
             throw DriveException(Format("A {0} changed {1} from {2} to {3}", how, name, amount, found->second));
     }
     CheckNoLifeFromTheClock(livesBefore, how);
+}
+
+bool Player::HasDeletedTheAccount()
+{
+    using Kestrel::Template::Features::DeleteUser::IDeleteUserService;
+    if (!m_Game.IsRunning())
+        return false;
+    const auto* deletion = m_Game.Services().TryResolve<IDeleteUserService>();
+    return deletion && deletion->IsUserDeletedInCurrentSession();
 }
 
 void Player::Resize()

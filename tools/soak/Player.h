@@ -90,6 +90,7 @@ private:
     bool TryCloudAction(const Controls& controls);
     void CauseTrouble();
     void EndTrouble();
+    bool HasDeletedTheAccount();
     void Restart();
     int DeliveredPurchases();
     /// How much a restart may add to a balance by itself.
@@ -100,7 +101,6 @@ private:
     /// What a restart pays by itself, by balance: the reached chests of a daily ad window that is over, and the
     /// purchases' rewards that wait for the lobby.
     std::map<std::string, Extra> DueRewards();
-    bool HasDeletedTheAccount();
     void Resize();
 
     QPointF AnyPlace();

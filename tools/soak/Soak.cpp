@@ -12,6 +12,7 @@
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
+#include "kestrel/template/userdata/UserModel.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
 
@@ -406,10 +407,9 @@ void CheckTopic(GameDriver& game, int kills)
         }
         // What had not reached the topic when the player deleted the account went with it.
         auto events = game.AllAnalytics();
-        const auto deletion = std::ranges::find(
-            std::views::reverse(events), "delete_account", &std::pair<std::string, GameDriver::AnalyticsParams>::first);
-        if (deletion != std::views::reverse(events).end())
-            events.erase(events.begin(), deletion.base());
+        const auto deletion = std::find_if(
+            events.rbegin(), events.rend(), [](const auto& event) { return event.first == "delete_account"; });
+        events.erase(events.begin(), deletion.base());
         std::vector<std::string> lost;
         for (const auto& [name, params] : events) {
             if (const auto number = params.find("seq_num");
@@ -434,6 +434,19 @@ void CheckTopic(GameDriver& game, int kills)
 }
 
 } // namespace
+
+/// Whether the game plays for another player than the one written in the file, who deleted the account then: what was
+/// seen done was the other's. Writes the game's player into the file.
+bool IsAnotherPlayer(const std::filesystem::path& file, GameDriver& game)
+{
+    const std::string player = game.Resolve<Kestrel::Template::UserData::IUserModelData>().UserId();
+    std::string former;
+    std::ifstream(file) >> former;
+    if (former == player)
+        return false;
+    std::ofstream(file) << player << '\n';
+    return !former.empty();
+}
 
 bool Soak(const SoakOptions& options)
 {
@@ -460,6 +473,8 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             player.Arrive();
         else
             player.Recover();
+        if (IsAnotherPlayer(folder / "player", game))
+            std::filesystem::remove(witnessFile);
         CheckSurvivors(game, Witness::Read(witnessFile));
         LeagueWitness::Check(game, folder / "league-witness");
         errors.Check();
@@ -505,7 +520,7 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             errors.Check();
             if (!game.IsRunning())
                 continue;
-            if (player.TakeDeletion()) {
+            if (player.TakeDeletion() && IsAnotherPlayer(folder / "player", game)) {
                 std::filesystem::remove(witnessFile);
                 seen = {Level(game), PurchaseCount(game)};
             }
