@@ -225,10 +225,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         break;
     }
     if (!g_Target) {
-        std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue or picture.\n";
-}
-
-        std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue or link.\n";
+        std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue, picture or link.\n";
         std::exit(2);
     }
     return 0;
