@@ -12,7 +12,6 @@
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
-#include "kestrel/template/userdata/UserModel.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
 
@@ -213,7 +212,7 @@ struct Witness {
         std::string what;
         std::string value;
         while (lines >> what >> value) {
-            if (what == "loading" || (what == "state" && value != witness.State)) {
+            if (what == "loading" || what == "deleted" || (what == "state" && value != witness.State)) {
                 witness = {
                     0, 0, {}, what == "state" ? value : "", witness.HasPlayedOtherDevice || value == OtherDeviceState};
                 continue;
@@ -315,7 +314,7 @@ struct LeagueWitness {
         std::int64_t league = 0;
         std::int64_t points = 0;
         std::int64_t most = 0;
-        // A load, marked by a negative league, brings the points of the loaded state.
+        // A load, marked by a negative league, brings the points of the loaded state; a deletion, none.
         while (lines >> league >> points)
             most = league < 0 ? 0 : league == number ? std::max(most, points) : most;
         return most;
@@ -405,11 +404,15 @@ void CheckTopic(GameDriver& game, int kills)
                     received.insert(key(message.Record["event_name"].AsString(), param["value"].AsString()));
             }
         }
-        // What had not reached the topic when the player deleted the account went with it.
+        // What had not reached the topic when the player deleted the account went with it, and so did what the game
+        // made until it closed: the next start begins with "app_started".
         auto events = game.AllAnalytics();
-        const auto deletion = std::find_if(
-            events.rbegin(), events.rend(), [](const auto& event) { return event.first == "delete_account"; });
-        events.erase(events.begin(), deletion.base());
+        const auto isNamed = [](std::string_view name) {
+            return [name](const auto& event) { return event.first == name; };
+        };
+        const auto deletion = std::find_if(events.rbegin(), events.rend(), isNamed("delete_account"));
+        if (deletion != events.rend())
+            events.erase(events.begin(), std::find_if(deletion.base(), events.end(), isNamed("app_started")));
         std::vector<std::string> lost;
         for (const auto& [name, params] : events) {
             if (const auto number = params.find("seq_num");
@@ -433,20 +436,28 @@ void CheckTopic(GameDriver& game, int kills)
     }
 }
 
-} // namespace
+/// What a round of kills writes down of the player beside the game's folder.
+constexpr std::string_view WitnessFile = "witness";
+constexpr std::string_view LeagueWitnessFile = "league-witness";
+/// Kept in the game's own store, which only a deletion of the account empties, and a cloud load leaves alone.
+constexpr auto StoreMarkerKey = "SoakWitnessedStore";
 
-/// Whether the game plays for another player than the one written in the file, who deleted the account then: what was
-/// seen done was the other's. Writes the game's player into the file.
-bool IsAnotherPlayer(const std::filesystem::path& file, GameDriver& game)
+/// When the game's store is not the one that the witnesses saw, because the player deleted the account, forgets what
+/// was seen done, which was the deleted player's, though not what was seen of the other device's state, and marks the
+/// new store. The witnesses are told first, so that a kill at any moment leaves nothing of the deleted player. Whether
+/// it forgot.
+bool ForgetDeletedPlayer(const std::filesystem::path& folder)
 {
-    const std::string player = game.Resolve<Kestrel::Template::UserData::IUserModelData>().UserId();
-    std::string former;
-    std::ifstream(file) >> former;
-    if (former == player)
+    if (Preferences::HasKey(StoreMarkerKey))
         return false;
-    std::ofstream(file) << player << '\n';
-    return !former.empty();
+    Witness::Write(folder / WitnessFile, "deleted", "account");
+    Witness::Write(folder / LeagueWitnessFile, "-1", "0");
+    Preferences::SetString(StoreMarkerKey, "1");
+    Preferences::Save();
+    return true;
 }
+
+} // namespace
 
 bool Soak(const SoakOptions& options)
 {
@@ -456,7 +467,8 @@ bool Soak(const SoakOptions& options)
 bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& folder, int round)
 {
     std::filesystem::create_directories(folder);
-    const auto witnessFile = folder / "witness";
+    const auto witnessFile = folder / WitnessFile;
+    const auto leagueWitnessFile = folder / LeagueWitnessFile;
     const int seed = options.Seed * 1000 + round;
     CountingDriver game;
     game.Options.Device.DataDir = folder;
@@ -473,10 +485,9 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             player.Arrive();
         else
             player.Recover();
-        if (IsAnotherPlayer(folder / "player", game))
-            std::filesystem::remove(witnessFile);
+        ForgetDeletedPlayer(folder);
         CheckSurvivors(game, Witness::Read(witnessFile));
-        LeagueWitness::Check(game, folder / "league-witness");
+        LeagueWitness::Check(game, leagueWitnessFile);
         errors.Check();
         if (round == options.Kills) {
             alarm(HangSeconds);
@@ -505,7 +516,7 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
                 watched = sync;
                 sync->StateWillBeLoaded.Subscribe(&watcher, [&](const std::string& state) {
                     Witness::Write(witnessFile, "loading", state);
-                    Witness::Write(folder / "league-witness", "-1", "0");
+                    Witness::Write(leagueWitnessFile, "-1", "0");
                     seen = {Level(game), PurchaseCount(game)};
                     seenLeague = seenBotPoints = 0;
                 });
@@ -520,9 +531,10 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             errors.Check();
             if (!game.IsRunning())
                 continue;
-            if (player.TakeDeletion() && IsAnotherPlayer(folder / "player", game)) {
-                std::filesystem::remove(witnessFile);
+            if (player.TakeDeletion() && ForgetDeletedPlayer(folder)) {
                 seen = {Level(game), PurchaseCount(game)};
+                seenLeague = 0;
+                seenBotPoints = 0;
             }
             if (game.Sees("nextLevel") && Level(game) > seen.Level)
                 Witness::Write(witnessFile, "level", ToText(seen.Level = Level(game)));
@@ -534,7 +546,7 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             }
             if (const std::int64_t points = LeagueWitness::BotPoints(game); points > seenBotPoints) {
                 seenBotPoints = points;
-                Witness::Write(folder / "league-witness", ToText(LeagueWitness::Number(game)), ToText(points));
+                Witness::Write(leagueWitnessFile, ToText(LeagueWitness::Number(game)), ToText(points));
             }
             for (const auto& [what, count] : ChallengeCounts()) {
                 if (int& kept = seen.Challenge[what]; count > kept)
