@@ -1,3 +1,4 @@
+#include "engine/device/Preferences.h"
 #include "hosted/attribution/LocalAttributionSdk.h"
 #include "hosted/realtimedatabase/IRealtimeDatabase.h"
 #include "kestrel/platform/adjust/AdjustTracker.h"
@@ -147,6 +148,27 @@ TEST_F(AttributionJourney, AnUnattributedInstallIsCheckedAgainstItsRecordUntilOn
     Wait(3);
     EXPECT_EQ(Analytics("attrib_valid_requested").size(), 2u);
     EXPECT_EQ(UserProperty("tracking_network"), "Meadow Ads");
+}
+
+TEST_F(AttributionJourney, AFinishedPictureIsAMilestoneOnceAndFoundInTheHistoryOfAPlayerWhoFinishedOneBefore)
+{
+    StartInLobby(*this, 13);
+    EXPECT_EQ(Count("first_application_completed"), 0);
+    Option("Pass Current Applique");
+    Wait(0.5);
+    EXPECT_EQ(Count("first_application_completed"), 1);
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Count("first_application_completed"), 1) << "The history's picture was told of already";
+
+    // A player who finished the picture before the milestones were there.
+    Preferences::DeleteKey("UserModel-AdjustGameEventsUserModel");
+    Preferences::DeleteKey("UserModel-AdjustTrackOnceEventsSaveModel");
+    Preferences::Save();
+    Kill();
+    Start();
+    Wait(1);
+    EXPECT_EQ(Count("first_application_completed"), 2);
 }
 
 } // namespace

@@ -82,7 +82,13 @@ void AdjustGameEventsService::Init()
         TrackActionOnce(FirstRewardedAd);
         OnRewardedVideo();
     });
+    m_Collection.OnNewApplicationStarted.Subscribe(
+        this, [this](const auto&) { TrackActionOnce(FirstApplicationCompleted); });
     m_Payments.Events().ProductPurchased.Subscribe(this, &AdjustGameEventsService::OnPurchase);
+    // A player who finished a picture before this feature came hears of it now.
+    const auto history = m_CollectionUser.GetHistory();
+    if (std::ranges::any_of(history, [](const auto& entry) { return entry.second.Completed; }))
+        TrackActionOnce(FirstApplicationCompleted);
 }
 
 void AdjustGameEventsService::TrackActionOnce(const std::string& name)

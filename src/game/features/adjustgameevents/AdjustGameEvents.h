@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
+#include "game/features/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
 #include "game/features/userprogress/IUserProgressService.h"
 #include "kestrel/platform/adjust/AdjustTracker.h"
 #include "kestrel/platform/advertising/IAdvertisingManagerCallbacks.h"
@@ -53,7 +55,9 @@ public:
         Kestrel::Platform::Adjust::IAdjustTrackerService& tracker, MahjongGame::IMahjongService& board,
         UserProgress::IUserProgressService& progress, Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks& ads,
         Kestrel::Template::Features::UserAnalytics::IUserAnalyticsService& statistics,
-        Kestrel::Platform::Payments::IPaymentService& payments)
+        Kestrel::Platform::Payments::IPaymentService& payments,
+        PaperCutApplicationCollection::IPaperCutApplicationCollectionService& collection,
+        PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& collectionUser)
         : m_Logger(std::move(logger)),
           m_Model(model),
           m_Tracker(tracker),
@@ -61,7 +65,9 @@ public:
           m_Progress(progress),
           m_Ads(ads),
           m_Statistics(statistics),
-          m_Payments(payments)
+          m_Payments(payments),
+          m_Collection(collection),
+          m_CollectionUser(collectionUser)
     {
     }
 
@@ -88,6 +94,8 @@ private:
     Kestrel::Platform::Advertising::IAdvertisingManagerCallbacks& m_Ads;
     Kestrel::Template::Features::UserAnalytics::IUserAnalyticsService& m_Statistics;
     Kestrel::Platform::Payments::IPaymentService& m_Payments;
+    PaperCutApplicationCollection::IPaperCutApplicationCollectionService& m_Collection;
+    PaperCutApplicationCollection::IPaperCutApplicationCollectionUserService& m_CollectionUser;
 };
 
 class AdjustGameEventsInitCommand final : public BaseFeatureInitCommand {
