@@ -1,3 +1,4 @@
+#include "kestrel/platform/adjust/AdjustInstallerEvents.h"
 #include "kestrel/platform/adjust/AdjustTracker.h"
 #include "support/FeatureTest.h"
 
@@ -117,6 +118,31 @@ TEST_F(AdjustTrackerServiceTest, TheIdsAreAskedForOnceAtTheStartAndAwaitedUntilT
     m_Adapter.AdvertisingId.SetResult(std::nullopt);
     EXPECT_EQ(Await(adjustId), std::nullopt);
     EXPECT_EQ(Await(advertisingId), "");
+}
+
+TEST_F(AdjustTrackerServiceTest, TheInstallersEventsHandTheirLastValueToALateSubscriberOnceAndForgetNone)
+{
+    ReplayingEvent<std::string> links;
+    const Owner early;
+    const Owner late;
+    std::vector<std::string> seenEarly;
+    std::vector<std::string> seenLate;
+    links.Subscribe(&early, [&](const std::string& link) { seenEarly.push_back("a:" + link); });
+    // Subscribing again replaces the first handler.
+    links.Subscribe(&early, [&](const std::string& link) { seenEarly.push_back(link); });
+    links.Raise("wayfarer://one");
+    links.Subscribe(&late, [&](const std::string& link) { seenLate.push_back(link); });
+    EXPECT_EQ(seenEarly, std::vector<std::string>{"wayfarer://one"});
+    EXPECT_EQ(seenLate, std::vector<std::string>{"wayfarer://one"});
+
+    // What the installer does with a link or an attribution that is none: handed on, kept from later subscribers.
+    links.Raise("");
+    links.Forget();
+    std::vector<std::string> seenLater;
+    const Owner later;
+    links.Subscribe(&later, [&](const std::string& link) { seenLater.push_back(link); });
+    EXPECT_TRUE(seenLater.empty());
+    EXPECT_EQ(seenLate, (std::vector<std::string>{"wayfarer://one", ""}));
 }
 
 } // namespace

@@ -103,6 +103,9 @@ void AdjustInstaller::OnMainThread(std::function<void(AdjustInstaller&)> call)
 void AdjustInstaller::OnDeferredDeepLinkOpened(const std::string& deepLink)
 {
     DeferredDeepLinkOpened.Raise(deepLink);
+    // An empty link is handed on, but not to later subscribers.
+    if (deepLink.empty())
+        DeferredDeepLinkOpened.Forget();
 }
 
 void AdjustInstaller::OnAttributionChanged(const std::optional<AttributionRecord>& attribution)
