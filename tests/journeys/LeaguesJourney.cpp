@@ -1,3 +1,4 @@
+#include "engine/scene/Button.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
@@ -13,6 +14,8 @@
 #include "support/LosePlay.h"
 #include "support/TutorialPlay.h"
 #include "support/WinPlay.h"
+
+#include <QQuickItem>
 
 namespace Testing {
 namespace {
@@ -356,6 +359,66 @@ TEST_F(LeaguesJourney, ALevelWonAtTheFirstTryShowsTheTableAsItWasThenItsDoubledP
     TryAgain(*this);
     LoseLevel(*this);
     EXPECT_FALSE(GiveUpSeeingTheLeagueBonus());
+}
+
+TEST_F(LeaguesJourney, AnEventsBlockLaidOverTheWinTableTakesEveryTapUntilItClosesAndTheTableAnswersAgain)
+{
+    // The tug match and the coins rush, on offer at this level, lay their blocks over the table in the same win.
+    const std::vector<std::pair<std::string, std::string>> blocks{
+        {"tugMatchWinBlock", "winBlockClose"}, {"coinsRushWinBlock", "coinsRushStart > close"}};
+    StartAtLevel(*this, 25);
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    Until("winPopup");
+    Until([&] {
+        if (std::ranges::any_of(blocks, [&](const auto& block) { return Sees(block.first); }))
+            return true;
+        TapAt({30, 300});
+        return false;
+    });
+    Wait(1);
+    ASSERT_TRUE(Sees("leaguesWinBlock")) << "the table stays beneath";
+    // A rewarded place's box, which opens the rewards' hint when a tap reaches it.
+    SceneObject box;
+    for (const SceneObject& candidate : FindAll("leaguesRowRewards"))
+        if (!box && candidate.Require<Engine::Button>()->IsInteractable())
+            box = candidate;
+    ASSERT_TRUE(box);
+    auto* flick = Find("leaguesWinTable")->property("flickable").value<QQuickItem*>();
+    ASSERT_TRUE(flick);
+
+    int closed = 0;
+    Until([&] {
+        if (CanTap("nextLevel"))
+            return true;
+        for (const auto& [block, close] : blocks) {
+            if (!CanTap(close))
+                continue;
+            EXPECT_FALSE(CanTap("leaguesRowRewards")) << "under " << block;
+            for (int tap = 0; tap < 3; ++tap) {
+                TapAt(box.WorldPosition());
+                Wait(0.3);
+            }
+            EXPECT_FALSE(Sees("leaguesRewardsHint")) << "a tap passed " << block << " on to the table";
+            // Beside the block's own controls, on its margin over the table's.
+            const double scrolled = flick->property("contentY").toDouble();
+            Drag({100, 950}, {100, 1400});
+            Wait(0.5);
+            EXPECT_EQ(flick->property("contentY").toDouble(), scrolled) << "a drag passed " << block << " on";
+            EXPECT_TRUE(Sees(block));
+            Tap(close);
+            UntilGone(block);
+            ++closed;
+        }
+        // The next block follows a tap.
+        TapAt({30, 300});
+        return false;
+    });
+    EXPECT_GE(closed, 1);
+    EXPECT_FALSE(Sees("winAdditionalCover"));
+    Tap(box);
+    EXPECT_NO_THROW(Until("leaguesRewardsHint")) << "in front again, the table answers";
+    GoToNextLevel(*this);
 }
 
 TEST_F(LeaguesJourney, AWeekThatEndsDuringALevelShowsItsResultAndItsRewardsOverTheWinPopup)

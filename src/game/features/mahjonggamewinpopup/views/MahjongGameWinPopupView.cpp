@@ -25,6 +25,7 @@ void MahjongGameWinPopupView::Construct(IMahjongGameWinPopupAdsService& adsServi
 void MahjongGameWinPopupView::OnCreate()
 {
     m_FakeBackground->Object().SetActive(false);
+    m_AdditionalCover.SetActive(false);
     m_NavigationPanels->OnSkipPressed.Subscribe(this, &MahjongGameWinPopupView::ProcessSequence);
     m_NavigationPanels->OnGoToLobbyPressed.Subscribe(this, &MahjongGameWinPopupView::GoToLobby);
     m_NavigationPanels->OnNextLevelPressed.Subscribe(this, &MahjongGameWinPopupView::GoToNextLevel);
@@ -85,6 +86,9 @@ Task<Ref<IMahjongGameWinPopupSubPopup>> MahjongGameWinPopupView::ChangeSubPopup(
         const auto loaded = co_await Load(entry.AssetName, isAdditional ? m_AdditionalContainer : m_Container);
         if (loaded.View) {
             (isAdditional ? m_Additional : m_Main) = loaded;
+            // Only the sub-popup in front answers taps; the main one stays in view beneath.
+            if (isAdditional)
+                m_AdditionalCover.SetActive(true);
             co_return loaded.View;
         }
     }
@@ -173,6 +177,8 @@ Task<> MahjongGameWinPopupView::Hide(ShownSubPopup* shown)
     } catch (const OperationCanceled&) {
         // It destroyed itself before its flow had ended.
     }
+    if (shown == &m_Additional)
+        m_AdditionalCover.SetActive(false);
     m_Advertising->BeforeSubPopupIsHidden(std::exchange(*shown, {}).Type);
 }
 

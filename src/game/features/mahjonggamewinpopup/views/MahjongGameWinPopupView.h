@@ -20,6 +20,8 @@ class MahjongGameWinPopupView : public Kestrel::Platform::PopupManager::PopupCom
     Q_OBJECT
     FIELD(SceneObject, container, m_Container)
     FIELD(SceneObject, additionalContainer, m_AdditionalContainer)
+    /// Takes the taps that would pass an additional sub-popup on to the main one beneath it.
+    FIELD(SceneObject, additionalCover, m_AdditionalCover)
     FIELD(Ref<MahjongGameWinPopupFlyContainerView>, flyContainer, m_FlyContainer)
     FIELD(Ref<MahjongGameWinPopupNavigationPanelsView>, navigationPanels, m_NavigationPanels)
     FIELD(Ref<MahjongGameWinPopupFakeBackground>, fakeBackground, m_FakeBackground)

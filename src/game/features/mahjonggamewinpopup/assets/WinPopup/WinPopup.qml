@@ -13,6 +13,7 @@ Item {
     MahjongGameWinPopupView {
         container: main
         additionalContainer: additional
+        additionalCover: additionalCover
         flyContainer: flights
         navigationPanels: panels
         fakeBackground: transition
@@ -71,7 +72,13 @@ Item {
 
             WinEmotion { id: emotion; anchors.fill: parent }
             Item { id: main; anchors.fill: parent }
-            Item { id: additional; anchors.fill: parent }
+            Item {
+                id: additional
+                anchors.fill: parent
+
+                // Below the additional sub-popup, which is laid in after it, and over the main one.
+                Item { id: additionalCover; objectName: "winAdditionalCover"; anchors.fill: parent; ClickBlocker {} }
+            }
             WinNavigationPanels { id: panels; y: 1480; width: parent.width }
         }
 

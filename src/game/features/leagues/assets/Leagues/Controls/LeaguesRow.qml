@@ -41,6 +41,8 @@ Item {
         objectName: "leaguesRowRewards"
         x: 596; y: 0; width: 90; height: 100
         interactable: firstBox.visible || box.visible
+        // A place without rewards has no box to tap, and takes no taps.
+        enabled: interactable
         Icon { id: firstBox; x: 8; y: 10; size: 72; name: "Trophy"; visible: false }
         Icon { id: box; x: 8; y: 10; size: 72; name: "Chest"; visible: false }
     }

@@ -22,6 +22,8 @@ Item {
         hideTime: 0.25
         rewardsFlyAnimTime: 0.5
     }
+    // A rewarded place's box tells what the place wins, as on the league screen.
+    Binding { target: table.scroll; property: "hintView"; value: bubble }
 
     Animator {
         id: animator
@@ -73,4 +75,5 @@ Item {
     }
 
     WinAdditionalRewards { id: badges; y: 420 }
+    LeaguesRewardsBubble { id: bubble }
 }
