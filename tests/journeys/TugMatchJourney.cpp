@@ -4,6 +4,7 @@
 #include "game/features/tugmatch/TugMatchTable.h"
 #include "journeys/WildTaps.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
+#include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -222,6 +223,32 @@ TEST_F(TugMatchJourney, TheTutorialRunsOnTheFirstProgressPageAndEndsOnPlay)
     UntilBoardReady(*this);
     EXPECT_TRUE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed("TugMatch"));
     EXPECT_TRUE(Data().InGame());
+}
+
+TEST_F(TugMatchJourney, AMatchThatRunsOutOfTimeUnderTheTutorialEndsItAndLeavesTheWayOn)
+{
+    TutorialsShown = {"TugMatch"};
+    StartInLobby(*this, 22);
+    Until([&] {
+        if (!Sees("TugMatchPopup") && CanTap("close"))
+            Tap("close");
+        return Sees("tugMatchStart");
+    });
+    Tap("tugMatchStart");
+    Until("tugMatchBracketView");
+    UntilGone("tugMatchSearch");
+    Wait(1);
+    Tap("tugMatchTableTouch");
+    UntilTutorialStage(*this, "TugMatch", "Progress");
+
+    Skip(4 * 3600 + 1);
+    Until("tugMatchLostByTime");
+    Wait(1);
+    EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial());
+    Tap("tugMatchLostByTimeTouch");
+    UntilGone("TugMatchPopup");
+    EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed("TugMatch"))
+        << "it shows again in the next match";
 }
 
 TEST_F(TugMatchJourney, OfflineTheIconAndThePagesWaitAndTheRoundIsDecidedBackOnline)

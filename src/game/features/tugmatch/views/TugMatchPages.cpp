@@ -252,6 +252,14 @@ void TugMatchTutorialComponentView::OnDisable()
     m_Service->IsCanShowTutorial = false;
 }
 
+void TugMatchTutorialComponentView::StopForLoss()
+{
+    m_Service->IsCanShowTutorial = false;
+    const auto level = IsHasTutorial() ? TutorialSystem().GetCurrentLevel() : nullptr;
+    if (level && level->Id() == TugMatchConstants::EventId)
+        TutorialSystem().TerminateTutorial();
+}
+
 void TugMatchProgressView::AddListeners()
 {
     TugMatchMainPopUpComponent::AddListeners();
@@ -456,6 +464,8 @@ void TugMatchProgressView::ShowLoss(TugMatchEventState state)
     if (state != TugMatchEventState::LoseGame || !Object().IsActive())
         return;
     MakeUnInteractable();
+    // Its Play would start nothing now, and the tutorial would hide the way on.
+    m_TutorialComponentView->StopForLoss();
     const bool byOpponent = m_Timers->IsInGame();
     SetTrigger(byOpponent ? "Lose" : "Tie");
     const auto& result = byOpponent ? m_LoseByOpponent : m_LoseByTime;

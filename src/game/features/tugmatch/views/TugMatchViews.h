@@ -172,6 +172,8 @@ public:
 
     bool IsHasTutorial() const { return TutorialSystem().HasTutorial(); }
     bool IsPassed() const { return IsTutorialPassed(); }
+    /// A match that ends under the tutorial leaves nothing for it to point at: it ends unpassed, for the next match.
+    void StopForLoss();
 
 private:
     void OnEnable() override;
