@@ -333,6 +333,23 @@ TEST_F(CloudSaveJourney, OfflineNothingIsAskedAndTheFirstSaveOnlineCarriesWhatCh
     EXPECT_FALSE(Peek("SyncProgress/" + state)->Contains("F"));
 }
 
+TEST_F(CloudSaveJourney, DeletingTheAccountSignsOutOfTheConnectedNetwork)
+{
+    StartInLobby(*this);
+    ConnectFacebook();
+    Until("FacebookSignOut");
+    Tap("close");
+    Tap("close");
+    UntilGone("settingsPopup");
+    Tap("settings");
+    Tap("deleteAccount");
+    Until("dialogButton1");
+    Tap("dialogButton0");
+    Until([this] { return m_Log.Contains("UserStateUserDeletionService: finish"); });
+    ASSERT_EQ(Analytics("progress_logout_completed").size(), 1u);
+    EXPECT_EQ(Analytics("progress_logout_completed")[0].at("soc_net"), "Facebook");
+}
+
 TEST_F(CloudSaveJourney, TheTestersScreenSignsInSavesAndLoadsAndTheConsoleSetsTheCloudsFlagsAndFaults)
 {
     Options.Device.IsDevelopment = true;

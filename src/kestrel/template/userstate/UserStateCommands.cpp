@@ -5,6 +5,7 @@
 #include "kestrel/template/userstate/UserStateProgressMigration.h"
 #include "kestrel/template/userstate/UserStateSettingsAssets.h"
 #include "kestrel/template/userstate/UserStateSystem.h"
+#include "kestrel/template/userstate/UserStateUserDeletionService.h"
 
 namespace Kestrel::Template::UserState {
 
@@ -35,6 +36,8 @@ void UserStateServiceInitCommand::BindDependencies()
     Bind<IUserStateProgressMigrationService>().To<UserStateProgressMigrationService>();
     Bind<IUserStateProgressMigrationSystem>().To<UserStateProgressMigrationSystem>();
 
+    Bind<IUserStateUserDeletionService>().To<UserStateUserDeletionService>();
+
     BindUserModel<UserStateAnalyticsService, UserStateAnalyticsStorage>();
     Bind<IUserStateAnalyticsService>().To<UserStateAnalyticsService>();
 }
@@ -44,6 +47,7 @@ Task<> UserStateServiceInitCommand::InitServices()
     Resolve<IUserStateService>().Init();
     Resolve<IUserStateAutoSyncService>().Init();
     Resolve<IUserStateProgressMigrationService>().Init();
+    Resolve<IUserStateUserDeletionService>().Init();
     Resolve<IUserStateAnalyticsService>().Init();
     return {};
 }

@@ -8,6 +8,7 @@
 #include "kestrel/template/userstate/UserStateProgressMigration.h"
 #include "kestrel/template/userstate/UserStateService.h"
 #include "kestrel/template/userstate/UserStateSettingsAssets.h"
+#include "kestrel/template/userstate/UserStateUserDeletionService.h"
 #include "kestrel/template/userstate/views/UserStateReinitializingView.h"
 #include "support/FeatureTest.h"
 #include "support/TestConfigService.h"
@@ -34,6 +35,8 @@ public:
     std::vector<std::string> SupportedNetworks() const override { return {"Facebook"}; }
     std::vector<std::string> ActiveNetworks() const override
     {
+        if (!Active.empty())
+            return Active;
         return SignedIn ? std::vector<std::string>{"Facebook"} : std::vector<std::string>{};
     }
     bool IsNetworkSupported(const std::string& network) const override { return network == "Facebook"; }
@@ -62,11 +65,14 @@ public:
         return TaskFromResult(SocialAuthenticationSignInResult{
             network, {Answer, Answer == SocialAuthenticationActionStatus::Failed ? "refused" : ""}});
     }
-    Task<> SignOut(std::string) override
+    /// Takes a few frames, as the networks' sign-outs do.
+    Task<> SignOut(std::string network) override
     {
+        SignOutSteps.push_back("start " + network);
+        co_await Wait::Frames(2);
         SignedIn = false;
         ++SignOuts;
-        return {};
+        SignOutSteps.push_back("end " + network);
     }
     Task<> SignOutFromAllExcept(std::string) override { return {}; }
 
@@ -75,6 +81,9 @@ public:
     bool SignedIn = false;
     bool Initialized = true;
     int SignOuts = 0;
+    /// When set, the active networks instead of the signed-in "Facebook".
+    std::vector<std::string> Active;
+    std::vector<std::string> SignOutSteps;
 };
 
 struct TestInternet final : Kestrel::Template::Features::InternetConnection::IInternetConnectionService {
@@ -335,6 +344,44 @@ TEST_F(UserStateTest, AMigrationThatThrowsStillEndsAndKeepsItsTarget)
     EXPECT_THROW(Await(migration.TryMigrateProgress()), Exception);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(storage->MigrateIntoStateId(), "theirs");
+}
+
+/// Hands the one asynchronous step that registers to the test.
+struct TestDeletion final : Kestrel::Template::Features::DeleteUser::IDeleteUserService {
+    void AddProcessor(Kestrel::Template::Features::DeleteUser::IDeleteUserDataProcessor&) override {}
+    void AddAsyncProcessor(Kestrel::Template::Features::DeleteUser::IDeleteUserDataAsyncProcessor& processor) override
+    {
+        processor.RegisterLogger(LoggerCreator::ForChannel("DeleteUser"));
+        Step = &processor;
+    }
+    Task<> DeleteUser() override { return Step->DeleteData(); }
+    bool IsUserDeletedInCurrentSession() const override { return false; }
+    void EnableExitApplicationOnDeletion() override {}
+
+    Kestrel::Template::Features::DeleteUser::IDeleteUserDataAsyncProcessor* Step = nullptr;
+};
+
+TEST_F(UserStateTest, AnAccountDeletionSignsOutOfEachNetworkInTurnAndKeepsTheState)
+{
+    TestDeletion deletion;
+    UserStateUserDeletionService step(deletion, Service(), m_Social);
+    step.Init();
+    ASSERT_EQ(deletion.Step, &step);
+
+    Await(deletion.DeleteUser());
+    EXPECT_TRUE(m_Social.SignOutSteps.empty()) << "Nothing to sign out of";
+    EXPECT_TRUE(m_Log.Contains("UserStateUserDeletionService: start"));
+    EXPECT_TRUE(m_Log.Contains("UserStateUserDeletionService: finish"));
+
+    ASSERT_EQ(Await(Service().SignInIntoNetwork("Facebook")).Status, UserStateModificationStatus::Success);
+    const std::string state = Service().GetGameStateIdFromServer();
+    const bool wasAuthorized = Server().IsAuthorized();
+    m_Social.Active = {"Facebook", "GoogleSignIn"};
+    Await(deletion.DeleteUser());
+    EXPECT_EQ(m_Social.SignOutSteps,
+        (std::vector<std::string>{"start Facebook", "end Facebook", "start GoogleSignIn", "end GoogleSignIn"}));
+    EXPECT_EQ(Service().GetGameStateIdFromServer(), state);
+    EXPECT_EQ(Server().IsAuthorized(), wasAuthorized);
 }
 
 TEST(UserStateReinitializingViewTest, EachStageFillsItsOwnSlice)
