@@ -1,5 +1,6 @@
 #include "engine/scene/Button.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/gametutorial/IGameTutorialActiveTutorialProvider.h"
 #include "game/features/leagues/ILeaguesBotsService.h"
 #include "game/features/leagues/ILeaguesService.h"
 #include "game/features/leagues/LeaguesHistoryService.h"
@@ -201,6 +202,26 @@ TEST_F(LeaguesJourney, ANewPlayerWhoWinsTenLevelsFindsTheBronzeLeagueItsGardenAn
     Tap("leaguesButton");
     Until([&] { return CanTap("leaguesClose"); });
     EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial()) << "once";
+}
+
+TEST_F(LeaguesJourney, WhileTheLeaguesScreenCoversTheLobbyNoLobbyTutorialStartsUnderIt)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    const auto keywords = [this] {
+        return Resolve<Features::GameTutorial::IGameTutorialActiveTutorialProvider>().GetActiveLevelId();
+    };
+    EXPECT_THAT(keywords(), ::testing::HasSubstr("[lobby]"));
+
+    // A lobby tutorial that started now would lift buttons that the screen hides, and wait for a tap on them for good.
+    Tap("leaguesButton");
+    Until([&] { return CanTap("leaguesClose"); });
+    EXPECT_THAT(keywords(), ::testing::Not(::testing::HasSubstr("[lobby]")));
+
+    Tap("leaguesClose");
+    UntilGone("leaguesScreen");
+    Until([&] { return keywords().find("[lobby]") != std::string::npos; });
 }
 
 TEST_F(LeaguesJourney, OfflineTheButtonIsGreyBeforeTheTutorialAndTheScreenShowsItsOfflineForm)

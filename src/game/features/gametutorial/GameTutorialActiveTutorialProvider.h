@@ -13,7 +13,7 @@ namespace Features::GameTutorial {
 
 class GameTutorialActiveTutorialProvider : public IGameTutorialActiveTutorialProvider {
 public:
-    static constexpr auto InLobbyKeyword = "[lobby]";
+    static constexpr auto InLobbyKeyword = GameTutorial::InLobbyKeyword;
     static constexpr auto OnFieldKeyword = "[field]";
     static constexpr auto OnDailyWeeklyFieldKeyword = "[daily-weekly-field]";
     static constexpr auto InPaperCutApplicationsKeyword = "[applique]";

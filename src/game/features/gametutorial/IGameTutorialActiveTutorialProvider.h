@@ -6,12 +6,16 @@ namespace Features::GameTutorial {
 
 namespace Tutorial = Kestrel::Template::Features::Tutorial;
 
+/// Holds in the lobby while nothing covers it.
+constexpr auto InLobbyKeyword = "[lobby]";
+
 /// A feature whose tutorials start on keywords of its own, such as "[BoosterUndo]".
 class IGameTutorialActiveTutorialKeysProvider {
 public:
     virtual ~IGameTutorialActiveTutorialKeysProvider() = default;
 
-    /// Appends the keywords that hold now. `currentLevel` is the displayed level.
+    /// Appends the keywords that hold now, or takes out the screen's keyword while a screen of its own covers that
+    /// screen. `currentLevel` is the displayed level.
     virtual void AddKeys(int currentLevel, std::vector<std::string>& keywords) = 0;
 };
 

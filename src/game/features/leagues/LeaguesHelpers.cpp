@@ -32,6 +32,8 @@ void LeaguesTutorialService::RewardBotsWithPoints()
 
 void LeaguesTutorialService::AddKeys(int, std::vector<std::string>& keywords)
 {
+    if (IsScreenOpen)
+        std::erase(keywords, GameTutorial::InLobbyKeyword);
     if (m_Leagues.Started() && m_Profile.IsRegistered() && !m_ProfileSystem.ProfileCreationPopupOpened()
         && !m_ProfileSystem.ProfilePopupOpened() && m_Leagues.IsOnline() && m_Leagues.GetLeagueNumber() == 1)
         keywords.emplace_back(LeaguesAvailableKeyword);

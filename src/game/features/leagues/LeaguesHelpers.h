@@ -33,6 +33,8 @@ public:
 
     /// Holds the league screen's progress animation while a tutorial step shows.
     bool IsProgressPaused = false;
+    /// While the league's screen covers the lobby, the lobby's own tutorials wait: what they point at is hidden.
+    bool IsScreenOpen = false;
 
     void Init();
     void AddKeys(int currentLevel, std::vector<std::string>& keywords) override;

@@ -9,7 +9,32 @@ namespace Features::Leagues {
 REGISTER_QML_TYPE(LeagueFlyAnimationTutorialComponent)
 REGISTER_QML_TYPE(LeagueGardenCharactersTutorialComponent)
 REGISTER_QML_TYPE(LeagueProgressPauseTutorialComponent)
+REGISTER_QML_TYPE(LeaguesScreenOpenTutorialGate)
 REGISTER_QML_TYPE(LeaguesHintWithRewardsTutorialComponent)
+
+std::optional<Task<>> LeaguesScreenOpenTutorialGate::StartTransformation(
+    LeaguesSystemTransformation transformation, const Json&)
+{
+    if (transformation == LeaguesSystemTransformation::OpenLeagueScreen)
+        m_Tutorial->IsScreenOpen = true;
+    return Task<>{};
+}
+
+std::optional<Task<>> LeaguesScreenOpenTutorialGate::FinishTransformation(
+    LeaguesSystemTransformation transformation, const Json&)
+{
+    if (transformation == LeaguesSystemTransformation::CloseLeagueScreen)
+        m_Tutorial->IsScreenOpen = false;
+    return Task<>{};
+}
+
+void LeaguesScreenOpenTutorialGate::OnDestroy()
+{
+    LeaguesTransformationActorComponent::OnDestroy();
+    // The lobby went with its screen.
+    if (m_Tutorial)
+        m_Tutorial->IsScreenOpen = false;
+}
 
 Task<> LeagueFlyAnimationTutorialComponent::Fly()
 {

@@ -2,6 +2,7 @@
 
 #include "game/features/leagues/LeaguesHelpers.h"
 #include "game/features/leagues/views/LeaguesGardenViews.h"
+#include "game/features/leagues/views/LeaguesTransformationActors.h"
 #include "kestrel/platform/spotsystem/ISpotSystem.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
@@ -41,6 +42,26 @@ private:
 
     ILeaguesService* m_Leagues = nullptr;
     Profile::IProfileSystem* m_Faces = nullptr;
+};
+
+/// Tells the league's tutorial service while the screen is open over the lobby.
+class LeaguesScreenOpenTutorialGate : public LeaguesTransformationActorComponent {
+    Q_OBJECT
+
+public:
+    void Construct(ILeaguesSystem& system, LeaguesTutorialService& tutorial)
+    {
+        m_Tutorial = &tutorial;
+        ConstructBase(system);
+    }
+    int Order() const override { return 0; }
+    std::optional<Task<>> StartTransformation(LeaguesSystemTransformation transformation, const Json&) override;
+    std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation transformation, const Json&) override;
+
+private:
+    void OnDestroy() override;
+
+    LeaguesTutorialService* m_Tutorial = nullptr;
 };
 
 /// Holds the league screen's progress while it lives, so that the tutorial can explain it first.

@@ -17,6 +17,7 @@ Item {
 
     SoundSystemAssetLoadComponent { assetKey: "Sounds/LeaguesSoundsAsset" }
     LeaguesTransformationInterfaceBlocker { blocker: blocker }
+    LeaguesScreenOpenTutorialGate {}
     LeaguesTransformationRecorder { id: recorder; recordingTransformation: "ExpandParticipants"; erasingTransformation: "CollapseParticipants" }
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "OpenLeagueScreen"; key: "Open"; notTrigger: true; animationTime: 0.45 }
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "CloseLeagueScreen"; key: "Open"; notTrigger: true; invert: true; animationTime: 0.35 }
