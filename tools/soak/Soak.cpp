@@ -47,6 +47,7 @@ constexpr std::string_view TroubleErrors[] = {
     "Error in response of RequestTokenAndGameStateId: No internet connection",
     "Timeout for RequestTokenAndGameStateId is triggered",
     "Error requesting adjust attribution for",
+    "Error while processing Synchronization snapshot",
 };
 
 /// What the game's rules have it log as an error in play itself.
