@@ -541,13 +541,16 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
                 Witness::Write(witnessFile, "level", ToText(seen.Level = Level(game)));
             if (PurchaseCount(game) > seen.Purchases)
                 Witness::Write(witnessFile, "purchases", ToText(seen.Purchases = PurchaseCount(game)));
-            if (LeagueWitness::Number(game) != seenLeague) {
-                seenLeague = LeagueWitness::Number(game);
-                seenBotPoints = 0;
-            }
-            if (const std::int64_t points = LeagueWitness::BotPoints(game); points > seenBotPoints) {
-                seenBotPoints = points;
-                Witness::Write(leagueWitnessFile, ToText(LeagueWitness::Number(game)), ToText(points));
+            // Until a load has read the models again, the league in memory is the one that the load replaces.
+            if (!IsLoadingState(game)) {
+                if (LeagueWitness::Number(game) != seenLeague) {
+                    seenLeague = LeagueWitness::Number(game);
+                    seenBotPoints = 0;
+                }
+                if (const std::int64_t points = LeagueWitness::BotPoints(game); points > seenBotPoints) {
+                    seenBotPoints = points;
+                    Witness::Write(leagueWitnessFile, ToText(LeagueWitness::Number(game)), ToText(points));
+                }
             }
             for (const auto& [what, count] : ChallengeCounts()) {
                 if (int& kept = seen.Challenge[what]; count > kept)

@@ -306,6 +306,32 @@ TEST_F(LeaguesRulesTest, TheTutorialScoresAreGivenOnceEvenWithMoreScoresThanBots
     EXPECT_LT(BotsTotal(), given + 100 * 14) << "not given again";
 }
 
+TEST_F(LeaguesRulesTest, ALoadedStateFromBeforeTheLeaguesOpenedEndsTheLeagueInMemoryAndKeepsItOffTheDisk)
+{
+    StartLeagues();
+    StartTutorial();
+    ASSERT_GT(BotsTotal(), 0);
+
+    // Another device's state, saved before the leagues opened, as a load writes it.
+    Store<LeaguesServiceStorage>("{}");
+    Store<LeaguesBotsStorage>("{}");
+    Store<LeaguesTimeServiceStorage>("{}");
+    m_Levels.Level = 10;
+    Reinitialize();
+    EXPECT_FALSE(Leagues().Started());
+    EXPECT_TRUE(Leagues().GetParticipants().empty());
+    EXPECT_EQ(FeatureTest::Stored<LeaguesServiceStorage>(), "{}")
+        << "the old league is not saved over the loaded state";
+    EXPECT_EQ(FeatureTest::Stored<LeaguesBotsStorage>(), "{}");
+
+    // As the leagues open again, the loaded state gets a first league of its own.
+    m_Levels.Level = 11;
+    Leagues().TryLoadOrStartNewLeague();
+    ASSERT_TRUE(Leagues().Started());
+    EXPECT_EQ(Leagues().GetLeagueNumber(), 1);
+    EXPECT_EQ(Leagues().GetParticipants().size(), 15u);
+}
+
 TEST_F(LeaguesRulesTest, AnalyticsTellSessionsPeriodsCurrenciesAndTheFirstTryMultiplier)
 {
     StartLeagues();
