@@ -99,5 +99,28 @@ TEST_F(DeleteAccountJourney, ANoKeepsThePlayerAndAYesStartsTheGameAfreshWithNoth
         EXPECT_EQ(Preferences::ValueText(key).find(oldUser), std::string::npos) << key;
 }
 
+TEST_F(DeleteAccountJourney, TheDevelopmentLobbysTestButtonAsksAsTheSettingsDoAndOnlyThere)
+{
+    StartInLobby(*this, 5);
+    EXPECT_FALSE(Sees("deleteUserTest"));
+    Quit();
+
+    Options.Device.IsDevelopment = true;
+    StartInLobby(*this, 5);
+    const std::string user = UserId();
+    Tap("deleteUserTest");
+    Until("dialogButton1");
+    Tap("dialogButton1");
+    UntilGone("dialogButton1");
+    EXPECT_TRUE(Analytics("delete_account").empty());
+    EXPECT_EQ(UserId(), user);
+
+    Tap("deleteUserTest");
+    Tap("dialogButton0");
+    Until([] { return AppState::Current().IsQuitting(); });
+    ASSERT_EQ(Analytics("delete_account").size(), 1u);
+    EXPECT_EQ(Analytics("delete_account")[0].at("path"), "delete_account_yes");
+}
+
 } // namespace
 } // namespace Testing

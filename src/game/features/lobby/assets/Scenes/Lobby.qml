@@ -115,6 +115,7 @@ Item {
                 }
                 SettingsButton { x: parent.width - width - Theme.margin; y: 30 }
                 AdjustTestButtons { x: (parent.width - width) / 2; y: 180 } // the development build's only
+                DeleteUserTestLobbyButton { x: parent.width / 2 + 136; y: 180 } // the development build's only
             }
 
             Item {
