@@ -7,6 +7,7 @@
 #include "hosted/assetbundles/LocalAssetBundles.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
+#include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/AdPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -146,11 +147,16 @@ TEST_F(PictureCollectionJourney, ItsTutorialLeadsFromTheLobbyThroughTheFirstStep
     Tap("colour0");
     UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "Apply");
     Tap("applyColour");
-    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "Back");
+    // The way out follows the lesson: a tap where the hand points, and the tutorial takes the player back itself.
+    UntilTutorialStage(*this, "Tutorial12PaperCutExitScene", "Back");
     Snap("collection-tutorial-back.png");
-    Tap("paperCutApplications > close");
+    EXPECT_FALSE(CanTap("paperCutApplications > close")) << "the stage takes the tap";
+    TapAt(Find("paperCutApplications > close").WorldPosition());
     Until("lobby");
     UntilTutorialStage(*this, "Tutorial12PaperCutLevelButton", "Play");
+    Snap("collection-tutorial-level.png");
+    EXPECT_TRUE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(
+        "Tutorial12PaperCutExitScene"));
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 2) << "the tutorial's two steps cost 1 and 2 of the first 5 stars";
 }
 

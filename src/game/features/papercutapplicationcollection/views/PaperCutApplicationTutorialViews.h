@@ -6,34 +6,48 @@
 
 namespace Features::PaperCutApplicationCollection {
 
-/// Asks for the collection's tutorial once the picture it belongs to is shown.
-class PaperCutApplicationCollectionTutorialComponent : public Component {
+/// Asks for the collection's tutorial once the picture it belongs to is shown, and for the next one when a tutorial
+/// that says so has finished on the screen: the way out follows the lesson.
+class PaperCutApplicationCollectionTutorialComponent
+    : public Component,
+      public Kestrel::Template::Features::Tutorial::ITutorialSystemObserver {
     Q_OBJECT
 
 public:
     void Construct(Kestrel::Template::Features::Tutorial::ITutorialSystem& tutorials) { m_Tutorials = &tutorials; }
 
+    Task<> TutorialFinished(Kestrel::Template::Features::Tutorial::TutorialLevelPtr level,
+        Kestrel::Template::Features::Tutorial::ITutorialSystemView*) override;
+
 private:
-    void OnStart() override
-    {
-        if (!std::exchange(m_IsStarted, true))
-            m_Tutorials->StartTutorial();
-    }
+    void OnStart() override;
+    void OnDestroy() override { m_Tutorials->RemoveObserver(*this); }
+    Task<> AskForTheNext();
 
     Kestrel::Template::Features::Tutorial::ITutorialSystem* m_Tutorials = nullptr;
     bool m_IsStarted = false;
 };
 
-/// In the decoration of the tutorial's last stage on the collection: from now on the lobby points at the next level.
-class PaperCutApplicationCollectionTutorialMainCompleted : public Component {
+/// In the last stage of the way out of the collection: the lesson is over, the stage ends, and the player is taken
+/// back to the lobby, where the tutorial points at the next level.
+class PaperCutApplicationCollectionTutorialLobbyAutoNavigation : public Component {
     Q_OBJECT
 
 public:
-    void Construct(IPaperCutApplicationCollectionTutorialService& tutorial) { m_Tutorial = &tutorial; }
+    void Construct(Kestrel::Platform::Navigator::INavigator& navigator,
+        Kestrel::Template::Features::Tutorial::ITutorialSystem& tutorials,
+        IPaperCutApplicationCollectionTutorialService& tutorial)
+    {
+        m_Navigator = &navigator;
+        m_Tutorials = &tutorials;
+        m_Tutorial = &tutorial;
+    }
 
 private:
-    void OnStart() override { m_Tutorial->SetMainTutorialCompleted(); }
+    void OnStart() override;
 
+    Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
+    Kestrel::Template::Features::Tutorial::ITutorialSystem* m_Tutorials = nullptr;
     IPaperCutApplicationCollectionTutorialService* m_Tutorial = nullptr;
 };
 

@@ -4,6 +4,4 @@ import Wayfarer
 TutorialHint {
     text: Texts.applicationTutorExit
     below: true
-
-    PaperCutApplicationCollectionTutorialMainCompleted {}
 }
