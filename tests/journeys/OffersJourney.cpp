@@ -237,6 +237,26 @@ TEST_F(OffersJourney, TheConsolesTestSceneListsTheRunningDealsShowsTheirGraphics
     Tap("clearViews");
     UntilGone("spawnedViews > welcomeDealIcon");
 
+    // A variable's field shows its value after every action, and keeps it when what was typed is no whole number.
+    const auto value = [this](const std::string& variable) {
+        const std::string text = TextOf(variable + " > variableValue"); // the field's text, and its input's
+        return text.substr(0, text.find(' '));
+    };
+    EXPECT_EQ(value("debug_offer_a"), "0");
+    Tap("debug_offer_a > variablePlus");
+    EXPECT_EQ(value("debug_offer_a"), "1");
+    Tap("debug_offer_a > variableValue");
+    Type("x");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(value("debug_offer_a"), "1");
+    Key(Qt::Key_Backspace);
+    Type("-42");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(value("debug_offer_a"), "-42");
+    Tap("debug_offer_b > variableMinus");
+    EXPECT_EQ(value("debug_offer_b"), "-1");
+    Shot("/tmp/offers-test-scene-variables.png");
+
     Tap("WelcomeDeal > forceFinish");
     UntilGone("WelcomeDeal");
     Tap("back");

@@ -14,6 +14,7 @@ Rectangle {
     OffersDebuggingView {
         itemTemplate: "Offers/Debugging/OfferItem"
         offersRoot: offers.list
+        scroll: offers.flickable
         clearViewsButton: clear
         spawnedViewsRoot: spawned
     }

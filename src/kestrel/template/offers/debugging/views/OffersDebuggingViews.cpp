@@ -87,6 +87,7 @@ void OffersDebuggingView::OnStart()
 {
     m_ClearViewsButton->OnClick.Subscribe(this, [this] { m_SpawnedViewsRoot.DestroyChildren(); });
     BuildList();
+    m_Scroll.Item()->setProperty("contentY", 0);
 }
 
 void OffersDebuggingView::BuildList()
@@ -147,6 +148,7 @@ void SingleOffersDebuggingTestConditionView::Setup(
     m_NameLabel->SetText(m_VariableName);
     m_PlusButton->OnClick.Subscribe(this, [this] { Change(1); });
     m_MinusButton->OnClick.Subscribe(this, [this] { Change(-1); });
+    m_InputField->OnEndEdit.Subscribe(this, &SingleOffersDebuggingTestConditionView::Submit);
     Refresh();
 }
 
@@ -156,26 +158,26 @@ void SingleOffersDebuggingTestConditionView::Change(std::int64_t by)
     Refresh();
 }
 
-QString SingleOffersDebuggingTestConditionView::SubmitText(const QString& text)
+void SingleOffersDebuggingTestConditionView::Submit(const std::string& text)
 {
-    const std::string typed = text.trimmed().toStdString();
+    const std::string typed = Strings::Trim(text);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
     if (!typed.empty() && error == std::errc() && end == typed.data() + typed.size())
         m_ConditionsContainer->SetValue(m_VariableName, value);
     Refresh();
-    return QString::fromStdString(ToText(m_ConditionsContainer->GetValue(m_VariableName)));
 }
 
 void SingleOffersDebuggingTestConditionView::Refresh()
 {
-    m_ValueLabel->SetText(ToText(m_ConditionsContainer->GetValue(m_VariableName)));
+    m_InputField->SetTextWithoutNotify(ToText(m_ConditionsContainer->GetValue(m_VariableName)));
 }
 
 void OffersDebuggingTestConditionsView::OnStart()
 {
     for (const std::string& name : m_ConditionsContainer->Variables()) {
         const SceneObject row = Instantiate(m_RowTemplate, m_Root);
+        row.SetName(name);
         row.Require<SingleOffersDebuggingTestConditionView>()->Setup(name, m_ConditionsContainer);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Button.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/pictures/TextLabel.h"
 #include "kestrel/template/conditions/IConditionsService.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
@@ -57,6 +58,7 @@ class OffersDebuggingView : public Component {
     Q_OBJECT
     FIELD(SceneTemplate, itemTemplate, m_ItemTemplate)
     FIELD(SceneObject, offersRoot, m_OffersRoot)
+    FIELD(SceneObject, scroll, m_Scroll)
     FIELD(Ref<Button>, clearViewsButton, m_ClearViewsButton)
     FIELD(SceneObject, spawnedViewsRoot, m_SpawnedViewsRoot)
 
@@ -106,21 +108,22 @@ private:
     std::map<std::string, std::int64_t, std::less<>> m_Values;
 };
 
-/// One variable: its name, its value, and buttons that change it.
+/// One variable: its name, buttons that change it, and a field that shows its value and takes a typed one.
 class SingleOffersDebuggingTestConditionView : public Component {
     Q_OBJECT
     FIELD(Ref<TextLabel>, nameLabel, m_NameLabel)
-    FIELD(Ref<TextLabel>, valueLabel, m_ValueLabel)
     FIELD(Ref<Button>, plusButton, m_PlusButton)
     FIELD(Ref<Button>, minusButton, m_MinusButton)
+    FIELD(Ref<InputField>, inputField, m_InputField)
 
 public:
     void Setup(std::string variableName, Ref<OffersDebuggingTestConditionsContainer> container);
-    /// Stores what was typed, unless it is no whole number, and answers the stored value for the field.
-    Q_INVOKABLE QString SubmitText(const QString& text);
 
 private:
     void Change(std::int64_t by);
+    /// Stores what was typed, unless it is no whole number.
+    void Submit(const std::string& text);
+    /// The field shows the stored value again after every action.
     void Refresh();
 
     std::string m_VariableName;
