@@ -350,6 +350,23 @@ TEST_F(CloudSaveJourney, DeletingTheAccountSignsOutOfTheConnectedNetwork)
     EXPECT_EQ(Analytics("progress_logout_completed")[0].at("soc_net"), "Facebook");
 }
 
+// A popup of the lobby can outlive it when the player taps it as the lobby leaves for another screen, and a sign-in
+// from it covers that screen with the loader too.
+TEST_F(CloudSaveJourney, ASignInOverThePictureCollectionCoversItWithTheLoader)
+{
+    StartInLobby(*this, 13);
+    CloseDuePopups(*this);
+    Tap("pictureCollectionButton");
+    Until("paperCutPicture");
+    Resolve<Kestrel::Template::UserState::IUserStateService>().SignInIntoNetwork("Facebook");
+    Until("signInSheet");
+    Tap("signInAccount1");
+    Until("userStateLoader");
+    UntilGone("userStateLoader", 10);
+    EXPECT_FALSE(m_Log.Contains("Can't find parent for loader"));
+    EXPECT_EQ(Analytics("progress_auth_completed").size(), 1u);
+}
+
 TEST_F(CloudSaveJourney, TheTestersScreenSignsInSavesAndLoadsAndTheConsoleSetsTheCloudsFlagsAndFaults)
 {
     Options.Device.IsDevelopment = true;

@@ -9,6 +9,7 @@ Item {
     objectName: "dwcScreen"
     anchors.fill: parent
 
+    UserStateLoaderParent {}
     DailyWeeklyChallengeSceneInstaller {}
     DailyWeeklyChallengeGameNavigatedView { entrance: entrance; preparation: preparation; preventClick: blocker; leaveProcessor: leave }
     DailyWeeklyChallengeShowBoardAnimationsShowInOrder { id: entrance; zone: zone; challengeZone: zone; target: board }

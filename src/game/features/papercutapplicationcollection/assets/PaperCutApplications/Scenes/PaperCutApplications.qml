@@ -8,6 +8,7 @@ Item {
     objectName: "paperCutApplications"
     anchors.fill: parent
 
+    UserStateLoaderParent {}
     PaperCutApplicationCollectionNavigatedView { loader: loader }
     SoundSystemAssetLoadComponent { assetKey: "Sounds/PaperCutApplicationsSoundsAsset" }
     PaperCutApplicationLoader {
