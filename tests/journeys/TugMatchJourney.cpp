@@ -1,3 +1,4 @@
+#include "engine/scene/pictures/Picture.h"
 #include "game/features/tugmatch/ITugMatchService.h"
 #include "game/features/tugmatch/TugMatchParticipants.h"
 #include "game/features/tugmatch/TugMatchProviders.h"
@@ -43,6 +44,28 @@ protected:
                 names.push_back(looks->Name());
         }
         return names;
+    }
+
+    /// A result panel shows both sides of the rope: faces from the catalogue, names and counts.
+    void ExpectBothSidesIn(const std::string& panel, std::string_view player, std::string_view opponent)
+    {
+        Wait(0.7); // they come in as it shows
+        const auto faces = FindAll(panel + " > face");
+        ASSERT_EQ(faces.size(), 2u) << Tree();
+        for (const SceneObject& face : faces)
+            EXPECT_THAT(face.Get<Picture>()->Source(), testing::StartsWith("Profile/Atlases/Avatars/"));
+        EXPECT_TRUE(Sees(panel + " > tugMatchPlayerCount > " + std::string(player)));
+        EXPECT_TRUE(Sees(panel + " > tugMatchOpponentCount > " + std::string(opponent)));
+        EXPECT_THAT(Opponents(), testing::Contains(TextOf(panel + " > tugMatchOpponentName")));
+    }
+
+    /// The bracket's figures whose faces have greyed out.
+    int KnockedOut() const
+    {
+        int grey = 0;
+        for (int figure = 0; figure < 8; ++figure)
+            grey += Find(Format("tugMatchFigure{0} > face", figure)).Get<Picture>()->IsGrey() ? 1 : 0;
+        return grey;
     }
 
     /// Taps through the blocks of the win popup that come before the match's, as a player who waits for it does.
@@ -143,6 +166,7 @@ TEST_F(TugMatchJourney, ThreeRoundsWonInTheWinPopupPaySmallMidAndBigOnceEach)
         if (round < 2) {
             Until("tugMatchBracketView");
             Wait(2);
+            EXPECT_EQ(KnockedOut(), round == 0 ? 4 : 6) << "the losers of the round fall over and grey out";
             Tap("tugMatchTableTouch");
             Until(Format("tugMatchStage > Round {0}", round + 2));
         }
@@ -173,6 +197,7 @@ TEST_F(TugMatchJourney, TheBotWinsByItsClockAndTheTimeRunningOutInTheLobbyLosesO
     UntilIconFree();
     Tap("TugMatchIcon");
     Until("tugMatchLostByOpponent");
+    ExpectBothSidesIn("tugMatchLostByOpponentFaces", "0/2", "2/2");
     EXPECT_EQ(Data().FailCount(), 1);
     EXPECT_FALSE(Data().Loser()) << "seen";
     Wait(1);
@@ -198,6 +223,7 @@ TEST_F(TugMatchJourney, TheBotWinsByItsClockAndTheTimeRunningOutInTheLobbyLosesO
     EXPECT_TRUE(Data().Loser());
     Tap("TugMatchIcon");
     Until("tugMatchLostByTime");
+    ExpectBothSidesIn("tugMatchLostByTimeFaces", "0/2", "0/2");
     EXPECT_EQ(Data().FailCount(), 2) << "a match ends once";
     EXPECT_EQ(Analytics("tm_stage_completed").size(), 2u);
 }

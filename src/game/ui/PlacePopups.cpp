@@ -24,6 +24,16 @@ Task<> ShowPlacePopup(
         co_await popup->WaitDisposed();
 }
 
+Task<LiveOpsAutomaticDisplayResult> DisplayMainPopup(IPopupManager* popups,
+    Kestrel::Platform::Navigator::INavigator* navigator, std::string eventId, bool* isPlayButtonPressed,
+    std::string place, std::string key)
+{
+    *isPlayButtonPressed = false;
+    co_await ShowPlacePopup(popups, navigator, std::move(place), std::move(key));
+    co_return LiveOpsAutomaticDisplayResult{
+        .LiveOpsId = std::move(eventId), .Displayed = true, .TerminateQueue = *isPlayButtonPressed};
+}
+
 PlaceAutomaticDisplay::PlaceAutomaticDisplay(std::string liveOpsId, std::string eventId,
     std::vector<std::string> places, std::function<bool()> condition, std::string popup, int priority,
     Kestrel::Template::Features::LiveOps::Tools::ILiveOpsServiceTools& services, PlacePopupOpener open)

@@ -18,6 +18,13 @@ inline constexpr char DisplayPlaceParam[] = "DisplayPlace";
 Task<> ShowPlacePopup(Kestrel::Platform::PopupManager::IPopupManager* popups,
     Kestrel::Platform::Navigator::INavigator* navigator, std::string place, std::string key);
 
+/// Opens an event's main popup for its automatic display at a place, as `ShowPlacePopup` does, and ends when it is
+/// gone. A Play pressed in the popup, which its view tells through `isPlayButtonPressed`, ends the display's queue:
+/// the player is on the way to a level.
+Task<Kestrel::Template::Features::LiveOps::AutomaticDisplay::LiveOpsAutomaticDisplayResult> DisplayMainPopup(
+    Kestrel::Platform::PopupManager::IPopupManager* popups, Kestrel::Platform::Navigator::INavigator* navigator,
+    std::string eventId, bool* isPlayButtonPressed, std::string place, std::string key);
+
 /// Opens a popup at a place and ends when it is gone.
 using PlacePopupOpener = std::function<Task<>(std::string place, std::string key)>;
 

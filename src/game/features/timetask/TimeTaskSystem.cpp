@@ -140,10 +140,8 @@ bool TimeTaskSystem::CanBeDisplayed(const std::string& displayPlace) const
 
 Task<LiveOpsAutomaticDisplayResult> TimeTaskSystem::Display(std::string displayPlace)
 {
-    IsPlayButtonPressed = false;
-    co_await OpenPopup(displayPlace, View::MainPopup);
-    co_return LiveOpsAutomaticDisplayResult{
-        .LiveOpsId = EventId, .Displayed = true, .TerminateQueue = IsPlayButtonPressed};
+    return Game::UI::DisplayMainPopup(
+        &m_Popups, &m_Navigator, EventId, &IsPlayButtonPressed, std::move(displayPlace), View::MainPopup);
 }
 
 MahjongGameWinPopup::MahjongGameWinPopupSubPopupParticipantModel TimeTaskSystem::GetAssetNameAndPriority(

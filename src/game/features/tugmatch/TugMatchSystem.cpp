@@ -139,10 +139,8 @@ bool TugMatchSystem::CanBeDisplayed(const std::string& displayPlace) const
 
 Task<LiveOpsAutomaticDisplayResult> TugMatchSystem::Display(std::string displayPlace)
 {
-    IsPlayButtonPressed = false;
-    co_await OpenPopup(displayPlace, LobbyMainPopupPath);
-    co_return LiveOpsAutomaticDisplayResult{
-        .LiveOpsId = EventId, .Displayed = true, .TerminateQueue = IsPlayButtonPressed};
+    return Game::UI::DisplayMainPopup(
+        &m_Popups, &m_Navigator, EventId, &IsPlayButtonPressed, std::move(displayPlace), LobbyMainPopupPath);
 }
 
 bool TugMatchSystem::CanShowInWinPopup()

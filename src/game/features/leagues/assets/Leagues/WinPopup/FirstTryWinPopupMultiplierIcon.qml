@@ -9,12 +9,20 @@ WinFlyer {
     targets: ["WinPopupLeaguesPoints"]
 
     LeaguesFirstTryMultiplierView { image: picture; multipliers: [2, 3]; sprites: ["Leagues/WinPopup/Pictures/FirstTry2", "Leagues/WinPopup/Pictures/FirstTry3"] }
-    Glow { anchors.centerIn: parent; size: 340 }
-    Picture { id: picture; anchors.centerIn: parent; width: 200; height: 200; source: "Leagues/WinPopup/Pictures/FirstTry2" }
-    TitleLabel {
+    Glow { anchors.centerIn: picture; size: 300 }
+    // A little below and left of its place, where the title's ribbon ends.
+    Picture {
+        id: picture
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 30
-        width: 160
+        anchors.horizontalCenterOffset: -10
+        anchors.verticalCenterOffset: 28
+        width: 170; height: 170
+        source: "Leagues/WinPopup/Pictures/FirstTry2"
+    }
+    TitleLabel {
+        anchors.centerIn: picture
+        anchors.verticalCenterOffset: 26
+        width: 136
         horizontalAlignment: Text.AlignHCenter
         tone: Theme.wood
         size: Theme.titleText

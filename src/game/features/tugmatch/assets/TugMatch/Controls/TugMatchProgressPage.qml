@@ -50,10 +50,28 @@ Item {
         id: animator
         initial: "Idle"
         Clip { name: "Idle"; target: match; scale: 1; duration: 1 }
-        Clip { name: "PlayerPull"; target: ropeArea; shiftX: [0, -24, 0]; duration: 500; easing.type: Easing.OutQuad }
-        Clip { name: "EnemyPull"; target: ropeArea; shiftX: [0, 24, 0]; duration: 500; easing.type: Easing.OutQuad }
-        Clip { name: "Win"; target: playerFace; scale: [1, 1.25, 1]; duration: 800; easing.type: Easing.OutBack; SoundSystemAnimatorComponent { eventName: "Win" } }
-        Clip { name: "Lose"; target: opponentFace; scale: [1, 1.2, 1]; duration: 500 }
+        // The side ahead leans back and hauls; the other is dragged a step towards it.
+        Clip {
+            name: "PlayerPull"; target: ropeArea; shiftX: [0, -24, 0]; duration: 500; easing.type: Easing.OutQuad
+            Keyframes { target: playerFace; rotation: [0, -12, 0]; shiftX: [0, -10, 0] }
+            Keyframes { target: opponentFace; rotation: [0, -8, 0]; shiftX: [0, -18, 0] }
+        }
+        Clip {
+            name: "EnemyPull"; target: ropeArea; shiftX: [0, 24, 0]; duration: 500; easing.type: Easing.OutQuad
+            Keyframes { target: opponentFace; rotation: [0, 12, 0]; shiftX: [0, 10, 0] }
+            Keyframes { target: playerFace; rotation: [0, 8, 0]; shiftX: [0, 18, 0] }
+        }
+        Clip {
+            name: "Win"; target: playerFace; scale: [1, 1.25, 1]; duration: 800; easing.type: Easing.OutBack
+            SoundSystemAnimatorComponent { eventName: "Win" }
+            Keyframes { target: playerFace; shiftY: [0, -30, 0, -14, 0]; duration: 800 }
+            Keyframes { target: opponentFace; rotation: [0, 14, 0]; opacity: [1, 0.6, 1]; duration: 800 }
+        }
+        Clip {
+            name: "Lose"; target: opponentFace; scale: [1, 1.2, 1]; duration: 500
+            Keyframes { target: opponentFace; shiftY: [0, -24, 0] }
+            Keyframes { target: playerFace; rotation: [0, -14, 0] }
+        }
         Clip { name: "Tie"; target: timer; scale: [1, 1.2, 1]; duration: 500 }
         Clip { name: "Hide"; opacity: [1, 0]; duration: 240 }
     }
@@ -65,19 +83,23 @@ Item {
         TitleLabel { id: stageTitle; objectName: "tugMatchStage"; x: 0; y: 0; width: 400; height: 80; size: Theme.titleText; tone: Theme.blue; text: Texts.tugMatchStage }
         TimerPlate { id: timer; objectName: "tugMatchTimer"; x: parent.width - width; y: 8; width: 300; height: 66 }
 
+        // The result panels take the sides over as they show.
         Item {
-            id: sides
             y: 100; width: parent.width; height: 300
-            GameTutorialLocation { location: "TugMatchProgress" }
-            GameTutorialParticipant { participant: "TugMatchFirst" }
+            Item {
+                id: sides
+                width: parent.width; height: parent.height
+                GameTutorialLocation { location: "TugMatchProgress" }
+                GameTutorialParticipant { participant: "TugMatchFirst" }
 
-            TugMatchSide { id: playerFace; x: 40; y: 0 }
-            Label { id: playerName; objectName: "tugMatchPlayerName"; x: 0; y: 180; width: 280; height: 50; size: Theme.smallText }
-            Label { id: playerCount; objectName: "tugMatchPlayerCount"; x: 0; y: 230; width: 280; height: 60; bold: true; size: Theme.largeText; color: Theme.blue.bottom }
-            TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 160; height: 90; size: Theme.titleText; tone: Theme.gold; text: Texts.tugMatchVs }
-            TugMatchSide { id: opponentFace; x: parent.width - width - 40; y: 0 }
-            Label { id: opponentName; objectName: "tugMatchOpponentName"; x: parent.width - 280; y: 180; width: 280; height: 50; size: Theme.smallText }
-            Label { id: opponentCount; objectName: "tugMatchOpponentCount"; x: parent.width - 280; y: 230; width: 280; height: 60; bold: true; size: Theme.largeText; color: Theme.red.bottom }
+                TugMatchSide { id: playerFace; x: 40; y: 0 }
+                Label { id: playerName; objectName: "tugMatchPlayerName"; x: 0; y: 180; width: 280; height: 50; size: Theme.smallText }
+                Label { id: playerCount; objectName: "tugMatchPlayerCount"; x: 0; y: 230; width: 280; height: 60; bold: true; size: Theme.largeText; color: Theme.blue.bottom }
+                TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 160; height: 90; size: Theme.titleText; tone: Theme.gold; text: Texts.tugMatchVs }
+                TugMatchSide { id: opponentFace; x: parent.width - width - 40; y: 0 }
+                Label { id: opponentName; objectName: "tugMatchOpponentName"; x: parent.width - 280; y: 180; width: 280; height: 50; size: Theme.smallText }
+                Label { id: opponentCount; objectName: "tugMatchOpponentCount"; x: parent.width - 280; y: 230; width: 280; height: 60; bold: true; size: Theme.largeText; color: Theme.red.bottom }
+            }
         }
 
         Item {
@@ -112,10 +134,10 @@ Item {
             y: parent.height - 130; width: parent.width; height: 130
 
             IconButton {
-                id: info; objectName: "tugMatchInfo"; x: 0; y: 10; icon: "Info"; tone: Theme.blue
+                id: info; objectName: "tugMatchInfo"; x: 0; y: -4; icon: "Info"; tone: Theme.blue
                 GameTutorialLocation { location: "TugMatchHint" }
             }
-            IconButton { id: bracket; objectName: "tugMatchBracket"; x: 130; y: 10; icon: "Tasks"; tone: Theme.purple }
+            IconButton { id: bracket; objectName: "tugMatchBracket"; x: 130; y: -4; icon: "Tasks"; tone: Theme.purple }
             TextButton {
                 id: play
                 objectName: "tugMatchPlay"
@@ -139,6 +161,6 @@ Item {
         Label { y: 380; width: parent.width; height: 140; wrap: true; text: Texts.tugMatchOffline }
     }
 
-    TugMatchResultPanel { id: byOpponent; objectName: "tugMatchLostByOpponent"; icon: "HeartBroken"; text: Texts.tugMatchLostByOpponent }
-    TugMatchResultPanel { id: byTime; objectName: "tugMatchLostByTime"; icon: "Hourglass"; text: Texts.tugMatchLostByTime }
+    TugMatchResultPanel { id: byOpponent; objectName: "tugMatchLostByOpponent"; icon: "HeartBroken"; text: Texts.tugMatchLostByOpponent; participants: [sides] }
+    TugMatchResultPanel { id: byTime; objectName: "tugMatchLostByTime"; icon: "Hourglass"; text: Texts.tugMatchLostByTime; participants: [sides] }
 }

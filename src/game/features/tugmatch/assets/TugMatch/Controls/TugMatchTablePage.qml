@@ -109,7 +109,18 @@ Item {
         Animator {
             id: searchAnimator
             initial: "Show"
-            Clip { name: "Show"; target: faces; scale: [0.8, 1]; opacity: [0, 1]; duration: 300 }
+            // The opponents turn up one after the other.
+            Clip {
+                name: "Show"; target: faces; opacity: [0, 1]; duration: 200
+                Keyframes { target: s0; scale: [0, 1.15, 1]; duration: 320 }
+                Keyframes { target: s1; scale: [0, 0, 1.15, 1]; times: [0, 0.2, 0.7, 1]; duration: 450 }
+                Keyframes { target: s2; scale: [0, 0, 1.15, 1]; times: [0, 0.35, 0.8, 1]; duration: 580 }
+                Keyframes { target: s3; scale: [0, 0, 1.15, 1]; times: [0, 0.45, 0.85, 1]; duration: 710 }
+                Keyframes { target: s4; scale: [0, 0, 1.15, 1]; times: [0, 0.52, 0.87, 1]; duration: 840 }
+                Keyframes { target: s5; scale: [0, 0, 1.15, 1]; times: [0, 0.58, 0.89, 1]; duration: 970 }
+                Keyframes { target: s6; scale: [0, 0, 1.15, 1]; times: [0, 0.62, 0.9, 1]; duration: 1100 }
+                Keyframes { target: s7; scale: [0, 0, 1.15, 1]; times: [0, 0.65, 0.91, 1]; duration: 1230 }
+            }
             Clip { name: "Hide"; opacity: [1, 0]; duration: 300 }
         }
         ClickBlocker {}
