@@ -29,7 +29,8 @@ struct StandIns {
     const StandIn* Find(std::string_view url) const
     {
         for (const auto& [address, standIn] : ByAddress) {
-            if (url.starts_with(address))
+            // A fault set on a part of a stand-in's address, and cleared again, leaves the stand-in answering.
+            if (url.starts_with(address) && (standIn.Handler || standIn.Fault != Http::Fault::None))
                 return &standIn;
         }
         return nullptr;

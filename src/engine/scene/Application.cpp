@@ -122,6 +122,19 @@ void Application::Run()
     EnterBackground();
 }
 
+void Application::RunWithoutWindow(const std::function<bool()>& done)
+{
+    ListenForTermination();
+    EnterForeground();
+    double lastFrame = Time::Real();
+    while (!done() && !g_IsToldToEnd && !AppState::Current().IsQuitting()) {
+        QCoreApplication::processEvents();
+        const double now = Time::Real();
+        Step(std::min(now - std::exchange(lastFrame, now), LongestFrame));
+    }
+    EnterBackground();
+}
+
 void Application::EnterBackground()
 {
     AppState::Current().SetFocused(false);

@@ -32,6 +32,10 @@ public:
     /// Throws when the first scene can't be loaded.
     void Run();
 
+    /// Runs frames one after the other, with no window and no wait between them, until `done` holds or the process is
+    /// told to end: for a process that works through a task of its own rather than a player's.
+    void RunWithoutWindow(const std::function<bool()>& done);
+
     /// Both tell the game what a phone would: going to the background also takes the focus.
     static void EnterBackground();
     static void EnterForeground();

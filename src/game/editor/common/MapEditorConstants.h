@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view MapsTrashKey = "maps_trash_bin";
     static constexpr std::string_view MapKey = "map";
     static constexpr std::string_view SettingsKey = "settings";
+    static constexpr std::string_view BotSettingsKey = "bot_settings";
+    static constexpr std::string_view BotSettingsFieldKey = "map_bot_settings";
 
     struct Navigation {
         static constexpr std::string_view Name = "MapEditor";

@@ -64,7 +64,8 @@ void ShuffleEntries(OrderedMap<Key, Value>& map, Random& random)
 LevelRunnerProgressTableSubLevelItemView::LevelRunnerProgressTableSubLevelItemView(
     MahjongMapGenerator::IMahjongMapGeneratorService& mahjongMapGeneratorService, MapBot::IMapBotService& mapBotService,
     IMahjongService& mahjongService)
-    : m_MahjongMapGeneratorService(mahjongMapGeneratorService),
+    : m_Logger(LoggerCreator::ForChannel("LevelRunner")),
+      m_MahjongMapGeneratorService(mahjongMapGeneratorService),
       m_MapBotService(mapBotService),
       m_MahjongService(mahjongService)
 {
@@ -277,6 +278,8 @@ Task<> LevelRunnerProgressTableSubLevelItemView::Search()
 
                 const float winRate = GetWinRate(results);
                 const float completion = GetCompletionPercent(results);
+                m_Logger.Information("{0}, seed {1}, {2}: win rate {3:F2}, completion {4:F2}", Config.MapName, mapSeed,
+                    Compact(ToJson(ids)), winRate, completion);
                 SetText(&Texts::LastWinRate, ToText(winRate, "F2"));
                 SetText(&Texts::LastCompletion, ToText(completion, "F2"));
                 winRates.push_back(winRate);

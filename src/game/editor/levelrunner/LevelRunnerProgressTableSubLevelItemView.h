@@ -136,6 +136,7 @@ private:
     void SetText(std::string Texts::* text, std::string value);
     std::string AttemptsJson(const std::string& table) const;
 
+    Logger m_Logger;
     MahjongMapGenerator::IMahjongMapGeneratorService& m_MahjongMapGeneratorService;
     MapBot::IMapBotService& m_MapBotService;
     MahjongGame::IMahjongService& m_MahjongService;

@@ -5,6 +5,7 @@ namespace {
 
 struct ProcessArguments {
     std::vector<std::string> Arguments;
+    bool IsBatch = false;
 };
 
 } // namespace
@@ -17,6 +18,16 @@ void LevelRunnerService::SetCommandLineArguments(std::vector<std::string> argume
 const std::vector<std::string>& LevelRunnerService::CommandLineArguments()
 {
     return Static<ProcessArguments>().Arguments;
+}
+
+void LevelRunnerService::SetBatchMode(bool isBatch)
+{
+    Static<ProcessArguments>().IsBatch = isBatch;
+}
+
+bool LevelRunnerService::IsBatchMode()
+{
+    return Static<ProcessArguments>().IsBatch;
 }
 
 bool LevelRunnerService::IsAnyLevelRunnerArguments()

@@ -13,6 +13,7 @@
 #include "engine/scene/CommandLine.h"
 #include "engine/scene/QtHost.h"
 #include "game/editor/levelrunner/LevelRunnerService.h"
+#include "hosted/consent/IConsentSdk.h"
 
 #include <iostream>
 
@@ -30,6 +31,7 @@ given while the game runs from the same data folder, it goes to that game.
   --renderer NAME    opengl or software (default: opengl if there is a graphics card)
   --version          print the version
   --help             print this text
+{4}
 
 {3}
 )";
@@ -63,19 +65,64 @@ Renderer ParseRenderer(const std::optional<std::string>& name)
     throw UsageException(Format("Unknown renderer \"{0}\".", *name));
 }
 
-void Play(CommandLine& commandLine, const std::vector<std::string>& arguments, bool isDevelopment)
+constexpr std::string_view BatchHelp = R"(
+The level runner's batch steps, each in a process of its own that ends with the step's exit code:
+  --MapBotPreloadData QUEUE     reads what the runs of a queue need into RunsPreloadedData/
+  --MapBotLevelRunConfig RUN    searches the run's variants and writes its result into Results/
+  --UploadLevelRunResults       merges every result into its results folder
+)";
+
+using Features::LevelRunner::LevelRunnerService;
+
+/// A batch step asks nobody: the consent form is answered with no purpose given.
+class DeclinedConsent final : public Hosted::Consent::IConsentFormPresenter, public Owner {
+public:
+    Task<std::optional<Hosted::Consent::ConsentChoice>> Present(bool, Hosted::Consent::ConsentChoice) override
+    {
+        co_return Hosted::Consent::ConsentChoice{};
+    }
+};
+
+/// Takes the batch steps' keys, which may be written with one dash, two or none, and their values.
+void TakeBatchKeys(CommandLine& commandLine)
 {
+    for (const std::string_view prefix : {"--", "-", ""}) {
+        for (const auto key : {LevelRunnerService::MapBotPreloadDataArgument, LevelRunnerService::MapBotConfigArgument})
+            commandLine.TakeValue(std::string(prefix) + std::string(key));
+        commandLine.TakeFlag(std::string(prefix) + std::string(LevelRunnerService::UploadResultsArgument));
+    }
+}
+
+int Play(CommandLine& commandLine, const std::vector<std::string>& arguments, bool isDevelopment)
+{
+    // A batch step plays nothing: no window, no consent form and no first screen, and frames without waits.
+    const bool isBatch = isDevelopment && std::ranges::any_of(arguments, [](const std::string& argument) {
+        return argument.ends_with(LevelRunnerService::MapBotPreloadDataArgument)
+            || argument.ends_with(LevelRunnerService::MapBotConfigArgument)
+            || argument.ends_with(LevelRunnerService::UploadResultsArgument);
+    });
+    if (isBatch) {
+        TakeBatchKeys(commandLine);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
     ApplicationOptions options;
     options.Device.DataDir = commandLine.TakeValue("--data-dir").value_or("");
     options.Device.HostedDir = commandLine.TakeValue("--hosted-dir").value_or("");
     options.Device.IsDevelopment = isDevelopment;
-    const Renderer renderer = ParseRenderer(commandLine.TakeValue("--renderer"));
+    const Renderer renderer = isBatch ? Renderer::Software : ParseRenderer(commandLine.TakeValue("--renderer"));
     if (auto link = commandLine.TakeArgumentStartingWith(AppLinks::Scheme)) {
         if (!AppLinks::IsGameLink(*link))
             throw UsageException("The link is too long or has control characters in it.");
         options.Device.LaunchLink = std::move(*link);
     }
     commandLine.RejectRest();
+    if (isBatch) {
+        options.Prepare = [](Container& services) {
+            services.Bind<Hosted::Consent::IConsentFormPresenter>().To<DeclinedConsent>().AsOverride();
+        };
+    }
 
     // A player's build keeps its log to itself; the development build prints all of it.
     std::optional<RunLog> log;
@@ -91,19 +138,25 @@ void Play(CommandLine& commandLine, const std::vector<std::string>& arguments, b
         const auto player =
             (options.Device.DataDir.empty() ? DataFolder::Default() : options.Device.DataDir) / "player";
         if (!options.Device.LaunchLink.empty() && LinkReceiver::SendToRunningGame(player, options.Device.LaunchLink))
-            return;
+            return EXIT_SUCCESS;
         // The exit code and standard error say it to a shell; the window to a player who used a launcher.
         if (!host.IsOffscreen())
             ShowStartRefusal(error.what());
         throw;
     }
-    Features::LevelRunner::LevelRunnerService::SetCommandLineArguments(arguments);
+    LevelRunnerService::SetCommandLineArguments(arguments);
+    LevelRunnerService::SetBatchMode(isBatch);
     if (log)
         log->Open(DataFolder::Logs());
     EngineLog::Information(Format("Wayfarer {0}, {1} renderer", AppInfo::Version(), host.RendererName()));
+    if (isBatch) {
+        application->RunWithoutWindow([] { return LevelRunnerService::ExitCode().has_value(); });
+        return LevelRunnerService::ExitCode().value_or(EXIT_FAILURE);
+    }
     Desktop desktop;
     const LinkReceiver links(DataFolder::Persistent().parent_path());
     application->Run();
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -115,11 +168,11 @@ int Launch(const std::vector<std::string>& arguments, Build build)
     return RunProgram(program, arguments, [&](CommandLine& commandLine) {
         if (commandLine.TakeFlag("--help") || commandLine.TakeFlag("-h"))
             std::cout << Format(Help, program, isDevelopment ? " In this development build F1 opens the console." : "",
-                DefaultDataDir(), WhereTheLogIs(isDevelopment));
+                DefaultDataDir(), WhereTheLogIs(isDevelopment), isDevelopment ? BatchHelp : "");
         else if (commandLine.TakeFlag("--version"))
             std::cout << program << ' ' << AppInfo::Version() << '\n';
         else
-            Play(commandLine, arguments, isDevelopment);
+            return Play(commandLine, arguments, isDevelopment);
         return EXIT_SUCCESS;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Screen.h"
 
+#include "game/editor/levelrunner/LevelRunnerService.h"
 #include "game/startup/PipelineCommands.h"
 #include "game/startup/PlatformCommands.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
@@ -75,6 +76,10 @@ Task<> InitializationScript::StartGame()
     m_Logger.Information("Initialize Complete");
     TrackApplicationInitTime(stopwatch);
 
+    if (Features::LevelRunner::LevelRunnerService::IsBatchMode()) {
+        co_await Features::LevelRunner::LevelRunnerService::RunBatchSteps(&services);
+        co_return;
+    }
     co_await m_ProgressBar->WaitForFulfilment();
     auto& navigator = services.Resolve<Kestrel::Platform::Navigator::INavigator>();
     HurryToFirstScreen(&navigator);
