@@ -1,6 +1,7 @@
 #include "game/editor/firebaseauthorization/FirebaseAuthorizationInitCommand.h"
 #include "game/editor/freelanceauthorization/FreelanceAuthorization.h"
 #include "game/editor/freelancesync/FreelanceSyncInitCommand.h"
+#include "game/editor/botresultssync/BotResultsSyncInitCommand.h"
 #include "game/editor/mapbot/MapBotInitCommand.h"
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
@@ -214,6 +215,7 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.AddDebugBuildCommandToExecutor<Features::FreelanceSync::FreelanceSyncInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapSettings::MapSettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::BotResultsSync::BotResultsSyncInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBotSettings::MapBotSettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapExporter::MapExporterInitCommand>();

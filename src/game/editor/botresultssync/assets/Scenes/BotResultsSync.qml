@@ -1,0 +1,83 @@
+import QtQuick
+import Wayfarer
+
+// The results of the level runner: a folder's "Temp" beside what the designers accepted into "Final".
+Rectangle {
+    objectName: "botResultsSync"
+    anchors.fill: parent
+    color: Theme.sky
+
+    NavigatorPreviousNameHolder { id: previous }
+    BotResultsSyncView {
+        newFolderInputField: newFolder.field
+        foldersDropdown: foldersDropdown
+        tempItemPrefab: "BotResultsSync/TempRow"
+        finalItemPrefab: "BotResultsSync/FinalRow"
+        tempHolder: tempRows.list
+        finalHolder: finalRows.list
+        syncAllButton: syncAll
+        downloadAllTempButton: downloadTemp
+        downloadAllFinalButton: downloadFinal
+        createFolderButton: create
+    }
+
+    Item {
+        anchors.fill: parent
+        SafeZone {}
+
+        IconButton {
+            objectName: "back"
+            x: Theme.margin; y: Theme.margin
+            icon: "Back"
+            NavigatorGoToPreviousButton { previousNameHolder: previous }
+        }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Bot Results" }
+
+        Column {
+            id: form
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200; bottom: parent.bottom; bottomMargin: Theme.margin }
+            width: 1000
+            spacing: 20
+
+            Dropdown {
+                id: folders
+                objectName: "folders"
+                z: isOpen ? 3 : 0
+                width: parent.width; height: 110
+                BotResultsFoldersDropdown { id: foldersDropdown; dropdown: folders.dropdown }
+            }
+            Row {
+                spacing: 20
+                TextField { id: newFolder; objectName: "newFolder"; width: 700; height: 110; placeholder: "New folder's name" }
+                TextButton { id: create; objectName: "createFolder"; width: 280; height: 110; tone: Theme.blue; text: "Create folder" }
+            }
+            Row {
+                id: lists
+                width: parent.width
+                height: form.height - y
+                spacing: 20
+
+                Column {
+                    width: (parent.width - parent.spacing) / 2
+                    height: parent.height
+                    spacing: 10
+                    TitleLabel { width: parent.width; height: 70; text: "Temp"; size: Theme.largeText }
+                    ScrollList { id: tempRows; objectName: "temp"; width: parent.width; height: parent.height - 230; spacing: 6 }
+                    Row {
+                        spacing: 10
+                        TextButton { id: syncAll; objectName: "syncAll"; width: 235; height: 130; tone: Theme.green; text: "Accept all" }
+                        TextButton { id: downloadTemp; objectName: "downloadTemp"; width: 235; height: 130; tone: Theme.blue; text: "Download all" }
+                    }
+                }
+                Column {
+                    width: (parent.width - parent.spacing) / 2
+                    height: parent.height
+                    spacing: 10
+                    TitleLabel { width: parent.width; height: 70; text: "Final"; size: Theme.largeText; tone: Theme.gold }
+                    ScrollList { id: finalRows; objectName: "final"; width: parent.width; height: parent.height - 230; spacing: 6 }
+                    TextButton { id: downloadFinal; objectName: "downloadFinal"; width: parent.width; height: 130; tone: Theme.blue; text: "Download all" }
+                }
+            }
+        }
+    }
+}
