@@ -15,6 +15,7 @@
 #include "hosted/contentserver/ContentStorageFtp.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/BoardPlay.h"
+#include "support/EditorPlay.h"
 #include "support/Journey.h"
 #include "support/TestCurve.h"
 #include "support/WinPlay.h"
@@ -30,25 +31,8 @@ class EditorJourney : public Journey {
 protected:
     EditorJourney() { Options.Device.IsDevelopment = true; }
 
-    void OpenLobby()
-    {
-        for (const auto* control : {"consoleTrigger", "category:ServiceFeatures", "option:Map Editor Lobby"})
-            Tap(control);
-        Until("mapLobby");
-        UntilGone("consolePanel");
-    }
-
-    /// Replaces the text of a field as a designer does: select all, then type over it.
-    void Fill(std::string_view field, std::string_view text)
-    {
-        const std::string inner = std::string(field) + " > input";
-        Tap(Sees(inner) ? inner : std::string(field));
-        Key(Qt::Key_A, Qt::ControlModifier);
-        if (text.empty())
-            Key(Qt::Key_Delete);
-        else
-            Type(text);
-    }
+    void OpenLobby() { OpenEditorLobby(*this); }
+    void Fill(std::string_view field, std::string_view text) { FillField(*this, field, text); }
 
     MapDifficultySettingsView& Tables() { return *Until("difficultySettings").Require<MapDifficultySettingsView>(); }
 

@@ -1,7 +1,7 @@
+#include "game/editor/botresultssync/BotResultsSyncInitCommand.h"
 #include "game/editor/firebaseauthorization/FirebaseAuthorizationInitCommand.h"
 #include "game/editor/freelanceauthorization/FreelanceAuthorization.h"
 #include "game/editor/freelancesync/FreelanceSyncInitCommand.h"
-#include "game/editor/botresultssync/BotResultsSyncInitCommand.h"
 #include "game/editor/mapbot/MapBotInitCommand.h"
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"

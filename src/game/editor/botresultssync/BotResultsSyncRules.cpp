@@ -43,7 +43,8 @@ void DeleteRow(BotResultsData& target, const ResultRow& row)
     if (row.Error)
         std::erase_if(target.FailedLevels, [&](const auto& held) { return held.Level == row.Error->Level; });
     else if (row.LevelConfig)
-        std::erase_if(target.LevelsLevelConfigs, [&](const auto& held) { return held.Level == row.LevelConfig->Level; });
+        std::erase_if(
+            target.LevelsLevelConfigs, [&](const auto& held) { return held.Level == row.LevelConfig->Level; });
 }
 
 std::pair<BotResultsData, BotResultsData> ReadFolder(const std::optional<Hosted::DocumentDatabase::TextFields>& fields)

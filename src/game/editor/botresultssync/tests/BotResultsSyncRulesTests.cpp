@@ -76,7 +76,8 @@ TEST(BotResultsSyncRulesTest, AFolderReadsMissingFieldsAsEmptyAndRefusesDamagedO
     const auto [temp, final] = ReadFolder(std::nullopt);
     EXPECT_TRUE(temp.LevelsLevelConfigs.empty() && final.FailedLevels.empty());
 
-    const auto written = WriteFolder({.FailedLevels = {Error(9, "Attempts ran out")}}, {.LevelsLevelConfigs = {Config(2)}});
+    const auto written =
+        WriteFolder({.FailedLevels = {Error(9, "Attempts ran out")}}, {.LevelsLevelConfigs = {Config(2)}});
     EXPECT_EQ(written.size(), 2u);
     const auto [readTemp, readFinal] = ReadFolder(written);
     EXPECT_EQ(readTemp.FailedLevels.at(0).ErrorMessage, "Attempts ran out");

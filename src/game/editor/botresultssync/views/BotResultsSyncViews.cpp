@@ -90,10 +90,14 @@ void BotResultsSyncView::OnCreate()
     m_DownloadAllTempButton->OnClick.Subscribe(this, [this] { DownloadAllResults(false); });
     m_DownloadAllFinalButton->OnClick.Subscribe(this, [this] { DownloadAllResults(true); });
     m_CreateFolderButton->OnClick.Subscribe(this, [this] { CreateFolder(); });
+    m_BackButton->OnClick.Subscribe(this, [this] { m_Navigator->Navigate(m_PreviousScene); });
 }
 
-Task<> BotResultsSyncView::Enter(ParamMap)
+Task<> BotResultsSyncView::Enter(ParamMap params)
 {
+    for (const char* key : {"from", "PreviousScene"})
+        if (const auto previous = params.Find<std::string>(key); previous && !previous->empty())
+            m_PreviousScene = *previous;
     m_Model = BotResultsSyncUserModel::LoadModel();
     m_CurrentFolder = m_Model->LastSelectedFolder();
     m_FoldersDropdown->Init(m_CurrentFolder);

@@ -13,7 +13,7 @@ namespace Features::BotResultsSync {
 /// One result of a folder: a level's configuration, its error, or the gap before levels that follow missing ones.
 class BotResultItemView : public Component {
     Q_OBJECT
-    FIELD(Ref<Button>, syncButton, m_SyncButton)
+    OPTIONAL_FIELD(Ref<Button>, syncButton, m_SyncButton)
     FIELD(Ref<Button>, downloadButton, m_DownloadButton)
     FIELD(Ref<Button>, deleteButton, m_DeleteButton)
     FIELD(Ref<TextLabel>, levelText, m_LevelText)
@@ -53,8 +53,11 @@ class BotResultsSyncView : public Component, public Kestrel::Platform::Navigator
     FIELD(Ref<Button>, downloadAllTempButton, m_DownloadAllTempButton)
     FIELD(Ref<Button>, downloadAllFinalButton, m_DownloadAllFinalButton)
     FIELD(Ref<Button>, createFolderButton, m_CreateFolderButton)
+    FIELD(Ref<Button>, backButton, m_BackButton)
 
 public:
+    void Construct(Kestrel::Platform::Navigator::INavigator& navigator) { m_Navigator = &navigator; }
+
     Task<> Enter(ParamMap params) override;
     Task<> Leave() override;
 
@@ -83,6 +86,9 @@ private:
     Task<> DownloadItemResult(BotResultItemView* row);
     static std::vector<ResultRow> RowsOf(const Rows& rows);
 
+    Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
+    /// The screen that opened this one, to which the back button returns.
+    std::string m_PreviousScene = "MapLobby";
     std::shared_ptr<BotResultsSyncUserModel> m_Model;
     std::string m_CurrentFolder;
     Rows m_TempRows;

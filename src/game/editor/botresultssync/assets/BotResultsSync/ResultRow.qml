@@ -9,18 +9,21 @@ Item {
     readonly property alias remove: remove
 
     width: parent.width
-    height: 104
+    height: level.visible && message.visible ? 184 : 104
 
     Card {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 4 }
     }
-    Label { id: level; objectName: "level"; x: 20; width: 100; height: parent.height; bold: true; horizontalAlignment: Text.AlignLeft }
+    Label { id: level; objectName: "level"; x: 24; width: 140; height: 100; bold: true; horizontalAlignment: Text.AlignLeft }
+    // An error's message under the level; a gap's "Missing" alone.
     Label {
         id: message
         objectName: "message"
-        x: 120; width: parent.width - 120 - 3 * 96 - 10; height: parent.height
-        size: Theme.tinyText; color: Theme.softInk; wrap: true; horizontalAlignment: Text.AlignLeft
+        x: 24; y: level.visible ? 92 : 0
+        width: parent.width - 48; height: level.visible ? 80 : 100
+        size: Theme.tinyText; color: level.visible ? Theme.bad : Theme.softInk; wrap: true
+        horizontalAlignment: level.visible ? Text.AlignLeft : Text.AlignHCenter
     }
-    IconButton { id: download; objectName: "download"; x: parent.width - 2 * 96; anchors.verticalCenter: parent.verticalCenter; size: 86; icon: "Down"; tone: Theme.blue }
-    IconButton { id: remove; objectName: "delete"; x: parent.width - 96; anchors.verticalCenter: parent.verticalCenter; size: 86; icon: "Close"; tone: Theme.red }
+    IconButton { id: download; objectName: "download"; x: parent.width - 2 * 96; y: 8; size: 86; icon: "Down"; tone: Theme.blue }
+    IconButton { id: remove; objectName: "delete"; x: parent.width - 96; y: 8; size: 86; icon: "Close"; tone: Theme.red }
 }

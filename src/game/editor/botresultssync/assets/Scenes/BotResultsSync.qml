@@ -7,7 +7,6 @@ Rectangle {
     anchors.fill: parent
     color: Theme.sky
 
-    NavigatorPreviousNameHolder { id: previous }
     BotResultsSyncView {
         newFolderInputField: newFolder.field
         foldersDropdown: foldersDropdown
@@ -19,18 +18,14 @@ Rectangle {
         downloadAllTempButton: downloadTemp
         downloadAllFinalButton: downloadFinal
         createFolderButton: create
+        backButton: back
     }
 
     Item {
         anchors.fill: parent
         SafeZone {}
 
-        IconButton {
-            objectName: "back"
-            x: Theme.margin; y: Theme.margin
-            icon: "Back"
-            NavigatorGoToPreviousButton { previousNameHolder: previous }
-        }
+        IconButton { id: back; objectName: "back"; x: Theme.margin; y: Theme.margin; icon: "Back" }
         TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Bot Results" }
 
         Column {
@@ -62,20 +57,17 @@ Rectangle {
                     height: parent.height
                     spacing: 10
                     TitleLabel { width: parent.width; height: 70; text: "Temp"; size: Theme.largeText }
-                    ScrollList { id: tempRows; objectName: "temp"; width: parent.width; height: parent.height - 230; spacing: 6 }
-                    Row {
-                        spacing: 10
-                        TextButton { id: syncAll; objectName: "syncAll"; width: 235; height: 130; tone: Theme.green; text: "Accept all" }
-                        TextButton { id: downloadTemp; objectName: "downloadTemp"; width: 235; height: 130; tone: Theme.blue; text: "Download all" }
-                    }
+                    ScrollList { id: tempRows; objectName: "temp"; width: parent.width; height: parent.height - 330; spacing: 6 }
+                    TextButton { id: downloadTemp; objectName: "downloadTemp"; width: parent.width; height: 110; tone: Theme.blue; text: "Download all" }
+                    TextButton { id: syncAll; objectName: "syncAll"; width: parent.width; height: 110; tone: Theme.green; text: "Accept all" }
                 }
                 Column {
                     width: (parent.width - parent.spacing) / 2
                     height: parent.height
                     spacing: 10
                     TitleLabel { width: parent.width; height: 70; text: "Final"; size: Theme.largeText; tone: Theme.gold }
-                    ScrollList { id: finalRows; objectName: "final"; width: parent.width; height: parent.height - 230; spacing: 6 }
-                    TextButton { id: downloadFinal; objectName: "downloadFinal"; width: parent.width; height: 130; tone: Theme.blue; text: "Download all" }
+                    ScrollList { id: finalRows; objectName: "final"; width: parent.width; height: parent.height - 330; spacing: 6 }
+                    TextButton { id: downloadFinal; objectName: "downloadFinal"; width: parent.width; height: 110; tone: Theme.blue; text: "Download all" }
                 }
             }
         }
