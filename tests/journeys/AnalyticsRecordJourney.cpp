@@ -1,7 +1,10 @@
+#include "engine/device/DataFolder.h"
 #include "engine/device/JsonLinesRecorder.h"
 #include "game/features/leagues/ILeaguesService.h"
 #include "game/features/userprogress/IUserProgressService.h"
+#include "hosted/analytics/LocalHostedAnalytics.h"
 #include "hosted/pubsub/PubSubReceiver.h"
+#include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsRemoteConfig.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -11,6 +14,36 @@
 
 namespace Testing {
 namespace {
+
+/// The hosted service, which notes at each event it is told of whether the topic's journal holds it already: a kill
+/// at that moment must leave nothing in the hosted record that the topic will not get.
+class JournalWitness final : public Hosted::Analytics::IHostedAnalytics {
+public:
+    void SetUserId(const std::string& userId) override { m_Service.SetUserId(userId); }
+    void SetUserProperty(const std::string& name, const std::string& value) override
+    {
+        m_Service.SetUserProperty(name, value);
+    }
+    void SetConsent(const Hosted::Analytics::ConsentMap& consent) override { m_Service.SetConsent(consent); }
+    void LogEvent(const std::string& name, const std::vector<Hosted::Analytics::Parameter>& parameters) override
+    {
+        const auto number = std::ranges::find(parameters, "seq_num", &Hosted::Analytics::Parameter::Name);
+        if (number != parameters.end()) {
+            ++Numbered;
+            const auto journal = DataFolder::Persistent()
+                / Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsConstants::JournalFileName;
+            if (!GameDriver::NumberedEventsInLines(journal).contains(name + " " + std::get<std::string>(number->Value)))
+                Unjournaled.push_back(name);
+        }
+        m_Service.LogEvent(name, parameters);
+    }
+
+    int Numbered = 0;
+    std::vector<std::string> Unjournaled;
+
+private:
+    Hosted::Analytics::LocalHostedAnalytics m_Service;
+};
 
 /// What the hosted service and the topic each hold of the game's events, and what the game tells the crash reporter.
 class AnalyticsRecordJourney : public Journey {
@@ -117,6 +150,16 @@ TEST_F(AnalyticsRecordJourney, ByTapsToLevelThreeTheServiceGetsLongValuesSplitAn
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(*numbers.begin(), 0);
     EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size()) - 1) << "numbered on by one";
+}
+
+TEST_F(AnalyticsRecordJourney, TheTopicJournalsEachEventBeforeTheHostedServiceRecordsIt)
+{
+    Launch();
+    const auto witness = std::make_shared<JournalWitness>();
+    Services().Bind<Hosted::Analytics::IHostedAnalytics>().FromInstance(witness).AsOverride();
+    UntilBoardReady(*this);
+    EXPECT_GT(witness->Numbered, 10);
+    EXPECT_EQ(witness->Unjournaled, std::vector<std::string>{});
 }
 
 TEST_F(AnalyticsRecordJourney, TheTopicHasTheDevicesLanguage)

@@ -14,6 +14,7 @@
 #include "hosted/remoteconfig/RemoteConfigServer.h"
 #include "kestrel/template/analytics/FirebaseAnalyticsListener.h"
 #include "kestrel/template/configs/IConfigService.h"
+#include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsModels.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 
 namespace Testing {
@@ -253,6 +254,21 @@ GameDriver::AnalyticsParams GameDriver::AsHostedAnalyticsKeepsThem(const Analyti
     for (const auto& [key, value] : Kestrel::Template::Analytics::FirebaseAnalyticsListener::Cut(params))
         kept[key] = std::get<std::string>(value);
     return Rejoined(kept);
+}
+
+std::set<std::string> GameDriver::NumberedEventsInLines(const fs::path& file)
+{
+    using Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsModels;
+    std::set<std::string> events;
+    for (const auto& line : Strings::Split(Files::Read(file).value_or(""), "\n")) {
+        if (const auto event = GooglePubSubAnalyticsModels::FromBase64Line(line)) {
+            for (const auto& param : event->EventParams) {
+                if (param.Key == "seq_num")
+                    events.insert(event->EventName + " " + param.Value);
+            }
+        }
+    }
+    return events;
 }
 
 std::vector<std::pair<std::string, GameDriver::AnalyticsParams>> GameDriver::AllAnalytics() const

@@ -5,6 +5,8 @@
 #include "engine/scene/Application.h"
 #include "support/StageDriver.h"
 
+#include <set>
+
 namespace Testing {
 
 /// Every tutorial counts as passed, and nothing of that is saved. For a game that has just been made.
@@ -80,6 +82,9 @@ public:
     std::vector<AnalyticsParams> Analytics(std::string_view eventName) const;
     /// Every analytics event, with its name.
     std::vector<std::pair<std::string, AnalyticsParams>> AllAnalytics() const;
+    /// The numbered events in a file of the topic's transport, one Base64 record a line, each as its name, a blank and
+    /// its "seq_num".
+    static std::set<std::string> NumberedEventsInLines(const std::filesystem::path& file);
     /// What the hosted analytics keeps of an event's parameters, with its split values joined again: a value that
     /// was cut stays cut, and the keys of joined ones come last.
     static AnalyticsParams AsHostedAnalyticsKeepsThem(const AnalyticsParams& params);

@@ -11,6 +11,7 @@
 #include "hosted/documentdatabase/DocumentDatabase.h"
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
+#include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
@@ -391,6 +392,34 @@ void CheckSurvivors(GameDriver& game, const Witness& witness)
     }
 }
 
+/// Where the events that never reached the topic are held, so that a failure tells which part lost them.
+std::string WhereTheyWait(GameDriver& game, const std::vector<std::string>& lost)
+{
+    using Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsListener;
+    const auto* listener = game.IsRunning() ? game.Services().TryResolve<GooglePubSubAnalyticsListener>() : nullptr;
+    if (!listener)
+        return "The game has no topic listener.";
+    const auto& store = listener->Store();
+    const auto restoration = GameDriver::NumberedEventsInLines(store.RestorationFile());
+    const auto journal = GameDriver::NumberedEventsInLines(store.JournalFile());
+    std::map<std::string, std::vector<std::string>> places;
+    for (const auto& key : lost) {
+        const bool isWaiting = restoration.contains(key);
+        const bool isJournaled = journal.contains(key);
+        places[isWaiting && isJournaled ? "in both files"
+                : isWaiting             ? "in the restoration file"
+                : isJournaled           ? "in the journal only"
+                                        : "in neither file"]
+            .push_back(key);
+    }
+    std::string text = Format("The listener is {0}, with {1} events in memory, chunks of {2}, {3} bytes to restore.",
+        listener->IsEnabled() ? "on" : "off", listener->QueuedEvents(), listener->ChunkSize(),
+        store.Exists() ? store.Size() : 0);
+    for (const auto& [place, keys] : places)
+        text += Format("\n{0} {1}: {2}", keys.size(), place, Strings::Join(", ", keys));
+    return text;
+}
+
 /// Every event that the game numbered reached the topic once online, and none came more often than the kills explain:
 /// a kill repeats at most the batches whose answer it cut off.
 void CheckTopic(GameDriver& game, int kills)
@@ -429,7 +458,8 @@ void CheckTopic(GameDriver& game, int kills)
         lost = missing();
     }
     if (!lost.empty())
-        throw DriveException(Format("These events never reached the topic: {0}", Strings::Join(", ", lost)));
+        throw DriveException(Format(
+            "These events never reached the topic: {0}\n{1}", Strings::Join(", ", lost), WhereTheyWait(game, lost)));
     for (const auto& message : Hosted::PubSub::Received()) {
         if (message.Repeats > kills)
             throw DriveException(Format("The topic got {0} {1} times over {2} kills",

@@ -10,7 +10,10 @@ namespace Hosted::PubSub {
 namespace {
 
 struct Receiver {
-    JsonLinesRecorder Recorder{RecordName, 8'000'000};
+    /// A message holds the whole event record, two to six times what the hosted analytics' record keeps of it (the
+    /// most where the player's consent keeps the user out of that record): with ten times that record's cap, the topic
+    /// still holds every event that the hosted record does, however long the game played.
+    JsonLinesRecorder Recorder{RecordName, 20'000'000};
     /// The digests of the data received so far, read from the record at the first request.
     std::optional<std::unordered_set<std::string>> Seen;
     std::int64_t NextId = 1;

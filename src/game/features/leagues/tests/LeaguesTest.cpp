@@ -337,6 +337,11 @@ TEST_F(LeaguesRulesTest, AnalyticsTellSessionsPeriodsCurrenciesAndTheFirstTryMul
     StartLeagues();
     EXPECT_TRUE(m_Analytics.Events("lg_ses_started").empty()) << "no league before this start";
     EXPECT_EQ(m_Analytics.Last("lg_period_started").at("lg_period").find("\"Bronze\"") != std::string::npos, true);
+    const auto minutesLeft = [](const RecordedAnalytics::Params& event) {
+        return Json::Parse(event.at("lg_status"))["t_left"].AsLong();
+    };
+    // In minutes: the first league began at this Monday's restart, 08:00, and ends at the next one.
+    EXPECT_EQ(minutesLeft(m_Analytics.Last("lg_period_started")), 7 * 24 * 60 - 2 * 60);
     Rewards().Collect("Level_reward", {{"LeaguesPoints", 30}});
     const auto change = m_Analytics.Last("balance_changed");
     EXPECT_EQ(change.at("model"), "LeaguesPointsUserModel");
@@ -361,6 +366,10 @@ TEST_F(LeaguesRulesTest, AnalyticsTellSessionsPeriodsCurrenciesAndTheFirstTryMul
     EXPECT_EQ(*(completed + 1), "balance_changed");
     EXPECT_LT(completed, std::ranges::find(names, "lg_period_started"));
     EXPECT_EQ(analytics.Last("balance_changed").at("reason"), "LeaguesPoints_used");
+    // The session shows the league as it was stored, before its countdown runs; the finished one has no time left.
+    EXPECT_EQ(minutesLeft(analytics.Last("lg_ses_started")), 0);
+    EXPECT_EQ(minutesLeft(analytics.Last("lg_period_completed")), 0);
+    EXPECT_EQ(minutesLeft(analytics.Last("lg_period_started")), 5 * 24 * 60 + 22 * 60) << "to Monday 19 January, 08:00";
 }
 
 TEST_F(LeaguesRulesTest, DamagedSettingsStartNoLeague)
