@@ -688,9 +688,11 @@ TEST_F(MapEditorJourney, ABoxIsFilledOverTheBoardWhichStaysOutOfReach)
     Tap("openBox");
     Until("boxRow");
     EXPECT_FALSE(Sees("saveAs"));
-    // The board's tile is drawn but takes no click.
-    Tap("tile4x4L0");
-    EXPECT_TRUE(Editor().Board().Selected().empty());
+    // The board's tile is drawn but out of reach: a click there reaches the free cell beneath it.
+    EXPECT_FALSE(CanTap("tile4x4L0"));
+    TapCell(4, 4);
+    EXPECT_EQ(Places(), (std::vector<Vector2Int>{{4, 4}}));
+    EXPECT_NE(Editor().Board().Selected().at(0), Editor().Board().HiddenTiles().at(0));
     TapCell(8, 8);
     TapCell(10, 8);
     Fill("boxCount", "3");
@@ -699,7 +701,7 @@ TEST_F(MapEditorJourney, ABoxIsFilledOverTheBoardWhichStaysOutOfReach)
     UntilGone("boxRow");
     const auto box = Editor().Board().Tiles().at(0);
     ASSERT_TRUE(box->BoxTileExtension);
-    EXPECT_EQ(box->BoxTileExtension->Positions().size(), 2U);
+    EXPECT_EQ(box->BoxTileExtension->Positions().size(), 3U);
     EXPECT_EQ(box->BoxTileExtension->Dominoes().size(), 3U);
     Tap("tile4x4L0");
     EXPECT_EQ(Editor().Board().Selected().size(), 1U);

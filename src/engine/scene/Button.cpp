@@ -1,9 +1,22 @@
 #include "engine/scene/Button.h"
 
+#include "engine/scene/Group.h"
+
 namespace Engine {
 
 REGISTER_QML_TYPE_AS(Button, "ButtonBehaviour")
 REGISTER_QML_TYPE(ClickBlocker)
+
+bool Button::IsInteractable() const
+{
+    return m_IsInteractable && (!Item() || Group::AllowsInteraction(Object()));
+}
+
+void Button::RefreshInteractable()
+{
+    SetPressed(false);
+    emit interactableChanged();
+}
 
 void Button::SetInteractable(bool isInteractable)
 {
@@ -22,7 +35,7 @@ void Button::Click()
 
 void Button::OnPointerDown(const PointerEvent&)
 {
-    SetPressed(m_IsInteractable);
+    SetPressed(IsInteractable());
 }
 
 void Button::OnPointerExit(const PointerEvent&)
@@ -37,7 +50,7 @@ void Button::OnPointerUp(const PointerEvent&)
 
 void Button::OnPointerClick(const PointerEvent&)
 {
-    if (m_IsInteractable)
+    if (IsInteractable())
         Click();
 }
 

@@ -14,9 +14,12 @@ class Button : public Component, public IPointerHandler {
 public:
     Event<> OnClick;
 
-    /// A button that is not interactable still keeps presses from what lies beneath it.
-    bool IsInteractable() const { return m_IsInteractable; }
+    /// Its own switch, and no group that holds it refuses it (`Group`). A button that is not interactable still
+    /// keeps presses from what lies beneath it.
+    bool IsInteractable() const;
     void SetInteractable(bool isInteractable);
+    /// Tells the template that a group above changed its answer.
+    void RefreshInteractable();
     bool IsPressed() const { return m_IsPressed; }
 
     /// Raises the click without a press, interactable or not.

@@ -399,6 +399,14 @@ void SceneObject::SetWorldPosition(const QPointF& centre) const
     item.setPosition(item.position() + wanted - current);
 }
 
+void SceneObject::SetWorldTopLeft(const QPointF& corner) const
+{
+    QQuickItem& item = Checked();
+    const QQuickItem* parent = item.parentItem();
+    const QPointF wanted = Stage::Current().Canvas().mapToItem(parent, corner);
+    item.setPosition(item.position() + wanted - item.mapToItem(parent, QPointF()));
+}
+
 QRectF SceneObject::WorldRect() const
 {
     return Checked().mapRectToItem(&Stage::Current().Canvas(), QRectF({}, Size()));

@@ -117,6 +117,8 @@ public:
     /// The object's centre on the canvas.
     QPointF WorldPosition() const;
     void SetWorldPosition(const QPointF& centre) const;
+    /// Moves the object so that its top left corner lies on that point of the canvas, wherever its parent is.
+    void SetWorldTopLeft(const QPointF& corner) const;
     QRectF WorldRect() const;
     QPointF ToWorld(const QPointF& local) const;
     QPointF FromWorld(const QPointF& world) const;

@@ -1,3 +1,4 @@
+#include "engine/scene/Group.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -304,6 +305,10 @@ TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
     EXPECT_EQ(tile.WorldRect(), before);
     EXPECT_EQ(bar.WorldRect(), barBefore);
     EXPECT_THROW(root.SetParent(tile), ArgumentException);
+
+    // Put at a place of the canvas inside a scaled parent, it keeps its size on screen.
+    tile.SetWorldTopLeft({300, 420});
+    EXPECT_EQ(tile.WorldRect(), QRectF(QPointF(300, 420), before.size()));
 }
 
 TEST_F(SceneLayerTest, SiblingOrderDrivesLayoutsAtOnceOrByTheNextFrame)
@@ -386,6 +391,61 @@ TEST_F(SceneLayerTest, OnlyWhatIsOnTopIsClicked)
     button->SetInteractable(true);
     Tap("play");
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SceneLayerTest, AGroupSetsTheLookAndTheReachOfEverythingInItAsAWhole)
+{
+    const SceneObject root = Show(R"(Item {
+        width: 400; height: 400
+        Item {
+            objectName: "below"; width: 400; height: 400
+            ButtonBehaviour { objectName: "belowButton" }
+        }
+        Item {
+            objectName: "layer"; width: 400; height: 400
+            Group { objectName: "group" }
+            Item {
+                objectName: "inner"; width: 400; height: 400
+                Group { alpha: 0.5 }
+                Item {
+                    objectName: "tile"; width: 200; height: 200
+                    ButtonBehaviour { id: behaviour }
+                    Text { objectName: "look"; text: behaviour.interactable ? "on" : "off" }
+                }
+            }
+        }
+    })");
+    const auto group = root.Find("layer").Require<Group>();
+    const auto tile = root.Find("tile").Require<Button>();
+    const auto below = root.Find("below").Require<Button>();
+    int tileClicks = 0;
+    int belowClicks = 0;
+    tile->OnClick.Subscribe(this, [&] { ++tileClicks; });
+    below->OnClick.Subscribe(this, [&] { ++belowClicks; });
+
+    group->Set(0.4, false, true);
+    EXPECT_DOUBLE_EQ(root.Find("layer")->opacity(), 0.4);
+    EXPECT_DOUBLE_EQ(root.Find("inner")->opacity(), 0.5) << "Drawn at 0.2, the opacities multiplied";
+    EXPECT_FALSE(tile->IsInteractable());
+    EXPECT_EQ(TextOf("look"), "off");
+    TapAt({50, 50});
+    EXPECT_EQ(tileClicks + belowClicks, 0) << "A refused button still keeps the press from what lies beneath";
+
+    group->SetTakesPointer(false);
+    TapAt({50, 50});
+    EXPECT_EQ(belowClicks, 1);
+
+    group->Set(1, true, true);
+    EXPECT_EQ(TextOf("look"), "on");
+    TapAt({50, 50});
+    EXPECT_EQ(tileClicks, 1);
+
+    // A button moved out of a refusing group answers for itself again.
+    group->SetInteractable(false);
+    root.Find("tile").SetParent(root, Keep::ScreenPosition);
+    EXPECT_TRUE(tile->IsInteractable());
+    TapAt({50, 50});
+    EXPECT_EQ(tileClicks, 2);
 }
 
 TEST_F(SceneLayerTest, ScrollingAListIsNoClickAndATapScrollsToItsTarget)

@@ -111,15 +111,18 @@ bool MapEditorBoard::RefusedInABox(std::string_view what) const
 void MapEditorBoard::CreateLayer(int index)
 {
     const int created = std::clamp(index + 1, 0, m_LayerCount);
-    for (const auto& tile : m_Tiles)
-        if (tile->LayerId >= created)
-            ++tile->LayerId;
+    // The board behind an open box moves up with the box's contents.
+    for (const DominoList* tiles : AllLevels())
+        for (const auto& tile : *tiles)
+            if (tile->LayerId >= created)
+                ++tile->LayerId;
     ++m_LayerCount;
     if (m_CurrentLayer != created)
         OnLayerChanged(created);
     if (!m_IsShowingMap)
-        SaveHistory();
-    Changed();
+        Recorded();
+    else
+        Changed();
 }
 
 void MapEditorBoard::AddLayer()
@@ -214,6 +217,8 @@ void MapEditorBoard::SetSelectedDomino(const DominoPtr& tile)
         else
             m_Selected.push_back(tile);
     }
+    if (tile)
+        OnShowTile.SafeInvoke(tile);
     Changed();
 }
 
@@ -230,6 +235,8 @@ void MapEditorBoard::SelectAllLayer()
     for (const auto& tile : m_Tiles)
         if (tile->LayerId == m_CurrentLayer)
             m_Selected.push_back(tile);
+    if (!m_Selected.empty())
+        OnShowTile.SafeInvoke(m_Selected.back());
     Changed();
 }
 
@@ -496,6 +503,14 @@ std::optional<int> MapEditorBoard::BoxDominoesCount() const
     if (!IsBoxOpen() || !m_Boxes.back()->BoxTileExtension)
         return std::nullopt;
     return static_cast<int>(m_Boxes.back()->BoxTileExtension->Dominoes().size());
+}
+
+std::vector<const DominoList*> MapEditorBoard::AllLevels() const
+{
+    std::vector<const DominoList*> levels{&m_Tiles};
+    for (const auto& level : m_SavedTiles)
+        levels.push_back(&level);
+    return levels;
 }
 
 DominoList MapEditorBoard::HiddenTiles() const

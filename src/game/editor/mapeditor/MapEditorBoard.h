@@ -26,6 +26,8 @@ public:
 
     /// After every change of what the board shows.
     Event<> OnChanged;
+    /// The tile whose id, type and secret flag the tile fields should show: the one last clicked or selected.
+    Event<DominoPtr> OnShowTile;
 
     Vector2Int BorderSize() const { return m_BorderSize; }
     int LayerCount() const { return m_LayerCount; }
@@ -113,6 +115,8 @@ private:
     void Changed() { OnChanged.SafeInvoke(); }
     bool RefusedInABox(std::string_view what) const;
     void CloseBox();
+    /// The tiles being edited, then those of each level hidden behind open boxes.
+    std::vector<const DominoList*> AllLevels() const;
 
     std::vector<std::string> m_TileTypes;
     std::function<int(const std::string&)> m_DestructionCount;

@@ -77,8 +77,14 @@ TEST_F(MapEditorBoardTest, ClicksSelectAloneAndControlClicksToggle)
     m_Board.MultiSelect = true;
     m_Board.DominoLeftButtonClick(m_Board.Tiles()[1]);
     EXPECT_EQ(SelectedPlaces(), (std::vector<Vector2Int>{{4, 4}, {8, 4}}));
+    // The tile fields show the tile just clicked, also one that a click took out of the selection.
+    std::vector<Vector2Int> shown;
+    m_Board.OnShowTile.Subscribe(this, [&](const DominoPtr& tile) { shown.push_back(tile->Position); });
     m_Board.DominoLeftButtonClick(first);
     EXPECT_EQ(SelectedPlaces(), (std::vector<Vector2Int>{{8, 4}}));
+    m_Board.MoveLayerUp();
+    m_Board.AddLayer();
+    EXPECT_EQ(shown, (std::vector<Vector2Int>{{4, 4}})) << "Other changes leave a half-typed field alone";
 }
 
 TEST_F(MapEditorBoardTest, MovesDuplicatesAndMirrorsFollowTheirRules)
@@ -278,6 +284,25 @@ TEST_F(MapEditorBoxTest, ABoxStoresItsPlacesAndHiddenTilesOnlyWhenApplied)
     m_Board.OpenBox();
     m_Board.ApplyBox("some");
     EXPECT_TRUE(box->BoxTileExtension->Dominoes().empty());
+}
+
+TEST_F(MapEditorBoxTest, ALayerMadeInAnOpenBoxRaisesTheBoardBehindItAndRecordsNothing)
+{
+    m_Board.AddLayer();
+    Place({{10, 10}});
+    const DominoPtr upper = m_Board.Tiles()[0];
+    m_Board.MoveLayerDown();
+    const DominoPtr box = PlaceBox({4, 4});
+    const int history = m_Board.HistoryCount();
+    ASSERT_TRUE(m_Board.OpenBox());
+    m_Board.InsertLayer();
+    EXPECT_EQ(m_Board.HistoryCount(), history) << "The history holds boards, never a box's contents";
+    EXPECT_EQ(upper->LayerId, 2);
+    EXPECT_EQ(box->LayerId, 0);
+    EXPECT_EQ(m_Board.LayerCount(), 3);
+    m_Board.CancelBox();
+    m_Board.SetDirty();
+    EXPECT_EQ(m_Board.GetCurrentMap().Dominoes.size(), 2U);
 }
 
 TEST_F(MapEditorBoxTest, AnInnerBoxIsStoredWithItsContentsInTheOuterOne)

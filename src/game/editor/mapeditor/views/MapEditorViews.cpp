@@ -1,5 +1,6 @@
 #include "game/editor/mapeditor/views/MapEditorViews.h"
 
+#include "engine/scene/Group.h"
 #include "engine/scene/Stage.h"
 #include "game/editor/common/MapEditorConstants.h"
 #include "game/features/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
@@ -8,6 +9,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <unordered_set>
 
 namespace Features::MapEditor {
 
@@ -54,6 +57,16 @@ QPointF MapEditorGrid::CellPlace(Vector2Int cell) const
     return {cell.x * CellSize(), cell.y * CellSize()};
 }
 
+void MapEditorGrid::Place(const SceneObject& tile, Vector2Int position, Vector2Int size, double lift) const
+{
+    const double cell = CellSize();
+    const QRectF cells(CellPlace(position), QSizeF(cell * size.x, cell * size.y));
+    // In the tile's parent, which may be scaled or moved against the grid.
+    const QRectF area = Object().Item()->mapRectToItem(tile.Item()->parentItem(), cells);
+    tile.SetSize(area.size());
+    tile.SetWorldTopLeft(Object().ToWorld(cells.topLeft()) - QPointF(0, lift));
+}
+
 void MapEditorGrid::OnPointerClick(const PointerEvent& event)
 {
     const double cell = CellSize();
@@ -69,6 +82,7 @@ void MapEditorGrid::OnPointerClick(const PointerEvent& event)
 
 void MapEditorDominoButton::OnCreate()
 {
+    connect(m_Button.Get(), &Button::interactableChanged, this, &MapEditorDominoButton::PaintBody);
     m_Button->OnClick.Subscribe(this, [this] { OnLeftButtonClick.SafeInvoke(m_Model); });
     Input::Current().RightClicked.Subscribe(this, [this](const PointerEvent& event) {
         if (!m_Button->IsInteractable() || !m_Button->IsActiveAndEnabled())
@@ -100,9 +114,22 @@ void MapEditorDominoButton::UpdateView()
     m_DominoInfo->SetText(text);
     const bool isGold = tile.TryGetExtension<GoldDominoesChest::GoldDominoesChestDominoFeatureExtension>() != nullptr;
     m_DominoInfo->SetColor(isGold ? QColor(0, 0, 255) : QColor(0, 0, 0));
-    const int index = std::clamp(tile.LayerId, 0, static_cast<int>(m_Colors.size()) - 1);
-    m_Body->setProperty("color", m_Colors[index]);
+    PaintBody();
     Object().SetName(Format("tile{0}x{1}L{2}", tile.Position.x, tile.Position.y, tile.LayerId));
+}
+
+void MapEditorDominoButton::SetInteractable(bool isInteractable)
+{
+    m_Button->SetInteractable(isInteractable);
+    Object().SetTakesPointer(isInteractable);
+}
+
+void MapEditorDominoButton::PaintBody()
+{
+    if (!m_Model || m_Colors.empty())
+        return;
+    const int index = std::clamp(m_Model->LayerId, 0, static_cast<int>(m_Colors.size()) - 1);
+    m_Body->setProperty("color", m_Button->IsInteractable() ? QVariant(QColor(Qt::white)) : m_Colors[index]);
 }
 
 // The keys
@@ -168,6 +195,7 @@ void MapEditorMainView::Construct(Kestrel::Platform::Navigator::INavigator& navi
 void MapEditorMainView::OnCreate()
 {
     m_Board->OnChanged.Subscribe(this, [this] { m_IsDirty = true; });
+    m_Board->OnShowTile.Subscribe(this, &MapEditorMainView::ShowPanel);
     m_Grid->OnButtonClick.Subscribe(this, [this](Vector2Int cell) {
         ReleaseFieldFocus();
         m_Board->OnButtonClick(cell, SelectedSize());
@@ -349,8 +377,9 @@ void MapEditorMainView::Sync()
     SyncLayers();
     SyncTiles();
     m_InfoField->SetText(m_Board->InfoText());
-    if (!m_Board->Selected().empty())
-        ShowPanel(m_Board->Selected().back());
+    // An undo may bring back a board of another height.
+    if (const std::string rows = Rows(m_Board->BorderSize().y); m_SizeYInputField->Text() != rows)
+        m_SizeYInputField->SetTextWithoutNotify(rows);
 }
 
 void MapEditorMainView::SyncLayers()
@@ -363,6 +392,7 @@ void MapEditorMainView::SyncLayers()
     while (static_cast<int>(m_LayerParents.size()) < count) {
         SceneObject layer = SceneObject::Create("layer", m_DominoHolder);
         layer.Item()->setSize(m_DominoHolder.Size());
+        layer.Add<Group>();
         m_LayerParents.push_back(layer);
     }
     std::vector<std::string> options;
@@ -370,8 +400,12 @@ void MapEditorMainView::SyncLayers()
     for (int i = 0; i < count; ++i) {
         const SceneObject& layer = m_LayerParents[static_cast<std::size_t>(i)];
         layer.SetName(Format("layer {0}", i));
-        layer.Item()->setOpacity(i == current + 1 ? m_InactiveLayersAlpha : i > current + 1 ? 0.0 : 1.0);
-        layer.Item()->setEnabled(i == current);
+        // The current layer and those below it are seen whole, the next one up faintly, and only the current one's
+        // tiles are reached.
+        layer.Require<Group>()->Set(i == current + 1 ? m_InactiveLayersAlpha
+                : i > current + 1                    ? 0.0
+                                                     : 1.0,
+            i == current, i == current);
         options.push_back(std::to_string(i));
     }
     if (m_Layers->Options() != options)
@@ -379,47 +413,83 @@ void MapEditorMainView::SyncLayers()
     m_Layers->SetValueWithoutNotify(current);
 }
 
+namespace {
+
+/// What a tile's button shows: a button that showed an equal tile shows a copy of it without drawing anything anew.
+using TileLook = std::tuple<int, int, int, int, int, int, std::string, bool, bool>;
+
+TileLook LookOf(const MahjongGame::MahjongDomino& tile)
+{
+    return {tile.Position.x, tile.Position.y, tile.Size.x, tile.Size.y, tile.LayerId, tile.Id, tile.Type, tile.Unlocked,
+        tile.TryGetExtension<GoldDominoesChest::GoldDominoesChestDominoFeatureExtension>() != nullptr};
+}
+
+} // namespace
+
 void MapEditorMainView::SyncTiles()
 {
     const DominoList& active = m_Board->Tiles();
     DominoList tiles = m_Board->HiddenTiles();
     const std::size_t hiddenCount = tiles.size();
     tiles.insert(tiles.end(), active.begin(), active.end());
-    // Buttons whose tile has gone serve the new tiles: an undo brings back copies of every tile, and making a button
-    // costs far more than showing another tile on it.
-    std::vector<Ref<MapEditorDominoButton>> shown;
-    // A removed layer took its buttons along.
-    std::vector<Ref<MapEditorDominoButton>> spare = std::move(m_SpareButtons);
+
+    // An undo brings back copies of every tile. Their buttons are those that showed the same tiles, kept where they
+    // are with their texts as drawn: making a button, and laying out and drawing a label, cost far more than
+    // handing a button another record.
+    std::unordered_map<const MahjongGame::MahjongDomino*, Ref<MapEditorDominoButton>> byTile;
+    std::map<TileLook, std::vector<Ref<MapEditorDominoButton>>> byLook;
+    std::unordered_set<const MahjongGame::MahjongDomino*> shown;
+    for (const DominoPtr& tile : tiles)
+        shown.insert(tile.get());
+    // Hidden buttons still hold the tiles they showed last.
+    std::vector<Ref<MapEditorDominoButton>> known = std::move(m_SpareButtons);
     m_SpareButtons.clear();
-    std::erase_if(spare, [](const Ref<MapEditorDominoButton>& button) { return !button; });
-    for (const auto& button : m_DominoButtons) {
-        if (!button)
-            continue;
-        (std::ranges::count(tiles, button->Model()) > 0 ? shown : spare).push_back(button);
+    known.insert(known.end(), m_DominoButtons.begin(), m_DominoButtons.end());
+    for (const auto& button : known) {
+        if (!button || !button->Model())
+            continue; // A removed layer took its buttons along.
+        if (shown.contains(button->Model().get()))
+            byTile.emplace(button->Model().get(), button);
+        else
+            byLook[LookOf(*button->Model())].push_back(button);
     }
+    const auto takeSpare = [&]() -> Ref<MapEditorDominoButton> {
+        for (auto look = byLook.begin(); look != byLook.end(); look = byLook.erase(look)) {
+            if (!look->second.empty()) {
+                Ref<MapEditorDominoButton> button = look->second.back();
+                look->second.pop_back();
+                return button;
+            }
+        }
+        return nullptr;
+    };
+
+    // Tiles without a button of their own first take those of equal tiles, so that no such button is given away.
+    std::vector<Ref<MapEditorDominoButton>> buttons(tiles.size());
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        if (const auto own = byTile.find(tiles[index].get()); own != byTile.end()) {
+            buttons[index] = own->second;
+        } else if (const auto equal = byLook.find(LookOf(*tiles[index]));
+            equal != byLook.end() && !equal->second.empty()) {
+            buttons[index] = equal->second.back();
+            equal->second.pop_back();
+        }
+    }
+
     m_DominoButtons.clear();
     for (std::size_t index = 0; index < tiles.size(); ++index) {
         const DominoPtr& tile = tiles[index];
-        const auto found = std::ranges::find_if(shown, [&](const auto& button) { return button->Model() == tile; });
-        Ref<MapEditorDominoButton> button = found != shown.end() ? *found : nullptr;
         const SceneObject& layer = m_LayerParents[static_cast<std::size_t>(
             std::clamp(tile->LayerId, 0, static_cast<int>(m_LayerParents.size()) - 1))];
-        if (!button && !spare.empty()) {
-            button = spare.back();
-            spare.pop_back();
+        Ref<MapEditorDominoButton> button = buttons[index];
+        if (!button)
+            button = takeSpare();
+        if (!button)
+            button = MakeButton(layer);
+        if (!button->Object().IsActiveSelf())
             button->Object().SetActive(true);
-        }
-        if (!button) {
-            button = Instantiate(m_Domino, layer).Require<MapEditorDominoButton>();
-            button->OnLeftButtonClick.Subscribe(this, [this](const DominoPtr& clicked) {
-                ReleaseFieldFocus();
-                m_Board->DominoLeftButtonClick(clicked);
-            });
-            button->OnRightButtonClick.Subscribe(
-                this, [this](const DominoPtr& clicked) { m_Board->RemoveDomino(clicked); });
-        }
         if (button->Object().Parent() != layer)
-            button->Object().SetParent(layer, Keep::LocalPosition);
+            button->Object().SetParent(layer, Keep::ScreenPosition);
         if (button->Model() != tile)
             button->UpdateModel(tile);
         else
@@ -431,26 +501,33 @@ void MapEditorMainView::SyncTiles()
         m_DominoButtons.push_back(button);
     }
     // A few are kept hidden for the tiles that an undo brings back.
-    for (const auto& button : spare) {
-        if (!button)
-            continue;
-        if (m_SpareButtons.size() < MaxSpareButtons) {
-            button->Object().SetActive(false);
-            m_SpareButtons.push_back(button);
-        } else {
-            button->Object().Destroy();
+    for (const auto& [look, unused] : byLook) {
+        for (const auto& button : unused) {
+            if (m_SpareButtons.size() < MaxSpareButtons) {
+                button->Object().SetActive(false);
+                m_SpareButtons.push_back(button);
+            } else {
+                button->Object().Destroy();
+            }
         }
     }
+}
+
+Ref<MapEditorDominoButton> MapEditorMainView::MakeButton(const SceneObject& layer)
+{
+    auto button = Instantiate(m_Domino, layer).Require<MapEditorDominoButton>();
+    button->OnLeftButtonClick.Subscribe(this, [this](const DominoPtr& clicked) {
+        ReleaseFieldFocus();
+        m_Board->DominoLeftButtonClick(clicked);
+    });
+    button->OnRightButtonClick.Subscribe(this, [this](const DominoPtr& clicked) { m_Board->RemoveDomino(clicked); });
+    return button;
 }
 
 void MapEditorMainView::PlaceButton(MapEditorDominoButton& button) const
 {
     const auto& tile = *button.Model();
-    const double cell = m_Grid->CellSize();
-    const QPointF place = m_Grid->CellPlace(tile.Position);
-    QQuickItem& item = *button.Object().Item();
-    item.setPosition({place.x(), place.y() - (m_3DToggle->IsOn() ? tile.LayerId * RaisedLayerShift : 0)});
-    item.setSize({cell * tile.Size.x, cell * tile.Size.y});
+    m_Grid->Place(button.Object(), tile.Position, tile.Size, m_3DToggle->IsOn() ? tile.LayerId * RaisedLayerShift : 0);
 }
 
 std::string MapEditorMainView::MapPath() const

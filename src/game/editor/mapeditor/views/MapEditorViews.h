@@ -34,6 +34,8 @@ public:
     /// Cells are square and fill the width, or the height when the grid is taller than wide.
     double CellSize() const;
     QPointF CellPlace(Vector2Int cell) const;
+    /// Lays a tile over its cells, `lift` canvas units higher, wherever the tile's parent lies on the screen.
+    void Place(const SceneObject& tile, Vector2Int position, Vector2Int size, double lift = 0) const;
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -62,10 +64,13 @@ public:
     void UpdateModel(DominoPtr model);
     void UpdateView();
     void SetSelected(bool isSelected) { m_Selection.SetActive(isSelected); }
-    void SetInteractable(bool isInteractable) { m_Button->SetInteractable(isInteractable); }
+    /// Off, for the board behind an open box: drawn in its layer's colour, it takes no press.
+    void SetInteractable(bool isInteractable);
 
 private:
     void OnCreate() override;
+    /// A tile that can be used is plain; one of another layer, or behind a box, shows its layer's colour.
+    void PaintBody();
 
     DominoPtr m_Model;
 };
@@ -171,6 +176,7 @@ private:
     void SyncLayers();
     void SyncTiles();
     void PlaceButton(MapEditorDominoButton& button) const;
+    Ref<MapEditorDominoButton> MakeButton(const SceneObject& layer);
     std::string MapPath() const;
 
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;

@@ -1,5 +1,6 @@
 #include "game/editor/mapgenerator/views/MapGeneratorViews.h"
 
+#include "engine/scene/Group.h"
 #include "game/editor/common/MapEditorConstants.h"
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapeditor/MapEditorBoard.h"
@@ -86,19 +87,17 @@ void MapGeneratorPreviewZone::LoadAndShowMap(const std::optional<MahjongDominoMa
     for (int i = 0; i <= top; ++i) {
         SceneObject layer = SceneObject::Create(Format("layer {0}", i), m_DominoHolder);
         layer.Item()->setSize(m_DominoHolder.Size());
+        layer.Add<Group>();
         m_LayerParents.push_back(layer);
     }
     m_LayerSlider->SetMaximum(top);
-    const double cell = m_Grid->CellSize();
     for (const auto& tile : map->Dominoes) {
         if (tile->LayerId < 0)
             continue;
         auto button = Instantiate(m_Domino, m_LayerParents[static_cast<std::size_t>(tile->LayerId)])
                           .Require<MapEditor::MapEditorDominoButton>();
         button->UpdateModel(tile);
-        const QPointF place = m_Grid->CellPlace(tile->Position);
-        button->Object().Item()->setPosition(place);
-        button->Object().Item()->setSize({cell * tile->Size.x, cell * tile->Size.y});
+        m_Grid->Place(button->Object(), tile->Position, tile->Size);
         m_DominoButtons.push_back(button);
     }
     // The top layer shows, whether or not the slider stood there already.
@@ -111,8 +110,9 @@ void MapGeneratorPreviewZone::OnLayerChanged(int layer)
 {
     for (std::size_t i = 0; i < m_LayerParents.size(); ++i) {
         const int index = static_cast<int>(i);
+        // Below the layer its tiles are seen but not reached; above it they are hidden.
         m_LayerParents[i].SetActive(index <= layer);
-        m_LayerParents[i].Item()->setEnabled(index == layer);
+        m_LayerParents[i].Require<Group>()->Set(1, index == layer, index == layer);
     }
 }
 

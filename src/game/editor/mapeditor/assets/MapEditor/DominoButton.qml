@@ -1,7 +1,8 @@
 import QtQuick
 import Wayfarer
 
-// One tile of the map editor's board, drawn over its cells in its layer's colour; green while selected.
+// One tile of the map editor's board, drawn over its cells: plain on the layer being edited, in its layer's colour
+// elsewhere, framed in green while selected.
 Item {
     MapEditorDominoButton {
         button: press.button
@@ -37,8 +38,15 @@ Item {
         Label {
             id: info
             objectName: "info"
-            anchors.fill: parent
-            anchors.margins: 1
+            // Room for its three lines at the least text size: on a smaller tile it is laid out there and scaled
+            // down to the tile, so that it never runs past the edges.
+            readonly property real room: 120
+            x: 4
+            y: 4
+            width: Math.max(press.width - 8, room)
+            height: Math.max(press.height - 8, room)
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, (press.width - 8) / width, (press.height - 8) / height)
             size: Theme.tinyText
             wrap: true
         }
