@@ -9,6 +9,7 @@
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "kestrel/template/userstate/IUserStateService.h"
+#include "kestrel/template/userstate/UserStateSaveModelObserver.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -331,6 +332,40 @@ TEST_F(CloudSaveJourney, OfflineNothingIsAskedAndTheFirstSaveOnlineCarriesWhatCh
     EXPECT_EQ(m_Log.Count("Migrate progress into state " + state + " from remote config: False"), 2);
     EXPECT_EQ(m_Log.Count("Sync because of login"), saves);
     EXPECT_FALSE(Peek("SyncProgress/" + state)->Contains("F"));
+}
+
+TEST_F(CloudSaveJourney, ModelsThatAScreenReadsAtEachVisitDoNotPileUpAndAChangeOutlivesAKillToTheNextSave)
+{
+    using Kestrel::Template::UserState::IUserStateSaveModelObserver;
+    using Kestrel::Template::UserState::UserStateSaveModelObserver;
+    Options.Device.IsDevelopment = true;
+    StartInLobby(*this, 5);
+    Until([this] { return m_Log.Contains("Sync took"); });
+    const std::string state = UserId();
+
+    // The editor's lobby reads its model anew at every visit.
+    std::size_t participants = 0;
+    for (int visit = 0; visit < 3; ++visit) {
+        for (const auto* control : {"consoleTrigger", "category:ServiceFeatures", "option:Map Editor Lobby"})
+            Tap(control);
+        Until("mapLobby");
+        UntilGone("consolePanel");
+        Tap("back");
+        Until("play");
+        const auto& observer = dynamic_cast<const UserStateSaveModelObserver&>(Resolve<IUserStateSaveModelObserver>());
+        if (visit == 0)
+            participants = observer.ParticipantCount();
+        EXPECT_EQ(observer.ParticipantCount(), participants) << "visit " << visit;
+    }
+
+    Option("Coins", "1357");
+    Kill();
+    Skip(130);
+    StartInLobby(*this);
+    Until([this] { return m_Log.Count("Saving user state finished, status = Success") >= 2; });
+    const auto entries = CloudEntries(state);
+    EXPECT_EQ(entries.at("UserModel-CurrencyCoinsUserModel"), R"({"Amount":1357})");
+    EXPECT_FALSE(entries.contains("UserModel-MapEditorUserModel")) << "It stays on the device";
 }
 
 TEST_F(CloudSaveJourney, DeletingTheAccountSignsOutOfTheConnectedNetwork)

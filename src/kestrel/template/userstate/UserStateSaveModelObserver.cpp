@@ -29,21 +29,29 @@ void UserStateSaveModelObserver::Init()
 
 void UserStateSaveModelObserver::OnModelCreated(const std::shared_ptr<IUserModel>& model)
 {
-    const auto [entry, isNew] = m_Models.emplace(model.get(), model);
-    if (!isNew) {
-        if (!entry->second.expired())
-            return;
-        entry->second = model; // Another model where a dead one lived.
+    const std::weak_ptr<IUserModel> watched = model;
+    const auto isThisModel = [&](const auto& participant) {
+        const auto& other = participant->Model();
+        return !other.owner_before(watched) && !watched.owner_before(other);
+    };
+    if (std::ranges::any_of(m_Participants, isThisModel))
+        return;
+    const auto free =
+        std::ranges::find_if(m_Participants, [](const auto& participant) { return participant->Model().expired(); });
+    if (free != m_Participants.end()) {
+        // A new model loads what the store holds, so it needs no reload from a run that has passed its place.
+        (*free)->Watch(watched);
+        return;
     }
     auto& participant =
-        m_Participants.emplace_back(std::make_unique<UserStateSaveModelReinitializationParticipant>(model));
+        m_Participants.emplace_back(std::make_unique<UserStateSaveModelReinitializationParticipant>(watched));
     m_Reinitialization.AddParticipant(*participant);
 }
 
 void UserStateSaveModelObserver::DisableSaveModelsSaving()
 {
-    for (const auto& [address, entry] : m_Models) {
-        if (const auto model = entry.lock(); model && model->CanBeSynced())
+    for (const auto& participant : m_Participants) {
+        if (const auto model = participant->Model().lock(); model && model->CanBeSynced())
             model->PreventSaving();
     }
 }

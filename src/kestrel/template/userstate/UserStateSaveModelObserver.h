@@ -28,6 +28,10 @@ public:
 
     Task<> Reinitialize(ReinitializationProgress progress) override;
 
+    const std::weak_ptr<Platform::SerializableUserModel::IUserModel>& Model() const { return m_Model; }
+    /// Serves another model once its own has gone.
+    void Watch(std::weak_ptr<Platform::SerializableUserModel::IUserModel> model) { m_Model = std::move(model); }
+
 private:
     std::weak_ptr<Platform::SerializableUserModel::IUserModel> m_Model;
 };
@@ -43,14 +47,16 @@ public:
     void Init() override;
     void DisableSaveModelsSaving() override;
 
+    /// The participants registered, one for each model alive at the same time.
+    std::size_t ParticipantCount() const { return m_Participants.size(); }
+
 private:
     void OnModelCreated(const std::shared_ptr<Platform::SerializableUserModel::IUserModel>& model);
 
     Platform::Reinitialization::IReinitializationService& m_Reinitialization;
-    /// By identity; a model that died has nothing to hold back.
-    std::map<const Platform::SerializableUserModel::IUserModel*,
-        std::weak_ptr<Platform::SerializableUserModel::IUserModel>>
-        m_Models;
+    /// Each follows one model, by identity. Screens load their models anew at every visit, so the participant of a
+    /// model that has gone serves the next new one: nothing here holds a gone model's memory, nor grows with the
+    /// visits, and no participant leaves the reinitialisation, which may be running through them.
     std::vector<std::unique_ptr<UserStateSaveModelReinitializationParticipant>> m_Participants;
 };
 

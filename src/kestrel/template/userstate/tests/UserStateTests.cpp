@@ -21,6 +21,13 @@ public:
     RECORD(m_Level)
 };
 
+/// Read by a screen at each of its visits.
+class UserStateVisitModel : public Kestrel::BaseSaveModel<UserStateVisitModel> {
+public:
+    SAVED_PROPERTY(int, Stars, 0)
+    RECORD(m_Stars)
+};
+
 namespace {
 
 using namespace Kestrel::Platform::SocialAuthentication;
@@ -220,6 +227,38 @@ TEST_F(UserStateTest, AnAccountOfAnotherStateLoadsThatStateInPlace)
     EXPECT_FALSE(Hosted::DocumentDatabase::Peek("SyncProgress/state-a")->Contains("F"));
     EXPECT_EQ(m_Updater.Requests, 1);
     EXPECT_EQ(service.UserStateLoadProgress(), nullptr);
+}
+
+TEST_F(UserStateTest, ModelsReadAtEachVisitShareParticipantsAndTheirChangesReachTheCloudAndComeBackFromIt)
+{
+    auto& service = Service();
+    const auto& observer =
+        dynamic_cast<const UserStateSaveModelObserver&>(m_Container.Resolve<IUserStateSaveModelObserver>());
+    const std::size_t participants = observer.ParticipantCount();
+    for (int visit = 1; visit <= 5; ++visit)
+        UserStateVisitModel::LoadModel()->SetStars(visit);
+    EXPECT_EQ(observer.ParticipantCount(), participants + 1) << "A gone model's participant serves the next one";
+    const auto both = std::pair{UserStateVisitModel::LoadModel(), UserStateVisitModel::LoadModel()};
+    EXPECT_EQ(observer.ParticipantCount(), participants + 2) << "Two models alive at once are two entries";
+
+    // What a gone model changed is saved all the same.
+    ASSERT_TRUE(Await(service.SaveUserState()).IsSuccess());
+    EXPECT_EQ(
+        (*Hosted::DocumentDatabase::Peek("SyncProgress/test-user/State/UserModel-UserStateVisitModel"))["D"].AsString(),
+        R"({"m_Stars":5})");
+
+    // A model read anew in a gone one's place is held back during a load, reads the loaded state and saves again.
+    Hosted::UserStateServer::Link("Facebook", "fb-1", "state-a");
+    Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"N", 3}}));
+    Hosted::DocumentDatabase::Poke(
+        "SyncProgress/state-a/State/UserModel-UserStateVisitModel", Json::Object({{"D", R"({"m_Stars":9})"}}));
+    m_Log.ExpectError("Server user [state-a] is not consistent with game data user [test-user]");
+    const auto visiting = UserStateVisitModel::LoadModel();
+    ASSERT_TRUE(Await(service.SignInIntoNetwork("Facebook")).IsSuccess());
+    EXPECT_EQ(visiting->Stars(), 9);
+    EXPECT_EQ(both.first->Stars(), 9);
+    visiting->SetStars(10);
+    EXPECT_EQ(Stored<UserStateVisitModel>(), R"({"m_Stars":10})");
 }
 
 TEST_F(UserStateTest, ACancelledOrRefusedSignInLeavesNothingBehind)
