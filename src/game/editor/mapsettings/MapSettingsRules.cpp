@@ -1,5 +1,6 @@
 #include "game/editor/mapsettings/MapSettingsRules.h"
 
+#include "game/features/mahjonggame/MahjongConstants.h"
 #include "game/features/mahjonggameboxtile/BoxTileExtension.h"
 
 namespace Features::MapSettings {
@@ -26,8 +27,11 @@ int BoxCapacity(const MahjongDominoMap& map)
 
 int FreePlaces(const MahjongDominoMap& map)
 {
-    return static_cast<int>(std::ranges::count_if(
-        map.Dominoes, [](const auto& tile) { return tile->Id == MahjongGame::MahjongDomino::PlaceholderId; }));
+    // The generator fills only places of one cell's size; a wide one stays as it is.
+    return static_cast<int>(std::ranges::count_if(map.Dominoes, [](const auto& tile) {
+        return tile->Id == MahjongGame::MahjongDomino::PlaceholderId
+            && tile->Size == MahjongGame::MahjongConstants::StandardTileSize;
+    }));
 }
 
 TypeUse TypeUse::Of(int sets, int clearCount, bool inBox, int boxCapacity)

@@ -21,7 +21,7 @@ inline constexpr char SceneName[] = "Scenes/MapSettings";
 
 /// The tiles that the layout's boxes hold, boxes inside boxes included.
 int BoxCapacity(const MahjongDominoMap& map);
-/// The places that the generator fills.
+/// The places that the generator fills: unset ones of a normal tile's size.
 int FreePlaces(const MahjongDominoMap& map);
 
 /// One tile type's row: its sets, how many clear together, and whether its tiles may go into boxes.

@@ -41,9 +41,10 @@ TEST(MapSettingsRulesTest, RulesGoByPriorityAndGoldRowsMergeByLayer)
 
 TEST(MapSettingsRulesTest, BoxesInsideBoxesCountTowardsTheCapacity)
 {
-    const auto tile = [] {
+    const auto tile = [](Vector2Int size = {2, 2}) {
         auto made = std::make_shared<MahjongDomino>();
         made->Id = -1;
+        made->Size = size;
         return made;
     };
     auto inner = tile();
@@ -53,9 +54,9 @@ TEST(MapSettingsRulesTest, BoxesInsideBoxesCountTowardsTheCapacity)
     outer->BoxTileExtension = std::make_shared<Features::MahjongGameBoxTile::BoxTileExtension>();
     outer->BoxTileExtension->SetDominoesCount(3);
     outer->BoxTileExtension->Boxes().push_back(inner);
-    const MahjongDominoMap map{.Size = {20, 20}, .Dominoes = {outer, tile()}};
+    const MahjongDominoMap map{.Size = {20, 20}, .Dominoes = {outer, tile(), tile({4, 2})}};
     EXPECT_EQ(BoxCapacity(map), 5);
-    EXPECT_EQ(FreePlaces(map), 2);
+    EXPECT_EQ(FreePlaces(map), 2) << "A wide unset place is none that the generator fills";
 }
 
 } // namespace
