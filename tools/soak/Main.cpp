@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <execinfo.h>
 #include <iostream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -57,6 +58,41 @@ SoakOptions TakeOptions(CommandLine& commandLine)
     return options;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WAYFARER_SANITIZED 1
+#endif
+#endif
+
+#ifndef WAYFARER_SANITIZED
+/// Prints where a child crashed before it ends as the crash would have ended it, so that a crash that its replay does
+/// not repeat still says where it was. Only what may be called in a signal handler.
+void PrintCrashStack(int signal)
+{
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    constexpr std::string_view Heading = "The game crashed here (resolve with llvm-symbolizer -e THE_TOOL):\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, Heading.data(), Heading.size());
+    ::backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void PrintStackOnCrash()
+{
+    // Loaded now, since the first call of backtrace may allocate.
+    void* warm[1];
+    ::backtrace(warm, 1);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, PrintCrashStack);
+}
+#else
+/// The sanitizer prints a better report of its own.
+void PrintStackOnCrash()
+{
+}
+#endif
+
 /// The game runs in a child, so that somebody is left to print the script and clean up however it ends.
 bool SoakInChild(const SoakOptions& options, const std::filesystem::path& scratch)
 {
@@ -64,6 +100,7 @@ bool SoakInChild(const SoakOptions& options, const std::filesystem::path& scratc
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         setenv("TMPDIR", scratch.c_str(), 1);
+        PrintStackOnCrash();
         // Not a return: the scratch folder is the parent's. The leak checker still runs.
         std::exit(Soak(options) ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -114,6 +151,7 @@ bool SurviveKills(const SoakOptions& options)
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             setenv("TMPDIR", scratch.Path().c_str(), 1);
+            PrintStackOnCrash();
             std::_Exit(PlayUntilKilled(options, data, round) ? EXIT_SUCCESS : EXIT_FAILURE);
         }
         if (child < 0)
