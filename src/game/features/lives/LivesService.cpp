@@ -141,7 +141,10 @@ void LivesService::AddMaxLives(const std::string& reason, std::int64_t maxLives,
 
 void LivesService::StartGame()
 {
-    if (LivesCount() > 0 || !AreInfinityLivesRunning())
+    // The board is refused without a life, but a cloud state loaded while it was being prepared may have left none:
+    // the count stays at 0, and the level's end gives back nothing that was not taken.
+    m_LevelTookNoLife = LivesCount() <= 0 && !AreInfinityLivesRunning();
+    if (LivesCount() > 0)
         SetLives(LivesCount() - 1, LivesGameStartedReason);
 
     // Booked now, so that the life returns even if the game is closed during the level.
@@ -153,12 +156,14 @@ void LivesService::StartGame()
 void LivesService::EndGame(bool win)
 {
     RemoveBooking(std::exchange(m_LevelInProgress, 0));
-    AddLives(LivesGameEndedReason, 1);
+    const bool tookNoLife = std::exchange(m_LevelTookNoLife, false);
+    if (!tookNoLife)
+        AddLives(LivesGameEndedReason, 1);
 
     if (AreInfinityLivesRunning()) {
         SetLives(MaxLivesCount(), LivesGameEndedReason);
         m_Model.AddNextLiveTime.clear();
-    } else if (!win) {
+    } else if (!win && !tookNoLife) {
         const double previous = m_Model.AddNextLiveTime.empty() ? Now() : LifeLooseTime();
         m_Model.AddNextLiveTime.push_back(previous + LivesCooldownSeconds());
         AddLives(LivesGameEndedReason, -1);

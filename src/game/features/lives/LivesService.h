@@ -77,6 +77,8 @@ private:
     AddInfinityLivesCollector m_AddInfinityLivesCollector;
     /// The booking made when the present level started; 0 between levels.
     double m_LevelInProgress = 0;
+    /// The present level found no life to take.
+    bool m_LevelTookNoLife = false;
 };
 
 } // namespace Features::Lives

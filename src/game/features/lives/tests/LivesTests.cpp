@@ -78,6 +78,32 @@ TEST_F(LivesTest, AStoredNegativeCountIsKeptAsZero)
     EXPECT_EQ(lives.LivesCount(), 5);
 }
 
+TEST_F(LivesTest, ALevelStartedWithNoLifeLeftTakesNoneAndGivesNoneBack)
+{
+    // A cloud state loaded while the board was being prepared leaves no life for the level that starts.
+    auto& lives = StartLives();
+    Store<LivesUserModel>(R"({"Lives":0,"MaxLivesCount":5})");
+    Reinitialize();
+    Skip(1);
+    for (const bool won : {true, false}) {
+        m_Levels.StartLevel();
+        EXPECT_EQ(lives.LivesCount(), 0);
+        if (won)
+            m_Levels.Win();
+        else
+            m_Levels.InterruptLevel();
+        EXPECT_EQ(lives.LivesCount(), 0) << (won ? "a win" : "a loss") << " gives back no life that was not taken";
+    }
+    Skip(5 * 360 + 1);
+    EXPECT_EQ(lives.LivesCount(), 5);
+
+    // The next level takes its life again.
+    m_Levels.StartLevel();
+    EXPECT_EQ(lives.LivesCount(), 4);
+    m_Levels.Win();
+    EXPECT_EQ(lives.LivesCount(), 5);
+}
+
 TEST_F(LivesTest, MissingLivesAreBookedAndCanBeBought)
 {
     auto& lives = StartLives();
