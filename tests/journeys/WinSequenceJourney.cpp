@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "engine/scene/Button.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
 #include "game/features/userprogress/IUserProgressService.h"
@@ -169,6 +170,45 @@ TEST_F(WinSequenceJourney, SubPopupsPlayByTypeAndPriorityAndAnEventKeepsOffersOu
         ElementsAre("Y hide", "BeforeSubPopupHided", "B hide", "BeforeSubPopupHided", "GoToNextLevel"));
     UntilBoardReady(*this);
     EXPECT_EQ(Attempt(), 0);
+}
+
+TEST_F(WinSequenceJourney, WhileTheSkipPanelShowsAPressOnABlocksButtonDoesWhatTheButtonSays)
+{
+    // Blocks that are done but still offer their own buttons, as an event's Play, with another block after each.
+    m_First.Answers = {{Type::DailyTasks, {"A"}}, {Type::Event, {"X"}}};
+    m_Second.Answers = {{Type::LeagueProgress, {"B"}}};
+    StartPastTheCountdown();
+    for (const std::string mark : {"A", "B"}) {
+        AddSubPopup(mark, {},
+            Format(R"(PlateButton {{ objectName: "sub{0}Play"; x: 240; y: 1000; width: 600; height: 190 }}
+            PlateButton {{ objectName: "sub{0}Claimed"; x: 240; y: 1250; width: 600; height: 190; interactable: false }}
+            PlateButton {{ x: 240; y: 500; width: 600; height: 190; opacity: 0 }})",
+                mark));
+    }
+    Win();
+    int plays = 0;
+    const auto first = SubPopup("A");
+    Until("subAPlay").Require<Button>()->OnClick.Subscribe(&m_Script, [&] { ++plays; });
+    first->OnAllActionsEnded.Invoke(true);
+    Until("winSkip");
+    Tap("subAPlay");
+    Wait(0.5);
+    Tap("subAPlay");
+    EXPECT_EQ(plays, 2);
+    EXPECT_FALSE(Sees("subB"));
+    EXPECT_THAT(m_Script.Take(), ElementsAre("EmotionEnded", "A process", "AfterAllSubPopupActionEnded"));
+
+    // A button faded out, as an ad offer that has ended leaves one, and a button that takes no taps are part of the
+    // screen that a tap moves on from.
+    TapAt({540, 595});
+    const auto second = SubPopup("B");
+    second->OnAllActionsEnded.Invoke(true);
+    Until("winSkip");
+    Tap("subBClaimed");
+    SubPopup("X");
+    EXPECT_EQ(plays, 2);
+    EXPECT_THAT(m_Script.Take(),
+        ElementsAre("A hide", "BeforeSubPopupHided", "B process", "AfterAllSubPopupActionEnded", "X process"));
 }
 
 TEST_F(WinSequenceJourney, NoFailureOfAParticipantASubPopupOrTheLoaderKeepsThePlayerFromTheNextLevel)

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Input.h"
 
+#include <QQuickItem>
+
 namespace Features::MahjongGameWinPopup {
 
 REGISTER_QML_TYPE(MahjongGameWinPopupSkipPanelView)
@@ -33,8 +35,10 @@ void MahjongGameWinPopupNavigationPanelBaseView::StopCountdown()
     m_Countdown.Cancel();
 }
 
-void MahjongGameWinPopupNavigationPanelBaseView::TouchAction()
+void MahjongGameWinPopupNavigationPanelBaseView::TouchAction(const PointerEvent& press)
 {
+    if (LeavesToItsTarget(press))
+        return;
     StopCountdown();
     FirstTouch();
 }
@@ -44,6 +48,18 @@ Task<> MahjongGameWinPopupSkipPanelView::ApprovedShow(CancellationToken countdow
     for (auto timeLeft = static_cast<float>(TimeToThinkSeconds()); timeLeft > 0; timeLeft -= CountdownStep)
         co_await Wait::Seconds(CountdownStep, countdown);
     Skip();
+}
+
+bool MahjongGameWinPopupSkipPanelView::LeavesToItsTarget(const PointerEvent& press) const
+{
+    const auto button = press.Target ? press.Target.Get<Button>() : Ref<Button>();
+    if (!button || !button->IsInteractable())
+        return false;
+    // A sub-popup's part that has faded out, as an ended ad offer has, still takes presses, but the player sees none.
+    double opacity = 1;
+    for (const QQuickItem* item = press.Target.Item(); item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity >= FaintestShown;
 }
 
 void MahjongGameWinPopupSkipPanelView::Skip()

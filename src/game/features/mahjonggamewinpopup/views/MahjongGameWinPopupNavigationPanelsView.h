@@ -28,18 +28,22 @@ protected:
     /// The token is cancelled by `StopCountdown`, the first press and `Hide`.
     virtual Task<> ApprovedShow(CancellationToken countdown) = 0;
     virtual void FirstTouch() = 0;
+    /// A press that is the target's own business, and not the panel's touch. The countdown goes on, so that a
+    /// sub-popup whose every spot is a button still ends.
+    virtual bool LeavesToItsTarget(const PointerEvent&) const { return false; }
 
     int TimeToThinkSeconds() const { return m_TimeToThinkSeconds; }
     void StopCountdown();
 
 private:
-    void TouchAction();
+    void TouchAction(const PointerEvent& press);
 
     bool m_IsVisible = false;
     CancellationTokenSource m_Countdown;
 };
 
-/// Between two sub-popups.
+/// Between two sub-popups. A press on a button of the sub-popup that is done, such as an event's Play, does what the
+/// button says; a press anywhere else moves on.
 class MahjongGameWinPopupSkipPanelView : public MahjongGameWinPopupNavigationPanelBaseView {
     Q_OBJECT
 
@@ -48,8 +52,12 @@ public:
     Event<> OnSkipPressed;
 
 private:
+    static constexpr double FaintestShown = 0.05;
+
     Task<> ApprovedShow(CancellationToken countdown) override;
     void FirstTouch() override { Skip(); }
+    /// A shown button that takes taps.
+    bool LeavesToItsTarget(const PointerEvent& press) const override;
     void Skip();
 };
 
