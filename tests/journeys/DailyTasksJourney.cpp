@@ -1,4 +1,8 @@
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/dailytasks/DailyTask.h"
+#include "game/features/dailytasks/IDailyTasksService.h"
+#include "game/features/levels/ILevelsService.h"
+#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -13,6 +17,8 @@ namespace {
 
 class DailyTasksJourney : public Journey {
 protected:
+    Owner m_Listener;
+
     std::int64_t Coins() { return Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(); }
 
     /// The extra data of each claim so far.
@@ -134,6 +140,49 @@ TEST_F(DailyTasksJourney, FromLevelThirteenTheirBlockMayEndWithTheAdOfferWhoseRe
                   [](const auto& change) { return change.at("reason") == "Advertising"; }),
         1);
     EXPECT_GE(Coins(), coins + 50);
+}
+
+TEST_F(DailyTasksJourney, TheTileTasksPictureIsOnTheBoardOfEveryLevelItIsPlayedIn)
+{
+    // The shipped second day, whose tile task asks for nine tiles of one picture, comes on a day the game opens on.
+    StartInLobby(*this, 11);
+    CloseDuePopups(*this);
+    Skip(24 * 3600);
+    Restart();
+    UntilLobbyReady(*this);
+    CloseDuePopups(*this);
+    Until([this] { return Analytics("dt_updated").size() == 2; });
+    const auto tileTask = [this] {
+        const auto& task = Resolve<Features::DailyTasks::IDailyTasksService>().DailyTasks().at(1);
+        return std::dynamic_pointer_cast<Features::DailyTasks::CollectCertainTileNTimesDailyTask>(task);
+    };
+    ASSERT_TRUE(tileTask());
+    EXPECT_NE(tileTask()->Target(), 0) << "a picture of the catalogue";
+    EXPECT_THAT(tileTask()->Description(), testing::HasSubstr(Format("[Graphic={0},", tileTask()->Target())));
+    Tap("dailyTasksButton");
+    Until("DailyTasksPopup");
+
+    // The boards of all its parts, as the level starts.
+    Features::Levels::LevelServiceLoadMapsResult started;
+    Resolve<Features::Levels::ILevelsService>().OnLevelStarted.Subscribe(
+        &m_Listener, [&](const auto& level) { started = level; });
+    auto& faces = Resolve<Features::MahjongGame::IMahjongGameGraphicsFactory>();
+    for (int level = 0; level < 3; ++level) {
+        if (level == 0)
+            Tap("dailyTasksPlay");
+        else
+            GoToNextLevel(*this);
+        UntilBoardReady(*this);
+        const int picture = tileTask()->Target();
+        int shown = 0;
+        for (const auto& part : started.Levels) {
+            shown += static_cast<int>(std::ranges::count_if(
+                part.Map.Dominoes, [&](const auto& tile) { return faces.GetGraphicsId(*tile) == picture; }));
+        }
+        EXPECT_GT(shown, 0) << "level " << level << ", picture " << picture;
+        WinLevel(*this);
+    }
+    SkipWinSequence(*this);
 }
 
 } // namespace

@@ -162,8 +162,12 @@ void PassXLevelsWithoutDefeatsDailyTask::LevelInterrupted()
 CollectCertainTileNTimesDailyTask::CollectCertainTileNTimesDailyTask(Levels::ILevelsService& levels,
     Kestrel::Platform::Localization::ILocalizationService& localization,
     MahjongGame::IMahjongGameGraphicsFactory& graphics, MahjongGame::IMahjongService& mahjong,
-    BoosterMagnet::IBoosterMagnetService& magnet)
-    : BaseDailyTask(levels, localization), m_Graphics(graphics), m_Mahjong(mahjong), m_Magnet(magnet)
+    BoosterMagnet::IBoosterMagnetService& magnet, DailyTasksTargetPicture& targetPicture)
+    : BaseDailyTask(levels, localization),
+      m_Graphics(graphics),
+      m_Mahjong(mahjong),
+      m_Magnet(magnet),
+      m_TargetPicture(targetPicture)
 {
 }
 
@@ -172,17 +176,24 @@ void CollectCertainTileNTimesDailyTask::Listen()
     m_Mahjong.MahjongHand().OnFireDominoesInHand.Subscribe(this, &CollectCertainTileNTimesDailyTask::HandCleared);
     m_Magnet.OnMagnetUsed.Subscribe(this, &CollectCertainTileNTimesDailyTask::MagnetUsed);
     int target = m_AdditionalCondition;
-    if (target < 0) {
+    // A stored picture that is none, as an empty catalogue left one, is drawn anew.
+    if (target < 0 || !m_TargetPicture.IsPicture(target)) {
         const auto unlocked = m_Graphics.GetUnlockedBaseGraphicsIds();
         target = unlocked.empty() ? 0 : unlocked[Random::Shared().Next(0, static_cast<int>(unlocked.size()))];
     }
     ModifyAdditionalCondition(target);
+    m_WantsPicture = !IsCompleted();
+    if (m_WantsPicture)
+        m_TargetPicture.Want(target);
 }
 
 void CollectCertainTileNTimesDailyTask::StopListening()
 {
     m_Mahjong.MahjongHand().OnFireDominoesInHand.Unsubscribe(this);
     m_Magnet.OnMagnetUsed.Unsubscribe(this);
+    // A copy read from storage, which is never started, leaves the running task's wish alone.
+    if (std::exchange(m_WantsPicture, false))
+        m_TargetPicture.Drop(m_AdditionalCondition);
 }
 
 void CollectCertainTileNTimesDailyTask::LocalizeDescription()

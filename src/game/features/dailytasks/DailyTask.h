@@ -4,6 +4,7 @@
 #include "game/features/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/boostershuffle/IBoosterShuffleService.h"
 #include "game/features/boosterundo/IBoosterUndoService.h"
+#include "game/features/dailytasks/DailyTasksTargetPicture.h"
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
 #include "game/features/levels/ILevelsService.h"
 #include "game/features/mahjonggame/IMahjongService.h"
@@ -159,7 +160,7 @@ public:
     CollectCertainTileNTimesDailyTask(Levels::ILevelsService& levels,
         Kestrel::Platform::Localization::ILocalizationService& localization,
         MahjongGame::IMahjongGameGraphicsFactory& graphics, MahjongGame::IMahjongService& mahjong,
-        BoosterMagnet::IBoosterMagnetService& magnet);
+        BoosterMagnet::IBoosterMagnetService& magnet, DailyTasksTargetPicture& targetPicture);
 
     /// The tile picture it asks for.
     int Target() const { return m_AdditionalCondition; }
@@ -177,6 +178,8 @@ private:
     MahjongGame::IMahjongGameGraphicsFactory& m_Graphics;
     MahjongGame::IMahjongService& m_Mahjong;
     BoosterMagnet::IBoosterMagnetService& m_Magnet;
+    DailyTasksTargetPicture& m_TargetPicture;
+    bool m_WantsPicture = false;
 };
 
 /// One step for each raise of an event of a game service.

@@ -5,6 +5,7 @@
 #include "game/features/dailytasks/DailyTasksDebugView.h"
 #include "game/features/dailytasks/DailyTasksService.h"
 #include "game/features/dailytasks/DailyTasksSystem.h"
+#include "game/features/dailytasks/DailyTasksTargetPicture.h"
 
 namespace Features::DailyTasks {
 
@@ -13,6 +14,7 @@ void DailyTasksInitCommand::BindDependencies()
     BindUserModel<DailyTasksService, DailyTaskServiceStorage>();
     Bind<IDailyTasksServiceConfigParser>().To<DailyTasksServiceConfigParser>();
     Bind<IDailyTaskFactory>().To<DailyTaskFactory>();
+    Bind<DailyTasksTargetPicture>().To<DailyTasksTargetPicture>();
     Bind<IDailyTasksService, IDailyTasksServiceDebugger>().To<DailyTasksService>();
     Bind<IDailyTasksSystem, MahjongGameInterruptionPopup::IMahjongGameInterruptionPopupParticipant,
         MahjongGameWinPopup::IMahjongGameWinPopupSubPopupParticipant>()
@@ -22,8 +24,11 @@ void DailyTasksInitCommand::BindDependencies()
 
 Task<> DailyTasksInitCommand::InitServices()
 {
+    // The tile task draws its picture among the unlocked ones of the catalogue, which nothing else loads before a
+    // level: a set made as the game opens would otherwise ask for no picture at all.
+    if (auto* pictures = GetContainer().TryResolve<MahjongGame::IMahjongGameGraphicsProvider>())
+        co_await pictures->PreloadInternalGraphicsIfNeeded();
     Resolve<IDailyTasksService>().Init();
-    return {};
 }
 
 Task<> DailyTasksInitCommand::InitSystems()

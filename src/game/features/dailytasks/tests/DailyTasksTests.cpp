@@ -3,6 +3,7 @@
 #include "game/features/dailytasks/DailyTaskServiceStorage.h"
 #include "game/features/dailytasks/DailyTasksInitCommand.h"
 #include "game/features/dailytasks/DailyTasksSystem.h"
+#include "game/features/dailytasks/DailyTasksTargetPicture.h"
 #include "game/features/dailytasks/IDailyTasksService.h"
 #include "game/features/golddominoeschest/IGoldDominoesChestService.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
@@ -229,6 +230,7 @@ protected:
     {
         if (!m_Container.HasBinding<Kestrel::Platform::Localization::ILocalizationService>())
             Start<Kestrel::Template::Features::Localization::LocalizationInitCommand>();
+        m_Container.Bind<DailyTasksTargetPicture>().To<DailyTasksTargetPicture>();
     }
 
     std::shared_ptr<CollectCertainTileNTimesDailyTask> MakeTask(int target, int picture = -1)
@@ -278,6 +280,61 @@ TEST_F(TileTaskTest, ItCountsTheClearedTilesOfItsPictureAndTheMagnetsSetOfIt)
     EXPECT_EQ(task->TempAmount(), 6);
     EXPECT_TRUE(task->IsPreCompleted());
     task->DisposeDailyTask();
+}
+
+TEST_F(TileTaskTest, ALevelDrawsThePictureOfTheDaysTaskForItsRarestTileAndOnlyWhileTheTaskRuns)
+{
+    // Nine kinds, as many as a level has at least from the tasks' level on: one more than the colours of pictures,
+    // so that every colour has its turn in the draw. All are equally rare, and kind 0 comes first.
+    DominoList board;
+    const auto place = [](int index) { return std::pair(3 + index % 7 * 2, 3 + index / 7 * 2); };
+    for (int index = 0; index < 9 * 3; ++index)
+        board.push_back(Tile(index / 3, place(index).first, place(index).second));
+    auto& faces = Resolve<Features::MahjongGame::IMahjongGameGraphicsFactory>();
+    const auto unlocked = faces.GetUnlockedBaseGraphicsIds();
+    ASSERT_GT(unlocked.size(), 20u);
+    const auto drawn = [&] {
+        std::set<int> pictures;
+        for (const auto& tile : Board().Dominoes())
+            pictures.insert(faces.GetGraphicsId(*tile).value());
+        return pictures;
+    };
+
+    // A level draws nine of the unlocked pictures; each of the others must still be the task's to collect.
+    std::set<int> drawnWithoutTask;
+    for (const int picture : unlocked) {
+        const auto task = MakeTask(3, picture);
+        task->StartDailyTask();
+        // A copy read from storage, as the analytics read one, is disposed without being started.
+        MakeTask(3, picture)->DisposeDailyTask();
+        Play(board);
+        EXPECT_EQ(faces.GetGraphicsId(*At(place(0).first, place(0).second)), picture);
+        for (const int index : {0, 1, 2})
+            Click(place(index).first, place(index).second);
+        EXPECT_TRUE(task->IsPreCompleted()) << "picture " << picture;
+        task->DisposeDailyTask();
+
+        Play(board);
+        std::ranges::copy(drawn(), std::inserter(drawnWithoutTask, drawnWithoutTask.end()));
+    }
+    EXPECT_GT(drawnWithoutTask.size(), 20u) << "without a task the levels draw as before";
+
+    // A task loaded as completed asks for nothing.
+    const auto done = m_Container.Instantiate<CollectCertainTileNTimesDailyTask>();
+    done->Init(
+        DailyTaskType::CollectCertainTileNTimes, 5, true, true, "dailyTaskCollectTile", 3, unlocked.front(), {}, 3);
+    done->StartDailyTask();
+    EXPECT_EQ(Resolve<DailyTasksTargetPicture>().Wanted(), -1);
+    done->DisposeDailyTask();
+
+    // A stored picture that is none, as a set made before the catalogue had been read was given, is drawn anew.
+    const auto none = MakeTask(3, 0);
+    std::vector<int> stored;
+    none->AdditionalConditionChanged.Subscribe(&m_Owner, [&](DailyTaskType, int id) { stored.push_back(id); });
+    none->StartDailyTask();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(std::ranges::find(unlocked, stored[0]), unlocked.end()) << stored[0];
+    none->DisposeDailyTask();
 }
 
 TEST_F(TileTaskTest, APictureThatCannotBeStoredFailsTheTasksStart)
