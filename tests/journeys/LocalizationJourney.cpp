@@ -1,6 +1,7 @@
 #include "engine/scene/pictures/Picture.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "support/Journey.h"
+#include "support/LobbyPlay.h"
 #include "support/TestLocale.h"
 
 namespace Testing {
@@ -74,6 +75,20 @@ TEST_F(LocalizationJourney, TheDebuggingScreenShowsEveryKindOfView)
     Tap("back");
     UntilGone("mixedArguments");
     EXPECT_EQ(navigator.CurrentState()->Name(), firstScreen);
+}
+
+TEST_F(LocalizationJourney, AGermanPlayerReadsAmountsWithGermanGroupMarks)
+{
+    const ScopedLocale german("de_DE.UTF-8");
+    StartInLobby(*this, 30);
+    CloseDuePopups(*this);
+    Option("Coins", "4900");
+    Tap("openShop");
+    Until("14.000");
+    // A pack's coins, the balance and a pack's former coins; the prices are the store's own texts.
+    for (const char* amount : {"4.900", "2.500"})
+        EXPECT_TRUE(Sees(amount)) << amount;
+    EXPECT_FALSE(Sees("4,900"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/features/boosterscomponents/views/BoosterUseButton.h"
 
+#include "kestrel/platform/localization/AmountText.h"
+
 namespace Features::BoostersComponents {
 
 REGISTER_QML_TYPE(BoosterUseButton)
@@ -42,7 +44,7 @@ void BoosterUseButton::UpdateBoosterView()
     m_IsCanUseAds = m_BoostersByAds->IsCanUseAdsForBooster(price);
 
     m_LeftLabel->SetValue(m_RewardType, amount);
-    m_CoinsPriceLabel->SetText(ToText(price));
+    m_CoinsPriceLabel->SetText(AmountText(price));
     m_Animator->SetBool("useCoins", amount == 0 && !m_IsCanUseAds && price > 0);
     m_Animator->SetBool("useAds", amount == 0 && m_IsCanUseAds);
 }

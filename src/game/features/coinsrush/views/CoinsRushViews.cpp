@@ -4,6 +4,7 @@
 #include "game/features/coinsrush/CoinsRushConstants.h"
 #include "game/features/profile/views/ProfileControls.h"
 #include "game/utils/TimeFormatTools.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ namespace {
 
 std::string Amount(std::int64_t amount)
 {
-    return ToText(amount, Tools::View::TimeFormatTools::DefaultNfi);
+    return AmountText(amount, Tools::View::TimeFormatTools::DefaultNfi);
 }
 
 std::string TimeText(TimeSpan span)

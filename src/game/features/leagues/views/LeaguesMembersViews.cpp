@@ -3,6 +3,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/tweens/Tweens.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
 
 #include <QColor>
@@ -166,7 +167,7 @@ void LeaguesMembersItem::SetMemberInfo(
     m_CurrentPoints =
         type == LeaguesMembersItemType::Offline && !data.IsPlayer() ? data.OfflinePoints() : data.Points();
     m_Place->SetText(std::to_string(place));
-    m_Score->SetText(Format("{0:#,0}", m_CurrentPoints));
+    m_Score->SetText(AmountText(m_CurrentPoints, "#,0"));
     m_Name->SetText(data.Name());
     SetType(type, false);
     SetRewards(place, hasReward);
@@ -221,7 +222,7 @@ void LeaguesMembersItem::UpdateMemberInfoAnimated(
     SetType(type, true);
     Tweens::Value(this, fromPlace, place, m_UpdateTime, [this](int value) { m_Place->SetText(std::to_string(value)); });
     Tweens::Value(this, fromPoints, m_CurrentPoints, m_UpdateTime,
-        [this](std::int64_t value) { m_Score->SetText(Format("{0:#,0}", value)); });
+        [this](std::int64_t value) { m_Score->SetText(AmountText(value, "#,0")); });
     SetRewards(place, hasReward);
 }
 
@@ -231,21 +232,21 @@ void LeaguesMembersItem::ShowCounts(int place, std::int64_t points, std::optiona
     m_CurrentPlace = place;
     m_CurrentPoints = points;
     m_Place->SetText(std::to_string(place));
-    m_Score->SetText(Format("{0:#,0}", points));
+    m_Score->SetText(AmountText(points, "#,0"));
 }
 
 Task<> LeaguesMembersItem::UpdatePointsAnimated(std::int64_t points)
 {
     const std::int64_t from = std::exchange(m_CurrentPoints, points);
     co_await Tweens::Value(
-        this, from, points, m_UpdateTime, [this](std::int64_t value) { m_Score->SetText(Format("{0:#,0}", value)); });
-    m_Score->SetText(Format("{0:#,0}", points));
+        this, from, points, m_UpdateTime, [this](std::int64_t value) { m_Score->SetText(AmountText(value, "#,0")); });
+    m_Score->SetText(AmountText(points, "#,0"));
 }
 
 void LeaguesMembersItem::AddPoint(std::int64_t points)
 {
     m_CurrentPoints = Amounts::Add(m_CurrentPoints, points);
-    m_Score->SetText(Format("{0:#,0}", m_CurrentPoints));
+    m_Score->SetText(AmountText(m_CurrentPoints, "#,0"));
 }
 
 void LeaguesMembersPlayerItem::SetMemberInfo(

@@ -3,6 +3,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "game/features/leagues/LeaguesConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
 
 namespace Features::Leagues {
@@ -512,7 +513,7 @@ void LeaguesMainScreenProgressView::ShowHint(std::int64_t score, int next, const
     SceneObject(m_HintText.Get()).SetActive(shown);
     if (shown)
         m_HintText->SetText(Format(
-            m_HintTemplate, Format("{0:#,0}", score), Format("{0:#,0}", targets[static_cast<std::size_t>(next)])));
+            m_HintTemplate, AmountText(score, "#,0"), AmountText(targets[static_cast<std::size_t>(next)], "#,0")));
 }
 
 void LeaguesMainScreenProgressView::InitView()

@@ -1,5 +1,7 @@
 #include "game/features/lives/views/LivesPopupView.h"
 
+#include "kestrel/platform/localization/AmountText.h"
+
 namespace Features::Lives {
 
 REGISTER_QML_TYPE(LivesPopupView)
@@ -42,7 +44,7 @@ void LivesPopupView::UpdateView()
     m_FullScreen.SetActive(!isInfinite && isFull);
     m_InfinityScreen.SetActive(isInfinite);
 
-    m_PurchasePriceLabel->SetText(ToText(m_Lives->GetRefillCoinsPrice()));
+    m_PurchasePriceLabel->SetText(AmountText(m_Lives->GetRefillCoinsPrice()));
     if (isInfinite) {
         const TimeSpan left = TimeUntil(m_Lives->TimeWhenInfinityLivesEnd());
         m_InfinityLifeTimeLeft->SetText(Format("{1:00}:{00:mm}:{00:ss}", left, std::floor(left.TotalHours())));

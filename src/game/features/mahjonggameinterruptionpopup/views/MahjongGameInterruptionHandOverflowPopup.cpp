@@ -1,5 +1,7 @@
 #include "game/features/mahjonggameinterruptionpopup/views/MahjongGameInterruptionHandOverflowPopup.h"
 
+#include "kestrel/platform/localization/AmountText.h"
+
 namespace Features::MahjongGameInterruptionPopup {
 
 using namespace MahjongGameInterruptionPopupConstants;
@@ -32,7 +34,8 @@ void MahjongGameInterruptionHandOverflowPopup::RefreshContinueButton()
     const int price = Price();
     m_FreePriceText.SetActive(price < 1);
     m_PriceLabel->setVisible(price >= 1);
-    m_PriceLabel->SetText(m_PriceLabelFormat.empty() ? ToText(price) : Format(m_PriceLabelFormat, price));
+    m_PriceLabel->SetText(
+        m_PriceLabelFormat.empty() ? AmountText(price) : Format(m_PriceLabelFormat, AmountText(price)));
 }
 
 void MahjongGameInterruptionHandOverflowPopup::Revive()

@@ -3,6 +3,7 @@
 #include "engine/core/Amounts.h"
 #include "game/features/currencycoins/CurrencyCoinsConstants.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::MahjongGameWinPopup {
 
@@ -28,7 +29,7 @@ void MahjongGameWinPopupCoinsFlight::Fly()
     if (coins <= 0)
         return;
 
-    emit launched(QString::fromStdString(ToText(coins, "#,##")));
+    emit launched(QString::fromStdString(AmountText(coins, "#,##")));
     m_Flight = Animate(RewardsList{{CurrencyCoinsName, coins}}, {m_StartSpot});
 }
 

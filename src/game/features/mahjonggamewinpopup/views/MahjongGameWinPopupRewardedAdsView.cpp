@@ -1,6 +1,7 @@
 #include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupRewardedAdsView.h"
 
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::MahjongGameWinPopup {
 namespace {
@@ -57,7 +58,7 @@ Task<> MahjongGameWinPopupRewardedAdsView::Run()
 Task<> MahjongGameWinPopupRewardedAdsView::ShowReward()
 {
     m_CoinsCount->setVisible(m_Reward->Type == RewardedAdsCoinsType);
-    m_CoinsCount->SetText(ToText(m_Reward->Amount));
+    m_CoinsCount->SetText(AmountText(m_Reward->Amount));
     m_RewardContainer = co_await m_RewardsSystem->CreateView(*m_Reward, m_RewardKeeper, RewardVariant);
 }
 

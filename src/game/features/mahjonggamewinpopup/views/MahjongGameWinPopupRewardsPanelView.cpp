@@ -3,6 +3,7 @@
 #include "engine/core/Amounts.h"
 #include "game/features/mahjonggamewinpopup/MahjongGameWinPopupConstants.h"
 #include "game/features/mahjonggamewinpopup/RewardAmounts.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::MahjongGameWinPopup {
 
@@ -107,7 +108,7 @@ Task<> MahjongGameWinPopupRewardsPanelView::ShowAmount(ItemPtr item, std::int64_
     m_RewardsContainer->UpdateItemRebuildType(object, item->OwnRebuildType);
     if (item->IsVisible) {
         object->setOpacity(1);
-        emit amountChanged(object, gain > 0 ? QString::fromStdString("+" + ToText(gain, "#,##")) : QString());
+        emit amountChanged(object, gain > 0 ? QString::fromStdString(AmountText(gain, "+#,##")) : QString());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/features/papercutapplicationcollection/views/PaperCutApplicationScreenViews.h"
 
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
 
 namespace Features::PaperCutApplicationCollection {
@@ -749,7 +750,7 @@ Task<> PaperCutApplicationRewardPopup::ShowRewards(RewardsList levelRewards)
             std::ranges::find_if(levelRewards, [](const RewardPtr& reward) { return reward->Type == "Coins"; });
         coins != levelRewards.end()) {
         m_CoinsHolder.SetActive(true);
-        m_CoinsCount->SetText(ToText((*coins)->Amount));
+        m_CoinsCount->SetText(AmountText((*coins)->Amount));
         levelRewards.erase(coins);
     }
     // The middle reward of the row, or the two middle ones, stand out; a reward without a look is left out but

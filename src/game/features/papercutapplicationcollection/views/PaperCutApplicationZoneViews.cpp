@@ -2,6 +2,7 @@
 
 #include "engine/core/AddOnce.h"
 #include "game/features/papercutapplicationcollection/PaperCutApplicationCollectionConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::PaperCutApplicationCollection {
 
@@ -57,7 +58,7 @@ void PaperCutApplicationUpgradeButton::UpdateUpgradePrice(
     if (progress >= 0 && progress < std::ssize(*prices)) {
         const int price = (*prices)[static_cast<std::size_t>(progress)];
         // The pattern leaves a price of 0 empty.
-        m_PriceLabel->SetText(price == 0 ? std::string() : Format("{0:#,##}", price));
+        m_PriceLabel->SetText(AmountText(price, "#,##"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/features/papercutapplicationcollectionstaradspopup/views/PaperCutApplicationStarAdsPopupViews.h"
 
 #include "engine/scene/Button.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::PaperCutApplicationCollectionStarAdsPopup {
 
@@ -15,7 +16,7 @@ void PaperCutApplicationStarAdsPopupView::OnStart()
         Close();
         return;
     }
-    m_RewardText->SetText(ToText(reward->front()->Amount));
+    m_RewardText->SetText(AmountText(reward->front()->Amount));
     const auto now = static_cast<std::int64_t>(m_Time->GetCurrentTime());
     const auto seconds = static_cast<std::int64_t>(m_Service->PopupDuration());
     m_Timer->Elapsed.Subscribe(this, &PaperCutApplicationStarAdsPopupView::Close);

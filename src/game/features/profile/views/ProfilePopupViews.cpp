@@ -2,6 +2,7 @@
 
 #include "game/features/profile/ProfileConstants.h"
 #include "game/features/profile/ProfileNameRules.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::Profile {
 
@@ -378,9 +379,9 @@ Task<> ProfilePopupView::InitAsync(ParamMap params)
 void ProfilePopupView::OnEnable()
 {
     m_Animator->SetTrigger(m_State);
-    m_FirstTryWinsText->SetText(ToText(m_Stats->FirstTryWins()));
-    m_FairyGiftsText->SetText(ToText(m_Stats->FairyGifts()));
-    m_CoinsRushWinsText->SetText(ToText(m_Stats->CoinsRushWins()));
+    m_FirstTryWinsText->SetText(AmountText(m_Stats->FirstTryWins()));
+    m_FairyGiftsText->SetText(AmountText(m_Stats->FairyGifts()));
+    m_CoinsRushWinsText->SetText(AmountText(m_Stats->CoinsRushWins()));
 }
 
 void ProfileButtonView::OnStart()

@@ -1,6 +1,7 @@
 #include "game/features/rewardanimations/views/RewardAnimationLabel.h"
 
 #include "game/features/rewardanimations/RewardAnimationConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::RewardAnimations {
 namespace {
@@ -83,7 +84,7 @@ void RewardAnimationLabel::OnAmountsReset()
 
 void RewardAnimationLabel::Show(std::int64_t amount)
 {
-    m_Text->SetText(ToText(amount, m_Format));
+    m_Text->SetText(AmountText(amount, m_Format));
 }
 
 } // namespace Features::RewardAnimations

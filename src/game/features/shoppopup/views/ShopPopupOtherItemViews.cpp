@@ -2,6 +2,7 @@
 
 #include "engine/device/AppState.h"
 #include "game/features/currencycoins/CurrencyCoinsConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::ShopPopup {
 
@@ -18,7 +19,7 @@ void ShopPopupItemAdsView::Setup(const ShopPopupItem& item)
     const auto place = m_Advertising->GetPlaceFacade(*item.AdPlaceId);
     const auto coins =
         place ? place->Rewards().Find(CurrencyCoins::CurrencyCoinsConstants::CurrencyCoinsName) : nullptr;
-    m_CoinsText->SetText(coins ? ToText(coins->Amount) : "");
+    m_CoinsText->SetText(coins ? AmountText(coins->Amount) : "");
     OnPaymentItemComponentReady.SafeInvoke(*this);
 }
 

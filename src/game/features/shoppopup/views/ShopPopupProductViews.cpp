@@ -3,6 +3,7 @@
 #include "game/features/currencycoins/CurrencyCoinsConstants.h"
 #include "game/features/lives/LivesConstants.h"
 #include "game/features/shoppopup/ShopPopupConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/template/payments/PaymentRewardsExtension.h"
 
 namespace Features::ShopPopup {
@@ -127,7 +128,7 @@ void ShopPopupItemNoAdsPackView::UpdateView()
 void ShopPopupItemSmallPositionView::ShowInfoFields(const PaymentInfo& info)
 {
     m_OldCoinsRewardRoot.SetActive(info.OldCoins > 0);
-    m_OldCoinsRewardValue->SetText(Format(m_OldCoinsRewardFormat, info.OldCoins));
+    m_OldCoinsRewardValue->SetText(Format(m_OldCoinsRewardFormat, AmountText(info.OldCoins)));
 
     const Json imageKey = info.InfoFields.GetOr(ProductInfoCoinsImageKey);
     for (const auto& image : m_CoinsRoot.GetAllInChildren<CoinsImage>())
@@ -141,8 +142,8 @@ void ShopPopupItemSmallPositionView::ShowRewards(RewardsList rewards)
     const auto coins = rewards.Find(CurrencyCoinsName);
     const bool hasCoins = coins && coins->Amount > 0;
     if (hasCoins) {
-        m_BigCoinsRewardText->SetText(ToText(coins->Amount, m_CoinsRewardTextFormat));
-        m_SmallCoinsRewardText->SetText(ToText(coins->Amount, m_SmallCoinsRewardTextFormat));
+        m_BigCoinsRewardText->SetText(AmountText(coins->Amount, m_CoinsRewardTextFormat));
+        m_SmallCoinsRewardText->SetText(AmountText(coins->Amount, m_SmallCoinsRewardTextFormat));
         std::erase(rewards, coins);
     }
 

@@ -1,6 +1,7 @@
 #include "kestrel/platform/localization/views/Texts.h"
 
 #include "engine/scene/Registration.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/ModuleTexts.h"
 
 namespace Kestrel::Platform::Localization {
@@ -60,6 +61,13 @@ std::string Texts::GetTemplate(const std::string& name)
             text = EnglishOf(*found);
     }
     return text.empty() ? name : text;
+}
+
+// It follows the same service as the texts.
+std::string AmountText(const FormatArgument& amount, std::string_view format)
+{
+    const auto service = Static<TextsSource>().Service.lock();
+    return AmountText(amount, service ? service->CurrentLanguage() : SystemLanguage::English, format);
 }
 
 void Texts::Refresh()

@@ -1,5 +1,6 @@
 #include "kestrel/template/payments/views/PaymentItemTextFormatterComponent.h"
 
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/template/ui/TimeLeftText.h"
 
 namespace Kestrel::Template::Features::Payments {
@@ -13,7 +14,7 @@ std::string PaymentItemTextFormatterComponent::FormatPrice(float price) const
 
 std::string PaymentItemTextFormatterComponent::FormatCoinsReward(std::int64_t reward) const
 {
-    return ToText(reward, "N0");
+    return AmountText(reward, "N0");
 }
 
 std::string PaymentItemTextFormatterComponent::FormatTimer(std::int64_t secondsLeft, std::int64_t) const

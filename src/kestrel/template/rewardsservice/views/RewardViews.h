@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/pictures/TextLabel.h"
 #include "engine/scene/tweens/Tween.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
 namespace Kestrel::Template::Features::RewardsService {
@@ -50,7 +51,7 @@ class BaseRewardItemViewTextContainer : public BaseRewardItemViewContainer {
 
 protected:
     void OnSetValue(std::int64_t value) override;
-    virtual std::string GetLabelText() const { return ToText(CurrentValue(), m_LabelFormat); }
+    virtual std::string GetLabelText() const { return AmountText(CurrentValue(), m_LabelFormat); }
 };
 
 /// Shows the amount, which is seconds, as whole hours or minutes.
