@@ -1,3 +1,5 @@
+#include "engine/core/Json.h"
+#include "engine/device/Preferences.h"
 #include "game/features/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
 #include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
@@ -208,6 +210,43 @@ TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTodaysPlayButton)
         return Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(
             "Tutorial12DailyWeeklyPlay");
     });
+}
+
+// A week stored while the device's clock ran ahead, before the time server put it right, lies ahead with no day open:
+// the tutorial does not lead there, where it would dim the week with no day's button to lift.
+TEST_F(ChallengeJourney, AWeekAheadOfTheClockHoldsTheTutorialBack)
+{
+    ShowsTutorials = true;
+    Config("PaperCutApplicationTutorial", R"({"TutorialAccessType": "ManualEntry"})");
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    const std::string key = "UserModel-DailyWeeklyChallengeServiceStorage";
+    Json week = Json::Parse(Preferences::GetString(key));
+    Kill();
+    const std::int64_t start = week["m_StartDateTimestamp"].AsLong();
+    week["m_StartDateTimestamp"] = Json(start + 7 * 24 * 3600);
+    Options.Prepare = [&](Container&) { Preferences::SetString(key, week.Dump()); };
+    StartInLobby(*this);
+    CloseDuePopups(*this);
+    Wait(2);
+    auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>();
+    EXPECT_FALSE(tutorials.HasTutorial()) << "no tutorial points at the challenge's icon";
+    Tap("dwcOpen");
+    Until("DwcPopup");
+    Wait(1);
+    EXPECT_FALSE(tutorials.HasTutorial());
+    Tap("dwcClose");
+    UntilLobbyReady(*this);
+    EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(
+        "Tutorial12DailyWeeklyPlay"));
+
+    // With the week's first day open again, the tutorial comes at the next start.
+    Kill();
+    week["m_StartDateTimestamp"] = Json(start);
+    StartInLobby(*this);
+    CloseDuePopups(*this);
+    UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
 }
 
 // A popup over the lobby holds the lobby's tutorial back: it neither lifts the icon over that popup, nor into the

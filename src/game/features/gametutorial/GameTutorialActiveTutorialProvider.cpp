@@ -67,6 +67,9 @@ bool GameTutorialActiveTutorialProvider::IsChallengeAvailable(int level, bool is
     if (!m_ChallengeService.Enabled() || level < m_ChallengeService.MinLevel()
         || !m_ChallengeSystem.IsResourcesDownloaded())
         return false;
+    // A week that lies ahead, as when the device's clock went back, has no day for the tutorial to lead to.
+    if (m_ChallengeService.IsChallengeActive() && m_ChallengeService.GetUnlockedDays() < 1)
+        return false;
 
     using enum DailyWeeklyChallengeTutorialAccessType;
     const auto access = m_ChallengeService.TutorialAccessType();

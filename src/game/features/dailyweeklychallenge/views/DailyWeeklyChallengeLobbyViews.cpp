@@ -196,11 +196,12 @@ void DailyWeeklyChallengeTutorialFieldComponent::OnDestroy()
         m_Tutorials->TerminateTutorial();
 }
 
-void DailyWeeklyChallengeTutorialPopupComponent::Construct(
-    Tutorial::ITutorialSystem& tutorials, IDailyWeeklyChallengeTutorialSystem& challengeTutorial)
+void DailyWeeklyChallengeTutorialPopupComponent::Construct(Tutorial::ITutorialSystem& tutorials,
+    IDailyWeeklyChallengeTutorialSystem& challengeTutorial, IDailyWeeklyChallengeService& challenge)
 {
     m_Tutorials = &tutorials;
     m_ChallengeTutorial = &challengeTutorial;
+    m_Challenge = &challenge;
 }
 
 void DailyWeeklyChallengeTutorialPopupComponent::OnStart()
@@ -217,6 +218,15 @@ Task<> DailyWeeklyChallengeTutorialPopupComponent::Run()
     if (!m_ChallengeTutorial->IsChallengePopupOpened()) {
         LoggerCreator::ForChannel("DailyWeeklyChallengeTutorial")
             .Error("There is no IPopup component in parent, so the DailyWeeklyChallenge tutorial will be skipped!");
+        co_return;
+    }
+    // A week that lies ahead, as when the device's clock went back, has no day whose button the tutorial could lift,
+    // and its dim would hold the whole popup. The tutorial ends unpassed and comes again with an open day.
+    if (m_Challenge->GetUnlockedDays() < 1) {
+        LoggerCreator::ForChannel("DailyWeeklyChallengeTutorial")
+            .Warning("No day of the week is open yet, so the DailyWeeklyChallenge tutorial waits for another time");
+        if (m_Tutorials->HasTutorial())
+            m_Tutorials->TerminateTutorial();
         co_return;
     }
     m_Tutorials->StartTutorial();

@@ -142,7 +142,7 @@ class DailyWeeklyChallengeTutorialPopupComponent : public Component {
 
 public:
     void Construct(Kestrel::Template::Features::Tutorial::ITutorialSystem& tutorials,
-        IDailyWeeklyChallengeTutorialSystem& challengeTutorial);
+        IDailyWeeklyChallengeTutorialSystem& challengeTutorial, IDailyWeeklyChallengeService& challenge);
 
 protected:
     void OnStart() override;
@@ -153,6 +153,7 @@ private:
 
     Kestrel::Template::Features::Tutorial::ITutorialSystem* m_Tutorials = nullptr;
     IDailyWeeklyChallengeTutorialSystem* m_ChallengeTutorial = nullptr;
+    IDailyWeeklyChallengeService* m_Challenge = nullptr;
 };
 
 /// Tells the tutorial's day that its tutorial runs.
