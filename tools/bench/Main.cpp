@@ -354,6 +354,8 @@ void PrintAll(const std::set<std::string>& only)
     Print("generate_us", Benchmark("GenerateBoardOf200Tiles")["real_time"].AsDouble());
     Print("save_us", Benchmark("SaveAModelOfOneKilobyte")["real_time"].AsDouble());
     Print("bot_plays_per_s", Benchmark("BotPlaysOf150Tiles")["items_per_second"].AsDouble());
+    Print("runner_plays_per_s", Benchmark("RunnerPlaysOf150Tiles")["items_per_second"].AsDouble());
+    Print("runner_rss_growth_mb", Benchmark("RunnerSearchOf10000Maps")["rss_growth_mb"].AsDouble());
     Print("analytics_event_us", Benchmark("AnalyticsEventThroughBothListeners")["real_time"].AsDouble());
     const Json restoration = Benchmark("RestorationStepOver50000Lines");
     Print("restore_frame_ms", restoration["longest_frame_ms"].AsDouble());

@@ -1,5 +1,7 @@
 #include "LevelSources.h"
 
+#include "engine/device/Files.h"
+#include "game/editor/levelrunner/LevelBotRunConfig.h"
 #include "game/features/levels/LevelsConstants.h"
 #include "game/features/levels/LevelsLevelConfig.h"
 #include "support/BotBench.h"
@@ -15,11 +17,14 @@ namespace {
 using namespace Features::Levels;
 using BoardConfig = BotBench::BoardConfig;
 
-constexpr auto Help = R"(Usage: wayfarer-levels make FIRST LAST | challenge FIRST LAST | measure FIRST LAST
+constexpr auto Help = R"(Usage: wayfarer-levels make|challenge|measure|queue FIRST LAST
 
   make       writes those levels of tools/levels/curve.txt into content/, the same on every run
   challenge  writes those days of tools/levels/challenge.txt, the challenge's week, into content/
   measure    prints the bot's win rates on the built-in levels, in plays that had no say in their choice
+  queue      prints a queue of the level runner for those built-in levels, for tools/levels/run-queue.sh: their
+             maps with the settings "default", the three difficulty tables and the bot's "Standard" settings, the
+             normal faces ranging around the levels' own, into the results folder "Default"
 )";
 
 constexpr auto Version = "v1";
@@ -140,8 +145,66 @@ void Measure(const BotBench& bench, int level)
     std::cout << std::endl;
 }
 
+/// The built-in levels as runs of the level runner, one for each level.
+std::string Queue(int first, int last)
+{
+    using namespace Features::LevelRunner;
+    const auto content = SourceFolder().parent_path() / "content";
+    std::vector<LevelBotRunConfig> runs;
+    for (int level = first; level <= last; ++level) {
+        const auto text = Files::Read(content / "Levels" / Version / Format("{0}.json", level));
+        if (!text)
+            throw Exception(Format("There is no built-in level {0}", level));
+        const auto file = Deserialize<LevelsLevelConfig>(*text);
+        LevelBotRunConfig run{.RunName = Format("Level{0}", level),
+            .Folder = "Default",
+            .Level = level,
+            .DifficultLevel = file.DifficultLevel};
+        for (const auto& board : file.LevelConfig.value().SubLevels) {
+            LevelBotSubLevelConfig sub{.MapName = board.MapName,
+                .MapSettingsName = SettingsName,
+                .BotConfigName = "Standard",
+                .RepeatLast = board.RepeatLast,
+                .Attempts = board.Attempts};
+            for (const auto& difficulty : Difficulties)
+                sub.Difficulties.push_back(difficulty.Name);
+            // From a little below the fewest faces the level uses to the most its sets can show.
+            int fewest = std::numeric_limits<int>::max();
+            for (const auto& [difficulty, variants] : file.LevelConfig->AttemptsSettings.at(board.MapName)) {
+                for (const auto& [number, variant] : variants)
+                    fewest = std::min(fewest, variant.UniqIdsMapGenerator.GetOr("Normal", fewest));
+            }
+            const auto rules =
+                Files::Read(content / "Maps" / Version / board.MapName / "Configs" / Format("{0}.json", SettingsName));
+            const int sets = rules ? Deserialize<Features::MahjongMapGenerator::MahjongMapGeneratorRules>(*rules)
+                                         .Rules.GetOr("Normal", {})
+                                         .CombinationCount
+                                   : fewest;
+            sub.UniqIds["Normal"] = {
+                .Min = std::max(4, std::min(fewest, sets) - 4), .Max = std::max(sets, 4), .Step = 1};
+            // The special tiles keep the faces the level gives them.
+            for (const auto& [difficulty, variants] : file.LevelConfig->AttemptsSettings.at(board.MapName)) {
+                for (const auto& [number, variant] : variants) {
+                    for (const auto& [type, faces] : variant.UniqIdsMapGenerator) {
+                        if (type != "Normal" && !sub.UniqIds.contains(type))
+                            sub.UniqIds[type] = {.Min = faces, .Max = faces, .Step = 1};
+                    }
+                }
+            }
+            run.LevelBotSublevelsConfigs.push_back(std::move(sub));
+        }
+        runs.push_back(std::move(run));
+    }
+    return WriteRunQueue(runs);
+}
+
 int Run(std::string_view command, int first, int last)
 {
+    if (command == "queue") {
+        std::cout << Queue(first, last) << std::endl;
+        return EXIT_SUCCESS;
+    }
+
     LogCapture log;
     GameDriver game;
     const BotBench bench(game);
@@ -173,7 +236,9 @@ int Run(std::string_view command, int first, int last)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() != 3 || (arguments[0] != "make" && arguments[0] != "challenge" && arguments[0] != "measure")) {
+    if (arguments.size() != 3
+        || (arguments[0] != "make" && arguments[0] != "challenge" && arguments[0] != "measure"
+            && arguments[0] != "queue")) {
         std::cerr << Testing::LevelMaker::Help;
         return 2;
     }
