@@ -30,8 +30,7 @@ given while the game runs from the same data folder, it goes to that game.
                      may share it (default: hosted in the data folder)
   --renderer NAME    opengl or software (default: opengl if there is a graphics card)
   --version          print the version
-  --help             print this text
-{4}
+  --help             print this text{4}
 
 {3}
 )";
@@ -66,11 +65,11 @@ Renderer ParseRenderer(const std::optional<std::string>& name)
 }
 
 constexpr std::string_view BatchHelp = R"(
+
 The level runner's batch steps, each in a process of its own that ends with the step's exit code:
   --MapBotPreloadData QUEUE     reads what the runs of a queue need into RunsPreloadedData/
   --MapBotLevelRunConfig RUN    searches the run's variants and writes its result into Results/
-  --UploadLevelRunResults       merges every result into its results folder
-)";
+  --UploadLevelRunResults       merges every result into its results folder)";
 
 using Features::LevelRunner::LevelRunnerService;
 
