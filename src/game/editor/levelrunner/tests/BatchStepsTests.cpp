@@ -4,6 +4,7 @@
 #include "game/editor/firebaseauthorization/IFirebaseAuthorizationService.h"
 #include "game/editor/levelrunner/LevelRunnerProgressTableItemView.h"
 #include "game/editor/levelrunner/LevelRunnerService.h"
+#include "game/editor/levelrunner/tests/RunnerFakes.h"
 #include "game/features/mahjonggame/MahjongService.h"
 #include "hosted/backend/EmailAccounts.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
@@ -17,37 +18,6 @@ namespace fs = std::filesystem;
 using namespace Features::LevelRunner;
 using namespace Hosted::DocumentDatabase;
 using Features::MapBot::MapBotResult;
-
-/// Hands the layout back as it is.
-class PlainGenerator : public Features::MahjongMapGenerator::IMahjongMapGeneratorService {
-public:
-    Features::MahjongGame::MahjongDominoMap Generate(
-        const Features::MahjongMapGenerator::MahjongMapGeneratorConfig& config) override
-    {
-        return config.Map;
-    }
-    void AddMapDominoesExtender(std::shared_ptr<Features::MahjongMapGenerator::IMapDominoesExtender>) override {}
-    void AddPostprocessor(std::shared_ptr<Features::MahjongMapGenerator::IGeneratorPostprocessor>) override {}
-    void AddPreprocessor(std::shared_ptr<Features::MahjongMapGenerator::IGeneratorPreprocessor>) override {}
-};
-
-/// With n normal faces, ten plays win (10 - n) × 10 %.
-class CountingBot : public Features::MapBot::IMapBotService {
-public:
-    MapBotResult PassMap(const Features::MahjongGame::MahjongDominoMap&, const Features::MapBot::MapBotConfig& config,
-        const Features::MapBot::MapBotInfo& info) override
-    {
-        ++Plays;
-        const int faces = info.UniqIdsMapGenerator.at("Normal");
-        MapBotResult result;
-        result.MapBotInfo = info;
-        result.Status =
-            config.Seed / 10 < 10 - faces ? MapBotResult::StatusType::Passed : MapBotResult::StatusType::Failed;
-        result.Events.push_back({.Name = "completed", .CurrentMapDominoesCount = 5 * faces});
-        return result;
-    }
-    int Plays = 0;
-};
 
 class QuietFaces : public Features::MahjongGame::IMahjongGameGraphicsFactory {
 public:
@@ -149,8 +119,8 @@ protected:
         return names;
     }
 
-    std::shared_ptr<PlainGenerator> m_Generator = std::make_shared<PlainGenerator>();
-    std::shared_ptr<CountingBot> m_Bot = std::make_shared<CountingBot>();
+    std::shared_ptr<FakeGenerator> m_Generator = std::make_shared<FakeGenerator>();
+    std::shared_ptr<FakeBot> m_Bot = std::make_shared<FakeBot>();
     std::shared_ptr<Features::MahjongGame::MahjongService> m_Board =
         std::make_shared<Features::MahjongGame::MahjongService>();
     std::shared_ptr<QuietFaces> m_Faces = std::make_shared<QuietFaces>();

@@ -1,4 +1,5 @@
 #include "game/editor/levelrunner/LevelRunnerProgressTableSubLevelItemView.h"
+#include "game/editor/levelrunner/tests/RunnerFakes.h"
 #include "game/features/mahjonggame/MahjongService.h"
 #include "support/RuleTest.h"
 #include "support/TestBoards.h"
@@ -13,50 +14,6 @@ using Features::MapDifficultySettings::MapDifficultySettingData;
 using Features::MapDifficultySettings::MapDifficultySettingItemData;
 using Row = LevelRunnerProgressTableSubLevelItemView;
 using Status = MapBotResult::StatusType;
-
-/// A layout of 100 places that the generator hands back as it is, keeping the counts it was asked for.
-class FakeGenerator : public Features::MahjongMapGenerator::IMahjongMapGeneratorService {
-public:
-    Features::MahjongGame::MahjongDominoMap Generate(const MahjongMapGeneratorConfig& config) override
-    {
-        ++Generated;
-        if (Fails)
-            throw InvalidOperationException("The layout has too few places");
-        return config.Map;
-    }
-    void AddMapDominoesExtender(std::shared_ptr<Features::MahjongMapGenerator::IMapDominoesExtender>) override {}
-    void AddPostprocessor(std::shared_ptr<Features::MahjongMapGenerator::IGeneratorPostprocessor>) override {}
-    void AddPreprocessor(std::shared_ptr<Features::MahjongMapGenerator::IGeneratorPreprocessor>) override {}
-
-    int Generated = 0;
-    bool Fails = false;
-};
-
-/// With n normal faces, plays 0 to 9 - n - 1 of a map are won: ten plays win (10 - n) × 10 %, and a lost play
-/// leaves 5 n of the 100 tiles.
-class FakeBot : public Features::MapBot::IMapBotService {
-public:
-    MapBotResult PassMap(const Features::MahjongGame::MahjongDominoMap&, const Features::MapBot::MapBotConfig& config,
-        const Features::MapBot::MapBotInfo& info) override
-    {
-        Seeds.push_back(config.Seed);
-        Configs.push_back(config);
-        if (FailAt == static_cast<int>(Seeds.size()))
-            throw InvalidOperationException("The hand overflowed");
-        const int faces = info.UniqIdsMapGenerator.at("Normal");
-        Faces.push_back(faces);
-        MapBotResult result;
-        result.MapBotInfo = info;
-        result.Status = config.Seed / 10 < 10 - faces ? Status::Passed : Status::Failed;
-        result.Events.push_back({.Name = "completed", .CurrentMapDominoesCount = 5 * faces});
-        return result;
-    }
-
-    std::vector<int> Seeds;
-    std::vector<int> Faces;
-    std::vector<Features::MapBot::MapBotConfig> Configs;
-    int FailAt = -1;
-};
 
 MapDifficultySettingItemData BandOf(int number, int winFrom, int winTo, int indentation = 0)
 {
