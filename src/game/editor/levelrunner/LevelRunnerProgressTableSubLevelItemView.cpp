@@ -533,8 +533,6 @@ MapBot::MapBotInfo LevelRunnerProgressTableSubLevelItemView::GetMapBotInfo(
         if (count > 0)
             info.DominoesCountByType.insert_or_assign(type, static_cast<int>(count));
     }
-    if (!map.Dominoes.empty())
-        info.MaxLayerId = std::ranges::max(map.Dominoes, {}, &MahjongDomino::LayerId)->LayerId;
     return info;
 }
 
