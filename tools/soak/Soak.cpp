@@ -12,6 +12,7 @@
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
+#include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
@@ -396,6 +397,7 @@ void CheckSurvivors(GameDriver& game, const Witness& witness)
 std::string WhereTheyWait(GameDriver& game, const std::vector<std::string>& lost)
 {
     using Kestrel::Template::Features::GooglePubSubAnalytics::GooglePubSubAnalyticsListener;
+    using Kestrel::Template::Features::InternetConnection::IInternetConnectionService;
     const auto* listener = game.IsRunning() ? game.Services().TryResolve<GooglePubSubAnalyticsListener>() : nullptr;
     if (!listener)
         return "The game has no topic listener.";
@@ -412,9 +414,11 @@ std::string WhereTheyWait(GameDriver& game, const std::vector<std::string>& lost
                                         : "in neither file"]
             .push_back(key);
     }
-    std::string text = Format("The listener is {0}, with {1} events in memory, chunks of {2}, {3} bytes to restore.",
+    const auto* internet = game.Services().TryResolve<IInternetConnectionService>();
+    std::string text = Format(
+        "The listener is {0}, with {1} events in memory, chunks of {2}, {3} bytes to restore; the game counts as {4}.",
         listener->IsEnabled() ? "on" : "off", listener->QueuedEvents(), listener->ChunkSize(),
-        store.Exists() ? store.Size() : 0);
+        store.Exists() ? store.Size() : 0, internet && internet->HasAccessToInternet() ? "online" : "offline");
     for (const auto& [place, keys] : places)
         text += Format("\n{0} {1}: {2}", keys.size(), place, Strings::Join(", ", keys));
     return text;
