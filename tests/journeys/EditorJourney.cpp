@@ -2,6 +2,7 @@
 #include "engine/device/AppState.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Http.h"
+#include "game/editor/common/MapEditorConstants.h"
 #include "game/editor/firebaseauthorization/IFirebaseAuthorizationService.h"
 #include "game/editor/mapdifficultysettings/views/MapDifficultySettingsView.h"
 #include "game/editor/mapeditor/views/MapEditorViews.h"
@@ -104,6 +105,13 @@ TEST_F(EditorJourney, AFreelanceToggleWithoutAnAccountStaysOff)
     Tap("freelanceToggle");
     Frames(10);
     EXPECT_FALSE(Find("freelanceToggle").Item()->property("isOn").toBool());
+    // An account that would lead out of the designers' folders is refused too.
+    Fill("freelancerAccount", "designer/../..");
+    m_Log.ExpectError("Refused the name \"designer/../..\"");
+    Tap("freelanceToggle");
+    Frames(10);
+    EXPECT_FALSE(Find("freelanceToggle").Item()->property("isOn").toBool());
+    EXPECT_FALSE(Features::MahjongEditor::MapEditorConstants::IsFreelanceModeEnabled());
     Fill("freelancerAccount", "designer@wayfarer.invalid");
     Tap("freelanceToggle");
     Until([&] { return Find("freelanceToggle").Item()->property("isOn").toBool(); });

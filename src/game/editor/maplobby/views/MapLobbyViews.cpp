@@ -21,7 +21,8 @@ void MapLobbyFreelanceToggle::OnFreelanceModeStateChanged(bool enable)
 {
     const std::string account = m_FreelancerAcc->Text();
     bool mode = enable;
-    if (enable && account.empty()) {
+    // The account names the designer's folder: one that would lead out of it is refused, as no account is.
+    if (enable && (account.empty() || !MahjongEditor::CheckDocumentName(account, m_Logger))) {
         m_Toggle->SetOnWithoutNotify(false);
         mode = false;
     }

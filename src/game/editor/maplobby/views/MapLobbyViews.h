@@ -17,6 +17,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    Logger m_Logger = LoggerCreator::ForChannel("MapLobby");
 };
 
 /// Marks the lobby's freelance area.
