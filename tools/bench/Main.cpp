@@ -90,6 +90,28 @@ void PlayLargeLevel(const fs::path&)
     Print("peak_rss_mb", PeakResidentMegabytes());
 }
 
+/// The same for a player at level 11, whose daily tasks' block plays in the win popup, a bar growing, until the popup
+/// has come to its end by itself.
+void PlayLargeLevelWithDailyTasks(const fs::path&)
+{
+    DrawingDriver game;
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+    StartAtLevel(game, 11);
+    UntilBoardReady(game);
+    game.FrameTimes.clear();
+    PlayMaps(game, {HeapMap(201, 10)});
+    WinLevel(game);
+    game.Until("dailyTasksWinBlock");
+    game.Until([&] { return game.CanTap("nextLevel"); }, 60, "the end of the win popup");
+    game.Tap("nextLevel");
+    game.UntilGone("winPopup");
+
+    std::ranges::sort(game.FrameTimes);
+    Print("daily_tasks_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
+}
+
 /// The slowest frame from the name entry's Continue until the edit panel, with its sixteen faces, is up.
 void OpenProfileEditor(const fs::path&)
 {
@@ -317,6 +339,10 @@ void PrintAll(const std::set<std::string>& only)
         const Files::TemporaryFolder folder;
         std::cout << RunStep("large-level", folder.Path()) << std::flush;
     }
+    if (wants("daily_tasks_frame_p99_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("daily-tasks-level", folder.Path()) << std::flush;
+    }
     if (wants("challenge_frame_p99_ms")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("challenge-board", folder.Path()) << std::flush;
@@ -351,6 +377,9 @@ void PrintAll(const std::set<std::string>& only)
         return;
 
     Print("click_us", Benchmark("BoardClick")["real_time"].AsDouble());
+    Print("clearing_click_us", Benchmark("BoardClearingClick")["real_time"].AsDouble());
+    Print("game_clearing_click_us", Benchmark("GameBoardClearingClick/0")["real_time"].AsDouble());
+    Print("daily_tasks_clearing_click_us", Benchmark("GameBoardClearingClick/1")["real_time"].AsDouble());
     Print("generate_us", Benchmark("GenerateBoardOf200Tiles")["real_time"].AsDouble());
     Print("save_us", Benchmark("SaveAModelOfOneKilobyte")["real_time"].AsDouble());
     Print("bot_plays_per_s", Benchmark("BotPlaysOf150Tiles")["items_per_second"].AsDouble());
@@ -372,7 +401,8 @@ int main(int argc, char** argv)
     steps.insert({{"empty-window", ShowEmptyWindow}, {"first-board", ShowFirstBoard}, {"large-level", PlayLargeLevel},
         {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard},
         {"cloud", SaveAndLoadInTheCloud}, {"league-screen", UseLeagueScreen},
-        {"picture-collection", PlayPictureCollection}, {"editor-undo", UndoInTheEditor}});
+        {"picture-collection", PlayPictureCollection}, {"editor-undo", UndoInTheEditor},
+        {"daily-tasks-level", PlayLargeLevelWithDailyTasks}});
     try {
         const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {

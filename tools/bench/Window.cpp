@@ -175,8 +175,29 @@ Task<> WatchStillLobby(WindowPlayer& player)
 
 void StillLobby(const fs::path& folder)
 {
-    WindowPlayer player(folder);
+    // Past the tutorials: the leagues' one would cover Play for good.
+    WindowPlayer player(folder, true);
     player.Play(WatchStillLobby(player));
+}
+
+/// The lobby of a player at level 20, whose icons count down: the time task's race and the daily ad progress's window
+/// by the second, the deals by the day. The daily tasks' day counts down in their popup.
+Task<> WatchStillCountdowns(WindowPlayer& player)
+{
+    co_await Wait::Until([&] {
+        if (player.CanTap("close"))
+            player.TapNow(player.Find("close").WorldPosition());
+        return player.CanTap("play") && player.Sees("dailyTasksButton") && player.Sees("TimeTaskIcon")
+            && player.Sees("AdsDailyProgressIcon");
+    });
+    co_await WatchStill(player, "countdowns_idle", LobbySettlingSeconds);
+    std::_Exit(Scenes::CurrentName().ends_with("Lobby") ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void StillCountdowns(const fs::path& folder)
+{
+    WindowPlayer player(folder, true);
+    player.Play(WatchStillCountdowns(player));
 }
 
 /// Taps the tiles of a way to win, one every quarter of a second, until the level is won.
@@ -277,14 +298,14 @@ void MakeBoardPlayer(const fs::path& folder)
     game.Quit();
 }
 
-/// A player at level 12, who has been in the lobby before: what it asks on a first visit is answered.
-void MakeLobbyPlayer(const fs::path& folder)
+/// A player at the level, who has been in the lobby before: what it asks on a first visit is answered.
+void MakeLobbyPlayerAt(const fs::path& folder, int level)
 {
     GameDriver game;
     game.Options.Device.DataDir = folder;
     game.AsksForNotifications = false;
-    StartInLobby(game, 12);
-    for (int asked = 0; asked < 5 && !game.CanTap("play"); ++asked) {
+    StartInLobby(game, level);
+    for (int asked = 0; asked < 10 && !game.CanTap("play"); ++asked) {
         game.Wait(1);
         if (game.Sees("EnterNamePopup")) {
             game.Tap("nameField");
@@ -295,6 +316,16 @@ void MakeLobbyPlayer(const fs::path& folder)
         }
     }
     game.Quit();
+}
+
+void MakeLobbyPlayer(const fs::path& folder)
+{
+    MakeLobbyPlayerAt(folder, 12);
+}
+
+void MakeCountdownsPlayer(const fs::path& folder)
+{
+    MakeLobbyPlayerAt(folder, 20);
 }
 
 class Bench {
@@ -386,7 +417,8 @@ const std::map<std::string, Step>& Steps()
         {"window-empty-memory", ShowEmptyWindowAWhile}, {"window-board", OpenOnTheBoard},
         {"window-lobby", OpenOnTheLobby}, {"window-still-board", StillBoard}, {"window-still-lobby", StillLobby},
         {"window-play", PlayFromTheStart}, {"make-board-player", MakeBoardPlayer},
-        {"make-lobby-player", MakeLobbyPlayer}};
+        {"make-lobby-player", MakeLobbyPlayer}, {"window-still-countdowns", StillCountdowns},
+        {"make-countdowns-player", MakeCountdownsPlayer}};
     return steps;
 }
 
@@ -398,6 +430,7 @@ void PrintAll(const std::set<std::string>& only)
     bench.PrintMilliseconds("lobby_start_to_playable_ms", "window-lobby", "make-lobby-player");
     bench.PrintFigures("board_idle", "window-still-board", "make-board-player");
     bench.PrintFigures("idle", "window-still-lobby", "make-lobby-player");
+    bench.PrintFigures("countdowns_idle", "window-still-countdowns", "make-countdowns-player");
     bench.PrintFigures("window_floor_rss_mb", "window-empty-memory");
     bench.PrintFigures("play", "window-play");
 }

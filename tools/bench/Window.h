@@ -15,7 +15,7 @@ using Step = void (*)(const std::filesystem::path& folder);
 const std::map<std::string, Step>& Steps();
 
 /// Runs them and prints a `name value` line for each figure. `only`, if not empty, names the figures, or for
-/// those that come in a group the group ("board_idle", "idle", "play"), to measure.
+/// those that come in a group the group ("board_idle", "idle", "countdowns_idle", "play"), to measure.
 void PrintAll(const std::set<std::string>& only);
 
 } // namespace Testing::WindowBench
