@@ -61,8 +61,8 @@ bool FollowTutorial(GameDriver& game)
         if (std::exchange(stage, system.GetCurrentStage()) != stage)
             spent = 0;
         if (spent > StageDriver::Patience)
-            throw DriveException(
-                Format("Can't get past the tutorial's stage {0}. On screen:\n{1}", stage->Id(), game.Tree()));
+            throw DriveException(Format("Can't get past the stage {0} of the tutorial {1}. On screen:\n{2}",
+                stage->Id(), system.GetCurrentLevel()->Id(), game.Tree()));
 
         const ITutorialStageFinishCondition& condition = stage->FinishCondition();
         if (TakesTaps(game)) {

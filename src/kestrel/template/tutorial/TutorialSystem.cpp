@@ -112,12 +112,21 @@ Task<> TutorialSystem::TerminateOnError(Task<> step, CancellationToken over)
     const std::string id = m_ActiveTutorial ? m_ActiveTutorial->Id() : "";
     try {
         co_await step;
+    } catch (const Internal::TutorialParticipantsMissing& error) {
+        // Not passed: it runs again where its screen is.
+        m_Logger.Warning("Tutorial {0} is terminated: {1}", id, error.what());
+        Terminate(over);
     } catch (const std::exception& error) {
         m_Logger.Error(error, "Tutorial {0} failed and is terminated", id);
-        if (!over.IsCancellationRequested()) {
-            m_Service.TerminateTutorial();
-            TerminateTutorialView();
-        }
+        Terminate(over);
+    }
+}
+
+void TutorialSystem::Terminate(const CancellationToken& over)
+{
+    if (!over.IsCancellationRequested()) {
+        m_Service.TerminateTutorial();
+        TerminateTutorialView();
     }
 }
 

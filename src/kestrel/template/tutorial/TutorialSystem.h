@@ -38,6 +38,7 @@ private:
     void ShowStage(TutorialStagePtr stage, const TutorialStagePtr& previousStage);
     /// A failed step would leave the blocker on for good.
     Task<> TerminateOnError(Task<> step, CancellationToken over);
+    void Terminate(const CancellationToken& over);
     void ForgetShownTutorial();
 
     Logger m_Logger;

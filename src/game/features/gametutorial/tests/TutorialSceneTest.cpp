@@ -224,6 +224,41 @@ TEST_F(TutorialSceneTest, AnErrorInAnyStepTerminatesTheTutorial)
     ExpectScreenIsFree();
 }
 
+TEST_F(TutorialSceneTest, AStageWhoseParticipantsAreNotOnTheScreenEndsTheTutorialUnpassed)
+{
+    const std::string gone = R"({"m_Description": "gone", "m_Participants": [{"m_Id": "LobbyNextLevelButton"}],
+        "m_FinishCondition": {"m_FinishEvents": ["LobbyNextLevelClicked"]}})";
+    const std::string alsoHome = R"({"m_Description": "both",
+        "m_Participants": [{"m_Id": "LobbyNextLevelButton"}, {"m_Id": "LobbyHomeButton"}],
+        "m_FinishCondition": {"m_FinishEvents": ["LobbyHomeClicked"]}})";
+
+    // At the start, as on a board where another screen's tutorial was asked for.
+    Play(gone);
+    ExpectScreenIsFree();
+    EXPECT_FALSE(m_Service.IsTutorialPassed("T0"));
+    EXPECT_THAT(m_Witness.Steps, ElementsAre("terminated"));
+
+    // At a later stage, as when the popup that held the button has closed.
+    m_Witness.Steps.clear();
+    Load({HomeStage + "," + gone});
+    m_System.StartTutorial(nullptr);
+    Wait(1);
+    Tap("home");
+    Wait(1);
+    ExpectScreenIsFree();
+    EXPECT_FALSE(m_Service.IsTutorialPassed("T0"));
+    EXPECT_THAT(m_Witness.Steps, ElementsAre("+home", "new pointer", "-home", "terminated"));
+
+    // One participant on the screen is enough, and so is a stage that lets presses through.
+    Load({alsoHome + R"(, {"m_Participants": [{"m_Id": "LobbyNextLevelButton"}], "m_AllowClicksThrough": true})"});
+    m_System.StartTutorial(nullptr);
+    Wait(1);
+    Tap("home");
+    Wait(1);
+    EXPECT_TRUE(m_System.HasTutorial());
+    EXPECT_TRUE(CanTap("left"));
+}
+
 TEST_F(TutorialSceneTest, TerminationReleasesEveryParticipantAndPointer)
 {
     Play(R"({"m_Participants": [{"m_Id": "LobbyHomeButton", "m_HideBeforeAnimation": true}], "m_HasPointer": true,

@@ -108,7 +108,11 @@ Task<> TutorialSystemSceneManager::BuildUpStage(TutorialStagePtr stage, Tutorial
     Tasks tasks;
     AnimateSpawn(background, tasks);
     AnimateSpawn(decorations, tasks);
-    Join(stage->Participants());
+    // A screen that has closed under a running tutorial, or one without the stage's button, leaves nothing to press.
+    const int joined = Join(stage->Participants());
+    if (joined == 0 && !stage->Participants().empty() && !stage->AllowClicksThrough())
+        throw TutorialParticipantsMissing(
+            Format("None of the participants of the stage {0} is on the screen", stage->Id()));
     tasks.push_back(SetupPointer(diff.PointerState, *stage));
     if (!stage->AllowClicksThrough())
         SetupInteraction(stage->FinishCondition());
@@ -248,17 +252,21 @@ void TutorialSystemSceneManager::Despawn(const DiffObjects& objects)
     }
 }
 
-void TutorialSystemSceneManager::Join(const TutorialParticipantSpecifications& specifications)
+int TutorialSystemSceneManager::Join(const TutorialParticipantSpecifications& specifications)
 {
     const Ref<ITutorialOverlay> overlay = m_View->ParticipantsOverlay();
     if (!TransformOf(overlay))
-        return;
+        return 0;
+    int joined = 0;
     for (const auto& specification : specifications) {
         for (const Ref<ITutorialParticipant>& participant : std::vector(m_View->Participants())) {
-            if (participant && participant->Participate(specification->ParticipantId(), overlay))
+            if (participant && participant->Participate(specification->ParticipantId(), overlay)) {
+                ++joined;
                 break;
+            }
         }
     }
+    return joined;
 }
 
 void TutorialSystemSceneManager::Release(const TutorialParticipantSpecifications& specifications, bool beforeAnimation)

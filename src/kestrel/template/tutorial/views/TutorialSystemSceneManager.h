@@ -6,6 +6,12 @@
 
 namespace Kestrel::Template::Features::Tutorial::Internal {
 
+/// A stage that lifts participants of which the screen shows none could never be finished, and its blocker would
+/// hold the screen for good.
+struct TutorialParticipantsMissing : Exception {
+    using Exception::Exception;
+};
+
 /// Builds on the screen what a stage shows, and takes it down again. A call out of order throws and changes nothing;
 /// any other error is in the task, and leaves the screen for `Terminate` to clear.
 class TutorialSystemSceneManager : public Owner {
@@ -45,7 +51,8 @@ private:
     void AnimateDespawn(const DiffObjects& objects, Tasks& tasks);
     void Despawn(const DiffObjects& objects);
 
-    void Join(const TutorialParticipantSpecifications& specifications);
+    /// How many of the specifications found their participant.
+    int Join(const TutorialParticipantSpecifications& specifications);
     void Release(const TutorialParticipantSpecifications& specifications, bool beforeAnimation);
 
     Container& ActualContainer() const;
