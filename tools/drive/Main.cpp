@@ -1,6 +1,7 @@
 #include "engine/device/Files.h"
 #include "engine/scene/CommandLine.h"
 #include "support/DriveCommands.h"
+#include "support/KeptClock.h"
 
 #include <iostream>
 
@@ -25,36 +26,6 @@ A NAME is an objectName or a visible text; "A > B" is B inside A. Places are in 
 units: 1080 x 1920, y down.
 
 )";
-
-/// Goes on from the time at which the last run on this data folder ended.
-class KeptClock {
-public:
-    KeptClock(ManualClock& clock, const std::filesystem::path& dataDir)
-        : m_Clock(clock), m_File(dataDir / "drive-clock.json")
-    {
-        const SystemClock system;
-        // A player of the real game must not see time run backwards.
-        if (std::filesystem::exists(dataDir / "player"))
-            m_Saved = {system.UtcNow(), system.SinceBoot()};
-        if (const auto text = Files::Read(m_File))
-            m_Saved = Deserialize<Times>(*text);
-        m_Clock.Utc = m_Saved.Utc;
-        m_Clock.BootSeconds = m_Saved.SinceBoot;
-    }
-
-    void Save() const { Files::Write(m_File, Serialize(Times{m_Clock.Utc, m_Clock.BootSeconds})); }
-
-private:
-    struct Times {
-        DateTime Utc = ManualClock().Utc;
-        double SinceBoot = ManualClock().BootSeconds;
-        RECORD(Utc, SinceBoot)
-    };
-
-    ManualClock& m_Clock;
-    std::filesystem::path m_File;
-    Times m_Saved;
-};
 
 class Console {
 public:

@@ -16,6 +16,7 @@
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
+#include "support/KeptClock.h"
 
 #include <fcntl.h>
 #include <iostream>
@@ -508,6 +509,8 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
     CountingDriver game;
     game.Options.Device.DataDir = folder;
     game.Seed = seed;
+    // A kill ends the app, not the device: its clock goes on where the last round left it, as its replay's does.
+    const KeptClock clock(game.Clock, folder);
     Script script(game, folder / Format("round-{0}", round));
     Player player(game, script, seed, false);
     const ErrorWatch errors(player, script);
@@ -562,6 +565,7 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             }
             alarm(HangSeconds);
             player.Act();
+            clock.Save();
             player.CheckLives();
             errors.Check();
             if (!game.IsRunning())
