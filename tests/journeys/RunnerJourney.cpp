@@ -1,7 +1,11 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
+#include "engine/device/HostedFiles.h"
 #include "engine/device/LinkOpener.h"
 #include "game/editor/botresultssync/views/BotResultsSyncViews.h"
+#include "game/editor/levelrunner/views/LevelRunnerViews.h"
+#include "game/editor/mapattemptssettings/views/MapAttemptsSettingsViews.h"
+#include "hosted/ci/CiServer.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/EditorPlay.h"
 #include "support/Journey.h"
@@ -11,6 +15,7 @@ namespace {
 
 using namespace Features::LevelRunner;
 using namespace Features::BotResultsSync;
+using Features::MapAttemptsSettings::MapAttemptsSettingsView;
 using Hosted::DocumentDatabase::PeekEditor;
 using Hosted::DocumentDatabase::PokeEditor;
 
@@ -32,7 +37,35 @@ protected:
         return levels;
     }
 
+    Files::TemporaryFolder m_Machines;
+    const std::filesystem::path m_Program = m_Machines.Path() / "wayfarer-dev";
+
     BotResultsSyncView& Browser() { return *Until("botResultsSync").Require<BotResultsSyncView>(); }
+
+    LevelRunnerView& Runner() { return *Until("launchSettings").Require<LevelRunnerView>(); }
+
+    /// The CI's machines run a program that notes its arguments and does nothing else.
+    void FakeCiMachines()
+    {
+        Files::Write(m_Program, "#!/bin/sh\nprintf '%s\\n' \"$5\" >> \"$(dirname \"$0\")/notes\"\n");
+        std::filesystem::permissions(m_Program, std::filesystem::perms::owner_all);
+        HostedFiles::Write("ci.json", Hosted::Ci::CiSettings{.Machines = 1, .Program = m_Program.string()});
+    }
+
+    void OpenRunner()
+    {
+        if (!Sees("mapLobby"))
+            OpenEditorLobby(*this);
+        Tap("openLaunchSettings");
+        Until([&] { return Sees("maps > unfold") && !TextOf("maps > unfold").empty(); }, Patience, "the maps");
+    }
+
+    std::string FieldText(std::string_view field)
+    {
+        return Until(std::string(field) + " > input").Get<InputField>()->Text();
+    }
+
+    std::string FirstSubLevelMap() { return Runner().RunBeingEdited().LevelBotSublevelsConfigs.at(0).MapName; }
 
     void UntilSettled()
     {
@@ -40,6 +73,87 @@ protected:
         Frames(5);
     }
 };
+
+TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
+{
+    Start();
+    FakeCiMachines();
+    OpenRunner();
+    // The stand-in's branches; the rules of the first map's settings show the ranges of their tile types only.
+    Until([&] { return TextOf("branches > unfold") == "dev"; }, Patience, "the branches");
+    Until("rangeNormal");
+    UntilGone("rangeHard");
+    EXPECT_EQ(FieldText("runName"), "BotRun1");
+    FillField(*this, "rangeNormal > min", "6");
+    FillField(*this, "rangeNormal > max", "9");
+    Tap("addSubLevel");
+    const std::string map = FirstSubLevelMap();
+    Until("subLevel:" + map);
+    EXPECT_EQ(Runner().RunBeingEdited().LevelBotSublevelsConfigs[0].UniqIds.at("Normal").Max, 9);
+    EXPECT_EQ(Runner().RunBeingEdited().LevelBotSublevelsConfigs[0].MapSettingsName, "default");
+    Wait(0.5);
+    Shot("/tmp/runner-launch.png");
+
+    // Its attempts are set on their own screen and kept on the way back.
+    Tap("subLevel:" + map + " > setAttempts");
+    Until([&] { return Sees("tables > unfold") && !TextOf("tables > unfold").empty(); }, Patience, "the tables");
+    Tap("addAttempt");
+    Tap("addAttempt");
+    Tap("addDifficulty");
+    FillField(*this, "repeatLast", "1");
+    Key(Qt::Key_Return);
+    Until([&] { return Find("mapRunSettings").Require<MapAttemptsSettingsView>()->AttemptRows().size() == 2; });
+    Wait(0.5);
+    Shot("/tmp/runner-attempts.png");
+    Tap("back");
+    Until("subLevel:" + map);
+    EXPECT_EQ(TextOf("subLevel:" + map + " > attempts"), "2");
+    const auto& subLevel = Runner().RunBeingEdited().LevelBotSublevelsConfigs.at(0);
+    EXPECT_EQ(subLevel.RepeatLast, 1);
+    EXPECT_EQ(subLevel.Difficulties.size(), 1u);
+    EXPECT_EQ(subLevel.AttemptsSettings.begin()->second.size(), 2u);
+
+    FillField(*this, "level", "21");
+    Tap("addRun");
+    Until("run:BotRun1");
+    EXPECT_FALSE(Sees("subLevel:" + map)) << "the next run starts without sub-levels";
+    Until([&] { return FieldText("runName") == "BotRun2"; }, Patience, "the next run's name");
+    Tap("addSubLevel");
+    Until("subLevel:" + map);
+    FillField(*this, "level", "22");
+    Tap("addRun");
+    Until("run:BotRun2");
+    EXPECT_EQ(Runner().Queue().at(1).Level, 22);
+
+    Tap("startOnCi");
+    Until([&] { return TextOf("ciStatus") == "Pipeline triggered successfully!"; }, Patience, "the trigger");
+    EXPECT_TRUE(m_Log.Contains("Pipeline triggered successfully!"));
+    const auto pipeline = DataFolder::Hosted() / "ci" / "1";
+    EXPECT_EQ(Files::Read(pipeline / "branch"), "dev");
+    EXPECT_EQ(Files::Read(pipeline / "queue"), WriteRunQueue(Runner().Queue()));
+    Until(
+        [&] {
+            return Strings::Contains(Files::Read(m_Machines.Path() / "notes").value_or(""), "--UploadLevelRunResults");
+        },
+        Patience, "the pipeline's upload");
+
+    // Refused, the trigger is an error line; the queue stays, here and after a visit to the lobby.
+    Option("CI server/CI server fault", "Refuse");
+    m_Log.ExpectError("The pipeline was not triggered");
+    Tap("startOnCi");
+    Until([&] { return TextOf("ciStatus") == "The pipeline was not triggered"; });
+    // An unreachable server: the screen opens without branches, and runs here as before.
+    Tap("back");
+    Until("mapLobby");
+    m_Log.ExpectError("Error fetching branches");
+    OpenRunner();
+    Until("run:BotRun2");
+    EXPECT_TRUE(Sees("run:BotRun1"));
+    EXPECT_EQ(Runner().Queue().size(), 2u);
+    EXPECT_EQ(TextOf("branches > unfold"), "") << "no branches";
+    EXPECT_EQ(Runner().CurrentBranch(), "dev");
+    Option("CI server/CI server fault", "None");
+}
 
 TEST_F(RunnerJourney, ADesignerAcceptsDeletesAndDownloadsResultsAndMakesAFolder)
 {

@@ -69,7 +69,7 @@ void ReportState(QQuickWindow& window, QObject& listener)
 
 int FrameMilliseconds()
 {
-    if (AppState::Current().IsPaused())
+    if (AppState::Current().IsPaused() && !Screen::Current().RunsInBackground())
         return 1000 / BackgroundFrameRate;
     return Screen::Current().IsHurried() ? 0 : 1000 / Screen::Current().TargetFrameRate();
 }

@@ -42,6 +42,9 @@ public:
         ~Hurry() { --Current().m_Hurries; }
     };
     bool IsHurried() const { return m_Hurries > 0; }
+    /// On: the frames keep their rate while the window is in the background, for work that someone waits for.
+    void SetRunsInBackground(bool runs) { m_RunsInBackground = runs; }
+    bool RunsInBackground() const { return m_RunsInBackground; }
 
     void SetSafeArea(const Insets& insets);
     void SetTargetFrameRate(int framesPerSecond);
@@ -55,6 +58,7 @@ private:
     Insets m_SafeArea;
     int m_TargetFrameRate = 60;
     int m_Hurries = 0;
+    bool m_RunsInBackground = false;
 };
 
 } // namespace Engine

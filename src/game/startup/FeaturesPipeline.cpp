@@ -2,6 +2,8 @@
 #include "game/editor/firebaseauthorization/FirebaseAuthorizationInitCommand.h"
 #include "game/editor/freelanceauthorization/FreelanceAuthorization.h"
 #include "game/editor/freelancesync/FreelanceSyncInitCommand.h"
+#include "game/editor/levelrunner/views/LevelRunnerInitCommand.h"
+#include "game/editor/mapattemptssettings/MapAttemptsSettingsInitCommand.h"
 #include "game/editor/mapbot/MapBotInitCommand.h"
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingsInitCommand.h"
@@ -217,6 +219,8 @@ void AddFeaturesPipeline(InitializationCommandExecutor& executor)
     executor.AddDebugBuildCommandToExecutor<Features::MapDifficultySettings::MapDifficultySettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::BotResultsSync::BotResultsSyncInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBot::MapBotInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::LevelRunner::LevelRunnerInitCommand>();
+    executor.AddDebugBuildCommandToExecutor<Features::MapAttemptsSettings::MapAttemptsSettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapBotSettings::MapBotSettingsInitCommand>();
     executor.AddDebugBuildCommandToExecutor<Features::MapExporter::MapExporterInitCommand>();
 }

@@ -29,6 +29,7 @@ Rectangle {
             EditorToolButton { objectName: "openMapExporter"; text: "Map Exporter"; screen: "MapExporter" }
             EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
             EditorToolButton { objectName: "openMapBotSettings"; text: "Bot Settings"; screen: "MapBotSettings" }
+            EditorToolButton { objectName: "openLaunchSettings"; text: "Level Runner"; screen: "LaunchSettings" }
             EditorToolButton { objectName: "openBotResultsSync"; text: "Bot Results"; screen: "BotResultsSync" }
             EditorToolButton { objectName: "openFreelanceSync"; text: "Freelance Sync"; screen: "FreelanceSync" }
             EditorToolButton { objectName: "openFreelanceUserCreation"; text: "Freelance User Creation"; screen: "FreelanceUserCreation" }

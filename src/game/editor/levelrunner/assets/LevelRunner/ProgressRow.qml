@@ -1,0 +1,26 @@
+import QtQuick
+import Wayfarer
+
+// A run of the progress table: its name, its sub-levels done of all, and the sub-levels' searches below.
+Column {
+    width: parent.width
+    spacing: 6
+
+    LevelRunnerProgressItemView {
+        runName: name; subLevelsCount: count; progress: progress
+        subLevelItemView: "LevelRunner/ProgressSubLevelRow"; subLevelItemsHolder: subLevels
+        cancelButton: cancel; foldButton: fold
+    }
+
+    Item {
+        width: parent.width
+        height: 90
+        Card { anchors.fill: parent; tone: Theme.cream }
+        Label { id: name; objectName: "runName"; x: 24; width: parent.width * 0.4; height: parent.height; bold: true; horizontalAlignment: Text.AlignLeft }
+        Label { id: count; objectName: "subLevels"; x: parent.width * 0.42; width: parent.width * 0.12; height: parent.height; color: Theme.softInk }
+        Label { id: progress; objectName: "progress"; x: parent.width * 0.55; width: parent.width * 0.2; height: parent.height }
+        IconButton { id: fold; objectName: "fold"; anchors.right: cancel.left; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; size: 76; icon: "Down"; tone: Theme.blue }
+        IconButton { id: cancel; objectName: "cancel"; anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; size: 76; icon: "Close"; tone: Theme.red }
+    }
+    Column { id: subLevels; objectName: "subLevels"; x: 30; width: parent.width - 30; spacing: 6 }
+}
