@@ -165,7 +165,6 @@ void LevelRunnerProgressItemView::Attach(std::shared_ptr<LevelRunnerProgressTabl
     m_Row->OnSubLevelRowAdded.Subscribe(this, &LevelRunnerProgressItemView::AddSubLevel);
     for (const auto& subLevel : m_Row->SubLevelRows())
         AddSubLevel(*subLevel);
-    Object().SetName("progress:" + m_Row->RunConfig().RunName);
     Refresh();
 }
 
@@ -199,7 +198,10 @@ void LevelRunnerProgressView::OnDestroy()
 Task<> LevelRunnerProgressView::AddLocalTest(LevelBotRunConfig config)
 {
     auto row = m_Container->Instantiate<LevelRunnerProgressTableItemView>();
-    Instantiate(m_ProgressItemViewPrefab, m_ProgressItemsHolder).Require<LevelRunnerProgressItemView>()->Attach(row);
+    const auto view =
+        Instantiate(m_ProgressItemViewPrefab, m_ProgressItemsHolder).Require<LevelRunnerProgressItemView>();
+    view->Attach(row);
+    view->Object().SetName("progress:" + config.RunName);
     co_await row->Init(std::move(config));
     m_LocalProgressItems.push_back(std::move(row));
 }

@@ -1,0 +1,73 @@
+#include "game/editor/levelrunner/views/LevelRunnerViews.h"
+#include "hosted/documentdatabase/EditorDatabase.h"
+#include "support/EditorPlay.h"
+#include "support/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Features::LevelRunner;
+using Hosted::DocumentDatabase::PeekEditor;
+
+class RunnerProgressJourney : public Journey {
+protected:
+    RunnerProgressJourney() { Options.Device.IsDevelopment = true; }
+
+    LevelRunnerView& Runner() { return *Until("launchSettings").Require<LevelRunnerView>(); }
+
+    /// A run of one sub-level on the first map, whose attempts use the table.
+    void QueueRun(int level, const std::string& table, std::string_view min, std::string_view max)
+    {
+        Until("rangeNormal");
+        FillField(*this, "rangeNormal > min", min);
+        FillField(*this, "rangeNormal > max", max);
+        Tap("addSubLevel");
+        Until([&] { return !Runner().RunBeingEdited().LevelBotSublevelsConfigs.empty(); });
+        const std::string map = Runner().RunBeingEdited().LevelBotSublevelsConfigs[0].MapName;
+        Tap("subLevel:" + map + " > setAttempts");
+        Until([&] { return Sees("tables > unfold") && !TextOf("tables > unfold").empty(); }, Patience, "the tables");
+        Tap("tables > unfold");
+        Tap("tables > option" + table);
+        Tap("addAttempt");
+        Until("attempts > " + table);
+        Tap("back");
+        Until("subLevel:" + map);
+        FillField(*this, "level", std::to_string(level));
+        const std::string name = Until("runName > input").Get<InputField>()->Text();
+        Tap("addRun");
+        Until("run:" + name);
+    }
+
+    static Features::LevelRunner::BotResultsData Temp()
+    {
+        const auto fields = PeekEditor("bot_results/Default");
+        return fields ? Deserialize<BotResultsData>(fields->at("Temp")) : BotResultsData{};
+    }
+};
+
+TEST_F(RunnerProgressJourney, ARunThatCannotReachItsBandsEndsFailedAndTempGainsItsError)
+{
+    Start();
+    OpenEditorLobby(*this);
+    Tap("openLaunchSettings");
+    QueueRun(23, "Gentle", "4", "11");
+    Tap("startHere");
+    Until("progress:BotRun1");
+    Shot("/tmp/runner-progress.png");
+    Until([&] { return !Temp().LevelsLevelConfigs.empty() || !Temp().FailedLevels.empty(); }, 600, "the result");
+    Shot("/tmp/runner-done.png");
+    // The bot wins nearly every play of this map and finishes too little of it for the table's bands.
+    Until([&] {
+        return TextOf("subLevelProgress:" + Runner().Queue()[0].LevelBotSublevelsConfigs[0].MapName + " > status")
+            == "CompletedFail";
+    });
+    ASSERT_EQ(Temp().FailedLevels.size(), 1u);
+    EXPECT_EQ(Temp().FailedLevels[0].Level, 23);
+    EXPECT_FALSE(Temp().FailedLevels[0].ErrorMessage.empty());
+    EXPECT_TRUE(Temp().LevelsLevelConfigs.empty());
+    EXPECT_EQ(TextOf("progress:BotRun1 > progress"), "1/1");
+    EXPECT_EQ(Runner().Queue().size(), 1u) << "a started run stays queued";
+}
+
+} // namespace
+} // namespace Testing
