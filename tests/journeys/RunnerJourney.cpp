@@ -78,7 +78,14 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
 {
     Start();
     FakeCiMachines();
+    // A second set of generator settings on the first map, listed before "default".
+    const std::string first = Hosted::DocumentDatabase::PeekEditorCollection("maps").at(0).Id;
+    PokeEditor("maps/" + first + "/settings/alt",
+        {{"map_generator_rules", R"({"Rules":{"Normal":{"CombinationCount":15},"Hard":{"CombinationCount":6}}})"}});
     OpenRunner();
+    Until([&] { return TextOf("mapSettings > unfold") == "alt"; });
+    Tap("mapSettings > unfold");
+    Tap("mapSettings > optiondefault");
     // The stand-in's branches; the rules of the first map's settings show the ranges of their tile types only.
     Until([&] { return TextOf("branches > unfold") == "dev"; }, Patience, "the branches");
     Until("rangeNormal");
@@ -118,8 +125,30 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     Until("run:BotRun1");
     EXPECT_FALSE(Sees("subLevel:" + map)) << "the next run starts without sub-levels";
     Until([&] { return FieldText("runName") == "BotRun2"; }, Patience, "the next run's name");
+    // A sub-level on another set of the map's settings; a tap on its row shows that set and its ranges again,
+    // whatever the lists showed, and adding then replaces it with what they show.
+    Tap("mapSettings > unfold");
+    Until("mapSettings > optionalt");
+    Tap("mapSettings > optionalt");
+    Until("rangeHard");
+    FillField(*this, "rangeHard > min", "2");
+    FillField(*this, "rangeHard > max", "4");
     Tap("addSubLevel");
     Until("subLevel:" + map);
+    Tap("mapSettings > unfold");
+    Tap("mapSettings > optiondefault");
+    UntilGone("rangeHard");
+    Tap("subLevel:" + map + " > select");
+    Until([&] { return !Runner().IsLoadingSelection() && TextOf("mapSettings > unfold") == "alt"; }, Patience,
+        "the sub-level's own settings");
+    Until("rangeHard");
+    EXPECT_EQ(Until("rangeHard > max").Get<InputField>()->Text(), "4");
+    Tap("addSubLevel");
+    const auto& replaced = Runner().RunBeingEdited().LevelBotSublevelsConfigs;
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0].MapSettingsName, "alt");
+    EXPECT_EQ(replaced[0].UniqIds.at("Hard").Max, 4);
+    EXPECT_EQ(replaced[0].UniqIds.at("Normal").Max, 1) << "a new range starts at its default";
     FillField(*this, "level", "22");
     Tap("addRun");
     Until("run:BotRun2");

@@ -1,3 +1,4 @@
+#include "engine/scene/Screen.h"
 #include "game/editor/levelrunner/views/LevelRunnerViews.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/EditorPlay.h"
@@ -8,6 +9,7 @@ namespace {
 
 using namespace Features::LevelRunner;
 using Hosted::DocumentDatabase::PeekEditor;
+using Hosted::DocumentDatabase::PokeEditor;
 
 class RunnerProgressJourney : public Journey {
 protected:
@@ -67,6 +69,28 @@ TEST_F(RunnerProgressJourney, ARunThatCannotReachItsBandsEndsFailedAndTempGainsI
     EXPECT_TRUE(Temp().LevelsLevelConfigs.empty());
     EXPECT_EQ(TextOf("progress:BotRun1 > progress"), "1/1");
     EXPECT_EQ(Runner().Queue().size(), 1u) << "a started run stays queued";
+}
+
+TEST_F(RunnerProgressJourney, ARunThatFailsIsLoggedAndTheNextOneRunsOn)
+{
+    Start();
+    // The first run's folder holds a Temp that is no results record: its delivery fails.
+    PokeEditor("bot_results/Damaged", {{"Temp", "{not json"}, {"Final", "{}"}});
+    OpenEditorLobby(*this);
+    Tap("openLaunchSettings");
+    Tap("folders > unfold");
+    Tap("folders > optionDamaged");
+    QueueRun(24, "Gentle", "4", "11");
+    Tap("folders > unfold");
+    Tap("folders > optionDefault");
+    QueueRun(25, "Gentle", "4", "11");
+    m_Log.ExpectError("The run \"BotRun1\" failed");
+    Tap("startHere");
+    Until([&] { return !Temp().FailedLevels.empty(); }, 600, "the second run's result");
+    EXPECT_EQ(Temp().FailedLevels[0].Level, 25);
+    EXPECT_EQ(PeekEditor("bot_results/Damaged")->at("Temp"), "{not json");
+    Until([&] { return !Find("launchSettings").GetInChildren<LevelRunnerProgressView>()->IsRunning(); });
+    EXPECT_FALSE(Screen::Current().RunsInBackground()) << "the game pauses in the background again";
 }
 
 } // namespace
