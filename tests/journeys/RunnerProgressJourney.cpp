@@ -1,5 +1,8 @@
+#include "engine/device/Files.h"
+#include "engine/device/HostedFiles.h"
 #include "engine/scene/Screen.h"
 #include "game/editor/levelrunner/views/LevelRunnerViews.h"
+#include "hosted/ci/CiServer.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/EditorPlay.h"
 #include "support/Journey.h"
@@ -91,6 +94,32 @@ TEST_F(RunnerProgressJourney, ARunThatFailsIsLoggedAndTheNextOneRunsOn)
     EXPECT_EQ(PeekEditor("bot_results/Damaged")->at("Temp"), "{not json");
     Until([&] { return !Find("launchSettings").GetInChildren<LevelRunnerProgressView>()->IsRunning(); });
     EXPECT_FALSE(Screen::Current().RunsInBackground()) << "the game pauses in the background again";
+}
+
+TEST_F(RunnerProgressJourney, APipelineOnTheStandInsMachinesDeliversIntoTemp)
+{
+    Start();
+    HostedFiles::Write("ci.json", Hosted::Ci::CiSettings{.Machines = 2});
+    OpenEditorLobby(*this);
+    Tap("openLaunchSettings");
+    QueueRun(26, "Gentle", "4", "11");
+    QueueRun(27, "Gentle", "4", "11");
+    Tap("startOnCi");
+    Until([&] { return TextOf("ciStatus") == "Pipeline triggered successfully!"; });
+    std::optional<Hosted::Ci::Pipeline> pipeline;
+    Until(
+        [&] {
+            Wait(1);
+            const auto pipelines = Hosted::Ci::Pipelines();
+            pipeline = pipelines.empty() ? std::nullopt : std::optional(pipelines.back());
+            return pipeline && (pipeline->Status == "success" || pipeline->Status == "failed");
+        },
+        900, "the pipeline");
+    EXPECT_EQ(pipeline->Status, "success") << Files::Read(pipeline->Folder / "log").value_or("");
+    std::vector<int> levels;
+    for (const auto& error : Temp().FailedLevels)
+        levels.push_back(error.Level);
+    EXPECT_EQ(levels, (std::vector<int>{26, 27}));
 }
 
 } // namespace
