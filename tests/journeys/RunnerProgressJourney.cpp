@@ -50,28 +50,36 @@ protected:
     }
 };
 
-TEST_F(RunnerProgressJourney, ARunThatCannotReachItsBandsEndsFailedAndTempGainsItsError)
+TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErrorOfEachLevel)
 {
     Start();
+    // A table whose two bands take any play.
+    PokeEditor("difficulties/Loose",
+        {{"difficulties",
+            R"({"MaxAttempts":50,"MapSeedsPerUniqIds":2,"ItemsData":[)"
+            R"({"Number":0,"WinRateFrom":0,"WinRateTo":100,"CompletionFrom":0,"CompletionTo":100,"BotAttempts":4,"IdIndentation":0},)"
+            R"({"Number":1,"WinRateFrom":0,"WinRateTo":100,"CompletionFrom":0,"CompletionTo":100,"BotAttempts":4,"IdIndentation":0}]})"}});
     OpenEditorLobby(*this);
     Tap("openLaunchSettings");
     QueueRun(23, "Gentle", "4", "11");
+    QueueRun(28, "Loose", "4", "11");
     Tap("startHere");
     Until("progress:BotRun1");
     Shot("/tmp/runner-progress.png");
     Until([&] { return !Temp().LevelsLevelConfigs.empty() || !Temp().FailedLevels.empty(); }, 600, "the result");
-    Shot("/tmp/runner-done.png");
     // The bot wins nearly every play of this map and finishes too little of it for the table's bands.
-    Until([&] {
-        return TextOf("subLevelProgress:" + Runner().Queue()[0].LevelBotSublevelsConfigs[0].MapName + " > status")
-            == "CompletedFail";
-    });
+    const std::string map = Runner().Queue()[0].LevelBotSublevelsConfigs[0].MapName;
+    Until([&] { return TextOf("progress:BotRun1 > subLevelProgress:" + map + " > status") == "CompletedFail"; });
     ASSERT_EQ(Temp().FailedLevels.size(), 1u);
     EXPECT_EQ(Temp().FailedLevels[0].Level, 23);
     EXPECT_FALSE(Temp().FailedLevels[0].ErrorMessage.empty());
-    EXPECT_TRUE(Temp().LevelsLevelConfigs.empty());
     EXPECT_EQ(TextOf("progress:BotRun1 > progress"), "1/1");
-    EXPECT_EQ(Runner().Queue().size(), 1u) << "a started run stays queued";
+    // The second run starts once the first has been delivered, and finds a variant for each band.
+    Until([&] { return !Temp().LevelsLevelConfigs.empty(); }, 600, "the second run's level");
+    EXPECT_EQ(Temp().LevelsLevelConfigs[0].Level, 28);
+    Until([&] { return TextOf("progress:BotRun2 > subLevelProgress:" + map + " > status") == "CompletedSuccess"; });
+    Shot("/tmp/runner-done.png");
+    EXPECT_EQ(Runner().Queue().size(), 2u) << "started runs stay queued";
 }
 
 TEST_F(RunnerProgressJourney, ARunThatFailsIsLoggedAndTheNextOneRunsOn)
