@@ -120,6 +120,14 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     EXPECT_EQ(subLevel.Difficulties.size(), 1u);
     EXPECT_EQ(subLevel.AttemptsSettings.begin()->second.size(), 2u);
 
+    // The editors of the chosen documents come back here.
+    for (const auto& [button, screen] : {std::pair{"editBotSettings", "mapBotSettings"}, {"editMap", "mapEditor"}}) {
+        Tap(button);
+        Until(screen);
+        Tap("back");
+        Until("subLevel:" + map);
+    }
+
     FillField(*this, "level", "21");
     Tap("addRun");
     Until("run:BotRun1");
