@@ -43,6 +43,13 @@ protected:
         Until("run:" + name);
     }
 
+    /// The state that a run's sub-level on the map shows, or nothing before it shows one.
+    std::string StatusOf(const std::string& run, const std::string& map)
+    {
+        const std::string status = "progress:" + run + " > subLevelProgress:" + map + " > status";
+        return Sees(status) ? TextOf(status) : "";
+    }
+
     static Features::LevelRunner::BotResultsData Temp()
     {
         const auto fields = PeekEditor("bot_results/Default");
@@ -69,7 +76,7 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
     Until([&] { return !Temp().LevelsLevelConfigs.empty() || !Temp().FailedLevels.empty(); }, 600, "the result");
     // The bot wins nearly every play of this map and finishes too little of it for the table's bands.
     const std::string map = Runner().Queue()[0].LevelBotSublevelsConfigs[0].MapName;
-    Until([&] { return TextOf("progress:BotRun1 > subLevelProgress:" + map + " > status") == "CompletedFail"; });
+    Until([&] { return StatusOf("BotRun1", map) == "CompletedFail"; });
     ASSERT_EQ(Temp().FailedLevels.size(), 1u);
     EXPECT_EQ(Temp().FailedLevels[0].Level, 23);
     EXPECT_FALSE(Temp().FailedLevels[0].ErrorMessage.empty());
@@ -77,9 +84,36 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
     // The second run starts once the first has been delivered, and finds a variant for each band.
     Until([&] { return !Temp().LevelsLevelConfigs.empty(); }, 600, "the second run's level");
     EXPECT_EQ(Temp().LevelsLevelConfigs[0].Level, 28);
-    Until([&] { return TextOf("progress:BotRun2 > subLevelProgress:" + map + " > status") == "CompletedSuccess"; });
+    Until([&] { return StatusOf("BotRun2", map) == "CompletedSuccess"; });
     Shot("/tmp/runner-done.png");
     EXPECT_EQ(Runner().Queue().size(), 2u) << "started runs stay queued";
+}
+
+TEST_F(RunnerProgressJourney, ARunCancelledOrLeftMidRunDeliversNothing)
+{
+    Start();
+    const BotResultsData stored{.FailedLevels = {{.Level = 23, .ErrorMessage = "stored before"}}};
+    PokeEditor("bot_results/Default", {{"Temp", Serialize(stored)}, {"Final", Serialize(BotResultsData{})}});
+    OpenEditorLobby(*this);
+    Tap("openLaunchSettings");
+    QueueRun(23, "Gentle", "4", "11");
+    Tap("startHere");
+    const std::string map = Runner().Queue()[0].LevelBotSublevelsConfigs[0].MapName;
+    Until([&] { return StatusOf("BotRun1", map) == "Running"; });
+    Tap("progress:BotRun1 > cancel");
+    Until([&] { return TextOf("progress:BotRun1 > progress") == "Canceled"; });
+    Until([&] { return !Find("launchSettings").GetInChildren<LevelRunnerProgressView>()->IsRunning(); });
+    EXPECT_EQ(Temp().FailedLevels.at(0).ErrorMessage, "stored before");
+
+    // Left as soon as it starts, the run ends with the screen.
+    Tap("startHere");
+    Frames(3);
+    Tap("back");
+    Until("mapLobby");
+    Wait(5);
+    EXPECT_EQ(Temp().FailedLevels.size(), 1u);
+    EXPECT_EQ(Temp().FailedLevels.at(0).ErrorMessage, "stored before");
+    EXPECT_FALSE(Screen::Current().RunsInBackground());
 }
 
 TEST_F(RunnerProgressJourney, ARunThatFailsIsLoggedAndTheNextOneRunsOn)

@@ -190,20 +190,29 @@ void LevelRunnerProgressView::OnStart()
 void LevelRunnerProgressView::OnDestroy()
 {
     LevelRunnerProgressTableItemView::ClearSavedQuerySnapshots();
-    for (const auto& row : m_LocalProgressItems)
-        row->IsCanceled = true;
+    Stop();
+}
+
+void LevelRunnerProgressView::Stop()
+{
+    // Rows that still read their data are stopped too: a run left mid-way delivers nothing.
+    for (const auto& row : m_Rows)
+        if (const auto held = row.lock())
+            held->IsCanceled = true;
     m_IsAvailable = false;
 }
 
 Task<> LevelRunnerProgressView::AddLocalTest(LevelBotRunConfig config)
 {
     auto row = m_Container->Instantiate<LevelRunnerProgressTableItemView>();
+    m_Rows.push_back(row);
     const auto view =
         Instantiate(m_ProgressItemViewPrefab, m_ProgressItemsHolder).Require<LevelRunnerProgressItemView>();
     view->Attach(row);
     view->Object().SetName("progress:" + config.RunName);
     co_await row->Init(std::move(config));
-    m_LocalProgressItems.push_back(std::move(row));
+    if (m_IsAvailable && !row->IsCanceled)
+        m_LocalProgressItems.push_back(std::move(row));
 }
 
 Task<> LevelRunnerProgressView::ProcessLoop()
@@ -284,6 +293,7 @@ Task<> LevelRunnerView::Enter(ParamMap)
 
 Task<> LevelRunnerView::Leave()
 {
+    m_ProgressView->Stop();
     if (m_Model)
         UpdateConfig();
     StopListening();

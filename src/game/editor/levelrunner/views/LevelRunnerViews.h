@@ -164,6 +164,8 @@ public:
 
     /// Prepares the run's row and queues it once its data is read.
     Task<> AddLocalTest(LevelBotRunConfig config);
+    /// Cancels every row: the one that runs stops after its sub-level, and none delivers.
+    void Stop();
 
     /// For tests: the rows that wait or run, and every row shown.
     std::size_t Waiting() const { return m_LocalProgressItems.size(); }
@@ -176,6 +178,7 @@ private:
 
     Container* m_Container = nullptr;
     std::vector<std::shared_ptr<LevelRunnerProgressTableItemView>> m_LocalProgressItems;
+    std::vector<std::weak_ptr<LevelRunnerProgressTableItemView>> m_Rows;
     bool m_IsAvailable = false;
     bool m_IsRunning = false;
     Logger m_Logger = LoggerCreator::ForChannel("LevelRunner");
