@@ -1,4 +1,5 @@
 #include "game/features/endlessoffer/IEndlessOfferService.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/StorePlay.h"
@@ -25,6 +26,13 @@ protected:
         Tap("EndlessOfferIcon");
         Until("endlessOfferPopup");
         Wait(1);
+    }
+
+    /// As the popup goes with its screen, while the store's sheet asks.
+    void CloseUnderTheSheet()
+    {
+        Resolve<Kestrel::Platform::PopupManager::IPopupManager>().ClosePopup("EndlessOffer/Popup");
+        UntilGone("endlessOfferPopup");
     }
 
     void TakeStep()
@@ -109,6 +117,30 @@ TEST_F(EndlessOfferJourney, ABoughtStepCannotBeBoughtAgainWhileItsRewardsAreTake
     Wait(8);
     EXPECT_EQ(Resolve<IEndlessOfferService>().Keys(), 0);
     EXPECT_EQ(Paid("endless_step_1"), 3);
+}
+
+// As when the popup was tapped open while the lobby left for the board: the popup goes with its screen while the store
+// asks, and the purchase's popup, over the next screen, must still end.
+TEST_F(EndlessOfferJourney, APurchaseWhosePopupHasGoneStillEndsItsWaitingPopup)
+{
+    OpenFromTheLobby();
+    TakeStep();
+    TakeStep();
+    Tap("endlessStep0 > stepTake");
+    Until("storeSheet");
+    CloseUnderTheSheet();
+    CancelPurchase(*this);
+    Tap("purchaseOkay");
+    UntilGone("purchasePopup");
+
+    OpenFromTheLobby();
+    Tap("endlessStep0 > stepTake");
+    Until("storeSheet");
+    CloseUnderTheSheet();
+    ConfirmPurchase(*this);
+    Until("purchasePopup > purchaseOkay");
+    Tap("purchaseOkay");
+    UntilGone("purchasePopup");
 }
 
 TEST_F(EndlessOfferJourney, AKillAfterTheStoresAnswerStillDeliversTheStepOnce)

@@ -89,6 +89,14 @@ Task<> EndlessOfferPurchaseSpawner::PaymentFinished(
     return {};
 }
 
+void EndlessOfferPurchaseSpawner::OnDestroy()
+{
+    // A popup that goes with its screen ends the purchase's flow, whose answer then never comes; the store's answer
+    // still reaches the player, as the popup's failure text says.
+    if (std::exchange(m_HasPurchaseStarted, false))
+        m_SignalBus->Fire<PurchaseFailSignal>();
+}
+
 void EndlessOfferPositionView::OnStart()
 {
     m_Button->OnClick.Subscribe(this, [this] { RewardButtonClicked.SafeInvoke(); });

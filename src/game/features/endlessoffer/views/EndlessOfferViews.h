@@ -85,6 +85,8 @@ public:
         Payments::PaymentProductForPlacePtr product, std::optional<Payments::PaymentAsyncResult> result) override;
 
 private:
+    void OnDestroy() override;
+
     IEndlessOfferService* m_Service = nullptr;
     ShopPurchasePopup::IShopPurchasePopupSystem* m_PurchasePopup = nullptr;
     SignalBus* m_SignalBus = nullptr;

@@ -18,17 +18,27 @@ void ShopPurchaseSpawner::Construct(IShopPurchasePopupSystem& popup, SignalBus& 
 Task<> ShopPurchaseSpawner::PaymentStarted(Payments::PaymentProductForPlacePtr)
 {
     m_SignalBus->Fire<PurchaseStartedSignal>();
+    m_HasPurchaseStarted = true;
     return m_Popup->ShowAndWaitPopup(true);
 }
 
 Task<> ShopPurchaseSpawner::PaymentFinished(
     Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult> result)
 {
+    m_HasPurchaseStarted = false;
     if (result && result->State == Payments::PaymentAsyncResultState::Purchased)
         m_SignalBus->Fire(PurchaseSuccessSignal{Payments::ToRewardService(result->Rewards)});
     else
         m_SignalBus->Fire<PurchaseFailSignal>();
     return {};
+}
+
+void ShopPurchaseSpawner::OnDestroy()
+{
+    // A widget that goes with its screen ends the purchase's flow, whose answer then never comes: without this the
+    // purchase's popup would wait over the next screen for good, while the store's answer still reaches the player.
+    if (std::exchange(m_HasPurchaseStarted, false))
+        m_SignalBus->Fire<PurchaseFailSignal>();
 }
 
 } // namespace Features::ShopPurchasePopup

@@ -20,8 +20,11 @@ public:
         Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult> result) override;
 
 private:
+    void OnDestroy() override;
+
     IShopPurchasePopupSystem* m_Popup = nullptr;
     SignalBus* m_SignalBus = nullptr;
+    bool m_HasPurchaseStarted = false;
 };
 
 } // namespace Features::ShopPurchasePopup
