@@ -571,7 +571,8 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
             if (!game.IsRunning())
                 continue;
             if (player.TakeDeletion() && ForgetDeletedPlayer(folder)) {
-                seen = {Level(game), PurchaseCount(game)};
+                // The new player's game may still be starting, with nothing to ask yet; it has done nothing so far.
+                seen = {};
                 seenLeague = 0;
                 seenBotPoints = 0;
             }
