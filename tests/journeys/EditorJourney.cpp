@@ -343,6 +343,12 @@ TEST_F(MapEditorJourney, ADesignerLaysOutANewMapWithMouseAndKeysAndSavesIt)
     Fill("rows", "99999999999999");
     EXPECT_EQ(Editor().Board().BorderSize().y, 99);
     Fill("rows", "20");
+    // An undo brings back the height of its board, and the rows field shows it.
+    Fill("rows", "24");
+    TapCell(4, 16);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Until([&] { return Until("rows").GetInChildren<Engine::InputField>()->Text() == "20"; }, Patience, "the rows");
+    EXPECT_EQ(Editor().Board().BorderSize().y, 20);
     Fill("newName", "my map");
     EXPECT_EQ(Until("newName").Get<Engine::InputField>()->Text(), "mymap");
     Tap("saveAs");
