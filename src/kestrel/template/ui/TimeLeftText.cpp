@@ -1,6 +1,7 @@
 #include "kestrel/template/ui/TimeLeftText.h"
 
 #include "engine/core/Format.h"
+#include "kestrel/platform/localization/views/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ std::string TimeLeftText(double secondsLeft)
     constexpr double Longest = 1e12;
     const float seconds = secondsLeft > 0 ? static_cast<float>(std::min(secondsLeft, Longest)) : 0;
     if (const int days = static_cast<int>(seconds / 86400); days > 0)
-        return Engine::Format("{0} day{1} left", days, days == 1 ? "" : "s");
+        return days == 1 ? Texts::Get("timeLeftOneDay") : Texts::Get("timeLeftDays", days);
 
     const auto part = [seconds](float unit, float limit) { return static_cast<int>(std::fmod(seconds / unit, limit)); };
     return Engine::Format("{0:00}:{1:00}:{2:00}", part(3600, 24), part(60, 60), part(1, 60));

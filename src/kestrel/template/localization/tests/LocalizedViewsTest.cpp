@@ -4,6 +4,7 @@
 #include "kestrel/platform/localization/views/LocalizationTextView.h"
 #include "kestrel/platform/localization/views/Texts.h"
 #include "kestrel/template/localization/LocalizationInitCommands.h"
+#include "kestrel/template/ui/TimeLeftText.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "support/SceneTest.h"
 
@@ -52,6 +53,17 @@ TEST_F(LocalizedViewsTest, BindingsFollowTheLanguageAndOverrides)
     service.AddNewLocalizationOverrideProcessor(
         std::make_shared<LocalizationRemoteConfigOverrideProcessor>(overrides, 1));
     EXPECT_EQ(TextOf("plain"), "Servus");
+}
+
+TEST_F(LocalizedViewsTest, CountdownsSpeakThePlayersLanguage)
+{
+    using Kestrel::Template::UI::TimeLeftText;
+    EXPECT_EQ(TimeLeftText(2 * 86400), "2 days left") << "before the service";
+
+    StartService().SetCurrentLanguage(German);
+    const std::pair<double, const char*> cases[] = {{90061, "1 Tag"}, {3 * 86400 + 5, "3 Tage"}, {3725, "01:02:05"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(TimeLeftText(seconds), text) << seconds;
 }
 
 TEST_F(LocalizedViewsTest, ATextViewRedrawsWhenToldToAndWithTheLanguage)
