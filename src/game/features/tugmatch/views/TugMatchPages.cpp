@@ -42,13 +42,19 @@ std::string TimeText(double seconds)
 }
 
 /// Fills `parent` with the views of these rewards, one after another.
-Task<> CreateRewardViews(IRewardsSystem* rewards, std::vector<Reward> list,
+/// Ends with the view that asked: the rewards' own flows go on after it, and its containers and fields with it.
+Task<> CreateRewardViews(const Owner& view, IRewardsSystem* rewards, std::vector<Reward> list,
     std::function<SceneObject(const Reward&)> parent, std::string variant)
 {
+    const std::shared_ptr<Detail::Lifetime> lifetime = view.GetLifetime();
     for (const Reward& reward : list) {
-        const auto view = co_await rewards->CreateAndFillContainer(reward.Type, parent(reward), variant);
-        if (view)
-            view->SetValue(reward.Amount);
+        if (lifetime->Ended)
+            co_return;
+        const auto container = co_await rewards->CreateAndFillContainer(reward.Type, parent(reward), variant);
+        if (lifetime->Ended)
+            co_return;
+        if (container)
+            container->SetValue(reward.Amount);
     }
 }
 
@@ -152,7 +158,7 @@ Task<> TugMatchStartView::FillRewards()
         m_RewardsTopContainer.DestroyChildren();
         m_RewardsBottomContainer.DestroyChildren();
         co_await CreateRewardViews(
-            m_Rewards, m_RewardsProvider->GetAllRewards(),
+            *this, m_Rewards, m_RewardsProvider->GetAllRewards(),
             [this](const Reward& reward) {
                 return std::ranges::find(m_TopContainerRewards, reward.Type) != m_TopContainerRewards.end()
                     ? m_RewardsTopContainer
@@ -357,7 +363,7 @@ Task<> TugMatchProgressView::FillRewards()
     try {
         m_RewardsContainer.DestroyChildren();
         co_await CreateRewardViews(
-            m_Rewards, m_RewardsProvider->GetStageRewards(m_Table->Stage()),
+            *this, m_Rewards, m_RewardsProvider->GetStageRewards(m_Table->Stage()),
             [this](const Reward&) { return m_RewardsContainer; }, GeneralRewards);
         co_await Wait::NextFrame();
         m_RewardsContainer.RebuildLayout();
@@ -496,7 +502,7 @@ Task<> TugMatchRewardsView::BuildRewards()
 {
     try {
         co_await CreateRewardViews(
-            m_Rewards, m_RewardsProvider->GetStageRewards(m_Table->Stage() - 1),
+            *this, m_Rewards, m_RewardsProvider->GetStageRewards(m_Table->Stage() - 1),
             [this](const Reward&) { return m_RewardsContainer; }, RewardPopupRewards);
         co_await Wait::NextFrame();
         m_RewardsContainer.RebuildLayout();
