@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -111,6 +113,12 @@ Task<> Wait::RealSeconds(double seconds, CancellationToken token)
 {
     return FromNextFrame(
         [due = Time::Real() + seconds - TimeTolerance] { return Time::Real() >= due; }, std::move(token));
+}
+
+Task<> Wait::NextWholeSecond(CancellationToken token)
+{
+    return FromNextFrame(
+        [due = std::floor(Time::Now()) + 1 - TimeTolerance] { return Time::Now() >= due; }, std::move(token));
 }
 
 Task<> Wait::Until(std::function<bool()> condition, CancellationToken token)

@@ -17,6 +17,9 @@ Task<> EndOfFrame();
 Task<> Seconds(double seconds, CancellationToken token = {});
 /// Real time, whatever the time scale; at least one frame.
 Task<> RealSeconds(double seconds, CancellationToken token = {});
+/// Until the frame time passes its next whole second: countdowns that wait so change in the same frame, and a screen
+/// with several of them is drawn once a second rather than once for each.
+Task<> NextWholeSecond(CancellationToken token = {});
 /// Tests the condition at once, then every frame.
 Task<> Until(std::function<bool()> condition, CancellationToken token = {});
 Task<> While(std::function<bool()> condition, CancellationToken token = {});

@@ -1,5 +1,6 @@
 #include "support/RuleTest.h"
 
+#include <cmath>
 #include <thread>
 
 namespace Testing {
@@ -150,6 +151,21 @@ TEST_F(TaskTest, TheTimeScaleStretchesOnlyScaledWaits)
     EXPECT_FALSE(scaled.IsCompleted());
     Advance(1);
     EXPECT_TRUE(scaled.IsCompleted());
+}
+
+// Two countdowns started a part of a second apart wake in one frame, at the frame time's next whole second.
+TEST_F(TaskTest, WaitsForTheNextWholeSecondEndTogether)
+{
+    Advance(std::fmod(1.3 - std::fmod(Time::Now(), 1.0), 1.0));
+    const auto first = Wait::NextWholeSecond();
+    Advance(0.4);
+    const auto second = Wait::NextWholeSecond();
+    Advance(0.2);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_FALSE(second.IsCompleted());
+    Advance(0.15);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(second.IsCompleted());
 }
 
 TEST_F(TaskTest, ACallPostedFromAnotherThreadRunsInTheNextFrame)

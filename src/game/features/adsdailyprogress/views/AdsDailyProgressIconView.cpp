@@ -2,6 +2,8 @@
 
 #include "game/utils/TimeFormatTools.h"
 
+#include <cmath>
+
 namespace Features::AdsDailyProgress {
 
 REGISTER_QML_TYPE(AdsDailyProgressIconView)
@@ -28,8 +30,9 @@ Task<> AdsDailyProgressIconView::KeepTimeUpdated()
 {
     // Ends with the icon, which owns this flow.
     for (;;) {
-        m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_Service->GetTimeLeftToReset()));
-        co_await Wait::Seconds(0.5);
+        // Read at whole seconds, to the nearest one: in step with the other countdowns on screen.
+        m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(std::round(m_Service->GetTimeLeftToReset())));
+        co_await Wait::NextWholeSecond();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "game/features/adsdailyprogress/AdsDailyProgressConstants.h"
 #include "game/utils/TimeFormatTools.h"
 
+#include <cmath>
+
 namespace Features::AdsDailyProgress {
 
 REGISTER_QML_TYPE(AdsDailyProgressMainView)
@@ -111,8 +113,9 @@ void AdsDailyProgressMainView::Reset()
 Task<> AdsDailyProgressMainView::KeepTimeUpdated()
 {
     for (;;) {
-        m_TimeText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_Service->GetTimeLeftToReset()));
-        co_await Wait::Seconds(0.5);
+        // Read at whole seconds, to the nearest one: in step with the other countdowns on screen.
+        m_TimeText->SetText(Tools::View::TimeFormatTools::ToTimeString(std::round(m_Service->GetTimeLeftToReset())));
+        co_await Wait::NextWholeSecond();
     }
 }
 

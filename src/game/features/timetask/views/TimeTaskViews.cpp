@@ -3,6 +3,8 @@
 #include "game/features/timetask/TimeTaskConstants.h"
 #include "game/utils/TimeFormatTools.h"
 
+#include <cmath>
+
 namespace Features::TimeTask {
 
 REGISTER_QML_TYPE(TimeTaskMainInGameStateView)
@@ -18,6 +20,13 @@ REGISTER_QML_TYPE(TimeTaskStartViewAnalytics)
 using namespace TimeTaskConstants;
 
 namespace {
+
+/// Read at whole seconds of the frame time, the time left to the nearest second changes once a read, in the same
+/// frame as every other countdown on screen.
+TimeSpan WholeSeconds(TimeSpan left)
+{
+    return TimeSpan::FromSeconds(std::round(left.TotalSeconds()));
+}
 
 std::string CountdownText(TimeSpan left)
 {
@@ -116,8 +125,8 @@ void TimeTaskMainInGameStateView::Activate()
 Task<> TimeTaskMainInGameStateView::KeepCounting()
 {
     for (;;) {
-        m_CountdownText->SetText(CountdownText(m_Timers->TimeSpanToGameEnd()));
-        co_await Wait::Seconds(0.5);
+        m_CountdownText->SetText(CountdownText(WholeSeconds(m_Timers->TimeSpanToGameEnd())));
+        co_await Wait::NextWholeSecond();
     }
 }
 
@@ -207,8 +216,8 @@ Task<> TimeTaskLobbyIconView::InitAsync(Kestrel::Template::Features::LiveOps::Vi
 Task<> TimeTaskLobbyIconView::KeepCounting()
 {
     for (;;) {
-        m_CountdownText->SetText(CountdownText(m_Timers->TimeSpanToGameEnd()));
-        co_await Wait::Seconds(0.5);
+        m_CountdownText->SetText(CountdownText(WholeSeconds(m_Timers->TimeSpanToGameEnd())));
+        co_await Wait::NextWholeSecond();
     }
 }
 
