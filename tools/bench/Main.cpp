@@ -403,8 +403,8 @@ int main(int argc, char** argv)
         {"cloud", SaveAndLoadInTheCloud}, {"league-screen", UseLeagueScreen},
         {"picture-collection", PlayPictureCollection}, {"editor-undo", UndoInTheEditor},
         {"daily-tasks-level", PlayLargeLevelWithDailyTasks}});
+    const LogCapture quiet;
     try {
-        const LogCapture quiet;
         if (argc == 3 && steps.contains(argv[1])) {
             steps.at(argv[1])(argv[2]);
         } else if (argc > 1 && std::string_view(argv[1]).starts_with('-')) {
@@ -416,6 +416,8 @@ int main(int argc, char** argv)
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
+        for (const LogEvent& event : quiet.Events())
+            std::cerr << event.ToString() << '\n';
         return EXIT_FAILURE;
     }
 }

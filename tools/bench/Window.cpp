@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <chrono>
+#include <cstdlib>
 #include <set>
 
 namespace Testing::WindowBench {
@@ -82,6 +84,25 @@ Task<> UntilReal(double seconds)
     co_await Wait::Until([end] { return Time::Real() >= end; });
 }
 
+/// The environment variable in which the bench hands a step the moment it was started, on the steady clock.
+constexpr const char* StartedVariable = "WAYFARER_BENCH_STARTED_NS";
+
+std::int64_t SteadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// The time since the bench started this process, printed as soon as the tap is taken (or the empty window drawn): not
+/// the time that the process takes to end after it.
+[[noreturn]] void ExitTaken()
+{
+    const char* started = std::getenv(StartedVariable);
+    if (started)
+        Print("since_start_ms", static_cast<double>(SteadyNanoseconds() - std::stoll(started)) / 1e6);
+    std::_Exit(EXIT_SUCCESS);
+}
+
 Ref<MahjongGameZone> ShownBoard()
 {
     return SceneObject(&Stage::Current().Canvas()).GetInChildren<MahjongGameZone>(Inactive::Skip);
@@ -112,12 +133,12 @@ Task<> TapUntilTheBoardTakes(WindowPlayer& player)
             const DominoButtonRef button = zone->FindButton(tile);
             if (tile->Unlocked && button && button->Object().IsActive()) {
                 player.TapNow(button->Object().WorldPosition());
-                break;
+                return !rules->MahjongHand().DominoesHand().empty();
             }
         }
         return false;
     });
-    std::_Exit(EXIT_SUCCESS);
+    ExitTaken();
 }
 
 void OpenOnTheBoard(const fs::path& folder)
@@ -129,27 +150,25 @@ void OpenOnTheBoard(const fs::path& folder)
 Task<> TapUntilPlayTakes(WindowPlayer& player)
 {
     Owner listener;
-    bool isTaken = false;
     Ref<Button> play;
     co_await Wait::Until([&] {
-        if (isTaken)
-            return true;
         const SceneObject shown = player.Find("play");
         if (!shown)
             return false;
         if (const auto button = shown.Get<Button>(); button && button != play) {
             play = button;
-            play->OnClick.Subscribe(&listener, [&] { isTaken = true; });
+            play->OnClick.Subscribe(&listener, [] { ExitTaken(); });
         }
         player.TapNow(shown.WorldPosition());
         return false;
     });
-    std::_Exit(EXIT_SUCCESS);
 }
 
 void OpenOnTheLobby(const fs::path& folder)
 {
-    WindowPlayer player(folder);
+    // A player at that level has seen the lobby's tutorials: the leagues' one would otherwise cover Play, or not,
+    // depending on whether it starts before the first tap. The same for the still lobby.
+    WindowPlayer player(folder, true);
     player.Play(TapUntilPlayTakes(player));
 }
 
@@ -214,11 +233,13 @@ Task<> TapThroughLevel(WindowPlayer& player)
         co_await Wait::Until([&] { return isWon || IsBoardReady(player.Services()); });
         const BoardPlan plan = SolveBoard(rules);
         DominoList expected = rules.Dominoes();
+        // Found once: a search of the scene at every frame would be counted as the game's.
+        const auto handView = HandView();
         for (const DominoPtr& tile : plan.Picks) {
             // No sooner than a player could: while the hand on the screen has room for it.
             co_await Wait::Until([&] {
                 return isWon
-                    || (Time::Real() >= nextTap && std::ssize(HandView()->DominoesInHand()) < hand.Size
+                    || (Time::Real() >= nextTap && std::ssize(handView->DominoesInHand()) < hand.Size
                         && IsBoardReady(player.Services()));
             });
             if (isWon)
@@ -268,7 +289,7 @@ void ShowEmptyWindow(const fs::path&)
     const QtHost host(Renderer::Software);
     QQuickWindow window;
     window.resize(540, 960);
-    QObject::connect(&window, &QQuickWindow::frameSwapped, [] { std::_Exit(EXIT_SUCCESS); });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [] { ExitTaken(); });
     window.show();
     QGuiApplication::exec();
 }
@@ -362,7 +383,7 @@ public:
         return copy;
     }
 
-    /// From the start of the process to its end; the middle of five.
+    /// From the start of the process to the moment it tells, or else to its end; the middle of five.
     void PrintMilliseconds(const char* figure, const char* step, const char* maker = nullptr)
     {
         if (!Wants(figure))
@@ -370,10 +391,13 @@ public:
         std::vector<double> times;
         for (int run = 0; run < Runs; ++run) {
             const fs::path folder = maker ? CopyOf(Player(maker)) : m_Scratch.Path() / "none";
-            QElapsedTimer timer;
-            timer.start();
-            RunStep(step, folder);
-            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            QProcessEnvironment environment = m_Environment;
+            const std::int64_t started = SteadyNanoseconds();
+            environment.insert(StartedVariable, QString::number(started));
+            const std::string said = Run(ThisProgram(), {step, folder.c_str()}, environment);
+            const double ended = static_cast<double>(SteadyNanoseconds() - started) / 1e6;
+            const auto parts = Strings::Split(Strings::Trim(said), " ");
+            times.push_back(parts.size() == 2 && parts[0] == "since_start_ms" ? std::stod(parts[1]) : ended);
         }
         Print(figure, Median(times));
     }

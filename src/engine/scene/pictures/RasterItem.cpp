@@ -3,6 +3,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
+#include <QAbstractAnimation>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -78,8 +79,24 @@ private:
 
 } // namespace
 
+// Asks the window for a frame at each of the game's frames, which advance Qt's animations, for as long as it runs.
+class FrameRequest final : public QAbstractAnimation {
+public:
+    explicit FrameRequest(QQuickWindow& window) : m_Window(window) {}
+
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override { m_Window.update(); }
+
+private:
+    QQuickWindow& m_Window;
+};
+
 // Looks at a window's raster items before each frame, since Qt doesn't tell an item when the
-// scale of one of its ancestors changes.
+// scale of one of its ancestors changes. While one is stretched, it looks again at the game's next frame, to
+// see whether the item holds still: not at once, when nothing has moved yet, which would make every item in
+// motion again at every frame, and draw each frame twice.
 class RasterWatcher final : public QObject {
 public:
     static RasterWatcher& Of(QQuickWindow& window)
@@ -95,16 +112,20 @@ public:
     QSet<RasterItem*> Items;
 
 private:
-    explicit RasterWatcher(QQuickWindow& window) : QObject(&window)
+    explicit RasterWatcher(QQuickWindow& window) : QObject(&window), m_NextLook(window)
     {
-        connect(&window, &QQuickWindow::beforeSynchronizing, this, [this, &window] {
+        connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] {
             bool isAnyStretched = false;
             for (RasterItem* item : std::as_const(Items))
                 isAnyStretched |= item->isVisible() && item->FollowScreenSize();
-            if (isAnyStretched)
-                window.update();
+            if (!isAnyStretched)
+                m_NextLook.stop();
+            else if (m_NextLook.state() != QAbstractAnimation::Running)
+                m_NextLook.start();
         });
     }
+
+    FrameRequest m_NextLook;
 };
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)

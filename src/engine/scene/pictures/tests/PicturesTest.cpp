@@ -74,6 +74,24 @@ TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
     EXPECT_EQ(ColorAt({80, 100}), Qt::white);
 }
 
+// A picture that is stretched while its parent grows is looked at again at the game's next frame: a look at once,
+// before anything moved, would find it still, make it anew, and draw every frame of a motion twice.
+TEST_F(PicturesTest, WhileItsParentGrowsAPictureAsksForNoFrameOfItsOwnUntilTheGamesNext)
+{
+    const auto parent = ShowOnBlack("Item { Picture { width: 100; height: 100; " + Flag + " } }");
+    ColorAt({});
+    parent->setScale(1.1);
+    ColorAt({});
+    parent->setScale(1.2);
+    ColorAt({});
+    const long long requests = Stage::Current().FrameRequests();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stage::Current().FrameRequests(), requests);
+
+    Frames();
+    EXPECT_GT(Stage::Current().FrameRequests(), requests);
+}
+
 // Both are painted in bands of lines: each line once, none left out.
 TEST_F(PicturesTest, ATurnedPictureAndAShadeCoverEachLineOnce)
 {

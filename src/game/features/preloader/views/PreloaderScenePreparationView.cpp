@@ -18,7 +18,9 @@ void HoldBoardBack(SignalBus& signalBus, bool isWait)
 /// Not a member: the board must be let go even if the overlay is destroyed meanwhile.
 Task<> Lift(SceneObject overlay, float seconds, SignalBus* signalBus)
 {
-    co_await Wait::Seconds(seconds);
+    // Without a closing animation the board is let go in this frame, not in the next.
+    if (seconds > 0)
+        co_await Wait::Seconds(seconds);
     overlay.Destroy();
     HoldBoardBack(*signalBus, false);
 }

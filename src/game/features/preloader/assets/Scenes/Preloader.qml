@@ -49,14 +49,15 @@ Item {
         anchors.fill: parent
         z: 950
 
-        PreloaderScenePreparationView { loaderAnimation: animator; animationTime: 0.15 }
+        // The board's entrance waits for the title to be gone, and its falling tiles are the way in: the title
+        // leaves as soon as the first screen is up, without a fade of its own.
+        PreloaderScenePreparationView { loaderAnimation: animator; animationTime: 0 }
         ClickBlocker {}
 
         Animator {
             id: animator
-            // The first screen takes taps while the title fades.
             Clip {
-                name: "Transition"; target: overlay; opacity: 0; duration: 150; easing.type: Easing.InOutQuad
+                name: "Transition"; target: overlay; opacity: 0; duration: 0
                 ClipEvent { at: 0; onFired: overlay.enabled = false }
             }
         }
