@@ -16,8 +16,8 @@ namespace Engine::PictureProvider {
 namespace {
 
 constexpr QStringView EmojiPrefix = u"emoji:";
-/// What pictures that nothing shows may keep, for when they are shown again.
-constexpr qsizetype KeptUnusedBytes = 12 << 20;
+/// What pictures that nothing shows may keep, for when they are shown again: about what a popup shows.
+constexpr qsizetype KeptUnusedBytes = 4 << 20;
 constexpr int MaxSide = 8192;
 constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
 

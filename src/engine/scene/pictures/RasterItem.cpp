@@ -1,5 +1,6 @@
 #include "engine/scene/pictures/RasterItem.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
@@ -143,6 +144,15 @@ RasterItem::~RasterItem()
 
 void RasterItem::Invalidate()
 {
+    if (const long long frame = Time::FrameCount(); frame != m_ChangedFrame) {
+        m_IsChanging = frame == m_ChangedFrame + 1;
+        m_ChangedFrame = frame;
+    }
+    Remake();
+}
+
+void RasterItem::Remake()
+{
     m_IsStale = true;
     update();
 }
@@ -187,13 +197,25 @@ qreal RasterItem::CanvasScale() const
 
 bool RasterItem::IsPassing() const
 {
-    return m_IsInMotion && window() && std::abs(m_RasterScale - CanvasScale()) > 1e-3;
+    // A picture that springs in will most likely end at the scale of the canvas, but one that grows or shrinks by its
+    // size ends at a size of its own.
+    return m_IsChanging
+        || (m_IsInMotion && window() && (m_IsResizing || std::abs(m_RasterScale - CanvasScale()) > 1e-3));
 }
 
 bool RasterItem::FollowScreenSize()
 {
     m_IsInMotion = FollowsMovingScreenSize();
-    return m_IsInMotion;
+    return FollowsChangingContent() || m_IsInMotion;
+}
+
+bool RasterItem::FollowsChangingContent()
+{
+    if (m_IsChanging && Time::FrameCount() > m_ChangedFrame + 1) {
+        m_IsChanging = false;
+        Remake();
+    }
+    return m_IsChanging;
 }
 
 bool RasterItem::FollowsMovingScreenSize()
@@ -202,6 +224,8 @@ bool RasterItem::FollowsMovingScreenSize()
     if (m_RasterScale == 0) // whatever springs in will most likely end at the scale of the canvas
         m_RasterScale = std::max(CanvasScale(), scale);
 
+    const QSizeF lastSize = std::exchange(m_LastSize, size());
+    m_IsResizing = lastSize.isValid() && size() != lastSize;
     const QSizeF onScreen = size() * scale;
     const QSizeF lastOnScreen = std::exchange(m_LastScreenSize, onScreen);
     const QSizeF rasterised = (m_IsStale ? size() : m_RasterSize) * m_RasterScale;
@@ -211,12 +235,12 @@ bool RasterItem::FollowsMovingScreenSize()
 
     if (onScreen == lastOnScreen) {
         m_RasterScale = scale;
-        Invalidate();
+        Remake();
         return false;
     }
     if (onScreen.width() > rasterised.width() * MaxStretch || onScreen.height() > rasterised.height() * MaxStretch) {
         m_RasterScale = std::max(CanvasScale(), scale);
-        Invalidate();
+        Remake();
     }
     return true;
 }

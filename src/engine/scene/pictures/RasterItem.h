@@ -29,11 +29,12 @@ protected:
     // `scale` is the number of screen pixels for one unit of the item.
     virtual Raster Rasterise(qreal scale) = 0;
 
-    // The content has changed: rasterise again before the next frame.
+    // The content has changed: rasterise again before the next frame. A content that changes at frame after frame,
+    // as a colour or an amount that is being animated, is passing until it holds still for a frame.
     void Invalidate();
 
-    // Its size on the screen is changing, and a raster made now is not at the size it will most likely end at, so
-    // it serves for a few frames only.
+    // Its size on the screen or its content is changing, and a raster made now is not the one it will most likely end
+    // with, so it serves for a few frames only.
     bool IsPassing() const;
 
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
@@ -43,8 +44,11 @@ protected:
 private:
     friend class RasterWatcher;
 
-    // Returns true while the image is stretched, and so needs another look on the next frame.
+    // Returns true while the image is stretched, or its content passing, and so needs another look on the next frame.
     bool FollowScreenSize();
+    // Once a passing content holds still, it is made again to be kept.
+    bool FollowsChangingContent();
+    void Remake();
     bool FollowsMovingScreenSize();
     qreal ScreenScale() const;
     qreal CanvasScale() const;
@@ -56,6 +60,10 @@ private:
     QSizeF m_LastScreenSize;
     bool m_IsStale = true;
     bool m_IsInMotion = false;
+    bool m_IsResizing = false;
+    QSizeF m_LastSize;
+    bool m_IsChanging = false;
+    long long m_ChangedFrame = -2;
 };
 
 } // namespace Engine

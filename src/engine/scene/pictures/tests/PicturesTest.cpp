@@ -92,6 +92,23 @@ TEST_F(PicturesTest, WhileItsParentGrowsAPictureAsksForNoFrameOfItsOwnUntilTheGa
     EXPECT_GT(Stage::Current().FrameRequests(), requests);
 }
 
+// What a colour passes through while it is animated is not kept for others; where it ends is.
+TEST_F(PicturesTest, AColourThatChangesAtEveryFrameKeepsOnlyWhereItEnds)
+{
+    const auto picture = ShowOnBlack("Picture { width: 400; height: 400; " + Flag + " }").Get<Picture>();
+    ColorAt({});
+    const qsizetype before = PictureProvider::UnusedBytes();
+    constexpr qsizetype Raster = 200 * 200 * 4; // the window is half the canvas
+    for (int step = 1; step <= 10; ++step) {
+        picture->SetColor(QColor(255, 255 - 10 * step, 255));
+        Frames();
+        ColorAt({});
+    }
+    Frames(3);
+    EXPECT_EQ(ColorAt({200, 200}), QColor(255, 155, 255));
+    EXPECT_LE(PictureProvider::UnusedBytes() - before, 2 * Raster);
+}
+
 // Both are painted in bands of lines: each line once, none left out.
 TEST_F(PicturesTest, ATurnedPictureAndAShadeCoverEachLineOnce)
 {
@@ -139,25 +156,25 @@ TEST_F(PicturesTest, ReadsAFileOnceItIsDownloadedAndRasterisesOncePerSize)
 
 TEST_F(PicturesTest, KeepsWhatIsShownForAllAndOfTheRestOnlyAFew)
 {
-    // Each of these is about 4 MB; what nothing shows may keep 12 MB, and the newest picture.
+    // Each of these is about 1 MB; what nothing shows may keep 4 MB, and the newest picture.
     const auto get = [](int width, PictureProvider::Keep keep = PictureProvider::Keep::Yes) {
         return PictureProvider::Get("emoji:🦊", {width, 1024}, {}, keep);
     };
-    constexpr qsizetype Bound = 18 << 20;
+    constexpr qsizetype Bound = 6 << 20;
     std::vector<QImage> shown;
-    for (int width = 1000; width < 1010; ++width)
+    for (int width = 250; width < 260; ++width)
         shown.push_back(get(width));
-    for (int width = 1100; width < 1110; ++width)
+    for (int width = 300; width < 310; ++width)
         get(width);
     EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
-    EXPECT_EQ(get(1109).cacheKey(), get(1109).cacheKey());
-    for (int width = 1000; width < 1010; ++width)
-        EXPECT_EQ(get(width).cacheKey(), shown[static_cast<std::size_t>(width - 1000)].cacheKey()) << width;
+    EXPECT_EQ(get(309).cacheKey(), get(309).cacheKey());
+    for (int width = 250; width < 260; ++width)
+        EXPECT_EQ(get(width).cacheKey(), shown[static_cast<std::size_t>(width - 250)].cacheKey()) << width;
 
     // A frame of an animation passes, and so does its raster.
-    EXPECT_NE(get(1200, PictureProvider::Keep::No).cacheKey(), get(1200, PictureProvider::Keep::No).cacheKey());
+    EXPECT_NE(get(400, PictureProvider::Keep::No).cacheKey(), get(400, PictureProvider::Keep::No).cacheKey());
     shown.clear();
-    get(1300);
+    get(600);
     EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
 }
 
