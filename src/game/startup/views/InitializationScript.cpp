@@ -41,6 +41,9 @@ void InitializationScript::OnStart()
     // The navigator comes back to this scene when the first screen fails; the services are all there by then.
     // The game then tries a screen that needs less, once, and says that it failed only when that fails too.
     auto& state = Static<StartupState>();
+    const bool hasFailedForGood = state.HasFallenBack;
+    if (m_FailureNotice.Item())
+        m_FailureNotice.SetActive(hasFailedForGood);
     if (!std::exchange(state.HasBegun, true))
         return (void)StartGame();
     m_ProgressBar->SetProgress(1);

@@ -11,6 +11,8 @@ class InitializationScript : public Component {
     Q_OBJECT
     FIELD(Ref<BaseInitializationProgress>, progressBar, m_ProgressBar)
     FIELD(Ref<BaseInitializationNavigation>, initializationNavigation, m_InitializationNavigation)
+    /// Shown only when the screen that needs less has failed too.
+    OPTIONAL_FIELD(SceneObject, failureNotice, m_FailureNotice)
 
 private:
     void OnStart() override;

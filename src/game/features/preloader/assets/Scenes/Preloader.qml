@@ -5,13 +5,15 @@ import "../Preloader"
 Item {
     anchors.fill: parent
 
-    // Beneath the overlay: only seen when the first screen fails and the navigator comes back here.
+    // Beneath the overlay: said only when the first screen and the one that needs less have both failed.
     Rectangle {
         anchors.fill: parent
         color: Theme.sky
 
         TitleLabel {
+            id: failureNotice
             objectName: "startFailed"
+            visible: false
             anchors.centerIn: parent
             width: 940
             size: Theme.largeText
@@ -38,7 +40,7 @@ Item {
     Item {
         objectName: "Initialization"
 
-        InitializationScript { progressBar: progress; initializationNavigation: navigation }
+        InitializationScript { progressBar: progress; initializationNavigation: navigation; failureNotice: failureNotice }
         GameInitializationNavigation { id: navigation }
     }
 
