@@ -6,6 +6,7 @@
 #include "support/LoopbackServer.h"
 
 #include <mutex>
+#include <numeric>
 #include <set>
 
 namespace Testing {
@@ -231,7 +232,10 @@ TEST_F(PubSubLoopbackJourney, AKillDuringARequestLosesNothingAndRepeatsOnlyThatB
     const auto before = Published().size();
     PlaySomeTiles(2);
     PumpUntil([&] { return Published().size() > before; }, [&] { Frames(); });
-    const std::size_t cutOff = Published().back().Numbers.size();
+    // Every request since the answers stopped is cut off: a slow frame can let the first time out and be sent again.
+    const auto published = Published();
+    const std::size_t cutOff = std::accumulate(published.begin() + static_cast<std::ptrdiff_t>(before), published.end(),
+        std::size_t{0}, [](std::size_t sum, const auto& publish) { return sum + publish.Numbers.size(); });
     Kill();
     Answer(LoopbackServer::Delivery::Whole);
     m_Server.Release("/publish");
@@ -245,10 +249,10 @@ TEST_F(PubSubLoopbackJourney, AKillDuringARequestLosesNothingAndRepeatsOnlyThatB
         },
         [&] { Frames(); });
     std::size_t repeats = 0;
-    const auto published = PublishedNumbers();
+    const auto numbers = PublishedNumbers();
     for (const int number : HostedNumbers())
-        repeats += published.count(number) - 1;
-    EXPECT_LE(repeats, cutOff) << "only the batch whose answer the kill cut off comes twice";
+        repeats += numbers.count(number) - 1;
+    EXPECT_LE(repeats, cutOff) << "only the batches whose answers the kill cut off come twice";
 }
 
 TEST_F(PubSubLoopbackJourney, WithoutItsRecordNothingIsSent)
