@@ -252,7 +252,8 @@ TEST_F(PubSubLoopbackJourney, AKillDuringARequestLosesNothingAndRepeatsOnlyThatB
     const auto numbers = PublishedNumbers();
     for (const int number : HostedNumbers())
         repeats += numbers.count(number) - 1;
-    EXPECT_LE(repeats, cutOff) << "only the batches whose answers the kill cut off come twice";
+    EXPECT_LE(repeats, cutOff) << "only the batches whose answers the kill cut off come twice; cut off: "
+                               << published.size() - before << " requests";
 }
 
 TEST_F(PubSubLoopbackJourney, WithoutItsRecordNothingIsSent)
