@@ -1,7 +1,7 @@
 #include "engine/device/AppState.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
-#include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "hosted/attribution/LocalAttributionSdk.h"
 #include "kestrel/platform/adjust/AdjustTracker.h"
 #include "kestrel/template/userdata/UserModel.h"

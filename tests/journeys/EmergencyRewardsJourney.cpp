@@ -1,4 +1,4 @@
-#include "game/features/shoppurchasepopup/ShopPurchasePopupConstants.h"
+#include "game/features/economy/shoppurchasepopup/ShopPurchasePopupConstants.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "kestrel/template/userdata/UserModel.h"

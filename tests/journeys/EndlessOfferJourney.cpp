@@ -1,4 +1,4 @@
-#include "game/features/endlessoffer/IEndlessOfferService.h"
+#include "game/features/economy/endlessoffer/IEndlessOfferService.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"

@@ -1,4 +1,4 @@
-#include "game/features/howtoplay/views/BlockButton.h"
+#include "game/features/progress/howtoplay/views/BlockButton.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/Resources.h"
-#include "game/features/gametutorial/TutorialLevelsConfigAsset.h"
-#include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/common/gametutorial/TutorialLevelsConfigAsset.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/tools/ILiveOpsTools.h"

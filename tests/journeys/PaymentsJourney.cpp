@@ -1,4 +1,4 @@
-#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "kestrel/platform/payments/IPaymentService.h"
 #include "kestrel/platform/serializableusermodel/UserModelEvents.h"
 #include "kestrel/template/advertising/IAdvertisingService.h"

@@ -1,5 +1,5 @@
-#include "game/features/profile/IProfileService.h"
-#include "game/features/profile/IProfileSystem.h"
+#include "game/features/player/profile/IProfileService.h"
+#include "game/features/player/profile/IProfileSystem.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"

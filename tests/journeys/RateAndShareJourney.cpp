@@ -1,6 +1,6 @@
 #include "engine/device/Clipboard.h"
 #include "engine/device/LinkOpener.h"
-#include "game/features/rateus/RateUsPopupService.h"
+#include "game/features/player/rateus/RateUsPopupService.h"
 #include "hosted/share/LocalShareChooser.h"
 #include "hosted/store/LocalInAppReview.h"
 #include "kestrel/template/rateus/RateUsService.h"

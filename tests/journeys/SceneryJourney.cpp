@@ -1,6 +1,6 @@
-#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
-#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsProvider.h"
-#include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
+#include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsProvider.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "support/Journey.h"
 
 namespace Testing {

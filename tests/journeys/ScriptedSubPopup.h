@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/features/mahjonggamewinpopup/IMahjongGameWinPopupSubPopup.h"
-#include "game/features/mahjonggamewinpopup/views/MahjongGameWinPopupRewardedAdsView.h"
+#include "game/features/levelend/mahjonggamewinpopup/IMahjongGameWinPopupSubPopup.h"
+#include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupRewardedAdsView.h"
 #include "support/ScriptedView.h"
 
 namespace Testing {

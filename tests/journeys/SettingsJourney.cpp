@@ -2,7 +2,7 @@
 #include "engine/device/LinkOpener.h"
 #include "engine/device/audio/AudioMixer.h"
 #include "engine/scene/Toggle.h"
-#include "game/features/mahjonggamevibration/IMahjongGameVibration.h"
+#include "game/features/board/mahjonggamevibration/IMahjongGameVibration.h"
 #include "kestrel/template/devicefeedback/UserDeviceFeedbackModel.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "kestrel/template/userstate/IUserStateSystem.h"

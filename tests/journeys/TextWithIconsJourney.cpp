@@ -1,7 +1,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/TextLabel.h"
-#include "game/features/textwithicons/ITextWithIconsSystem.h"
+#include "game/features/board/textwithicons/ITextWithIconsSystem.h"
 #include "support/Journey.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "game/features/timetask/TimeTaskProviders.h"
+#include "game/features/events/timetask/TimeTaskProviders.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"

@@ -1,6 +1,6 @@
 #include "journeys/WildTaps.h"
 
-#include "game/features/levels/ILevelsService.h"
+#include "game/features/progress/levels/ILevelsService.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "support/BoardPlay.h"
 #include "support/LobbyPlay.h"

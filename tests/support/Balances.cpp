@@ -1,12 +1,12 @@
 #include "support/Balances.h"
 
-#include "game/features/boostereightcell/IBoosterEightCellService.h"
-#include "game/features/boostermagnet/IBoosterMagnetService.h"
-#include "game/features/boostershuffle/IBoosterShuffleService.h"
-#include "game/features/boosterundo/IBoosterUndoService.h"
-#include "game/features/currencycoins/ICurrencyCoinsService.h"
-#include "game/features/lives/ILivesService.h"
-#include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/boosters/boostereightcell/IBoosterEightCellService.h"
+#include "game/features/boosters/boostermagnet/IBoosterMagnetService.h"
+#include "game/features/boosters/boostershuffle/IBoosterShuffleService.h"
+#include "game/features/boosters/boosterundo/IBoosterUndoService.h"
+#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/progress/lives/ILivesService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "support/DriveCommands.h"
 
 namespace Testing {

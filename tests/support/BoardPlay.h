@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/mahjonggame/views/MahjongGameZone.h"
+#include "game/features/board/mahjonggame/views/MahjongGameZone.h"
 #include "support/GameDriver.h"
 #include "support/TestBoards.h"
 

@@ -1,6 +1,6 @@
 #include "support/BoardSolver.h"
 
-#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
 #include <random>
 #include <unordered_set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
 
 namespace Testing {
 

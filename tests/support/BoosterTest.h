@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "kestrel/template/advertising/EmptyAdvertisingService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "support/LevelsTest.h"

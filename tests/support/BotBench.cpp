@@ -1,8 +1,8 @@
 #include "support/BotBench.h"
 
 #include "engine/core/Resources.h"
-#include "game/features/levels/ILevelLoadService.h"
-#include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/board/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/progress/levels/ILevelLoadService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "support/LobbyPlay.h"
 

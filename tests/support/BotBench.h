@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/editor/mapbot/IMapBotService.h"
-#include "game/features/levels/ILevelLoadService.h"
-#include "game/features/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
+#include "game/features/board/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
+#include "game/features/progress/levels/ILevelLoadService.h"
 #include "support/GameDriver.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "support/EconomyTest.h"
 
-#include "game/features/currencycoins/CurrencyCoinsUserModel.h"
+#include "game/features/economy/currencycoins/CurrencyCoinsUserModel.h"
 #include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "support/TestCoins.h"
 

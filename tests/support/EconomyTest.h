@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/features/currencycoins/ICurrencyCoinsService.h"
-#include "game/features/levels/ILevelsService.h"
-#include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/progress/levels/ILevelsService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "support/FeatureTest.h"
 #include "support/TestConfigService.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/features/levels/ILevelsService.h"
-#include "game/features/mahjonggame/IMahjongService.h"
-#include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
+#include "game/features/progress/levels/ILevelsService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "support/FeatureTest.h"
 #include "support/TestConfigService.h"
 

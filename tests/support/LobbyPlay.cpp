@@ -1,8 +1,8 @@
 #include "support/LobbyPlay.h"
 
 #include "engine/device/Preferences.h"
-#include "game/features/gamevisualroutines/IGameVisualRoutinesService.h"
-#include "game/features/leagues/ILeaguesService.h"
+#include "game/features/common/gamevisualroutines/IGameVisualRoutinesService.h"
+#include "game/features/events/leagues/ILeaguesService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/lobby/LobbyConstants.h"
+#include "game/features/shell/lobby/LobbyConstants.h"
 #include "support/GameDriver.h"
 
 /// Getting to the lobby of the running game. These return once its controls are in place; a popup may be over them.

@@ -1,6 +1,6 @@
 #include "support/LosePlay.h"
 
-#include "game/features/levels/ILevelsService.h"
+#include "game/features/progress/levels/ILevelsService.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
 #include "support/LobbyPlay.h"

@@ -1,10 +1,10 @@
 #include "support/SpecialTiles.h"
 
-#include "game/features/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
-#include "game/features/mahjonggame/MahjongConstants.h"
-#include "game/features/mahjonggamebombtile/BombTileFeatureExtension.h"
-#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
-#include "game/features/mahjonggamesecrettile/SecretTileFeatureExtension.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
+#include "game/features/board/mahjonggame/MahjongConstants.h"
+#include "game/features/board/mahjonggamebombtile/BombTileFeatureExtension.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggamesecrettile/SecretTileFeatureExtension.h"
 
 namespace Testing {
 

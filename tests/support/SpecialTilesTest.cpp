@@ -1,17 +1,17 @@
 #include "support/SpecialTilesTest.h"
 
 #include "engine/core/SignalBus.h"
-#include "game/features/boostereightcell/BoosterEightCellInitCommand.h"
-#include "game/features/boostermagnet/BoosterMagnetInitCommand.h"
-#include "game/features/boostershuffle/BoosterShuffleInitCommand.h"
-#include "game/features/boosterundo/BoosterUndoInitCommand.h"
-#include "game/features/golddominoeschest/GoldDominoesChestInitCommand.h"
-#include "game/features/mahjonggamebombtile/BombTileInitCommand.h"
-#include "game/features/mahjonggameboxtile/BoxTileInitCommand.h"
-#include "game/features/mahjonggamesecrettile/SecretTilesInitCommand.h"
-#include "game/features/mahjonggameswaptile/SwapTilesInitCommand.h"
-#include "game/features/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
-#include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestInitCommand.h"
+#include "game/features/board/mahjonggamebombtile/BombTileInitCommand.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileInitCommand.h"
+#include "game/features/board/mahjonggamesecrettile/SecretTilesInitCommand.h"
+#include "game/features/board/mahjonggameswaptile/SwapTilesInitCommand.h"
+#include "game/features/board/mahjonggametilecounting/MahjongGameTileCountingInitCommand.h"
+#include "game/features/board/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/boosters/boostereightcell/BoosterEightCellInitCommand.h"
+#include "game/features/boosters/boostermagnet/BoosterMagnetInitCommand.h"
+#include "game/features/boosters/boostershuffle/BoosterShuffleInitCommand.h"
+#include "game/features/boosters/boosterundo/BoosterUndoInitCommand.h"
 
 namespace Testing {
 

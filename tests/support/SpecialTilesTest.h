@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
+#include "game/features/board/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
 #include "support/BoosterTest.h"
 #include "support/SpecialTiles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/mahjonggame/MahjongDominoMap.h"
+#include "game/features/board/mahjonggame/MahjongDominoMap.h"
 
 /// Small boards for tests. They all use the default grid, on which positions 3 to 16 are shown. On the screen,
 /// a level's ids must follow each other without gaps, or some tiles get no face of their own.

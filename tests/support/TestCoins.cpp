@@ -1,6 +1,6 @@
 #include "support/TestCoins.h"
 
-#include "game/features/currencycoins/CurrencyCoinsService.h"
+#include "game/features/economy/currencycoins/CurrencyCoinsService.h"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Container.h"
-#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 
 namespace Testing {
 

@@ -1,9 +1,9 @@
 #include "support/TestCurve.h"
 
 #include "engine/device/Files.h"
-#include "game/features/levels/LevelsConstants.h"
-#include "game/features/levels/LevelsLevelConfig.h"
-#include "game/features/levels/LevelsVersionRemoteConfig.h"
+#include "game/features/progress/levels/LevelsConstants.h"
+#include "game/features/progress/levels/LevelsLevelConfig.h"
+#include "game/features/progress/levels/LevelsVersionRemoteConfig.h"
 #include "hosted/contentserver/ContentServer.h"
 #include "support/TestBoards.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/features/levels/ILevelsRemoteConfigService.h"
-#include "game/features/levels/ILevelsService.h"
-#include "game/features/userprogress/IUserProgressService.h"
+#include "game/features/progress/levels/ILevelsRemoteConfigService.h"
+#include "game/features/progress/levels/ILevelsService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/template/downloading/IDownloadingService.h"
 
 /// Stand-ins for rule tests of features that follow the player's level or download their content.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/profile/IProfileSystem.h"
+#include "game/features/player/profile/IProfileSystem.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
+#include "game/features/board/mahjonggametrackers/IMahjongGameTrackersService.h"
 
 namespace Testing {
 

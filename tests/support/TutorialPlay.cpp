@@ -2,7 +2,7 @@
 
 #include "engine/scene/Pointer.h"
 #include "engine/scene/Stage.h"
-#include "game/features/gametutorial/GameTutorialConditions.h"
+#include "game/features/common/gametutorial/GameTutorialConditions.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
 

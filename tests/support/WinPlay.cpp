@@ -1,6 +1,6 @@
 #include "support/WinPlay.h"
 
-#include "game/features/mahjonggameview/MahjongGameViewConstants.h"
+#include "game/features/board/mahjonggameview/MahjongGameViewConstants.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "support/BoardPlay.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
-#include "game/features/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/BoardPlay.h"
 #include "support/LobbyPlay.h"

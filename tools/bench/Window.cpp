@@ -7,7 +7,7 @@
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
-#include "game/features/levels/ILevelsService.h"
+#include "game/features/progress/levels/ILevelsService.h"
 #include "support/BoardPlay.h"
 #include "support/BoardSolver.h"
 #include "support/LobbyPlay.h"

@@ -1,6 +1,6 @@
 #include "LevelSources.h"
 
-#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
 #include <fstream>
 #include <iterator>

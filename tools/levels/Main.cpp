@@ -2,8 +2,8 @@
 
 #include "engine/device/Files.h"
 #include "game/editor/levelrunner/LevelBotRunConfig.h"
-#include "game/features/levels/LevelsConstants.h"
-#include "game/features/levels/LevelsLevelConfig.h"
+#include "game/features/progress/levels/LevelsConstants.h"
+#include "game/features/progress/levels/LevelsLevelConfig.h"
 #include "support/BotBench.h"
 #include "support/LogCapture.h"
 #include "support/SourceFolder.h"

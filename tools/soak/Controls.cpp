@@ -3,7 +3,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Pointer.h"
 #include "engine/scene/Stage.h"
-#include "game/features/mahjonggame/views/MahjongGameDominoButton.h"
+#include "game/features/board/mahjonggame/views/MahjongGameDominoButton.h"
 
 #include <QQuickItem>
 

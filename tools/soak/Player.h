@@ -3,7 +3,7 @@
 #include "Controls.h"
 #include "Script.h"
 #include "engine/core/Random.h"
-#include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
 
 namespace Testing {
 

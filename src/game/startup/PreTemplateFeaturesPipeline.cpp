@@ -1,4 +1,4 @@
-#include "game/features/advertising/AdvertisingInitCommands.h"
+#include "game/features/economy/advertising/AdvertisingInitCommands.h"
 #include "game/startup/Pipelines.h"
 
 namespace Game::Initialization {

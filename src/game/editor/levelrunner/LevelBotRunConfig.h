@@ -3,9 +3,9 @@
 #include "game/editor/levelrunner/LevelRunnerConstants.h"
 #include "game/editor/mapbot/MapBotConfig.h"
 #include "game/editor/mapdifficultysettings/MapDifficultySettingData.h"
-#include "game/features/levels/LevelsLevelConfig.h"
-#include "game/features/mahjonggame/MahjongDominoMap.h"
-#include "game/features/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
+#include "game/features/board/mahjonggame/MahjongDominoMap.h"
+#include "game/features/board/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
+#include "game/features/progress/levels/LevelsLevelConfig.h"
 
 /// The records that carry a run of the level runner from the runner screen or the command line to a results folder.
 /// Their JSON is the records' default form, which the CI variable, the preloaded data and the result files hold.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Container.h"
 #include "game/editor/levelrunner/LevelRunnerProgressTableSubLevelItemView.h"
-#include "game/features/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
+#include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 
 namespace Features::LevelRunner {
 

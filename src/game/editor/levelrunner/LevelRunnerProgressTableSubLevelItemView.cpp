@@ -1,6 +1,6 @@
 #include "game/editor/levelrunner/LevelRunnerProgressTableSubLevelItemView.h"
 
-#include "game/features/mahjonggame/MahjongConstants.h"
+#include "game/features/board/mahjonggame/MahjongConstants.h"
 #include "game/utils/CollectionsUtils.h"
 
 namespace Features::LevelRunner {

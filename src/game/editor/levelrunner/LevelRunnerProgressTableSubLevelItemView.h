@@ -4,8 +4,8 @@
 #include "game/editor/binarytree/BinaryTree.h"
 #include "game/editor/levelrunner/LevelBotRunConfig.h"
 #include "game/editor/mapbot/IMapBotService.h"
-#include "game/features/mahjonggame/IMahjongService.h"
-#include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjongmapgenerator/IMahjongMapGeneratorService.h"
 
 namespace Features::LevelRunner {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/editor/mapbot/MapBotConfig.h"
-#include "game/features/mahjonggame/MahjongDominoMap.h"
+#include "game/features/board/mahjonggame/MahjongDominoMap.h"
 
 namespace Features::MapBot {
 

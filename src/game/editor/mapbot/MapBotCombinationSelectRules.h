@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/editor/mapbot/MapBotConfig.h"
-#include "game/features/mahjonggame/MahjongDomino.h"
+#include "game/features/board/mahjonggame/MahjongDomino.h"
 
 namespace Features::MapBot {
 

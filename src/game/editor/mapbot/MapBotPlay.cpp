@@ -1,6 +1,6 @@
 #include "game/editor/mapbot/MapBotPlay.h"
 
-#include "game/features/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
 #include "game/utils/CollectionsUtils.h"
 
 namespace Features::MapBot {

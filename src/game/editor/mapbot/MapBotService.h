@@ -2,13 +2,13 @@
 
 #include "engine/core/Random.h"
 #include "game/editor/mapbot/IMapBotService.h"
-#include "game/features/boostereightcell/IBoosterEightCellService.h"
-#include "game/features/boostermagnet/BoosterMagnetUserModel.h"
-#include "game/features/boostermagnet/IBoosterMagnetService.h"
-#include "game/features/boostershuffle/BoosterShuffleUserModel.h"
-#include "game/features/boostershuffle/IBoosterShuffleService.h"
-#include "game/features/mahjonggame/IMahjongService.h"
-#include "game/features/mahjonggametrackers/IMahjongGameTrackersService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggametrackers/IMahjongGameTrackersService.h"
+#include "game/features/boosters/boostereightcell/IBoosterEightCellService.h"
+#include "game/features/boosters/boostermagnet/BoosterMagnetUserModel.h"
+#include "game/features/boosters/boostermagnet/IBoosterMagnetService.h"
+#include "game/features/boosters/boostershuffle/BoosterShuffleUserModel.h"
+#include "game/features/boosters/boostershuffle/IBoosterShuffleService.h"
 
 namespace Features::MapBot {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/editor/mapbot/MapBotCombinationSelectRules.h"
-#include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
 
 namespace Features::MapBot {
 

@@ -1,10 +1,10 @@
 #include "game/editor/mapeditor/MapEditorBoard.h"
 
-#include "game/features/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
-#include "game/features/mahjonggame/MahjongConstants.h"
-#include "game/features/mahjonggameboxtile/BoxTileConstants.h"
-#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
-#include "game/features/mahjonggamesecrettile/SecretTileFeatureExtension.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
+#include "game/features/board/mahjonggame/MahjongConstants.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileConstants.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggamesecrettile/SecretTileFeatureExtension.h"
 
 namespace Features::MapEditor {
 

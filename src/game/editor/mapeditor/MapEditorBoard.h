@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/mahjonggame/MahjongDominoMap.h"
+#include "game/features/board/mahjonggame/MahjongDominoMap.h"
 
 namespace Features::MapEditor {
 

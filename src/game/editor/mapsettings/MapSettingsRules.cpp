@@ -1,7 +1,7 @@
 #include "game/editor/mapsettings/MapSettingsRules.h"
 
-#include "game/features/mahjonggame/MahjongConstants.h"
-#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggame/MahjongConstants.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
 namespace Features::MapSettings {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
+#include "game/features/board/mahjongmapgenerator/MahjongMapGeneratorConfig.h"
 
 /// What the generator rules editor counts and stores, apart from its screen.
 namespace Features::MapSettings {

@@ -1,9 +1,9 @@
 #include "game/startup/views/InitializationNavigation.h"
 
-#include "game/features/leagues/ILeaguesService.h"
-#include "game/features/lives/ILivesService.h"
-#include "game/features/lobby/LobbyConstants.h"
-#include "game/features/mahjonggameview/MahjongGameViewConstants.h"
+#include "game/features/board/mahjonggameview/MahjongGameViewConstants.h"
+#include "game/features/events/leagues/ILeaguesService.h"
+#include "game/features/progress/lives/ILivesService.h"
+#include "game/features/shell/lobby/LobbyConstants.h"
 #include "game/startup/TestLobbyInitCommand.h"
 #include "kestrel/template/liveops/activation/ILiveOpsActivationService.h"
 

@@ -5,7 +5,7 @@
 #include "game/editor/levelrunner/LevelRunnerProgressTableItemView.h"
 #include "game/editor/levelrunner/LevelRunnerService.h"
 #include "game/editor/levelrunner/tests/RunnerFakes.h"
-#include "game/features/mahjonggame/MahjongService.h"
+#include "game/features/board/mahjonggame/MahjongService.h"
 #include "hosted/backend/EmailAccounts.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/FeatureTest.h"

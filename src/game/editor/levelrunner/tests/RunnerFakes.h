@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/editor/mapbot/IMapBotService.h"
-#include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/board/mahjongmapgenerator/IMahjongMapGeneratorService.h"
 
 namespace Testing {
 

@@ -1,6 +1,6 @@
 #include "game/editor/levelrunner/LevelRunnerProgressTableSubLevelItemView.h"
 #include "game/editor/levelrunner/tests/RunnerFakes.h"
-#include "game/features/mahjonggame/MahjongService.h"
+#include "game/features/board/mahjonggame/MahjongService.h"
 #include "support/RuleTest.h"
 #include "support/TestBoards.h"
 

@@ -1,6 +1,6 @@
 #include "game/editor/mapbot/MapBotPlay.h"
-#include "game/features/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
-#include "game/features/mahjonggame/MahjongService.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
+#include "game/features/board/mahjonggame/MahjongService.h"
 #include "support/RuleTest.h"
 #include "support/TestBoards.h"
 

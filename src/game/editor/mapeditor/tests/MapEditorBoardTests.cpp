@@ -1,7 +1,7 @@
 #include "game/editor/mapeditor/MapEditorBoard.h"
-#include "game/features/mahjonggame/MahjongConstants.h"
-#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
-#include "game/features/mahjonggamesecrettile/SecretTileFeatureExtension.h"
+#include "game/features/board/mahjonggame/MahjongConstants.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggamesecrettile/SecretTileFeatureExtension.h"
 #include "support/RuleTest.h"
 
 namespace Testing {

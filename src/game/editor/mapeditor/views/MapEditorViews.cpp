@@ -3,9 +3,9 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Stage.h"
 #include "game/editor/common/MapEditorConstants.h"
-#include "game/features/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
-#include "game/features/mahjonggameboxtile/BoxTileConstants.h"
-#include "game/features/mahjonggamesecrettile/SecretTileFeatureExtension.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileConstants.h"
+#include "game/features/board/mahjonggamesecrettile/SecretTileFeatureExtension.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -11,7 +11,7 @@
 #include "game/editor/mapeditor/MapEditorBoard.h"
 #include "game/editor/mapeditor/MapEditorService.h"
 #include "game/editor/mapeditor/MapEditorUserModel.h"
-#include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 
 #include <QColor>

@@ -5,7 +5,7 @@
 #include "game/editor/mapbotsettings/MapBotSettingsInitCommand.h"
 #include "game/editor/mapeditor/MapEditorBoard.h"
 #include "game/editor/mapsettings/MapSettingsRules.h"
-#include "game/features/levels/LevelServiceLoadMapsResult.h"
+#include "game/features/progress/levels/LevelServiceLoadMapsResult.h"
 
 #include <QQuickItem>
 

@@ -9,10 +9,10 @@
 #include "game/editor/mapbot/IMapBotService.h"
 #include "game/editor/mapeditor/views/MapEditorViews.h"
 #include "game/editor/mapgenerator/MapGeneratorViewInitCommand.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
-#include "game/features/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
-#include "game/features/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/board/mahjongmapgenerator/IMahjongMapGeneratorService.h"
+#include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
+#include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
+#include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeSystem.h"
 
 namespace Features::MapGenerator {
 

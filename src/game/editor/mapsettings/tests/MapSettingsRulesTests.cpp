@@ -1,5 +1,5 @@
 #include "game/editor/mapsettings/MapSettingsRules.h"
-#include "game/features/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 #include "support/RuleTest.h"
 
 namespace Testing {

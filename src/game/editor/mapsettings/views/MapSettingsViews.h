@@ -8,7 +8,7 @@
 #include "engine/scene/pictures/TextLabel.h"
 #include "game/editor/common/MahjongEditorUtils.h"
 #include "game/editor/mapsettings/MapSettingsRules.h"
-#include "game/features/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 
 namespace Features::MapSettings {

@@ -1,0 +1,58 @@
+#include "game/features/board/mahjonggame/views/MahjongGameDominoImagesView.h"
+#include "support/SceneTest.h"
+
+namespace Features::MahjongGame {
+namespace {
+
+using BoardComponents = Testing::SceneTest;
+
+TEST_F(BoardComponents, AnOpenBoxKeepsItsColourUntilItCloses)
+{
+    const SceneObject tile = Show(R"(Item {
+        MahjongGameDominoImagesView {}
+        Picture { objectName: "body" }
+        Picture { objectName: "lid"; BoxTileImagesLockColorView { color: "yellow" } }
+    })");
+    const auto images = tile.Require<MahjongGameDominoImagesView>();
+    const auto lock = tile.GetInChildren<BoxTileImagesLockColorView>();
+    const auto colorOf = [&](std::string_view name) { return tile.Find(name).Require<Picture>()->Color(); };
+    images->Refresh();
+
+    lock->StartIgnore();
+    images->SetColor(Qt::gray);
+    EXPECT_EQ(colorOf("body"), Qt::gray);
+    EXPECT_EQ(colorOf("lid"), Qt::yellow);
+    lock->StopIgnore();
+    EXPECT_EQ(colorOf("lid"), Qt::gray);
+
+    // A tile that is freed while it dims must not go on dimming.
+    images->FadeColor(Qt::black, 0.3f, Ease::Linear);
+    Wait(0.1);
+    EXPECT_LT(colorOf("body").red(), QColor(Qt::gray).red());
+    images->SetColor(Qt::white);
+    Wait(0.5);
+    EXPECT_EQ(colorOf("body"), Qt::white);
+}
+
+TEST_F(BoardComponents, FollowersKeepUpWithTheirTargets)
+{
+    Show(R"(Item {
+        Item { id: source; objectName: "source"; width: 100; height: 100 }
+        Item {
+            objectName: "adapted"
+            RectSizeAdaptor {
+                source: source; anchorSourceSize: Qt.size(100, 100)
+                anchorTargetPosition: Qt.point(10, 20); anchorTargetSize: Qt.size(50, 40)
+            }
+        }
+        Item { objectName: "glued"; width: 10; height: 10; MahjongGameHandAutoPosition { target: source } }
+    })");
+    Find("source").SetSize({200, 50});
+    Frames();
+
+    EXPECT_EQ(Find("adapted").WorldRect(), QRectF(20, 10, 100, 20));
+    EXPECT_EQ(Find("glued").WorldPosition(), QPointF(100, 25));
+}
+
+} // namespace
+} // namespace Features::MahjongGame

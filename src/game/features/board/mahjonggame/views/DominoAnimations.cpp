@@ -1,0 +1,110 @@
+#include "game/features/board/mahjonggame/views/DominoAnimations.h"
+
+#include "engine/scene/tweens/Tweens.h"
+#include "game/features/board/mahjonggame/MahjongConstants.h"
+#include "game/features/board/mahjonggame/views/MahjongGameDominoButton.h"
+#include "game/features/board/mahjonggameswaptile/SwapTilesAnimationData.h"
+#include "game/features/board/mahjonggameswaptile/SwapTilesConstants.h"
+
+namespace Features::MahjongGame {
+
+namespace SwapConstants = MahjongGameSwapTile::SwapTilesConstants;
+
+REGISTER_QML_TYPE(DominoFlyAnimation)
+REGISTER_QML_TYPE(DominoTriggerAnimation)
+REGISTER_QML_TYPE(DominoSwapAnimation)
+
+ScopeGuard<std::function<void()>> AbstractDominoAnimation::Begin(const std::string& trigger)
+{
+    IDominoAnimation::OnStart.SafeInvoke(*this, m_TargetDominoButton);
+    m_Animator->SetTrigger(trigger);
+    return ScopeGuard<std::function<void()>>([this] {
+        m_InProgress = false;
+        OnFinish.SafeInvoke(*this, m_TargetDominoButton);
+    });
+}
+
+std::string DominoFlyAnimation::AnimationType() const
+{
+    return MahjongConstants::DominoBaseAnimations::Fly;
+}
+
+Task<> DominoFlyAnimation::Play(ParamMap parameters)
+{
+    if (m_InProgress || !m_TargetDominoButton)
+        co_return;
+
+    const auto finish = Begin("Collect");
+    if (const auto point = parameters.Find<QPointF>(MahjongConstants::DominoFlyAnimationTargetParam)) {
+        m_InProgress = true;
+        MoveTo(*point);
+    }
+    if (const auto size = parameters.Find<QSizeF>(MahjongConstants::DominoFlyAnimationSizeParam))
+        m_ScaleAnim = Tweens::Resize(m_TargetDominoButton->Object(), *size, m_TargetDominoButton->GetFlyTime());
+
+    co_await Wait::While([this] { return m_MoveAnim.IsActive(); });
+}
+
+void DominoFlyAnimation::Stop()
+{
+    m_ScaleAnim.Kill();
+    m_MoveAnim.Kill();
+    m_InProgress = false;
+}
+
+void DominoFlyAnimation::UpdateFlyTarget(const QPointF& point)
+{
+    if (m_InProgress)
+        MoveTo(point);
+}
+
+void DominoFlyAnimation::MoveTo(const QPointF& point)
+{
+    m_MoveAnim.Kill();
+    m_MoveAnim = Tweens::Move(m_TargetDominoButton->Object(), point, m_TargetDominoButton->GetFlyTime());
+}
+
+Task<> DominoTriggerAnimation::Play(ParamMap)
+{
+    const auto finish = Begin(m_TriggerName);
+    if (m_AnimationDuration > 0)
+        co_await Wait::Seconds(m_AnimationDuration);
+}
+
+std::string DominoSwapAnimation::AnimationType() const
+{
+    return SwapConstants::DominoAnimations::Swap;
+}
+
+Task<> DominoSwapAnimation::Play(ParamMap parameters)
+{
+    const auto data = parameters.Find<MahjongGameSwapTile::SwapTilesAnimationData>(SwapConstants::AnimationParamsName);
+    if (!data)
+        co_return;
+
+    m_InProgress = true;
+    const auto finish = Begin(SwapConstants::DominoAnimations::Swap);
+    const ScopeGuard removeGhost([ghost = CreateGhost(data->SiblingIndexAfterAnimation)] { ghost.Destroy(); });
+
+    const SceneObject tile = m_TargetDominoButton->Object();
+    const Tween flight =
+        Tweens::MoveWorld(tile, QPointF(data->FlyPosition.x, data->FlyPosition.y), m_TargetDominoButton->GetFlyTime());
+    co_await Wait::While([flight] { return flight.IsActive(); });
+    if (data->SiblingIndexAfterAnimation >= 0)
+        tile.SetSiblingIndex(data->SiblingIndexAfterAnimation);
+}
+
+SceneObject DominoSwapAnimation::CreateGhost(int siblingIndex) const
+{
+    const SceneObject ghost = Clone(m_TargetDominoButton->Object());
+    const auto button = ghost.Require<MahjongGameDominoButton>();
+    button->UpdateDomino(m_TargetDominoButton->Model()->Clone());
+    button->ChangeClickableState(false);
+    ghost.SetTakesPointer(false);
+    ghost.SetSiblingIndex(siblingIndex);
+    if (const auto animation = button->TryGetAnimation(SwapConstants::DominoAnimations::Ghost))
+        animation->Play();
+    return ghost;
+}
+
+} // namespace Features::MahjongGame

@@ -1,0 +1,266 @@
+#include "game/features/board/mahjonggame/views/MahjongGameZone.h"
+
+#include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
+
+#include <QRect>
+
+#include <ranges>
+
+namespace Features::MahjongGame {
+namespace {
+
+using MahjongGameBoxTile::BoxTileHelper::GetMaxLayerIdInDominoes;
+
+/// Within a layer, rows further down and then columns further right are drawn later.
+std::pair<int, int> DrawingRank(const DominoPtr& tile)
+{
+    return {tile->Position.y, tile->Position.x};
+}
+
+/// The cells that the tiles, and whatever their boxes will put out, can come to cover.
+QRect UsedCells(const DominoList& tiles)
+{
+    QRect used;
+    for (const DominoPtr& tile : tiles) {
+        const Vector2Int standard = MahjongConstants::StandardTileSize;
+        used |= QRect(
+            tile->Position.x, tile->Position.y, std::max(tile->Size.x, standard.x), std::max(tile->Size.y, standard.y));
+        if (const auto& box = tile->BoxTileExtension)
+            used |= UsedCells(box->Positions()) | UsedCells(box->Boxes());
+    }
+    return used;
+}
+
+} // namespace
+
+REGISTER_QML_TYPE(MahjongGameZone)
+
+void MahjongGameZone::Construct(IMahjongService& mahjongService, IMahjongGameSystem& mahjongGameSystem)
+{
+    m_MahjongService = &mahjongService;
+    m_MahjongGameSystem = &mahjongGameSystem;
+}
+
+void MahjongGameZone::AddListeners()
+{
+    Rules().OnMapLoaded.Subscribe(this, [this](const DominoList&, Vector2Int size) { MapLoaded(size); });
+    Rules().OnAfterClick.Subscribe(this, &MahjongGameZone::UpdateMap);
+    Rules().MahjongHand().OnAddDominoToHand.Subscribe(this, &MahjongGameZone::HandOver);
+}
+
+DominoButtonList& MahjongGameZone::DominoButtons()
+{
+    std::erase_if(m_DominoButtons, std::logical_not());
+    return m_DominoButtons;
+}
+
+DominoButtonRef MahjongGameZone::FindButton(const DominoPtr& tile)
+{
+    for (const DominoButtonRef& button : m_DominoButtons) {
+        if (button && button->Model() == tile)
+            return button;
+    }
+    return nullptr;
+}
+
+void MahjongGameZone::AddMapLoadAwaiter(std::function<bool()> condition)
+{
+    m_MapLoadAwaiters.push_back(std::move(condition));
+}
+
+Task<> MahjongGameZone::MapLoaded(Vector2Int size)
+{
+    // A later map supersedes this one; otherwise both would put their buttons on the same grid.
+    const CancellationToken superseded = m_MapLoad.Restart();
+    co_await Wait::While(
+        [this] { return std::ranges::any_of(m_MapLoadAwaiters, [](const auto& isHolding) { return isHolding(); }); },
+        superseded);
+
+    ClearBoard();
+    if (Rules().Dominoes().empty())
+        co_return;
+    CreateBoard(size);
+    CreateLayers();
+
+    // Lets the map's other listeners prepare its tiles first.
+    co_await Wait::NextFrame(superseded);
+    m_MahjongGameHand->RemoveLeftovers();
+    CreateButtons();
+    OnAllDominoesSpawned.SafeInvoke(m_DominoButtons);
+}
+
+void MahjongGameZone::ClearBoard()
+{
+    m_BoardHolder.DestroyChildren();
+    m_Cells.clear();
+    m_DominoButtons.clear();
+    for (const SceneObject& layer : m_LayerParents | std::views::reverse)
+        layer.Destroy();
+    m_LayerParents.clear();
+}
+
+void MahjongGameZone::CreateBoard(Vector2Int size)
+{
+    const QRectF used = UsedCells(Rules().Dominoes());
+    const QPointF lean = m_OffsetSize * GetMaxLayerIdInDominoes(Rules().Dominoes());
+    const QSizeF holder = m_BoardHolder.Size();
+    const QSizeF room = (holder - QSizeF(std::abs(lean.x()), std::abs(lean.y()))).expandedTo(holder / 2);
+    const qreal pitch =
+        std::floor(std::min({room.width() / used.width(), room.height() / used.height(), qreal{m_MaxCellSize}}));
+
+    const QPointF origin = QRectF(QPointF(), holder).center() - used.center() * pitch - lean / 2;
+    CreateCells(size, origin.toPoint(), pitch - m_Spacing);
+}
+
+void MahjongGameZone::CreateCells(Vector2Int size, QPointF origin, qreal cellSize)
+{
+    const CellRange columns = CellRange::OfAxis(size.x);
+    const CellRange rows = CellRange::OfAxis(size.y);
+    for (int y = rows.First; y <= rows.Last; ++y) {
+        for (int x = columns.First; x <= columns.Last; ++x) {
+            const SceneObject cell = SceneObject::Create({}, m_BoardHolder);
+            cell.SetPosition(origin + QPointF(x, y) * (cellSize + m_Spacing));
+            cell.SetSize({cellSize, cellSize});
+            m_Cells[{x, y}] = cell;
+        }
+    }
+}
+
+void MahjongGameZone::CreateLayers()
+{
+    const int topLayer = GetMaxLayerIdInDominoes(Rules().Dominoes());
+    for (int index = 0; index <= topLayer; ++index) {
+        m_LayerParents.push_back(SceneObject::Create(Format("layer {0}", index), m_DominoHolder));
+        m_LayerParents.back().FillParent();
+    }
+}
+
+void MahjongGameZone::CreateButtons()
+{
+    DominoList tiles = Rules().Dominoes();
+    std::ranges::stable_sort(tiles, {}, DrawingRank);
+    for (const DominoPtr& tile : tiles)
+        AddDominoButton(tile, false);
+}
+
+void MahjongGameZone::UpdateMap()
+{
+    // A tap changes a few tiles: those it frees, and those that special tiles count on.
+    for (const DominoButtonRef& button : DominoButtonList(DominoButtons())) {
+        if (std::ranges::count(Rules().Dominoes(), button->Model()) > 0)
+            button->UpdateIfChanged();
+    }
+}
+
+SceneObject MahjongGameZone::TryGetDominoParent(const MahjongDomino& tile) const
+{
+    const auto cell = m_Cells.find(tile.Position);
+    return cell == m_Cells.end() ? SceneObject() : cell->second;
+}
+
+SceneObject MahjongGameZone::CellOf(const MahjongDomino& tile) const
+{
+    if (const SceneObject cell = TryGetDominoParent(tile))
+        return cell;
+    throw KeyNotFoundException(Format("The board has no cell {0}", tile.Position));
+}
+
+DominoButtonRef MahjongGameZone::AddDominoButton(DominoPtr tile, bool updateSibling)
+{
+    const SceneObject cell = CellOf(*tile);
+    const SceneObject layer = m_LayerParents.at(static_cast<std::size_t>(tile->LayerId));
+    const auto button = Instantiate(m_Domino, layer).Require<MahjongGameDominoButton>();
+    button->Object().SetPosition(layer.FromWorld(cell.ToWorld({})));
+    button->UpdateDomino(std::move(tile));
+    button->OnButtonClick.Subscribe(this, &MahjongGameZone::Click);
+    UpdateDominoRect(button);
+
+    m_DominoButtons.push_back(button);
+    if (updateSibling)
+        UpdateSiblingIndex(button);
+    return button;
+}
+
+void MahjongGameZone::SetParentOfDominoButton(const DominoButtonRef& button)
+{
+    button->Object().SetParent(m_LayerParents.at(static_cast<std::size_t>(button->Model()->LayerId)));
+}
+
+void MahjongGameZone::UpdateDominoRect(const DominoButtonRef& button)
+{
+    const MahjongDomino& tile = *button->Model();
+    const QSizeF gap(m_Spacing, m_Spacing);
+    const QSizeF pitch = CellOf(tile).Size() + gap;
+    button->Object().SetPosition(button->Object().Position() + m_OffsetSize * tile.LayerId);
+    button->Object().SetSize(QSizeF(pitch.width() * tile.Size.x, pitch.height() * tile.Size.y) - gap);
+}
+
+std::optional<QPointF> MahjongGameZone::RestingPosition(const MahjongDomino& tile) const
+{
+    const SceneObject cell = TryGetDominoParent(tile);
+    if (!cell || tile.LayerId < 0 || static_cast<std::size_t>(tile.LayerId) >= m_LayerParents.size())
+        return std::nullopt;
+    const SceneObject& layer = m_LayerParents[static_cast<std::size_t>(tile.LayerId)];
+    return layer.FromWorld(cell.ToWorld({})) + m_OffsetSize * tile.LayerId;
+}
+
+DominoButtonList MahjongGameZone::InDrawingOrder(const std::function<bool(const MahjongGameDominoButton&)>& filter)
+{
+    DominoButtonList buttons = DominoButtons();
+    std::erase_if(buttons, [&](const DominoButtonRef& button) { return !filter(*button); });
+    std::ranges::stable_sort(buttons, {}, [](const DominoButtonRef& button) { return DrawingRank(button->Model()); });
+    return buttons;
+}
+
+void MahjongGameZone::UpdateSiblingIndex(const DominoButtonRef& button)
+{
+    const SceneObject parent = button->Object().Parent();
+    const auto siblings =
+        InDrawingOrder([&](const auto& other) { return other.Object().Parent().Item() == parent.Item(); });
+    button->Object().SetSiblingIndex(
+        static_cast<int>(std::ranges::find(siblings, button.Get(), &DominoButtonRef::Get) - siblings.begin()));
+}
+
+void MahjongGameZone::UpdateSiblingIndexesAtLayer(int layer)
+{
+    for (const DominoButtonRef& button :
+        InDrawingOrder([&](const auto& other) { return other.Model()->LayerId == layer; }))
+        button->Object().SetAsLastSibling();
+}
+
+Task<> MahjongGameZone::DestroyDomino(DominoPtr tile)
+{
+    const DominoButtonRef button = FindButton(tile);
+    if (!button)
+        co_return;
+
+    if (const auto win = button->TryGetAnimation(MahjongConstants::DominoBaseAnimations::Win)) {
+        const auto clip = win.As<DominoTriggerAnimation>();
+        win->Play();
+        co_await Wait::Seconds(clip ? clip->AnimationDuration() : MahjongConstants::DestroyFromGameZoneTime);
+    }
+    if (button) {
+        button->Object().DestroyAfter(button->GetDestroyTime());
+        std::erase(m_DominoButtons, button);
+    }
+}
+
+void MahjongGameZone::Click(const DominoPtr& tile)
+{
+    if (!m_MahjongGameSystem->IsGameHandPaused())
+        Rules().Click(tile);
+}
+
+void MahjongGameZone::HandOver(const DominoPtr& tile, bool immediately)
+{
+    const DominoButtonRef button = FindButton(tile);
+    if (!button)
+        throw InvalidOperationException(
+            Format("The tile at {0} on layer {1} has no button", tile->Position, tile->LayerId));
+
+    button->UpdateDomino(tile);
+    std::erase(m_DominoButtons, button);
+    m_MahjongGameHand->AddDominoToHand(button, immediately);
+}
+
+} // namespace Features::MahjongGame

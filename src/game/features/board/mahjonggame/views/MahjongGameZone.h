@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game/features/board/mahjonggame/IMahjongGameSystem.h"
+#include "game/features/board/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggame/views/MahjongGameHand.h"
+
+#include <map>
+
+namespace Features::MahjongGame {
+
+/// Shows the board: one button per tile, on a grid of cells, with one parent per layer.
+class MahjongGameZone : public Component {
+    Q_OBJECT
+    FIELD(SceneTemplate, domino, m_Domino)
+    FIELD(SceneObject, dominoHolder, m_DominoHolder)
+    FIELD(SceneObject, boardHolder, m_BoardHolder)
+    FIELD(Ref<MahjongGameHand>, hand, m_MahjongGameHand)
+    FIELD(QPointF, offsetSize, m_OffsetSize)
+    FIELD(float, maxCellSize, m_MaxCellSize)
+    OPTIONAL_FIELD(float, spacing, m_Spacing, 0)
+
+public:
+    /// With the zone's own list, when a new board has its buttons.
+    Event<DominoButtonList> OnAllDominoesSpawned;
+
+    void Construct(IMahjongService& mahjongService, IMahjongGameSystem& mahjongGameSystem);
+
+    /// The buttons on the board, in the order of their creation. Whoever takes one away removes it from here.
+    DominoButtonList& DominoButtons();
+    /// The button of that very tile object, if it is on the board.
+    DominoButtonRef FindButton(const DominoPtr& tile);
+    const SceneObject& BoardHolder() const { return m_BoardHolder; }
+    /// How far each layer is drawn from the one below.
+    QPointF OffsetSize() const { return m_OffsetSize; }
+
+    /// While the condition holds, a newly loaded map does not replace the board on the screen.
+    void AddMapLoadAwaiter(std::function<bool()> condition);
+
+    /// The cell at the tile's position; empty when the grid has none.
+    SceneObject TryGetDominoParent(const MahjongDomino& tile) const;
+    /// Throws when the tile has no cell.
+    DominoButtonRef AddDominoButton(DominoPtr tile, bool updateSibling);
+    /// Moves the button into its tile's layer, where it is on the screen.
+    void SetParentOfDominoButton(const DominoButtonRef& button);
+    /// Shifts the button by its layer's offset and gives it the size of its footprint.
+    void UpdateDominoRect(const DominoButtonRef& button);
+    /// Where the tile's button rests, inside its layer: the top left corner. Empty without a cell or a layer.
+    std::optional<QPointF> RestingPosition(const MahjongDomino& tile) const;
+    void UpdateSiblingIndex(const DominoButtonRef& button);
+    void UpdateSiblingIndexesAtLayer(int layer);
+    /// Removes a tile's button with its "Win" animation.
+    Task<> DestroyDomino(DominoPtr tile);
+
+protected:
+    void OnStart() override { AddListeners(); }
+
+    /// The subscriptions end with the zone.
+    virtual void AddListeners();
+    virtual Task<> MapLoaded(Vector2Int size);
+    /// Makes the cells as large as lets the tiles fit, and centres the tiles.
+    virtual void CreateBoard(Vector2Int size);
+    virtual void UpdateMap();
+
+    /// Makes square cells inside the board holder; `origin` is where the cell (0, 0) would lie.
+    void CreateCells(Vector2Int size, QPointF origin, qreal cellSize);
+    IMahjongService& Rules() const { return *m_MahjongService; }
+
+private:
+    void ClearBoard();
+    void CreateLayers();
+    void CreateButtons();
+    SceneObject CellOf(const MahjongDomino& tile) const;
+    DominoButtonList InDrawingOrder(const std::function<bool(const MahjongGameDominoButton&)>& filter);
+    void Click(const DominoPtr& tile);
+    void HandOver(const DominoPtr& tile, bool immediately);
+
+    IMahjongService* m_MahjongService = nullptr;
+    IMahjongGameSystem* m_MahjongGameSystem = nullptr;
+    std::map<Vector2Int, SceneObject> m_Cells;
+    std::vector<SceneObject> m_LayerParents;
+    DominoButtonList m_DominoButtons;
+    std::vector<std::function<bool()>> m_MapLoadAwaiters;
+    CancellationTokenSource m_MapLoad;
+};
+
+} // namespace Features::MahjongGame

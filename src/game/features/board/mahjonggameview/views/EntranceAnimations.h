@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/features/board/mahjonggame/views/MahjongGameDominoButton.h"
+
+/// The five ways in which a level's first board falls into place, always from the bottom layer up.
+namespace Features::MahjongGameView {
+
+using MahjongGame::DominoButtonList;
+
+class IAnimationMahjongView : public Owner {
+public:
+    /// Shows the buttons one after another. They are not clickable meanwhile.
+    virtual Task<> ShowAnimation(DominoButtonList buttons) = 0;
+
+protected:
+    /// Starts a tile's fall every `delay` seconds, and ends one delay after the last.
+    Task<> FallIn(DominoButtonList buttons, float delay);
+};
+
+/// One stream, from the bottom row up.
+class AnimationFieldViewOne : public IAnimationMahjongView {
+public:
+    Task<> ShowAnimation(DominoButtonList buttons) override;
+    virtual DominoButtonList Sort(DominoButtonList buttons) const;
+};
+
+/// One stream, from right to left.
+class AnimationFieldViewThree final : public AnimationFieldViewOne {
+public:
+    DominoButtonList Sort(DominoButtonList buttons) const override;
+};
+
+/// Two streams, from the top and the bottom towards the middle.
+class AnimationFieldViewTwo : public IAnimationMahjongView {
+public:
+    using Streams = std::pair<DominoButtonList, DominoButtonList>;
+
+    Task<> ShowAnimation(DominoButtonList buttons) override;
+    virtual Streams Sort(DominoButtonList buttons) const;
+
+private:
+    Task<> ShowStream(DominoButtonList buttons, float delay);
+};
+
+/// Two streams, from the middle towards both sides.
+class AnimationFieldViewFour final : public AnimationFieldViewTwo {
+public:
+    Streams Sort(DominoButtonList buttons) const override;
+};
+
+/// Two streams, from both sides towards the middle.
+class AnimationFieldViewFive final : public AnimationFieldViewTwo {
+public:
+    Streams Sort(DominoButtonList buttons) const override;
+};
+
+} // namespace Features::MahjongGameView

@@ -1,7 +1,0 @@
-#include "game/features/boostereightcell/views/BoosterEightCellTutorialComponentView.h"
-
-namespace Features::BoosterEightCell {
-
-REGISTER_QML_TYPE(BoosterEightCellTutorialComponentView)
-
-} // namespace Features::BoosterEightCell

@@ -1,7 +1,0 @@
-#include "game/features/boostermagnet/views/BoosterMagnetTutorialComponentView.h"
-
-namespace Features::BoosterMagnet {
-
-REGISTER_QML_TYPE(BoosterMagnetTutorialComponentView)
-
-} // namespace Features::BoosterMagnet

@@ -1,7 +1,0 @@
-#include "game/features/boostershuffle/views/BoosterShuffleTutorialComponentView.h"
-
-namespace Features::BoosterShuffle {
-
-REGISTER_QML_TYPE(BoosterShuffleTutorialComponentView)
-
-} // namespace Features::BoosterShuffle
