@@ -9,7 +9,8 @@ REGISTER_QML_TYPE(PaymentItemTextFormatterComponent)
 
 std::string PaymentItemTextFormatterComponent::FormatPrice(float price) const
 {
-    return ToText(price, "0.###");
+    // Shown where the store gives no price of its own, in the marks of the player's language.
+    return AmountText(price, "0.###");
 }
 
 std::string PaymentItemTextFormatterComponent::FormatCoinsReward(std::int64_t reward) const

@@ -1,6 +1,7 @@
 #include "game/features/events/dailyweeklychallenge/views/DailyWeeklyChallengePopupViews.h"
 
 #include "engine/scene/tweens/Tweens.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::DailyWeeklyChallenge {
 
@@ -709,7 +710,7 @@ Task<> DailyWeeklyChallengeInterruption::InitAsync(ParamMap params)
     const int price = m_Service->GetReviveCoinsPrice(reason);
     for (std::size_t label = 0; label < m_PriceLabels.size(); ++label) {
         const std::string format = label < m_PriceLabelFormats.size() ? m_PriceLabelFormats[label] : "";
-        m_PriceLabels[label]->SetText(format.empty() ? std::to_string(price) : Format(format, price));
+        m_PriceLabels[label]->SetText(format.empty() ? AmountText(price) : Format(format, AmountText(price)));
     }
     if (reason == DailyWeeklyChallengeInterruptionReason::TimeElapsed) {
         const std::int64_t seconds = m_Service->GetReviveReward(reason);
