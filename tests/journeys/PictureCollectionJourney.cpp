@@ -166,7 +166,7 @@ TEST_F(PictureCollectionJourney, BelowItsLevelTheButtonSaysWhenItOpens)
     CloseDuePopups(*this);
     Until("pictureCollectionLocked");
     EXPECT_FALSE(Sees("pictureCollectionButton"));
-    EXPECT_TRUE(Sees("Opens at level 13"));
+    EXPECT_TRUE(Sees("From level 13"));
     Rewards().Collect("Level_reward", {{"ApplicationPoints", 3}});
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 5) << "no stars before the collection opens";
 }

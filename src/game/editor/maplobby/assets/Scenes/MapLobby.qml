@@ -20,9 +20,9 @@ Rectangle {
         TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Map Editor Lobby" }
 
         Column {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
             width: 900
-            spacing: 24
+            spacing: 18
 
             EditorToolButton { objectName: "openMapEditor"; text: "Map Editor"; screen: "MapEditor" }
             EditorToolButton { objectName: "openMapGenerator"; text: "Map Generator"; screen: "MapGenerator" }
