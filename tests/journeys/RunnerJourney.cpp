@@ -139,6 +139,9 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     Until("mapSettings > optionalt");
     Tap("mapSettings > optionalt");
     Until("rangeHard");
+    // A new range shows what it starts at, held to the rules' count, not the 0 it was before.
+    EXPECT_EQ(Until("rangeHard > min").Get<InputField>()->Text(), "1");
+    EXPECT_EQ(Until("rangeHard > max").Get<InputField>()->Text(), "1");
     FillField(*this, "rangeHard > min", "2");
     FillField(*this, "rangeHard > max", "4");
     Tap("addSubLevel");
@@ -179,6 +182,13 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     m_Log.ExpectError("The pipeline was not triggered");
     Tap("startOnCi");
     Until([&] { return TextOf("ciStatus") == "The pipeline was not triggered"; });
+    // So is a server that takes the request and never answers.
+    Option("CI server/CI server fault", "Stall");
+    Tap("startOnCi");
+    Until([&] { return TextOf("ciStatus") == "Triggering the pipeline…"; });
+    Skip(31);
+    Until([&] { return TextOf("ciStatus") == "The pipeline was not triggered"; }, Patience, "the stalled trigger");
+    EXPECT_EQ(Runner().Queue().size(), 2u);
     // An unreachable server: the screen opens without branches, and runs here as before.
     Tap("back");
     Until("mapLobby");

@@ -1,5 +1,6 @@
 #include "engine/device/Files.h"
 #include "engine/device/HostedFiles.h"
+#include "engine/device/Http.h"
 #include "engine/scene/Screen.h"
 #include "game/editor/levelrunner/views/LevelRunnerViews.h"
 #include "hosted/ci/CiServer.h"
@@ -77,6 +78,14 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
     // The bot wins nearly every play of this map and finishes too little of it for the table's bands.
     const std::string map = Runner().Queue()[0].LevelBotSublevelsConfigs[0].MapName;
     Until([&] { return StatusOf("BotRun1", map) == "CompletedFail"; });
+    const std::string subLevel = "progress:BotRun1 > subLevelProgress:" + map;
+    EXPECT_THAT(TextOf(subLevel + " > search"), ::testing::HasSubstr("Gentle · band "));
+    EXPECT_THAT(TextOf(subLevel + " > found"), ::testing::HasSubstr("bands "));
+    // The run's arrow folds its sub-levels away and brings them back.
+    Tap("progress:BotRun1 > fold");
+    UntilGone(subLevel);
+    Tap("progress:BotRun1 > fold");
+    Until(subLevel);
     ASSERT_EQ(Temp().FailedLevels.size(), 1u);
     EXPECT_EQ(Temp().FailedLevels[0].Level, 23);
     EXPECT_FALSE(Temp().FailedLevels[0].ErrorMessage.empty());
@@ -87,6 +96,15 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
     Until([&] { return StatusOf("BotRun2", map) == "CompletedSuccess"; });
     Shot("/tmp/runner-done.png");
     EXPECT_EQ(Runner().Queue().size(), 2u) << "started runs stay queued";
+
+    // The browser shows the failed level's error in Temp, and the found one beside it.
+    Tap("back");
+    Until("mapLobby");
+    Tap("openBotResultsSync");
+    Until("temp > level28");
+    EXPECT_EQ(TextOf("temp > level23 > message"), Temp().FailedLevels[0].ErrorMessage);
+    Wait(0.5);
+    Shot("/tmp/runner-temp.png");
 }
 
 TEST_F(RunnerProgressJourney, ARunCancelledOrLeftMidRunDeliversNothing)
@@ -114,6 +132,22 @@ TEST_F(RunnerProgressJourney, ARunCancelledOrLeftMidRunDeliversNothing)
     EXPECT_EQ(Temp().FailedLevels.size(), 1u);
     EXPECT_EQ(Temp().FailedLevels.at(0).ErrorMessage, "stored before");
     EXPECT_FALSE(Screen::Current().RunsInBackground());
+}
+
+TEST_F(RunnerProgressJourney, ARunThatCannotReadItsDataShowsThatItFailed)
+{
+    Start();
+    OpenEditorLobby(*this);
+    Tap("openLaunchSettings");
+    QueueRun(24, "Gentle", "4", "11");
+    Http::SetFault(std::string(Hosted::DocumentDatabase::EditorAddress), Http::Fault::Refuse);
+    m_Log.ExpectError("The run \"BotRun1\" could not read its data");
+    Tap("startHere");
+    Until([&] { return TextOf("progress:BotRun1 > progress") == "Failed"; });
+    Http::SetFault(std::string(Hosted::DocumentDatabase::EditorAddress), Http::Fault::None);
+    EXPECT_FALSE(Find("launchSettings").GetInChildren<LevelRunnerProgressView>()->IsRunning());
+    EXPECT_EQ(Find("launchSettings").GetInChildren<LevelRunnerProgressView>()->Waiting(), 0u);
+    EXPECT_TRUE(Temp().FailedLevels.empty());
 }
 
 TEST_F(RunnerProgressJourney, ARunThatFailsIsLoggedAndTheNextOneRunsOn)

@@ -34,6 +34,25 @@ public:
     ~RunInBackground() { Screen::Current().SetRunsInBackground(false); }
 };
 
+/// A value after its name; nothing while the search has not shown the value yet.
+std::string Named(std::string_view name, const std::string& value)
+{
+    return value.empty() ? std::string() : Format("{0} {1}", name, value);
+}
+
+std::string Joined(std::initializer_list<std::string> parts)
+{
+    std::string text;
+    for (const auto& part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += " · ";
+        text += part;
+    }
+    return text;
+}
+
 } // namespace
 
 // The branch list
@@ -113,6 +132,11 @@ void LevelRunnerRunUniqRangeItem::Init(int maxLimit, std::optional<LevelRunnerRu
     m_InputFieldStep->SetTextWithoutNotify(std::to_string(std::max(m_CurrentUniqRange.Step, 1)));
     m_Label->SetText(Format("Uniq ids for {0} ({1}..{2})", m_Type, UniqRangeLowerBound(m_MaxLimit), m_MaxLimit));
     Apply();
+    // The fields show the range as it was held to the rules' count, which is what a sub-level takes; only what the
+    // designer types stays as typed.
+    m_InputFieldMin->SetTextWithoutNotify(std::to_string(m_CurrentUniqRange.Min));
+    m_InputFieldMax->SetTextWithoutNotify(std::to_string(m_CurrentUniqRange.Max));
+    m_InputFieldStep->SetTextWithoutNotify(std::to_string(m_CurrentUniqRange.Step));
 }
 
 void LevelRunnerRunUniqRangeItem::Apply()
@@ -139,8 +163,12 @@ void LevelRunnerProgressSubLevelView::Refresh()
     const auto& texts = m_Row->CurrentTexts();
     m_MapName->SetText(texts.MapName);
     m_Status->SetText(texts.Status);
-    m_Progress->SetText(Format("{0}  {1}  {2}", texts.CurrentDifficulty, texts.AttemptsProgress, texts.SeedsProgress));
-    m_Rates->SetText(Format("{0}  {1}  {2}", texts.LastWinRate, texts.LastCompletion, texts.SeedsIdsFounded));
+    m_Progress->SetText(Joined({texts.CurrentDifficulty, Named("band", texts.CurrentDifficultyIndexToFound),
+        Named("Normal", texts.NUniqIDsCount), Named("plays", texts.AttemptsProgress)}));
+    m_Found->SetText(Joined({Named("bands", texts.SeedsProgress), Named("indentation", texts.IndentationSeedsProgress),
+        Named("found", texts.SeedsIdsFounded)}));
+    m_Rates->SetText(Joined({Named("win rate", texts.LastWinRate), Named("mean", texts.AverageWinRate),
+        Named("completion", texts.LastCompletion)}));
     Object().SetName("subLevelProgress:" + texts.MapName);
 }
 
@@ -174,6 +202,11 @@ void LevelRunnerProgressItemView::Refresh()
     m_RunName->SetText(texts.RunName);
     m_SubLevelsCount->SetText(texts.SubLevelsCount);
     m_Progress->SetText(texts.Progress);
+}
+
+void LevelRunnerProgressItemView::ShowFailed()
+{
+    m_Progress->SetText("Failed");
 }
 
 void LevelRunnerProgressItemView::AddSubLevel(LevelRunnerProgressTableSubLevelItemView& row)
@@ -210,7 +243,19 @@ Task<> LevelRunnerProgressView::AddLocalTest(LevelBotRunConfig config)
         Instantiate(m_ProgressItemViewPrefab, m_ProgressItemsHolder).Require<LevelRunnerProgressItemView>();
     view->Attach(row);
     view->Object().SetName("progress:" + config.RunName);
-    co_await row->Init(std::move(config));
+    const std::string name = config.RunName;
+    std::exception_ptr failure;
+    try {
+        co_await row->Init(std::move(config));
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // The row stays, so that the designer sees which run did not start; the log tells why.
+        view->ShowFailed();
+        m_Logger.Error(Format("The run \"{0}\" could not read its data", name), failure);
+        co_return;
+    }
     if (m_IsAvailable && !row->IsCanceled)
         m_LocalProgressItems.push_back(std::move(row));
 }

@@ -111,12 +111,14 @@ private:
     LevelRunnerRunUniqRange m_CurrentUniqRange;
 };
 
-/// A sub-level of a running level: its map, state and the search's counts.
+/// A sub-level of a running level: its map and state, the table and band being searched with the counts tried and
+/// the plays spent, the bands found, and the rates of the last map.
 class LevelRunnerProgressSubLevelView : public Component {
     Q_OBJECT
     FIELD(Ref<TextLabel>, mapName, m_MapName)
     FIELD(Ref<TextLabel>, status, m_Status)
     FIELD(Ref<TextLabel>, progress, m_Progress)
+    FIELD(Ref<TextLabel>, found, m_Found)
     FIELD(Ref<TextLabel>, rates, m_Rates)
 
 public:
@@ -144,6 +146,8 @@ public:
     LevelRunnerProgressTableItemView& Row() const { return *m_Row; }
     void ShowSubLevels() { m_SubLevelItemsHolder.SetActive(true); }
     void HideSubLevels() { m_SubLevelItemsHolder.SetActive(false); }
+    /// For a run that could not read its data, and so never runs.
+    void ShowFailed();
 
 private:
     void OnCreate() override;

@@ -9,18 +9,18 @@ Item {
     readonly property alias remove: remove
 
     width: parent.width
-    height: level.visible && message.visible ? 184 : 104
+    height: level.visible && message.visible ? 232 : 104
 
     Card {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 4 }
     }
     Label { id: level; objectName: "level"; x: 24; width: 140; height: 100; bold: true; horizontalAlignment: Text.AlignLeft }
-    // An error's message under the level; a gap's "Missing" alone.
+    // An error's message under the level and its buttons, in up to three lines; a gap's "Missing" alone.
     Label {
         id: message
         objectName: "message"
-        x: 24; y: level.visible ? 92 : 0
-        width: parent.width - 48; height: level.visible ? 80 : 100
+        x: 24; y: level.visible ? 98 : 0
+        width: parent.width - 48; height: level.visible ? 120 : 100
         size: Theme.tinyText; color: level.visible ? Theme.bad : Theme.softInk; wrap: true
         horizontalAlignment: level.visible ? Text.AlignLeft : Text.AlignHCenter
     }

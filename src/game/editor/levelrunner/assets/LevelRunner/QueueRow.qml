@@ -11,7 +11,12 @@ Item {
     Card {
         anchors { left: parent.left; right: remove.left; rightMargin: 10; top: parent.top; bottom: parent.bottom }
         Label { id: name; objectName: "runName"; x: 24; width: parent.width * 0.6; height: parent.height; horizontalAlignment: Text.AlignLeft; bold: true }
-        Label { id: level; objectName: "level"; x: parent.width * 0.65; width: parent.width * 0.3; height: parent.height; color: Theme.softInk }
+        Column {
+            x: parent.width * 0.65; y: 4
+            width: parent.width * 0.3
+            Label { width: parent.width; height: 30; text: "Level"; size: Theme.tinyText; color: Theme.softInk }
+            Label { id: level; objectName: "level"; width: parent.width; height: 50; color: Theme.softInk }
+        }
     }
     IconButton { id: remove; objectName: "remove"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; size: 80; icon: "Close"; tone: Theme.red }
 }

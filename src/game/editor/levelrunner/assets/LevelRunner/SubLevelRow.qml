@@ -21,8 +21,18 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 24
             Label { id: map; objectName: "map"; width: parent.width * 0.45; height: parent.height; horizontalAlignment: Text.AlignLeft; bold: true }
-            Label { id: settings; objectName: "settings"; width: parent.width * 0.3; height: parent.height; color: Theme.softInk }
-            Label { id: attempts; objectName: "attempts"; width: parent.width * 0.2; height: parent.height; color: Theme.softInk }
+            Column {
+                y: 4
+                width: parent.width * 0.3
+                Label { width: parent.width; height: 30; text: "Settings"; size: Theme.tinyText; color: Theme.softInk }
+                Label { id: settings; objectName: "settings"; width: parent.width; height: 50; color: Theme.softInk }
+            }
+            Column {
+                y: 4
+                width: parent.width * 0.2
+                Label { width: parent.width; height: 30; text: "Attempts"; size: Theme.tinyText; color: Theme.softInk }
+                Label { id: attempts; objectName: "attempts"; width: parent.width; height: 50; color: Theme.softInk }
+            }
         }
     }
     IconButton { id: setAttempts; objectName: "setAttempts"; anchors.right: remove.left; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; size: 80; icon: "Pencil"; tone: Theme.blue }

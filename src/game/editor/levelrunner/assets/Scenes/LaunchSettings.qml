@@ -95,8 +95,9 @@ Rectangle {
                 RangeRow { type: "RedBombTile" }
             }
             TextButton { id: addSubLevel; objectName: "addSubLevel"; width: parent.width; height: 96; tone: Theme.green; text: "Add sub-level" }
-            Label { width: parent.width; height: 34; text: "Sub-levels of the run"; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
-            ScrollList { id: subLevels; objectName: "subLevels"; width: parent.width; height: 190; spacing: 8 }
+            Label { width: parent.width; height: 34; text: subLevels.list.children.length > 0 ? "Sub-levels of the run" : "Sub-levels of the run: none yet"; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
+            // As tall as its rows, up to two of them; more scroll.
+            ScrollList { id: subLevels; objectName: "subLevels"; width: parent.width; height: Math.min(list.height, 188); spacing: 8 }
 
             Row {
                 z: folders.isOpen ? 3 : 0
@@ -111,8 +112,8 @@ Rectangle {
                 }
             }
             TextButton { id: addRun; objectName: "addRun"; width: parent.width; height: 96; tone: Theme.green; text: "Add run to queue" }
-            Label { width: parent.width; height: 34; text: "Queued runs"; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
-            ScrollList { id: runs; objectName: "queue"; width: parent.width; height: 184; spacing: 8 }
+            Label { width: parent.width; height: 34; text: runs.list.children.length > 0 ? "Queued runs" : "Queued runs: none yet"; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
+            ScrollList { id: runs; objectName: "queue"; width: parent.width; height: Math.min(list.height, 188); spacing: 8 }
 
             Row {
                 z: branches.isOpen ? 3 : 0

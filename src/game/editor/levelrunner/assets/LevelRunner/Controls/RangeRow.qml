@@ -14,6 +14,13 @@ Column {
     Label { id: caption; width: parent.width; height: 40; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
     Row {
         spacing: 8
+        Repeater {
+            model: ["Min", "Max", "Step"]
+            Label { width: (parent.parent.width - 16) / 3; height: 30; text: modelData; size: Theme.tinyText; color: Theme.softInk }
+        }
+    }
+    Row {
+        spacing: 8
         TextField { id: min; objectName: "min"; width: (parent.parent.width - 16) / 3; height: 84 }
         TextField { id: max; objectName: "max"; width: (parent.parent.width - 16) / 3; height: 84 }
         TextField { id: step; objectName: "step"; width: (parent.parent.width - 16) / 3; height: 84 }
