@@ -87,7 +87,7 @@ TEST_F(LeaguesTimeJourney, AGardenOnItsWayShowsItsPercentAndAfterAFailureARetryF
 
     Until([&] {
         const auto percent = TextOf("leaguesGardenPercent");
-        return percent != "0 %" && percent.ends_with(" %");
+        return percent != "0%" && percent.ends_with("%");
     });
     EXPECT_FALSE(Sees("leaguesGarden"));
     // Then the connection to the content server breaks.

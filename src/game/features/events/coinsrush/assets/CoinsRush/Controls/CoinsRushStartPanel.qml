@@ -79,5 +79,5 @@ Item {
     TitleLabel { id: search; objectName: "coinsRushSearch"; anchors.horizontalCenter: parent.horizontalCenter; y: 716; width: 300; height: 90; visible: false; size: Theme.titleText; tone: Theme.blue }
 
     TextButton { id: startButton; objectName: "coinsRushStartSearch"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 140; width: 400; height: 130; text: Texts.coinsRushStart }
-    TextButton { id: continueButton; objectName: "coinsRushTapToContinue"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 140; width: 480; height: 130; visible: false; tone: Theme.blue; text: Texts.coinsRushTapToContinue }
+    TextButton { id: continueButton; objectName: "coinsRushTapToContinue"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 140; width: 640; height: 130; visible: false; tone: Theme.blue; text: Texts.coinsRushTapToContinue }
 }

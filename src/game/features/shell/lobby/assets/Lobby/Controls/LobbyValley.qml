@@ -72,7 +72,8 @@ Item {
     Smoke { lead: 1 / 3 }
     Smoke { lead: 2 / 3 }
 
-    Item { id: garden; x: 1300; y: 1180; width: 640; height: 380 }
+    // A tall screen scales the valley up; the garden keeps its size, so that it stays clear of the icons beside it.
+    Item { id: garden; x: 1300; y: 1180; width: 640; height: 380; transformOrigin: Item.Bottom; scale: 1 / Math.max(1, root.scale) }
 
     Item {
         x: 1885
