@@ -1,4 +1,5 @@
 import QtQuick
 import Wayfarer
 
-TutorialHint { text: Texts.applicationTutorColour }
+// High enough to leave the chooser's title above the colours in sight.
+TutorialHint { text: Texts.applicationTutorColour; gap: 160 }
