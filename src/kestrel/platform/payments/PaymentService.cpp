@@ -151,7 +151,9 @@ void PaymentService::OnPurchaseFinished(const std::string& storeId, bool purchas
     // The store delivers the purchase anew until this returns, and the pending entry is what grants it: a crash
     // between saving the rewards and saving the entry's release would grant it twice.
     Preferences::SaveTogether([&] {
-        if (!product) {
+        if (!product && !entry && m_ProcessingStorage.WasDelivered(transactionId)) {
+            m_Logger.Information("Already delivered: {0}, transaction {1}", storeId, transactionId);
+        } else if (!product) {
             m_Logger.Error("Can't find product for: {0}", DescribeEntry(storeId, entry));
         } else if (!rewards) {
             m_Logger.Error("Can't find reward for: {0}", DescribeEntry(storeId, entry));
@@ -163,10 +165,13 @@ void PaymentService::OnPurchaseFinished(const std::string& storeId, bool purchas
 
         const auto isSameProduct = [&](const OpenPurchasePtr& open) { return open->StoreId == storeId; };
         const bool isAnotherBuyerWaiting = std::ranges::count_if(m_OpenPurchases, isSameProduct) > 1;
-        if (IsSubscription(product))
+        if (IsSubscription(product)) {
             m_ProcessingStorage.Add(storeId, {entry->VirtualId, entry->Place, true});
-        else
+        } else {
             ReleaseEntry(storeId, isAnotherBuyerWaiting ? purchase->Replaced : std::nullopt);
+            if (rewards)
+                m_ProcessingStorage.AddDelivered(transactionId);
+        }
     });
 
     PaymentExtraArgs extraData = TakeExtraArgs(storeId, purchase);

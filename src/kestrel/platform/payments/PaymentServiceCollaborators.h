@@ -14,7 +14,8 @@ struct ProcessingPayment {
     RECORD(VirtualId, Place, OnceRewarded)
 };
 
-/// Purchases that the store has not answered yet, by store id. Every change is saved at once.
+/// Purchases that the store has not answered yet, by store id, and the transactions delivered last. Every change is
+/// saved at once.
 class IProcessingPaymentStorage {
 public:
     virtual ~IProcessingPaymentStorage() = default;
@@ -22,6 +23,11 @@ public:
     virtual void Add(const std::string& storeId, ProcessingPayment payment) = 0;
     virtual std::optional<ProcessingPayment> Get(const std::string& storeId) const = 0;
     virtual void Remove(const std::string& storeId) = 0;
+
+    /// The store finishes a transaction only after the game has saved its delivery, so a crash in between has the
+    /// store deliver it again at the next start, when its entry is gone.
+    virtual void AddDelivered(const std::string& transactionId) = 0;
+    virtual bool WasDelivered(const std::string& transactionId) const = 0;
 };
 
 class IPaymentServiceRewardsCallback {

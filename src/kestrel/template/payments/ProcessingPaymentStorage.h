@@ -28,10 +28,30 @@ public:
         Save();
     }
 
-    RECORD(m_Storage)
+    void AddDelivered(const std::string& transactionId) override
+    {
+        if (transactionId.empty() || WasDelivered(transactionId))
+            return;
+        m_Delivered.push_back(transactionId);
+        if (m_Delivered.size() > KeptDeliveries)
+            m_Delivered.erase(m_Delivered.begin());
+        Save();
+    }
+
+    bool WasDelivered(const std::string& transactionId) const override
+    {
+        return std::ranges::find(m_Delivered, transactionId) != m_Delivered.end();
+    }
+
+    RECORD(m_Storage, m_Delivered)
 
 private:
+    /// A redelivery comes at the next start, so only the last few are needed.
+    static constexpr std::size_t KeptDeliveries = 20;
+
     OrderedMap<std::string, StorageItem> m_Storage;
+    /// Oldest first.
+    std::vector<std::string> m_Delivered;
 };
 
 } // namespace Kestrel::Template::Features::Payments

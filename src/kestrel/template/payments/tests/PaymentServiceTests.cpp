@@ -42,12 +42,13 @@ TEST_F(PaymentServiceTest, APurchaseIsGrantedThenAnnouncedAndReported)
     RecordEvents();
     const auto request = Request("coins_1", {{"source", "lobby"}, {"id", "mine"}});
     EXPECT_EQ(Stored<ProcessingPaymentStorage>(),
-        R"({"m_Storage":{"wayfarer.coins_1":{"VirtualId":"coins_1","Place":"coins_1","OnceRewarded":false}}})");
+        R"({"m_Storage":{"wayfarer.coins_1":{"VirtualId":"coins_1","Place":"coins_1","OnceRewarded":false}},)"
+        R"("m_Delivered":[]})");
 
     EXPECT_EQ(Await(request)->Rewards, (PaymentRewardsList{{"Coins", 500}}));
     EXPECT_THAT(m_Events, ElementsAre("started", "initiated False", "purchased True 500", "ended"));
     EXPECT_THAT(m_Reasons, ElementsAre("coins_1"));
-    EXPECT_EQ(Stored<ProcessingPaymentStorage>(), R"({"m_Storage":{}})");
+    EXPECT_EQ(Stored<ProcessingPaymentStorage>(), R"({"m_Storage":{},"m_Delivered":["transaction-1"]})");
     EXPECT_TRUE(m_Container.Resolve<Kestrel::Template::UserData::IUserModelData>().IsPayer());
     EXPECT_EQ(m_Analytics.Last("payment_completed"),
         (RecordedAnalytics::Params{{"id", "mine"}, {"product_place", "coins_1"}, {"sku", "wayfarer.coins_1"},
@@ -74,7 +75,7 @@ TEST_F(PaymentServiceTest, FailuresCarryTheStoresReasonAndLeaveNothingBehind)
         SetStore(&StoreSettings::Fault, fault);
         EXPECT_EQ(Buy("coins_1"), State::Failed);
         EXPECT_EQ(m_Analytics.Last("payment_failed").at("error_message"), message);
-        EXPECT_EQ(Stored<ProcessingPaymentStorage>(), R"({"m_Storage":{}})");
+        EXPECT_EQ(Stored<ProcessingPaymentStorage>(), R"({"m_Storage":{},"m_Delivered":[]})");
     }
     EXPECT_THAT(m_Reasons, IsEmpty());
     EXPECT_THROW(Payments().Purchase(nullptr), ArgumentException);
@@ -137,6 +138,31 @@ TEST_F(PaymentServiceTest, WhatCannotBeAttributedGrantsNothing)
     Skip(60);
     EXPECT_THAT(m_Restored, IsEmpty());
     EXPECT_TRUE(m_Log.Contains("Product virtual id is empty. Ignoring event."));
+}
+
+TEST_F(PaymentServiceTest, APurchaseThatTheStoreDeliversAgainAfterACrashIsGrantedOnce)
+{
+    Launch();
+    const std::int64_t coins = Coins().CoinsAmount();
+    ASSERT_EQ(Buy("coins_1"), State::Purchased);
+    ASSERT_EQ(Coins().CoinsAmount(), coins + 500);
+    // Killed after the game had saved the delivery, before the store marked the transaction finished.
+    StoreLedger ledger = StoreLedger::Read();
+    ledger.Transactions.back().IsFinished = false;
+    ledger.Write();
+
+    Launch();
+    EXPECT_EQ(Coins().CoinsAmount(), coins + 500);
+    EXPECT_THAT(m_Restored, IsEmpty());
+    EXPECT_TRUE(m_Log.Contains("Already delivered: wayfarer.coins_1, transaction transaction-1"));
+    EXPECT_TRUE(StoreLedger::Read().Transactions.back().IsFinished);
+
+    // Only the last deliveries are kept.
+    for (int purchase = 0; purchase < 25; ++purchase)
+        Buy("coins_1");
+    const Json stored = Json::Parse(Stored<ProcessingPaymentStorage>());
+    EXPECT_EQ(stored["m_Delivered"].Elements().size(), 20u);
+    EXPECT_EQ(stored["m_Delivered"].Elements().back().AsString(), "transaction-26");
 }
 
 TEST_F(PaymentServiceTest, ADamagedCatalogueSellsNothingAndLosesNothing)
