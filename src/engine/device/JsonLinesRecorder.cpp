@@ -36,13 +36,21 @@ void JsonLinesRecorder::Record(Json entry) const
 std::vector<Json> JsonLinesRecorder::ReadAll() const
 {
     std::vector<Json> entries;
+    ForEach([&](const Json& entry) { entries.push_back(entry); });
+    return entries;
+}
+
+void JsonLinesRecorder::ForEach(const std::function<void(const Json&)>& visit) const
+{
     for (const auto& file : {m_OldFile, m_File}) {
-        for (const auto& line : Strings::Split(Files::Read(file).value_or(""), "\n")) {
-            if (auto entry = Json::TryParse(line))
-                entries.push_back(std::move(*entry));
+        const std::string text = Files::Read(file).value_or("");
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            if (const auto entry = Json::TryParse(std::string_view(text).substr(start, end - start)))
+                visit(*entry);
+            start = end + 1;
         }
     }
-    return entries;
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +19,9 @@ public:
 
     /// The entries that are kept, oldest first.
     std::vector<Json> ReadAll() const;
+    /// Hands each kept entry to `visit`, oldest first, holding one at a time: a record near its cap is far larger as
+    /// parsed entries than as text.
+    void ForEach(const std::function<void(const Json&)>& visit) const;
 
 private:
     std::filesystem::path m_File;

@@ -22,10 +22,10 @@ struct Receiver {
     {
         if (!Seen) {
             Seen.emplace();
-            for (const Json& entry : Recorder.ReadAll()) {
+            Recorder.ForEach([this](const Json& entry) {
                 if (const Json* digest = entry.Find("digest"))
                     Seen->insert(digest->AsString());
-            }
+            });
         }
         return *Seen;
     }
@@ -76,7 +76,7 @@ std::vector<ReceivedMessage> Received()
 {
     std::vector<ReceivedMessage> messages;
     std::map<std::string, std::size_t> byDigest;
-    for (const Json& entry : JsonLinesRecorder(RecordName).ReadAll()) {
+    JsonLinesRecorder(RecordName).ForEach([&](const Json& entry) {
         if (const Json* repeat = entry.Find("repeatOf")) {
             if (const auto found = byDigest.find(repeat->AsString()); found != byDigest.end())
                 ++messages[found->second].Repeats;
@@ -84,7 +84,7 @@ std::vector<ReceivedMessage> Received()
             byDigest[digest->AsString()] = messages.size();
             messages.push_back({entry["record"], FromJson<OrderedMap<std::string, std::string>>(entry["attributes"])});
         }
-    }
+    });
     return messages;
 }
 
