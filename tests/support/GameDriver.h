@@ -50,6 +50,8 @@ public:
     void Kill();
     void Restart();
     bool IsRunning() const { return m_Application != nullptr; }
+    /// How often the game has started, so that a watcher can tell a new run of it.
+    int StartCount() const { return m_StartCount; }
 
     /// Moves every clock, running or not. The game's next frame is an ordinary one, as after a phone's sleep.
     void Skip(double seconds);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <iostream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -27,6 +28,9 @@ a minute in which no tap does anything. Then it prints a script that wayfarer-dr
 
   --seed NUMBER      decides everything that happens (default: 1)
   --actions NUMBER   how many taps and other actions (default: 10000)
+  --report-every N   a line of progress and memory on standard error every N actions
+                     (default: 10000); the last lines say what the run reached, by count,
+                     and its resident memory over the run
   --script FILE      write the script there, failed or not, instead of printing it
   --no-restarts      one long run of the game, in which leaks add up
   --keep-going       print each unexpected error once, and fail only at the end
@@ -35,6 +39,10 @@ a minute in which no tap does anything. Then it prints a script that wayfarer-dr
                      level or a purchase is lost, or an analytics event never reaches the topic
                      or reaches it more often than the kills explain; a failed round shows
                      its screen and its steps
+  --profiles NUMBER  instead: plays two devices over one cloud in that many rounds of up to
+                     --actions each, ended by a quit or a kill; they sign into the same
+                     accounts, and a load that leaves a device with part of the cloud's state
+                     and part of its own fails
 )";
 
 int TakeNumber(CommandLine& commandLine, std::string_view name, int otherwise)
@@ -50,10 +58,12 @@ SoakOptions TakeOptions(CommandLine& commandLine)
     SoakOptions options;
     options.Seed = TakeNumber(commandLine, "--seed", options.Seed);
     options.Actions = TakeNumber(commandLine, "--actions", options.Actions);
+    options.ReportEvery = std::max(TakeNumber(commandLine, "--report-every", options.ReportEvery), 1);
     options.Restarts = !commandLine.TakeFlag("--no-restarts");
     options.KeepsGoing = commandLine.TakeFlag("--keep-going");
     options.ScriptFile = commandLine.TakeValue("--script").value_or("");
     options.Kills = TakeNumber(commandLine, "--kills", 0);
+    options.Profiles = TakeNumber(commandLine, "--profiles", 0);
     commandLine.RejectRest();
     return options;
 }
@@ -135,41 +145,79 @@ void KeepForReplay(
         (kept / "data").string(), (kept / "script").string());
 }
 
-/// Each round starts the game where the last one was killed. The last round only starts it and checks.
+/// What the kills cut short, by the last mark that the round wrote.
+struct KillMoments {
+    int Save = 0;
+    int Load = 0;
+    int Reinitialization = 0;
+    int Elsewhere = 0;
+
+    void Count(char lastMark)
+    {
+        ++(lastMark == KillMarks::SaveStarted        ? Save
+                : lastMark == KillMarks::LoadStarted ? Load
+                : lastMark == KillMarks::LoadWritten ? Reinitialization
+                                                     : Elsewhere);
+    }
+};
+
+/// Each round starts the game where the last one was killed. The last round only starts it and checks. Half the
+/// rounds start a cloud save or load early on, and are killed while it runs.
 bool SurviveKills(const SoakOptions& options)
 {
     const Files::TemporaryFolder scratch;
     const auto data = scratch.Path() / "data";
     const auto before = scratch.Path() / "before";
     Random chance(options.Seed);
+    KillMoments moments;
     for (int round = 0; round <= options.Kills; ++round) {
         // What the round starts from, to be kept for a replay should it fail.
         std::filesystem::remove_all(before);
         if (std::filesystem::exists(data))
             std::filesystem::copy(data, before, std::filesystem::copy_options::recursive);
+        const bool isLast = round == options.Kills;
+        const KillAim aim = isLast
+            ? KillAim::Anywhere
+            : std::array{KillAim::Anywhere, KillAim::Anywhere, KillAim::Save, KillAim::Load}[chance.Next(4)];
+        int reports[2];
+        if (pipe2(reports, O_NONBLOCK | O_CLOEXEC) != 0)
+            throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
         const pid_t child = fork();
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(reports[0]);
             setenv("TMPDIR", scratch.Path().c_str(), 1);
             PrintStackOnCrash();
-            std::_Exit(PlayUntilKilled(options, data, round) ? EXIT_SUCCESS : EXIT_FAILURE);
+            std::_Exit(PlayUntilKilled(options, data, round, aim, reports[1]) ? EXIT_SUCCESS : EXIT_FAILURE);
         }
+        close(reports[1]);
         if (child < 0)
             throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
 
-        // From before the game has shown anything to well into play.
-        const bool isLast = round == options.Kills;
-        const double seconds = 0.05 + chance.NextDouble() * 5;
+        // From before the game has shown anything to well into play, or soon after the aimed operation started.
+        bool awaitsAim = aim != KillAim::Anywhere;
+        double seconds = awaitsAim ? 8 : 0.05 + chance.NextDouble() * 5;
+        const double delay = chance.NextDouble() * (aim == KillAim::Load ? 1 : 0.1);
         int status = 0;
         bool hasEnded = false;
+        char lastMark = 0;
         for (double waited = 0; !hasEnded && (isLast || waited < seconds); waited += 0.01) {
             hasEnded = waitpid(child, &status, WNOHANG) == child;
+            for (char mark = 0; read(reports[0], &mark, 1) == 1;) {
+                lastMark = mark;
+                const bool isAimed = (aim == KillAim::Save && mark == KillMarks::SaveStarted)
+                    || (aim == KillAim::Load && mark == KillMarks::LoadStarted);
+                if (isAimed && std::exchange(awaitsAim, false))
+                    seconds = waited + delay;
+            }
             if (!hasEnded)
                 usleep(10'000);
         }
+        close(reports[0]);
         if (!hasEnded) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
+            moments.Count(lastMark);
         }
         const bool asExpected = isLast ? WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS
                                        : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
@@ -181,7 +229,9 @@ bool SurviveKills(const SoakOptions& options)
             return false;
         }
     }
-    std::cout << Format("seed {0}: {1} kills survived\n", options.Seed, options.Kills);
+    std::cout << Format("seed {0}: {1} kills survived, {2} during a cloud save, {3} during a load, {4} during a "
+                        "reinitialisation\n",
+        options.Seed, options.Kills, moments.Save, moments.Load, moments.Reinitialization);
     return true;
 }
 
@@ -189,6 +239,11 @@ bool Supervise(SoakOptions options)
 {
     if (options.Kills > 0)
         return SurviveKills(options);
+    if (options.Profiles > 0) {
+        // Each round's script is in the failure's report.
+        const Files::TemporaryFolder scratch;
+        return SoakInChild(options, scratch.Path());
+    }
 
     const Files::TemporaryFolder scratch;
     const bool printsScript = options.ScriptFile.empty();

@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "game/features/events/adsdailyprogress/IAdsDailyProgressService.h"
 #include "game/features/progress/lives/ILivesService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
 #include "kestrel/template/deleteuser/IDeleteUserService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
@@ -69,6 +70,17 @@ constexpr Trouble Troubles[] = {
     {"fault attribution SessionRetry", "fault attribution None"},
     {"fault attribution IdsStall", "fault attribution None"},
     {"fault database Error", "fault database None"},
+    {"fault database Stall", "fault database None"},
+    {"cloud-fault database Refuse", "cloud-fault database None"},
+    {"cloud-fault database Stall", "cloud-fault database None"},
+    {"cloud-fault database ServerError", "cloud-fault database None"},
+    {"cloud-fault delete-f refuse", "cloud-fault delete-f none"},
+    {"cloud-fault server Refuse", "cloud-fault server None"},
+    {"cloud-fault server Stall", "cloud-fault server None"},
+    {"cloud-fault server ServerError", "cloud-fault server None"},
+    // The server answers the next save with a reload of the player's state, or a move into another device's.
+    {"cloud-flag STATE F true", "cloud-flag STATE F clear"},
+    {"cloud-flag STATE M OTHER", "cloud-flag STATE M clear"},
 };
 
 /// The cloud's actions draw from chance of their own, so that they leave the rest of a seed's story as it was.
@@ -108,12 +120,14 @@ void Player::Arrive()
 void Player::Recover()
 {
     for (const char* remedy : {"online on", "fault store None", "fault config None", "fault signin None",
-             "fault consent None", "fault attribution None", "fault database None"})
+             "fault consent None", "fault attribution None", "fault database None", "cloud-fault database None",
+             "cloud-fault server None", "cloud-fault delete-f none"})
         m_Script.Run(remedy);
 }
 
 void Player::Act()
 {
+    FollowLevel();
     if (AppState::Current().IsQuitting())
         return Restart();
 
@@ -133,6 +147,26 @@ void Player::Act()
         PlayAtRandom(controls);
     if (OneIn(150))
         m_Script.Run("checkboard");
+}
+
+void Player::FollowLevel()
+{
+    const auto* progress =
+        m_Game.IsRunning() ? m_Game.Services().TryResolve<Features::UserProgress::IUserProgressService>() : nullptr;
+    if (!progress)
+        return;
+    const int level = progress->GetLevel();
+    if (m_FirstLevel == 0)
+        m_FirstLevel = level;
+    m_LevelsWon += m_LastLevel > 0 && level == m_LastLevel + 1 ? 1 : 0;
+    m_LastLevel = level;
+    m_HighestLevel = std::max(m_HighestLevel, level);
+}
+
+std::string Player::DescribeLevels() const
+{
+    return Format("levels: started at {0}, reached {1} at the highest, {2} won, now at {3}", m_FirstLevel,
+        m_HighestLevel, m_LevelsWon, m_LastLevel);
 }
 
 void Player::ChangeMood()
@@ -380,17 +414,37 @@ bool Player::TryCloudAction(const Controls& controls)
 
 void Player::CauseTrouble()
 {
-    ++m_Totals.Troubles;
     const Trouble trouble = AnyOf(Troubles);
+    const bool isFlag = Strings::Contains(trouble.Cause, "STATE");
+    // A flag needs a state in the cloud, which a fresh player gets with its first save.
+    if (isFlag && (!FlagsTheState || !m_Game.IsRunning() || PlayersState(m_Game).empty()))
+        return;
+    ++m_Totals.Troubles;
     m_Remedy = trouble.Remedy;
     m_HasHadTrouble = true;
-    m_Script.Run(trouble.Cause);
+    RunTrouble(trouble.Cause);
 }
 
 void Player::EndTrouble()
 {
     ++m_Totals.Troubles;
-    m_Script.Run(std::exchange(m_Remedy, {}));
+    RunTrouble(std::exchange(m_Remedy, {}));
+}
+
+void Player::RunTrouble(const std::string& line)
+{
+    std::string text = Strings::Replace(line, "OTHER", std::string(OtherDeviceState));
+    if (Strings::Contains(text, "STATE")) {
+        if (Strings::Contains(text, "clear")) {
+            text = Strings::Replace(text, "STATE", std::exchange(m_FlaggedState, {}));
+        } else {
+            // The flag may be carried out at any later save or start, even once it is cleared again.
+            m_FlaggedState = PlayersState(m_Game);
+            m_MayBeLoaded = true;
+            text = Strings::Replace(text, "STATE", m_FlaggedState);
+        }
+    }
+    m_Script.Run(text);
 }
 
 std::map<std::string, Player::Extra> Player::DueRewards()
@@ -460,8 +514,9 @@ void Player::Restart()
     const int purchasesBefore = DeliveredPurchases();
     const auto livesBefore = ReadLives();
     const auto dueRewards = DueRewards();
-    // A load cut short puts the device's own progress back, and one that has written its entries keeps them.
-    const bool wasLoading = IsLoadingState(m_Game);
+    // A load cut short puts the device's own progress back, and one that has written its entries keeps them. A
+    // flag on the player's state may load another progress as the game starts.
+    const bool wasLoading = IsLoadingState(m_Game) || std::exchange(m_MayBeLoaded, !m_FlaggedState.empty());
     const char* how = OneIn(2) ? "restart" : "kill";
     m_Script.Run(how);
     m_HasHadTrouble = !m_Remedy.empty();

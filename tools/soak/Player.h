@@ -49,6 +49,12 @@ public:
     bool HasHadTrouble() const { return m_HasHadTrouble; }
     /// Whether the player deleted the account since the last call, and so starts anew.
     bool TakeDeletion() { return std::exchange(m_HasDeleted, false); }
+    /// Whether the player's state is flagged in the cloud now and then, for a reload or a move into another state,
+    /// which a later save or start carries out and which brings the cloud's progress in place of what was played
+    /// meanwhile.
+    bool FlagsTheState = true;
+    /// The levels where the player started and the highest reached, and how many levels were won.
+    std::string DescribeLevels() const;
 
 private:
     enum class Mood { Careful, Curious, Frantic };
@@ -90,6 +96,9 @@ private:
     bool TryCloudAction(const Controls& controls);
     void CauseTrouble();
     void EndTrouble();
+    /// A trouble's line, with the player's state in the cloud for "STATE".
+    void RunTrouble(const std::string& line);
+    void FollowLevel();
     bool HasDeletedTheAccount();
     void Restart();
     int DeliveredPurchases();
@@ -130,6 +139,15 @@ private:
     std::string m_Remedy;
     bool m_HasHadTrouble = false;
     bool m_HasDeleted = false;
+
+    int m_FirstLevel = 0;
+    int m_HighestLevel = 0;
+    int m_LastLevel = 0;
+    int m_LevelsWon = 0;
+    /// The state that a flag was set on, while it may still be carried out.
+    std::string m_FlaggedState;
+    /// A flag was set since the game last started.
+    bool m_MayBeLoaded = false;
 
     std::size_t m_Fingerprint = 0;
     double m_LastChangeAt = 0;

@@ -6,7 +6,7 @@
 
 namespace Testing {
 
-Script::Script(GameDriver& game, const std::filesystem::path& file) : m_Game(game), m_File(file)
+Script::Script(GameDriver& game, const std::filesystem::path& file) : m_Game(game), m_Reach(game), m_File(file)
 {
     if (!m_File)
         throw DriveException("Can't write " + file.string());
@@ -15,7 +15,9 @@ Script::Script(GameDriver& game, const std::filesystem::path& file) : m_Game(gam
 void Script::Run(const std::string& line)
 {
     Note(line, "");
+    m_Reach.Count(line);
     RunDriveLine(m_Game, line, std::cerr);
+    m_Reach.Follow();
 }
 
 void Script::Note(std::string_view lines, std::string_view prefix)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Reach.h"
 #include "support/GameDriver.h"
 
 #include <fstream>
@@ -15,9 +16,12 @@ public:
     /// Writes down without running.
     void Note(std::string_view lines, std::string_view prefix = "# ");
     int LineCount() const { return m_LineCount; }
+    /// What the lines have reached of the game so far.
+    Reach& Reached() { return m_Reach; }
 
 private:
     GameDriver& m_Game;
+    Reach m_Reach;
     std::ofstream m_File;
     int m_LineCount = 0;
 };

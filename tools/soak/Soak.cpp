@@ -29,7 +29,10 @@ namespace Testing {
 namespace {
 
 constexpr unsigned HangSeconds = 180;
-constexpr int ReportEvery = 10'000;
+/// How often the memory is sampled for the run's last report.
+constexpr int SampleEvery = 1'000;
+/// How many of those the report shows.
+constexpr std::size_t ShownSamples = 20;
 
 /// What the game rightly logs as an error while the connection or a stand-in fails.
 constexpr std::string_view TroubleErrors[] = {
@@ -48,6 +51,7 @@ constexpr std::string_view TroubleErrors[] = {
     "[SocialNetworkGoogleSignIn] SignIn result has null or empty UserId",
     "Exception while network [GoogleSignIn] init",
     "Error in response of RequestTokenAndGameStateId: No internet connection",
+    "Error in response of RequestTokenAndGameStateId: HTTP status",
     "Timeout for RequestTokenAndGameStateId is triggered",
     "Error requesting adjust attribution for",
     "Error while processing Synchronization snapshot",
@@ -91,16 +95,59 @@ private:
     std::set<std::string> m_Seen;
 };
 
-std::string DescribeMemory()
-{
-    constexpr double Megabyte = 1024 * 1024;
-    long allPages = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    const auto heap = mallinfo2();
-    return Format("resident {0:0.0} MB, heap {1:0.0} MB", static_cast<double>(residentPages * getpagesize()) / Megabyte,
-        static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte);
-}
+struct Memory {
+    double ResidentMb = 0;
+    double HeapMb = 0;
+
+    static Memory Now()
+    {
+        constexpr double Megabyte = 1024 * 1024;
+        long allPages = 0;
+        long residentPages = 0;
+        std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+        const auto heap = mallinfo2();
+        return {static_cast<double>(residentPages * getpagesize()) / Megabyte,
+            static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte};
+    }
+
+    std::string Describe() const { return Format("resident {0:0.0} MB, heap {1:0.0} MB", ResidentMb, HeapMb); }
+};
+
+/// The memory at every so many actions, and what it says of growth.
+class MemoryRecord {
+public:
+    void Sample(int actions) { m_Samples.emplace_back(actions, Memory::Now()); }
+
+    /// Some samples spread over the run, then the range after the first fifth, which is warm-up.
+    std::string Describe() const
+    {
+        if (m_Samples.empty())
+            return "memory: no samples";
+        std::vector<std::string> shown;
+        const std::size_t step = std::max<std::size_t>(1, (m_Samples.size() + ShownSamples - 1) / ShownSamples);
+        for (std::size_t index = 0; index < m_Samples.size(); index += step)
+            shown.push_back(Format("{0} {1:0}", m_Samples[index].first, m_Samples[index].second.ResidentMb));
+        if ((m_Samples.size() - 1) % step != 0)
+            shown.push_back(Format("{0} {1:0}", m_Samples.back().first, m_Samples.back().second.ResidentMb));
+
+        const auto warm = m_Samples.begin() + static_cast<std::ptrdiff_t>(m_Samples.size() / 5);
+        const auto half = warm + (m_Samples.end() - warm) / 2;
+        const auto most = [](auto from, auto to, double Memory::* what) {
+            double found = 0;
+            for (auto sample = from; sample != to; ++sample)
+                found = std::max(found, sample->second.*what);
+            return found;
+        };
+        return Format("memory, resident MB by actions: {0}\n", Strings::Join(", ", shown))
+            + Format("after warm-up, the highest resident and heap MB of its first half {0:0.0} and {1:0.0}, of its "
+                     "second half {2:0.0} and {3:0.0}",
+                most(warm, half, &Memory::ResidentMb), most(warm, half, &Memory::HeapMb),
+                most(half, m_Samples.end(), &Memory::ResidentMb), most(half, m_Samples.end(), &Memory::HeapMb));
+    }
+
+private:
+    std::vector<std::pair<int, Memory>> m_Samples;
+};
 
 class CountingDriver : public GameDriver {
 public:
@@ -145,7 +192,9 @@ private:
     {
         alarm(HangSeconds);
         m_Game.Start();
+        m_Script.Reached().Follow();
         m_Player.Arrive();
+        m_Memory.Sample(0);
         while (m_ActionCount < m_Options.Actions) {
             alarm(HangSeconds);
             ++m_ActionCount;
@@ -154,17 +203,23 @@ private:
             m_Player.CheckLives();
             if (!m_Options.KeepsGoing)
                 m_Errors.Check();
-            if (m_ActionCount % ReportEvery == 0 && m_ActionCount < m_Options.Actions)
-                std::cerr << Totals() << '\n';
+            if (m_ActionCount % SampleEvery == 0)
+                m_Memory.Sample(m_ActionCount);
+            if (m_ActionCount % m_Options.ReportEvery == 0 && m_ActionCount < m_Options.Actions)
+                std::cerr << Totals() << std::endl;
         }
 
         // For comparing a replay with.
         m_Script.Note(CheckBalances(m_Game) + "\n" + DescribeBoard(m_Game), "#= ");
         CheckNoAnr();
+        m_Memory.Sample(m_ActionCount);
         const std::string totals = Totals();
         m_Game.Quit();
         m_Errors.Check();
-        std::cout << totals << '\n';
+        std::cout << totals << '\n'
+                  << m_Player.DescribeLevels() << '\n'
+                  << m_Script.Reached().Describe() << '\n'
+                  << m_Memory.Describe() << '\n';
     }
 
     /// Loads, ads, restarts and backgrounds are no reason for the frame loop to stand.
@@ -185,7 +240,7 @@ private:
             + Format("taps {0}, drags {1}, back keys {2}, clock jumps {3}, backgrounds {4}, faults switched {5}, "
                      "restarts {6}; ",
                 done.Taps, done.Drags, done.BackKeys, done.ClockJumps, done.Backgrounds, done.Troubles, done.Restarts)
-            + CheckBalances(m_Game) + "; " + DescribeMemory();
+            + CheckBalances(m_Game) + "; " + Memory::Now().Describe();
     }
 
     SoakOptions m_Options;
@@ -194,6 +249,7 @@ private:
     Script m_Script;
     Player m_Player;
     ErrorWatch m_Errors;
+    MemoryRecord m_Memory;
     int m_ActionCount = 0;
 };
 
@@ -493,14 +549,153 @@ bool ForgetDeletedPlayer(const std::filesystem::path& folder)
     return true;
 }
 
+/// The models that hold what a player owns and has reached, which a load must bring whole.
+constexpr std::string_view OwnedModels[] = {"UserProgressUserModel", "CurrencyCoinsUserModel", "BoosterUndoUserModel",
+    "BoosterShuffleUserModel", "BoosterMagnetUserModel", "BoosterEightCellUserModel"};
+
+/// Each entry of a state in the cloud, by its key.
+std::map<std::string, std::string> CloudEntries(const std::string& state)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& [key, fields] : Hosted::DocumentDatabase::PeekCollection("SyncProgress/" + state + "/State")) {
+        if (const Json* data = fields.Find("D"); data && data->IsString())
+            entries[key] = data->AsString();
+    }
+    return entries;
+}
+
+/// Watches each load of a state into the game: it leaves the cloud as it was, and once it has ended with the game
+/// under that state, the player owns what the cloud held, not part of it and part of what the device had before.
+class LoadWatch {
+public:
+    explicit LoadWatch(GameDriver& game) : m_Game(game) {}
+
+    /// Listens to a game that started since the last call.
+    void Follow()
+    {
+        using Kestrel::Platform::Synchronization::ISynchronizationService;
+        auto* sync = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart
+            ? m_Game.Services().TryResolve<ISynchronizationService>()
+            : nullptr;
+        if (!sync)
+            return;
+        m_FollowedStart = m_Game.StartCount();
+        m_Listening = std::make_unique<Owner>();
+        m_Target.clear();
+        sync->StateWillBeLoaded.Subscribe(m_Listening.get(), [this](const std::string& state) {
+            m_Target = state;
+            m_Cloud = CloudEntries(state);
+        });
+    }
+
+    /// After each action. Throws `DriveException` for a load that brought half of each. Counts the loads checked.
+    void Check()
+    {
+        if (m_Target.empty() || IsLoadingState(m_Game))
+            return;
+        const std::string target = std::exchange(m_Target, {});
+        if (CloudEntries(target) != m_Cloud)
+            throw DriveException(Format("A load of the state {0} changed its entries in the cloud", target));
+        // A load that failed gives the device its own progress back, as the kills check.
+        if (PlayersState(m_Game) != target)
+            return;
+        ++m_Checked;
+        for (const std::string_view model : OwnedModels) {
+            const std::string key = "UserModel-" + std::string(model);
+            const auto cloud = m_Cloud.find(key);
+            if (cloud == m_Cloud.end())
+                continue;
+            const auto local = Preferences::HasKey(key) ? Json::TryParse(Preferences::ValueText(key)) : std::nullopt;
+            if (local != Json::TryParse(cloud->second))
+                throw DriveException(Format("After a load of the state {0}, {1} holds {2} where the cloud has {3}",
+                    target, key, Preferences::HasKey(key) ? Preferences::ValueText(key) : "nothing", cloud->second));
+        }
+    }
+
+    int Checked() const { return m_Checked; }
+
+private:
+    GameDriver& m_Game;
+    int m_FollowedStart = 0;
+    std::unique_ptr<Owner> m_Listening;
+    std::string m_Target;
+    std::map<std::string, std::string> m_Cloud;
+    int m_Checked = 0;
+};
+
 } // namespace
+
+bool PlayTwoProfiles(const SoakOptions& options)
+{
+    const Files::TemporaryFolder scratch;
+    Random chance(options.Seed);
+    std::set<std::string> arrived;
+    int loads = 0;
+    for (int round = 0; round < options.Profiles; ++round) {
+        // Two devices, mostly in turns, that share one cloud and one world's clock.
+        const std::string profile = round < 2 ? (round == 0 ? "a" : "b") : (chance.Next(3) == 0 ? "b" : "a");
+        const int seed = options.Seed * 1000 + round;
+        CountingDriver game;
+        game.Options.Device.DataDir = scratch.Path() / profile;
+        game.Options.Device.HostedDir = scratch.Path() / "hosted";
+        game.Seed = seed;
+        const KeptClock clock(game.Clock, scratch.Path());
+        Script script(game, scratch.Path() / Format("round-{0}", round));
+        Player player(game, script, seed, false);
+        const ErrorWatch errors(player, script);
+        LoadWatch watch(game);
+        int action = 0;
+        try {
+            script.Note(Format("wayfarer-drive --seed {0} --data-dir DEVICE_{1} --hosted-dir HOSTED < THIS_FILE", seed,
+                Strings::ToUpper(profile)));
+            if (round > 0)
+                player.ExpectTrouble();
+            alarm(HangSeconds);
+            game.Start();
+            arrived.insert(profile).second ? player.Arrive() : player.Recover();
+            const int actions = 100 + chance.Next(std::max(options.Actions, 1));
+            // Each device signs into the one account at some moment, as a player who moves between them does.
+            const int signInAt = chance.Next(actions / 2);
+            bool hasSignedIn = false;
+            for (; action < actions; ++action) {
+                if (!hasSignedIn && action >= signInAt && game.IsRunning() && game.Sees("lobby")
+                    && !IsLoadingState(game)) {
+                    hasSignedIn = true;
+                    script.Run("cloud-signin Facebook");
+                    script.Run("wait 1");
+                    if (game.Sees("signInAccount1"))
+                        script.Run("tap signInAccount1");
+                }
+                watch.Follow();
+                alarm(HangSeconds);
+                player.Act();
+                clock.Save();
+                errors.Check();
+                watch.Check();
+                player.TakeDeletion();
+            }
+            loads += watch.Checked();
+            chance.Next(2) == 0 ? game.Quit() : game.Kill();
+            clock.Save();
+        } catch (const std::exception& error) {
+            std::cerr << Format("Round {0} on device {1}, action {2}: {3}\n", round, profile, action, error.what())
+                      << (game.IsRunning() ? "On screen:\n" + game.Tree() : "") << Format("Round {0} played:\n", round)
+                      << Files::Read(scratch.Path() / Format("round-{0}", round)).value_or("");
+            return false;
+        }
+    }
+    std::cout << Format("seed {0}: {1} rounds on two devices over one cloud; {2} loads of a state brought it whole\n",
+        options.Seed, options.Profiles, loads);
+    return true;
+}
 
 bool Soak(const SoakOptions& options)
 {
-    return Run(options).PlayToTheEnd();
+    return options.Profiles > 0 ? PlayTwoProfiles(options) : Run(options).PlayToTheEnd();
 }
 
-bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& folder, int round)
+bool PlayUntilKilled(
+    const SoakOptions& options, const std::filesystem::path& folder, int round, KillAim aim, int reports)
 {
     std::filesystem::create_directories(folder);
     const auto witnessFile = folder / WitnessFile;
@@ -513,6 +708,8 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
     const KeptClock clock(game.Clock, folder);
     Script script(game, folder / Format("round-{0}", round));
     Player player(game, script, seed, false);
+    // What was played under a flagged state is not kept, and a later round could not tell.
+    player.FlagsTheState = false;
     const ErrorWatch errors(player, script);
     try {
         if (round > 0)
@@ -543,6 +740,11 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
         Witness seen{Level(game), PurchaseCount(game), {}, Witness::Read(witnessFile).State};
         std::int64_t seenLeague = 0;
         std::int64_t seenBotPoints = 0;
+        char lastMark = 0;
+        const auto mark = [&](char what) {
+            lastMark = what;
+            [[maybe_unused]] const auto written = write(reports, &what, 1);
+        };
         // Told before a load writes anything, so that a kill during it finds the lines.
         const Owner watcher;
         const Kestrel::Platform::Synchronization::ISynchronizationService* watched = nullptr;
@@ -557,7 +759,19 @@ bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& fo
                     Witness::Write(leagueWitnessFile, "-1", "0");
                     seen = {Level(game), PurchaseCount(game)};
                     seenLeague = seenBotPoints = 0;
+                    mark(KillMarks::LoadStarted);
                 });
+                sync->StateLoaded.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::LoadWritten); });
+                sync->StateWillBeSaved.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::SaveStarted); });
+                sync->StateSaved.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::SaveEnded); });
+            }
+            if (lastMark == KillMarks::LoadWritten && !IsLoadingState(game))
+                mark(KillMarks::LoadEnded);
+            // The aimed operation, once the game has a screen to start it from.
+            if (aim != KillAim::Anywhere && game.IsRunning() && (game.Sees("lobby") || game.Sees("exitLevel"))
+                && !IsLoadingState(game)) {
+                script.Run(aim == KillAim::Save ? "cloud-save" : "cloud-load");
+                aim = KillAim::Anywhere;
             }
             if (const std::string state = PlayersState(game); state != seen.State && !IsLoadingState(game)) {
                 Witness::Write(witnessFile, "state", state);

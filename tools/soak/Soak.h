@@ -7,21 +7,44 @@ namespace Testing {
 struct SoakOptions {
     int Seed = 1;
     int Actions = 10'000;
+    /// How often a line of progress and memory goes to standard error.
+    int ReportEvery = 10'000;
     bool Restarts = true;
     /// An unexpected error fails the run only at its end.
     bool KeepsGoing = false;
     std::filesystem::path ScriptFile;
     /// When more than 0: that many rounds of play on one player, each ended by SIGKILL at a moment of chance.
     int Kills = 0;
+    /// When more than 0: that many rounds of play on two devices over one cloud, each of up to `Actions` and
+    /// ended by a quit or a kill.
+    int Profiles = 0;
 };
 
 /// Plays one run in this process, and prints its totals. False when it failed, as standard error explains.
 /// An action that does not return is ended, with the process, by SIGALRM.
 bool Soak(const SoakOptions& options);
 
+/// What a round of kills aims at: a moment of chance, or one while the cloud saves or loads.
+enum class KillAim { Anywhere, Save, Load };
+
+/// Written to a round's report descriptor as the cloud's operations start and end, so that the round's killer knows
+/// what it cut short.
+namespace KillMarks {
+inline constexpr char SaveStarted = 'S';
+inline constexpr char SaveEnded = 's';
+inline constexpr char LoadStarted = 'L';
+/// The entries are written; the models read them again while the reinitialising screen shows.
+inline constexpr char LoadWritten = 'l';
+inline constexpr char LoadEnded = 'r';
+} // namespace KillMarks
+
 /// One round of `SoakOptions::Kills`, on the player kept in `folder`: starts the game, checks that what an earlier
-/// round saw done is still there, and plays until it is killed. False when the check failed, as standard error
-/// explains.
-bool PlayUntilKilled(const SoakOptions& options, const std::filesystem::path& folder, int round);
+/// round saw done is still there, and plays until it is killed, starting the cloud's operation that the round aims at
+/// early on. It writes `KillMarks` to `reports`. False when the check failed, as standard error explains.
+bool PlayUntilKilled(
+    const SoakOptions& options, const std::filesystem::path& folder, int round, KillAim aim, int reports);
+
+/// `SoakOptions::Profiles`, in this process. False when a check failed, as standard error explains.
+bool PlayTwoProfiles(const SoakOptions& options);
 
 } // namespace Testing
