@@ -55,6 +55,7 @@ constexpr std::string_view TroubleErrors[] = {
     "Timeout for RequestTokenAndGameStateId is triggered",
     "Error requesting adjust attribution for",
     "Error while processing Synchronization snapshot",
+    "Error while loading state",
 };
 
 /// What the game's rules have it log as an error in play itself.
