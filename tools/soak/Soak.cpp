@@ -655,17 +655,24 @@ bool PlayTwoProfiles(const SoakOptions& options)
             game.Start();
             arrived.insert(profile).second ? player.Arrive() : player.Recover();
             const int actions = 100 + chance.Next(std::max(options.Actions, 1));
-            // Each device signs into the one account at some moment, as a player who moves between them does.
-            const int signInAt = chance.Next(actions / 2);
-            bool hasSignedIn = false;
+            // Each device signs into an account at some moment, as a player who moves between them does, and tries
+            // again a little later while the sheet does not come, as when the network is not ready yet.
+            int signInAt = chance.Next(actions / 2);
             for (; action < actions; ++action) {
-                if (!hasSignedIn && action >= signInAt && game.IsRunning() && game.Sees("lobby")
+                if (action >= signInAt && game.IsRunning() && (game.Sees("lobby") || game.Sees("exitLevel"))
                     && !IsLoadingState(game)) {
-                    hasSignedIn = true;
+                    signInAt = action + 20;
+                    // The devices' own account mostly, or the one of the third device's state in the cloud, so that
+                    // each moves between states.
+                    const std::string account = Format("signInAccount{0}", chance.Next(3) == 0 ? 4 : 1);
+                    script.Run("cloud-signout Facebook");
+                    script.Run("wait 1");
                     script.Run("cloud-signin Facebook");
                     script.Run("wait 1");
-                    if (game.Sees("signInAccount1"))
-                        script.Run("tap signInAccount1");
+                    if (game.Sees(account)) {
+                        script.Run("tap " + account);
+                        signInAt = actions;
+                    }
                 }
                 watch.Follow();
                 alarm(HangSeconds);
@@ -676,6 +683,8 @@ bool PlayTwoProfiles(const SoakOptions& options)
                 player.TakeDeletion();
             }
             loads += watch.Checked();
+            std::cerr << Format("round {0} on device {1}: state {2}, level {3}, {4} loads checked\n", round, profile,
+                PlayersState(game), Level(game), watch.Checked());
             chance.Next(2) == 0 ? game.Quit() : game.Kill();
             clock.Save();
         } catch (const std::exception& error) {

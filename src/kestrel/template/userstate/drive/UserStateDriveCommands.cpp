@@ -38,6 +38,13 @@ void SignIn(GameDriver& game, DriveArguments& arguments)
         service->SignInIntoNetwork(network);
 }
 
+void SignOut(GameDriver& game, DriveArguments& arguments)
+{
+    const std::string network = arguments.Word();
+    if (auto* service = IdleService(game))
+        service->SignOutFromNetwork(network);
+}
+
 /// A progress that another device saved: its level and coins in the cloud, and a Facebook account linked to it.
 void OtherDevice(GameDriver&, DriveArguments& arguments)
 {
@@ -64,6 +71,7 @@ void OtherDevice(GameDriver&, DriveArguments& arguments)
 DRIVE_COMMAND("cloud-save", "", "starts a save of the player's state to the cloud", Save)
 DRIVE_COMMAND("cloud-load", "[STATE]", "starts a load of the player's own cloud state, or of another", Load)
 DRIVE_COMMAND("cloud-signin", "NETWORK", "starts a sign-in, which loads the account's state or saves under it", SignIn)
+DRIVE_COMMAND("cloud-signout", "NETWORK", "starts a sign-out of a network; the player keeps its state", SignOut)
 DRIVE_COMMAND("cloud-other-device", "STATE ACCOUNT LEVEL COINS",
     "puts another device's progress into the cloud, linked to a sample Facebook account", OtherDevice)
 
