@@ -55,10 +55,11 @@ protected:
         UntilBoardReady(*this);
     }
 
-    std::string Record(int chunk = 3) const
+    /// A request times out after `timeout` real seconds, and its events are kept to be sent again.
+    std::string Record(int chunk = 3, int timeout = 2) const
     {
-        return Format(R"({{"PubSubUrl": "{0}", "PubSubApiKey": "", "RestoreChuckSize": {1}, "RequestTimeout": 2}})",
-            m_Server.Url("/publish"), chunk);
+        return Format(R"({{"PubSubUrl": "{0}", "PubSubApiKey": "", "RestoreChuckSize": {1}, "RequestTimeout": {2}}})",
+            m_Server.Url("/publish"), chunk, timeout);
     }
 
     std::vector<Publish> Published() const
@@ -104,6 +105,16 @@ protected:
                 numbers.insert(std::stoi(number->second));
         }
         return numbers;
+    }
+
+    /// How many more times the events have been published than once.
+    std::size_t Repeats() const
+    {
+        const auto numbers = PublishedNumbers();
+        std::size_t repeats = 0;
+        for (auto number = numbers.begin(); number != numbers.end(); number = numbers.upper_bound(*number))
+            repeats += numbers.count(*number) - 1;
+        return repeats;
     }
 
     std::multiset<int> PublishedNumbers() const
@@ -224,7 +235,9 @@ TEST_F(PubSubLoopbackJourney, AnHttpErrorDropsABatchAndATimeOutKeepsIt)
 
 TEST_F(PubSubLoopbackJourney, AKillDuringARequestLosesNothingAndRepeatsOnlyThatBatch)
 {
-    StartWithTheTopic(Record());
+    // A request whose answer is lost is rightly sent again: on a busy machine that happens before the kill too, and
+    // those repeats are not the kill's.
+    StartWithTheTopic(Record(3, 60));
     PumpUntil([&] { return !Published().empty() && RestorationLines() == 0; }, [&] { Frames(); });
     Wait(2);
 
@@ -232,7 +245,8 @@ TEST_F(PubSubLoopbackJourney, AKillDuringARequestLosesNothingAndRepeatsOnlyThatB
     const auto before = Published().size();
     PlaySomeTiles(2);
     PumpUntil([&] { return Published().size() > before; }, [&] { Frames(); });
-    // Every request since the answers stopped is cut off: a slow frame can let the first time out and be sent again.
+    const std::size_t repeatedBefore = Repeats();
+    // Every request since the answers stopped is cut off.
     const auto published = Published();
     const std::size_t cutOff = std::accumulate(published.begin() + static_cast<std::ptrdiff_t>(before), published.end(),
         std::size_t{0}, [](std::size_t sum, const auto& publish) { return sum + publish.Numbers.size(); });
@@ -248,12 +262,9 @@ TEST_F(PubSubLoopbackJourney, AKillDuringARequestLosesNothingAndRepeatsOnlyThatB
             return std::ranges::all_of(HostedNumbers(), [&](int number) { return published.contains(number); });
         },
         [&] { Frames(); });
-    std::size_t repeats = 0;
-    const auto numbers = PublishedNumbers();
-    for (const int number : HostedNumbers())
-        repeats += numbers.count(number) - 1;
-    EXPECT_LE(repeats, cutOff) << "only the batches whose answers the kill cut off come twice; cut off: "
-                               << published.size() - before << " requests";
+    EXPECT_LE(Repeats() - repeatedBefore, cutOff)
+        << "only the batches whose answers the kill cut off come twice; cut off: " << published.size() - before
+        << " requests";
 }
 
 TEST_F(PubSubLoopbackJourney, WithoutItsRecordNothingIsSent)
