@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <iostream>
 
@@ -146,6 +147,43 @@ void VisitRealWindow(Renderer renderer, QSGRendererInterface::GraphicsApi api)
         throw Exception("Another renderer drew the window");
 }
 
+/// The scene's colour changes four times in each frame of the game, as taps and timers change what is shown between
+/// frames: the window is drawn once a frame all the same, after it.
+Task<> WatchFrames()
+{
+    const ScopeGuard leave([] { AppState::Current().Quit(); });
+    co_await Wait::Until([] { return Stage::Current().SceneFile() && Stage::Current().Window().isExposed(); });
+    QQuickItem* scene = Stage::Current().SceneFile().Item();
+    int shade = 0;
+    QTimer changes;
+    changes.callOnTimeout([&] { scene->setProperty("color", QColor(0, 0, ++shade % 200)); });
+    changes.start(4);
+    int drawn = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    const long long first = Time::FrameCount();
+    co_await Wait::Seconds(1);
+    const long long frames = Time::FrameCount() - first;
+    QObject::disconnect(counting);
+    if (drawn > frames + 1 || drawn < frames / 2 || shade < 2 * frames)
+        throw Exception(Format("{0} drawings in {1} frames with {2} changes", drawn, frames, shade));
+}
+
+void WatchRealWindow()
+{
+    const VirtualDisplay display;
+    qputenv("DISPLAY", display.Name());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const QtHost host(Renderer::Software);
+    const Files::TemporaryFolder folder;
+    SystemClock clock;
+    Application application(
+        clock, {{folder.Path()}, "Corner", [](Container&) { Resources::Override("Scenes/Corner.qml", CornerScene); }});
+    const Task<> watch = WatchFrames();
+    application.Run();
+    watch.Result();
+}
+
 /// A process has one display and one renderer for life, so each visit gets a process of its own.
 void ExpectVisitToSucceed(Renderer renderer, QSGRendererInterface::GraphicsApi api)
 {
@@ -156,6 +194,12 @@ void ExpectVisitToSucceed(Renderer renderer, QSGRendererInterface::GraphicsApi a
 TEST(WindowJourney, TheSoftwareRendererTakesClicksAndKeepsItsLayoutWhenResized)
 {
     ExpectVisitToSucceed(Renderer::Software, QSGRendererInterface::Software);
+}
+
+TEST(WindowJourney, ChangesBetweenTheGamesFramesAreDrawnOnceAFrame)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((WatchRealWindow(), std::_Exit(0)), testing::ExitedWithCode(0), "");
 }
 
 TEST(WindowJourney, OpenGlTakesClicksAndKeepsItsLayoutWhenResized)

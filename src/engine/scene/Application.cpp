@@ -104,6 +104,7 @@ void Application::Run()
     frames.callOnTimeout([&] {
         const double now = Time::Real();
         Step(std::min(now - std::exchange(lastFrame, now), LongestFrame));
+        m_Stage->DrawIfChanged();
         if (g_IsToldToEnd || !window.isVisible() || AppState::Current().IsQuitting() || m_Stage->SceneName().empty())
             loop.quit();
         if (frames.interval() != FrameMilliseconds())

@@ -112,9 +112,23 @@ protected:
             if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat())
                 Input::Current().KeyReleased.SafeInvoke(key.key(), key.modifiers().toInt());
             break;
+        case QEvent::UpdateRequest:
+            // Off screen the stage draws at its own frames anyway.
+            if (!m_Stage.m_RenderControl) {
+                m_Stage.m_IsChanged = true;
+                return true;
+            }
+            break;
         default: break;
         }
         return QQuickWindow::event(event);
+    }
+
+public:
+    void Draw()
+    {
+        QEvent request(QEvent::UpdateRequest);
+        QQuickWindow::event(&request);
     }
 
 private:
@@ -265,6 +279,18 @@ void Stage::FitCanvas()
     m_SceneHolder->setSize(size);
     Screen::Current().SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()),
         static_cast<float>(scale * m_Window->devicePixelRatio()));
+}
+
+void Stage::DrawIfChanged()
+{
+    // The frames' timer is not exact, and a frame that came a little early must not wait for the next.
+    constexpr double Slack = 0.004;
+    const double now = Time::Real();
+    if (!m_IsChanged || now - m_LastDrawn < 1.0 / Screen::Current().TargetFrameRate() - Slack)
+        return;
+    m_IsChanged = false;
+    m_LastDrawn = now;
+    static_cast<GameWindow&>(*m_Window).Draw();
 }
 
 void Stage::EndFrame()

@@ -49,6 +49,11 @@ public:
     /// asks for nothing.
     long long FrameRequests() const { return m_FrameRequests; }
 
+    /// A window on the screen is drawn here, after a frame of the game, if anything in it has changed since it was last
+    /// drawn, and at most at the frame rate. Qt would draw it a moment after each change, so that a tap, a timer or a
+    /// picture that comes between two frames of the game cost a drawing of their own.
+    void DrawIfChanged();
+
     /// In the window's pixels.
     void Resize(int width, int height);
     QImage Grab();
@@ -71,6 +76,8 @@ private:
     std::string m_SceneName;
     SceneObject m_SceneFile;
     long long m_FrameRequests = 0;
+    bool m_IsChanged = false;
+    double m_LastDrawn = -1;
 };
 
 } // namespace Engine

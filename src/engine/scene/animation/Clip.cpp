@@ -1,5 +1,9 @@
 #include "engine/scene/animation/Clip.h"
 
+#include "engine/core/Time.h"
+
+#include <cmath>
+
 namespace Engine {
 
 REGISTER_QML_TYPE(Clip)
@@ -37,6 +41,7 @@ std::vector<ClipBehaviour*> Clip::Behaviours() const
 void Clip::Start(QObject* defaultTarget)
 {
     m_Time = 0;
+    m_ShownStep = StepNow();
     m_HasEnded = false;
     m_Length = Prepare(defaultTarget, DefaultDuration);
     m_Keyframes = {this};
@@ -72,7 +77,11 @@ std::vector<ClipEvent*> Clip::Advance(double milliseconds)
 {
     m_Time += milliseconds;
     const bool isPastKeys = m_Time >= m_Length - Tolerance;
-    ShowAll(isPastKeys ? m_Length + Tolerance : m_Time);
+    const long long step = StepNow();
+    if (isPastKeys)
+        ShowAll(m_Length + Tolerance);
+    else if (m_Rate <= 0 || std::exchange(m_ShownStep, step) != step)
+        ShowAll(m_Time);
     m_HasEnded = isPastKeys && std::ranges::none_of(m_Animations, IsRunning);
 
     std::vector<ClipEvent*> passed;
@@ -83,6 +92,12 @@ std::vector<ClipEvent*> Clip::Advance(double milliseconds)
         return isDue;
     });
     return passed;
+}
+
+long long Clip::StepNow() const
+{
+    // Steps of the game's clock, not of the clip's, so that all clips of one rate change in the same frames.
+    return m_Rate > 0 ? static_cast<long long>(std::floor(Time::Now() * m_Rate)) : 0;
 }
 
 void Clip::Stop(bool jumpToEnd)

@@ -59,6 +59,10 @@ class Clip : public Keyframes {
     Q_PROPERTY(bool blend MEMBER m_Blends)
     /// Each layer plays one clip at a time.
     Q_PROPERTY(int layer MEMBER m_Layer)
+    /// How many poses a second it shows; by default one at every frame. A slow motion of something large, such as a
+    /// sway that goes on while a popup is open, looks the same at a few poses a second, and each pose is drawn anew.
+    /// All clips of one rate change their poses in the same frames.
+    Q_PROPERTY(double rate MEMBER m_Rate)
     Q_PROPERTY(QQmlListProperty<QObject> content READ Content)
     Q_CLASSINFO("DefaultProperty", "content")
 
@@ -87,6 +91,7 @@ private:
     void Stop(bool jumpToEnd);
     void SetPaused(bool isPaused);
     void ShowAll(double time);
+    long long StepNow() const;
 
     QString m_Name;
     QString m_Trigger;
@@ -96,12 +101,14 @@ private:
     bool m_IsLooping = false;
     bool m_Blends = false;
     int m_Layer = 0;
+    double m_Rate = 0;
     QList<QObject*> m_Content;
 
     std::vector<Keyframes*> m_Keyframes;
     std::vector<QObject*> m_Animations;
     std::vector<ClipEvent*> m_ComingEvents;
     double m_Time = 0;
+    long long m_ShownStep = -1;
     double m_Length = 0;
     bool m_HasEnded = false;
     bool m_ConditionHeld = false;

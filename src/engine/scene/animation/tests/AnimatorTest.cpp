@@ -3,6 +3,8 @@
 
 #include <QQuickItem>
 
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -79,6 +81,33 @@ TEST_F(AnimatorTest, KeysTakeTheirOwnTimesAndSwitchesJump)
     EXPECT_FALSE(m_Box->clip());
     Advance(0.4);
     EXPECT_TRUE(m_Box->clip());
+}
+
+TEST_F(AnimatorTest, ClipsWithARateChangeTheirPosesTogetherAFewTimesASecondAndEndInTheirLastOnes)
+{
+    Make(R"(initial: "Slide"
+        Clip { name: "Slide"; x: [0, 100]; duration: 1000; rate: 10; easing.type: Easing.Linear; next: "Rest" }
+        Clip { name: "Rest" })");
+    StepFrames(7);
+    const SceneObject other = Show(R"(Rectangle { Animator {
+        initial: "Turn"; Clip { name: "Turn"; loop: true; rotation: [0, 360]; duration: 3000; rate: 10 } } })");
+    std::set<double> poses;
+    int moves = 0;
+    int turnsAlone = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const double x = m_Box->x();
+        const double turn = other->rotation();
+        StepFrames();
+        poses.insert(m_Box->x());
+        moves += m_Box->x() != x;
+        turnsAlone += m_Box->x() == x && other->rotation() != turn;
+    }
+    EXPECT_EQ(turnsAlone, 0);
+    EXPECT_GE(moves, 6);
+    EXPECT_LE(moves, 8);
+    StepFrames(20);
+    EXPECT_EQ(m_Box->x(), 100);
+    EXPECT_THAT(m_Heard, ElementsAre("+Slide", "-Slide", "+Rest", "-Rest"));
 }
 
 TEST_F(AnimatorTest, SurvivesBeingUnloadedByQmlInMidClip)

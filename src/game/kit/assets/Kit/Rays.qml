@@ -1,8 +1,8 @@
 import QtQuick
 import Wayfarer
 
-// Slowly turning sunbeams behind a prize. They turn so slowly that a step every fifth frame looks the same as one at
-// every frame, and a turned picture this large is costly to draw.
+// Slowly turning sunbeams behind a prize. They turn so slowly that twelve steps a second look the same as one at every
+// frame, and a turned picture this large is costly to draw.
 Icon {
     id: root
 
@@ -10,10 +10,8 @@ Icon {
     size: 640
     color: Theme.highlight
 
-    Timer {
-        interval: 1000 / 12
-        repeat: true
-        running: root.visible
-        onTriggered: root.rotation = (root.rotation + 360 * interval / 24000) % 360
+    Animator {
+        initial: "Turn"
+        Clip { name: "Turn"; loop: true; rotation: [0, 360]; duration: 24000; rate: 12; easing.type: Easing.Linear }
     }
 }

@@ -29,7 +29,8 @@ Item {
             Keyframes { target: praise; scale: [0, 1]; rotation: [-14, 0]; delay: 480; duration: 400; easing.type: Easing.OutBack }
             ClipEvent { at: 300; onFired: stars.play() }
         }
-        Clip { name: "Sway"; loop: true; target: cat; rotation: [0, 3, 0, -3, 0]; duration: 2600; easing.type: Easing.Linear }
+        // Twelve poses a second: a turned picture this large costs much to draw.
+        Clip { name: "Sway"; loop: true; target: cat; rotation: [0, 3, 0, -3, 0]; duration: 2600; rate: 12; easing.type: Easing.Linear }
         Clip { name: "Leave"; target: cat; scale: 0; duration: 110 }
         Clip {
             when: "Aside"; layer: 1; duration: 380
