@@ -168,7 +168,10 @@ void ParticleEffect::Tick()
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
     if (m_IsEmitting)
         Emit(seconds);
-    update();
+    const long long step =
+        m_DrawRate > 0 ? static_cast<long long>(std::floor(Time::Now() * m_DrawRate)) : Time::FrameCount();
+    if (std::exchange(m_DrawnStep, step) != step)
+        update();
 
     if (!IsPlaying()) {
         Rest();
@@ -285,6 +288,8 @@ Confetti::Confetti()
     m_Spread = 100;
     m_Gravity = 800;
     m_Drag = 1.4;
+    // It rains over the whole window, and each of its frames draws again all that lies under the paper.
+    m_DrawRate = 30;
 }
 
 Trail::Trail()

@@ -73,6 +73,9 @@ protected:
     double m_Spread = 360;
     double m_Gravity = 0;
     double m_Drag = 0;
+    /// How many times a second it is drawn, at the same steps of the game's clock for all; by default at every frame.
+    /// Its particles move at every frame all the same.
+    double m_DrawRate = 0;
 
 private:
     struct Particle {
@@ -100,6 +103,7 @@ private:
     std::vector<Particle> m_Particles;
     bool m_IsEmitting = false;
     bool m_IsStarting = false;
+    long long m_DrawnStep = -1;
     double m_Elapsed = 0;
     double m_Owed = 0;
     QPointF m_LastCorner;

@@ -1,4 +1,5 @@
 #include "engine/scene/effects/ParticleEffect.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "support/SceneTest.h"
 
@@ -45,6 +46,22 @@ TEST_F(ParticleEffectTest, ParticlesThatJoinLaterAreDrawnInTheSamePlace)
         Frames();
         EXPECT_FALSE(HasRed(fountain, {300, 300, 400, 400}));
     }
+}
+
+TEST_F(ParticleEffectTest, ConfettiIsDrawnThirtyTimesASecond)
+{
+    const SceneObject rain = Show("Confetti { width: 1080; colors: ['red'] }");
+    StepFrames(6);
+    int drawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const long long requests = Stage::Current().FrameRequests();
+        StepFrames();
+        drawn += Stage::Current().FrameRequests() != requests;
+        rain->window()->grabWindow();
+    }
+    EXPECT_GE(drawn, 29);
+    EXPECT_LE(drawn, 31);
+    EXPECT_TRUE(rain.Get<ParticleEffect>()->IsPlaying());
 }
 
 TEST_F(ParticleEffectTest, ATrailStaysBehindWhatMoves)
