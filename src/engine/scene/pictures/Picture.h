@@ -70,7 +70,6 @@ signals:
 
 protected:
     Raster Rasterise(qreal scale) override;
-    void Foresee(qreal scale) override { Rasterise(scale); }
     void componentComplete() override;
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

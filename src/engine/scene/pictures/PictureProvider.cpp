@@ -1,7 +1,6 @@
 #include "engine/scene/pictures/PictureProvider.h"
 
 #include "engine/core/Resources.h"
-#include "engine/core/ScopeGuard.h"
 
 #include <QCache>
 
@@ -10,10 +9,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-
-#include <algorithm>
-#include <atomic>
-#include <thread>
 #include <unordered_map>
 
 namespace Engine::PictureProvider {
@@ -238,26 +233,20 @@ QImage Bitmap(const QString& source)
     });
 }
 
-/// Safe on any thread: `path` is the document's file, or empty for an inline document.
-QImage DrawVector(const QString& source, const QString& path, QSize pixels)
-{
-    QSvgRenderer renderer;
-    if (!(path.isEmpty() ? renderer.load(source.toUtf8()) : renderer.load(path)))
-        return {};
-    QImage image = Blank(pixels);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
 QImage Draw(const QString& source, QSize pixels)
 {
     if (!IsVector(source)) {
         const QImage bitmap = Bitmap(source);
         return bitmap.isNull() ? bitmap : bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    return DrawVector(source, IsInline(source) ? QString() : PathOf(source), pixels);
+    QSvgRenderer renderer;
+    if (!Load(renderer, source))
+        return {};
+    QImage image = Blank(pixels);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
 }
 
 QImage Tinted(QImage image, const Tint& tint)
@@ -274,35 +263,6 @@ QImage Tinted(QImage image, const Tint& tint)
         }
     }
     return image;
-}
-
-/// A drawing asked for inside DrawAhead, and what is made of it.
-struct Order {
-    QString Source;
-    QString Path;
-    QSize Pixels;
-    Tint Shade;
-    QImage Plain;
-    QImage Tinted;
-
-    bool IsTinted() const { return Shade.Color.rgba() != 0xffffffff || Shade.IsGrey; }
-    Key PlainKey() const { return {Source, Pixels}; }
-    Key TintedKey() const { return {Source, Pixels, Shade.Color.rgba(), Shade.IsGrey}; }
-};
-
-/// While DrawAhead asks, where its drawings are noted.
-std::vector<Order>*& Orders()
-{
-    static std::vector<Order>* orders = nullptr;
-    return orders;
-}
-
-void Fill(Order& order)
-{
-    if (order.Plain.isNull())
-        order.Plain = DrawVector(order.Source, order.Path, order.Pixels);
-    if (order.IsTinted() && !order.Plain.isNull())
-        order.Tinted = Tinted(order.Plain, order.Shade);
 }
 
 } // namespace
@@ -331,63 +291,10 @@ QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep)
     if (pixels.isEmpty())
         return {};
     pixels = pixels.boundedTo({MaxSide, MaxSide});
-    // What passes is made when it is drawn, and only then.
-    std::vector<Order>* const orders = Orders();
-    if (orders && keep == Keep::No)
-        return {};
-    if (orders && IsVector(source)) {
-        Order order{source, IsInline(source) ? QString() : PathOf(source), pixels, tint};
-        if (const QImage* known = Images().Find(order.IsTinted() ? order.TintedKey() : order.PlainKey()))
-            return *known;
-        if (const QImage* plain = Images().Find(order.PlainKey()))
-            order.Plain = *plain;
-        const auto isSame = [&](const Order& other) {
-            return other.Source == source && other.Pixels == pixels && other.Shade.Color == tint.Color
-                && other.Shade.IsGrey == tint.IsGrey;
-        };
-        if (std::ranges::none_of(*orders, isSame))
-            orders->push_back(std::move(order));
-        return {};
-    }
     const auto plain = [&] { return Cached({source, pixels}, keep, [&] { return Draw(source, pixels); }); };
     if (tint.Color.rgba() == 0xffffffff && !tint.IsGrey)
         return plain();
     return Cached({source, pixels, tint.Color.rgba(), tint.IsGrey}, keep, [&] { return Tinted(plain(), tint); });
-}
-
-void DrawAhead(const std::function<void()>& ask)
-{
-    std::vector<Order> orders;
-    Orders() = &orders;
-    {
-        const ScopeGuard stop([] { Orders() = nullptr; });
-        ask();
-    }
-    if (orders.empty())
-        return;
-
-    // The window's thread draws too, and a single drawing is made on it alone.
-    constexpr std::size_t MostThreads = 8;
-    const auto threads =
-        std::min({orders.size(), MostThreads, std::size_t{std::max(1U, std::thread::hardware_concurrency())}});
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < orders.size(); index = next++)
-            Fill(orders[index]);
-    };
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t worker = 1; worker < threads; ++worker)
-            workers.emplace_back(work);
-        work();
-    }
-    for (const Order& order : orders) {
-        if (order.Plain.isNull())
-            continue;
-        Images().Add(order.PlainKey(), order.Plain);
-        if (order.IsTinted())
-            Images().Add(order.TintedKey(), order.Tinted);
-    }
 }
 
 qsizetype UnusedBytes()

@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
-
 // Turns picture sources into images, once for each size and tint. A source is one of
 //   "Kit/Icons/Coin"    an asset key; ".svg" and ".png" may be left out
 //   "emoji:🍓"          a glyph of the colour emoji font
@@ -27,11 +25,6 @@ enum class Keep { Yes, No };
 // The picture stretched to `pixels`; null when the source cannot be read. Everyone who asks for a picture that is still
 // shown gets that same image; of the pictures that nothing shows, only the most recently used few are kept.
 QImage Get(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep = Keep::Yes);
-
-// Runs `ask`, in which every Get of a drawing that is not kept yet gives a null image and is noted instead, and then
-// draws all that were noted at once, each on a thread of its own, and keeps them: the pictures of a screen that comes
-// up are drawn side by side. Bitmaps and emoji are read as they are asked for.
-void DrawAhead(const std::function<void()>& ask);
 
 // The memory of the kept pictures that nothing shows.
 qsizetype UnusedBytes();

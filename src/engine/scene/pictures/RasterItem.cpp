@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/pictures/PictureProvider.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QAbstractAnimation>
@@ -124,12 +123,6 @@ private:
                 m_NextLook.stop();
             else if (m_NextLook.state() != QAbstractAnimation::Running)
                 m_NextLook.start();
-            PictureProvider::DrawAhead([this] {
-                for (RasterItem* item : std::as_const(Items)) {
-                    if (item->m_IsStale && item->isVisible() && !item->size().isEmpty())
-                        item->Foresee(item->RasterScale());
-                }
-            });
         });
     }
 
@@ -202,11 +195,6 @@ qreal RasterItem::CanvasScale() const
     return std::max(fit * window()->effectiveDevicePixelRatio(), MinScale);
 }
 
-qreal RasterItem::RasterScale() const
-{
-    return m_RasterScale > 0 ? m_RasterScale : CanvasScale();
-}
-
 bool RasterItem::IsPassing() const
 {
     // A picture that springs in will most likely end at the scale of the canvas, but one that grows or shrinks by its
@@ -267,7 +255,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     const bool isNewImage = std::exchange(m_IsStale, false);
     if (isNewImage) {
         m_RasterSize = size();
-        m_Raster = m_RasterSize.isEmpty() ? Raster{} : Rasterise(RasterScale());
+        m_Raster = m_RasterSize.isEmpty() ? Raster{} : Rasterise(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
     }
     if (m_Raster.Image.isNull() || size().isEmpty()) {
         delete node;

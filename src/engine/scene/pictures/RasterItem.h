@@ -28,9 +28,6 @@ protected:
 
     // `scale` is the number of screen pixels for one unit of the item.
     virtual Raster Rasterise(qreal scale) = 0;
-    // Asks the picture provider for what Rasterise will ask, inside PictureProvider::DrawAhead, so that the pictures
-    // of all items that are about to be drawn are made side by side.
-    virtual void Foresee(qreal /*scale*/) {}
 
     // The content has changed: rasterise again before the next frame. A content that changes at frame after frame,
     // as a colour or an amount that is being animated, is passing until it holds still for a frame.
@@ -53,8 +50,6 @@ private:
     bool FollowsChangingContent();
     void Remake();
     bool FollowsMovingScreenSize();
-    // The scale that the next raster will be made at.
-    qreal RasterScale() const;
     qreal ScreenScale() const;
     qreal CanvasScale() const;
 

@@ -65,41 +65,6 @@ TEST_F(PicturesTest, TintsFillsAndSlices)
     }
 }
 
-// A screen's pictures are made side by side, each as it would be alone.
-TEST_F(PicturesTest, PicturesThatComeUpTogetherAreDrawnAheadEachAsAlone)
-{
-    const std::vector<QColor> tints{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta, Qt::white};
-    std::string row;
-    for (std::size_t index = 0; index < tints.size(); ++index) {
-        row += Format("Picture {{ x: {0}; width: 100; height: 100; fit: Picture.Stretch; color: '{1}'; {2} }}",
-            index * 150, tints[index].name().toStdString(), Flag);
-    }
-    ShowOnBlack("Item { " + row + " }");
-    for (std::size_t index = 0; index < tints.size(); ++index) {
-        const int left = static_cast<int>(index) * 150;
-        EXPECT_EQ(ColorAt({left + 60, 50}), tints[index]) << index;
-        EXPECT_EQ(ColorAt({left + 4, 50}), index == 0 || index == 3 || index == 5 || index == 6 ? Qt::red : Qt::black)
-            << index;
-    }
-}
-
-TEST_F(PicturesTest, WhatIsAskedForWhileDrawingAheadIsNotedAndThenKept)
-{
-    const QString drawing = R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#0f0"/></svg>)";
-    const qsizetype before = PictureProvider::UnusedBytes();
-    QImage inside(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QImage passing = inside;
-    PictureProvider::DrawAhead([&] {
-        inside = PictureProvider::Get(drawing, {20, 20}, {QColor(0, 128, 0)});
-        passing = PictureProvider::Get(drawing, {30, 30}, {}, PictureProvider::Keep::No);
-    });
-    EXPECT_TRUE(inside.isNull());
-    EXPECT_TRUE(passing.isNull());
-    // The drawing and its tint, and nothing of the passing one.
-    EXPECT_EQ(PictureProvider::UnusedBytes() - before, 2 * 20 * 20 * 4);
-    EXPECT_EQ(PictureProvider::Get(drawing, {20, 20}, {QColor(0, 128, 0)}).pixelColor(10, 10), QColor(0, 128, 0));
-}
-
 TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
 {
     const auto parent = ShowOnBlack("Item { Picture { width: 100; height: 100; " + Flag + " } }");
