@@ -823,10 +823,7 @@ protected:
             Fill("freelancerAccount", std::string(Hosted::Backend::SampleDesignerEmail));
             Tap("freelanceToggle");
         }
-        Tap("openMapExporter");
-        Until("exportMaps");
-        Tap("environment > unfold");
-        Tap("environment > optionProduction");
+        OpenMapExporter(*this);
     }
 
     void Export(const std::string& version)
@@ -939,10 +936,7 @@ TEST_F(MapExporterJourney, APlayersGameDownloadsAnExportedLevelAndPlaysItOnTheEx
         "maps/mymap/settings/default", *PeekEditor("maps/002-blossom/settings/default"));
     Tap("back");
     Until("mapLobby");
-    Tap("openMapExporter");
-    Until("exportMaps");
-    Tap("environment > unfold");
-    Tap("environment > optionProduction");
+    OpenMapExporter(*this);
     Export("v9");
     Until([&] { return TextOf("levels > unfold") == "v9"; }, Patience, "the level folders");
     Tap("uploadLevels");

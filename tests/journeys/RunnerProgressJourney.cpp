@@ -51,6 +51,16 @@ protected:
         return Sees(status) ? TextOf(status) : "";
     }
 
+    /// Makes "Gentle" a table whose band takes only maps that the bot loses nearly every time while clearing nearly
+    /// all of them: out of its reach on the shipped maps, where the shipped table's bands are not.
+    static void PutGentleOutOfReach()
+    {
+        PokeEditor("difficulties/Gentle",
+            {{"difficulties",
+                R"({"MaxAttempts":40,"MapSeedsPerUniqIds":2,"ItemsData":[)"
+                R"({"Number":0,"WinRateFrom":0,"WinRateTo":10,"CompletionFrom":90,"CompletionTo":100,"BotAttempts":4,"IdIndentation":0}]})"}});
+    }
+
     static Features::LevelRunner::BotResultsData Temp()
     {
         const auto fields = PeekEditor("bot_results/Default");
@@ -67,6 +77,7 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
             R"({"MaxAttempts":50,"MapSeedsPerUniqIds":2,"ItemsData":[)"
             R"({"Number":0,"WinRateFrom":0,"WinRateTo":100,"CompletionFrom":0,"CompletionTo":100,"BotAttempts":4,"IdIndentation":0},)"
             R"({"Number":1,"WinRateFrom":0,"WinRateTo":100,"CompletionFrom":0,"CompletionTo":100,"BotAttempts":4,"IdIndentation":0}]})"}});
+    PutGentleOutOfReach();
     OpenEditorLobby(*this);
     Tap("openLaunchSettings");
     QueueRun(23, "Gentle", "4", "11");
@@ -112,6 +123,7 @@ TEST_F(RunnerProgressJourney, ARunCancelledOrLeftMidRunDeliversNothing)
     Start();
     const BotResultsData stored{.FailedLevels = {{.Level = 23, .ErrorMessage = "stored before"}}};
     PokeEditor("bot_results/Default", {{"Temp", Serialize(stored)}, {"Final", Serialize(BotResultsData{})}});
+    PutGentleOutOfReach();
     OpenEditorLobby(*this);
     Tap("openLaunchSettings");
     QueueRun(23, "Gentle", "4", "11");
@@ -155,6 +167,7 @@ TEST_F(RunnerProgressJourney, ARunThatFailsIsLoggedAndTheNextOneRunsOn)
     Start();
     // The first run's folder holds a Temp that is no results record: its delivery fails.
     PokeEditor("bot_results/Damaged", {{"Temp", "{not json"}, {"Final", "{}"}});
+    PutGentleOutOfReach();
     OpenEditorLobby(*this);
     Tap("openLaunchSettings");
     Tap("folders > unfold");
@@ -176,22 +189,13 @@ TEST_F(RunnerProgressJourney, APipelineOnTheStandInsMachinesDeliversIntoTemp)
 {
     Start();
     HostedFiles::Write("ci.json", Hosted::Ci::CiSettings{.Machines = 2});
+    PutGentleOutOfReach();
     OpenEditorLobby(*this);
     Tap("openLaunchSettings");
     QueueRun(26, "Gentle", "4", "11");
     QueueRun(27, "Gentle", "4", "11");
-    Tap("startOnCi");
-    Until([&] { return TextOf("ciStatus") == "Pipeline triggered successfully!"; });
-    std::optional<Hosted::Ci::Pipeline> pipeline;
-    Until(
-        [&] {
-            Wait(1);
-            const auto pipelines = Hosted::Ci::Pipelines();
-            pipeline = pipelines.empty() ? std::nullopt : std::optional(pipelines.back());
-            return pipeline && (pipeline->Status == "success" || pipeline->Status == "failed");
-        },
-        900, "the pipeline");
-    EXPECT_EQ(pipeline->Status, "success") << Files::Read(pipeline->Folder / "log").value_or("");
+    const Hosted::Ci::Pipeline pipeline = RunOnCi(*this);
+    EXPECT_EQ(pipeline.Status, "success") << Files::Read(pipeline.Folder / "log").value_or("");
     std::vector<int> levels;
     for (const auto& error : Temp().FailedLevels)
         levels.push_back(error.Level);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/Files.h"
+#include "hosted/ci/CiServer.h"
 #include "support/GameDriver.h"
 
 namespace Testing {
@@ -23,6 +25,32 @@ inline void FillField(GameDriver& game, std::string_view field, std::string_view
         game.Key(Qt::Key_Delete);
     else
         game.Type(text);
+}
+
+/// From the editors' lobby, the map exporter, aimed at the production storage.
+inline void OpenMapExporter(GameDriver& game)
+{
+    game.Tap("openMapExporter");
+    game.Until("exportMaps");
+    game.Tap("environment > unfold");
+    game.Tap("environment > optionProduction");
+}
+
+/// Starts the runner screen's queue on the CI server's stand-in and waits, in real time, for its pipeline to end.
+inline Hosted::Ci::Pipeline RunOnCi(GameDriver& game)
+{
+    game.Tap("startOnCi");
+    game.Until([&] { return game.TextOf("ciStatus") == "Pipeline triggered successfully!"; });
+    std::optional<Hosted::Ci::Pipeline> pipeline;
+    game.Until(
+        [&] {
+            game.Wait(1);
+            const auto pipelines = Hosted::Ci::Pipelines();
+            pipeline = pipelines.empty() ? std::nullopt : std::optional(pipelines.back());
+            return pipeline && (pipeline->Status == "success" || pipeline->Status == "failed");
+        },
+        900, "the pipeline");
+    return *pipeline;
 }
 
 } // namespace Testing

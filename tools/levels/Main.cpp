@@ -24,7 +24,8 @@ constexpr auto Help = R"(Usage: wayfarer-levels make|challenge|measure|queue FIR
   measure    prints the bot's win rates on the built-in levels, in plays that had no say in their choice
   queue      prints a queue of the level runner for those built-in levels, for tools/levels/run-queue.sh: their
              maps with the settings "default", the three difficulty tables and the bot's "Standard" settings, the
-             normal faces ranging around the levels' own, into the results folder "Default"
+             normal faces ranging from a little below the levels' own to a little above, into the results
+             folder "Default"
 )";
 
 constexpr auto Version = "v1";
@@ -168,11 +169,16 @@ std::string Queue(int first, int last)
                 .Attempts = board.Attempts};
             for (const auto& difficulty : Difficulties)
                 sub.Difficulties.push_back(difficulty.Name);
-            // From a little below the fewest faces the level uses to the most its sets can show.
+            // From a little below the fewest faces the level uses to a little above the most, as far as its sets can
+            // show: with more the bot loses nearly every map, and the search, which takes a step up at the start of
+            // each band, would end up there.
             int fewest = std::numeric_limits<int>::max();
+            int most = 0;
             for (const auto& [difficulty, variants] : file.LevelConfig->AttemptsSettings.at(board.MapName)) {
-                for (const auto& [number, variant] : variants)
+                for (const auto& [number, variant] : variants) {
                     fewest = std::min(fewest, variant.UniqIdsMapGenerator.GetOr("Normal", fewest));
+                    most = std::max(most, variant.UniqIdsMapGenerator.GetOr("Normal", most));
+                }
             }
             const auto rules =
                 Files::Read(content / "Maps" / Version / board.MapName / "Configs" / Format("{0}.json", SettingsName));
@@ -180,8 +186,8 @@ std::string Queue(int first, int last)
                                          .Rules.GetOr("Normal", {})
                                          .CombinationCount
                                    : fewest;
-            sub.UniqIds["Normal"] = {
-                .Min = std::max(4, std::min(fewest, sets) - 4), .Max = std::max(sets, 4), .Step = 1};
+            const int least = std::max(4, std::min(fewest, sets) - 4);
+            sub.UniqIds["Normal"] = {.Min = least, .Max = std::max(least, std::min(sets, most + 2)), .Step = 1};
             // The special tiles keep the faces the level gives them.
             for (const auto& [difficulty, variants] : file.LevelConfig->AttemptsSettings.at(board.MapName)) {
                 for (const auto& [number, variant] : variants) {

@@ -8,6 +8,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <array>
+
 namespace Hosted::DocumentDatabase {
 namespace {
 
@@ -85,12 +87,14 @@ std::string Band(int number, int winFrom, int winTo, int completionFrom, int com
         .Dump();
 }
 
-std::string Table(int firstWinRate)
+/// A difficulty table of three bands, each taking the maps that the bot wins at least as often as its lowest win rate
+/// and, when it loses, clears at least `completionFrom` percent of: a level's warm-up boards, which the bot always
+/// wins, find a variant for every band too.
+std::string Table(std::array<int, 3> winRatesFrom, int completionFrom)
 {
     std::string bands;
     for (int band = 0; band < 3; ++band)
-        bands += (band ? "," : "")
-            + Band(band, firstWinRate - band * 15, firstWinRate - band * 15 + 35, 40 + band * 10, 100);
+        bands += (band ? "," : "") + Band(band, winRatesFrom[band], 100, completionFrom, 100);
     return R"({"MaxAttempts":400,"MapSeedsPerUniqIds":5,"ItemsData":[)" + bands + "]}";
 }
 
@@ -117,9 +121,9 @@ void Seed(SQLite::Database& database)
             settings.insert_or_assign("map_generator_gold_plates", *gold);
         Store(database, "maps/" + name + "/settings/default", settings);
     }
-    Store(database, "difficulties/Gentle", {{"difficulties", Table(65)}});
-    Store(database, "difficulties/Fair", {{"difficulties", Table(45)}});
-    Store(database, "difficulties/Challenging", {{"difficulties", Table(30)}});
+    Store(database, "difficulties/Gentle", {{"difficulties", Table({95, 90, 85}, 50)}});
+    Store(database, "difficulties/Fair", {{"difficulties", Table({80, 75, 70}, 40)}});
+    Store(database, "difficulties/Challenging", {{"difficulties", Table({60, 50, 40}, 30)}});
     if (const auto bot = Resources::ReadText("Configs/MapBot/StandardMapBotConfig.json"))
         Store(database, "bot_settings/Standard", {{"map_bot_settings", Json::Parse(*bot).Dump()}});
     const std::string emptyResults = R"({"LevelsLevelConfigs":[],"FailedLevels":[]})";
