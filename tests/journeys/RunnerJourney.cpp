@@ -170,12 +170,12 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     EXPECT_TRUE(m_Log.Contains("Pipeline triggered successfully!"));
     const auto pipeline = DataFolder::Hosted() / "ci" / "1";
     EXPECT_EQ(Files::Read(pipeline / "branch"), "dev");
-    EXPECT_EQ(Files::Read(pipeline / "queue"), WriteRunQueue(Runner().Queue()));
+    EXPECT_EQ(Files::Read(pipeline / "variables" / "TestLevelsQueue"), WriteRunQueue(Runner().Queue()));
     Until(
         [&] {
             return Strings::Contains(Files::Read(m_Machines.Path() / "notes").value_or(""), "--UploadLevelRunResults");
         },
-        Patience, "the pipeline's upload");
+        300, "the pipeline's upload");
 
     // Refused, the trigger is an error line; the queue stays, here and after a visit to the lobby.
     Option("CI server/CI server fault", "Refuse");

@@ -7,8 +7,8 @@
 #   tools/levels/run-queue.sh QUEUE [--jobs N] [--hosted-dir DIR] [--program PATH]
 #
 # QUEUE is a file that holds the queue's text, such as `wayfarer-levels queue 21 30` prints. N is one process per
-# core by default; a process uses one core. DIR is ./hosted by default. PATH is the first wayfarer-dev found in
-# build/release/ and build/check/ beside this script, unless WAYFARER_DEV names one.
+# core by default; a process uses one core. DIR is WAYFARER_HOSTED_DIR, or ./hosted when that is unset. PATH is the
+# first wayfarer-dev found in build/release/ and build/check/ beside this script, unless WAYFARER_DEV names one.
 #
 # The CI job beside this script runs the same stages, the run stage spread over several machines:
 #
@@ -25,7 +25,7 @@ usage() {
     exit 2
 }
 
-queue_file='' jobs=$(nproc) hosted=hosted program=${WAYFARER_DEV:-} stage=all machine=0 machines=1
+queue_file='' jobs=$(nproc) hosted=${WAYFARER_HOSTED_DIR:-hosted} program=${WAYFARER_DEV:-} stage=all machine=0 machines=1
 while (($#)); do
     case $1 in
     --jobs) jobs=${2:?}; shift 2 ;;

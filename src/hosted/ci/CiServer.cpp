@@ -1,5 +1,7 @@
 #include "hosted/ci/CiServer.h"
 
+#include "hosted/ci/CiJobFile.h"
+
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
 #include "engine/device/HostedFiles.h"
@@ -16,58 +18,9 @@ namespace {
 
 constexpr std::string_view Channel = "CiServer";
 constexpr std::string_view SettingsFile = "ci.json";
-constexpr std::string_view QueueSeparator = "###";
 
-/// One pipeline's job, run by a shell that outlives the game: the preload stage, the run stage with the runs spread
-/// over the machines (machine i takes the runs at positions i, i + n, …), each in a working folder of its own with
-/// the preloaded data, and the upload stage over every machine's results. Each process has a fresh data folder and
-/// all share the hosted folder. Nothing typed by a designer is part of it: the runs are files.
-constexpr std::string_view Job = R"job(#!/bin/sh
-dev=$1
-machines=$2
-hosted=$3
-export QT_QPA_PLATFORM=offscreen
-say() { printf '%s %s\n' "$(date -u +%H:%M:%S)" "$*"; }
-mark() { printf '%s\n' "$1" > status.new && mv status.new status; }
-finish() {
-    mark "$1"
-    say "Pipeline $1"
-    exit 0
-}
-mark running
-say "Stage preload"
-"$dev" --data-dir data/preload --hosted-dir "$hosted" --MapBotPreloadData "$(cat queue)" || finish failed
-say "Stage run on $machines machines"
-pids=
-i=0
-while [ "$i" -lt "$machines" ]; do
-    mkdir -p "machines/$i"
-    (
-        cd "machines/$i" || exit 1
-        if [ -d ../../RunsPreloadedData ]; then cp -R ../../RunsPreloadedData . || exit 1; fi
-        k=$i
-        while [ -f "../../runs/$k" ]; do
-            say "Machine $i: run $k"
-            "$dev" --data-dir "data/$k" --hosted-dir "$hosted" --MapBotLevelRunConfig "$(cat "../../runs/$k")" || exit 1
-            k=$((k + machines))
-        done
-        say "Machine $i done"
-    ) >> "machines/$i/log" 2>&1 &
-    pids="$pids $!"
-    i=$((i + 1))
-done
-failed=
-for pid in $pids; do wait "$pid" || failed=1; done
-if [ -n "$failed" ]; then say "A machine failed; its log is in machines/"; finish failed; fi
-rm -rf RunsPreloadedData
-mkdir -p Results
-for results in machines/*/Results; do
-    if [ -d "$results" ]; then find "$results" -maxdepth 1 -type f -exec mv {} Results/ \; ; fi
-done
-say "Stage upload"
-"$dev" --data-dir data/upload --hosted-dir "$hosted" --UploadLevelRunResults || finish failed
-finish success
-)job";
+/// The job file that the pipelines run, in the checkout.
+constexpr std::string_view JobFile = "tools/levels/run-queue.ci.yml";
 
 HttpResponse JsonAnswer(int status, const Engine::Json& body)
 {
@@ -96,40 +49,43 @@ int NextId()
     return last + 1;
 }
 
-/// The pieces of the queue as the preload step reads them, each a run of the run stage; none for an empty queue.
-std::vector<std::string> Runs(std::string_view queue)
+std::filesystem::path CheckoutPath(const CiSettings& settings)
 {
-    std::vector<std::string> runs;
-    if (queue.empty())
-        return runs;
-    while (true) {
-        const auto end = queue.find(QueueSeparator);
-        runs.emplace_back(Strings::Trim(queue.substr(0, end)));
-        if (end == std::string_view::npos)
-            return runs;
-        queue.remove_prefix(end + QueueSeparator.size());
-    }
+    if (!settings.Checkout.empty())
+        return std::filesystem::absolute(settings.Checkout);
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
+}
+
+/// The job file of the checkout; throws `FormatException` for one that is missing or that the stand-in can't run.
+CiJobFile ReadJobFile(const std::filesystem::path& checkout)
+{
+    const auto text = Files::Read(checkout / JobFile);
+    if (!text)
+        throw FormatException(Format("There is no job file {0} in {1}", JobFile, checkout.string()));
+    return ParseJobFile(*text);
 }
 
 int CreatePipeline(const std::string& branch, const std::string& queue, const CiSettings& settings)
 {
+    const auto checkout = CheckoutPath(settings);
+    const CiJobFile jobs = ReadJobFile(checkout);
     const int id = NextId();
     const auto folder = PipelinesFolder() / std::to_string(id);
     if (!std::filesystem::create_directories(folder))
         throw IOException(Format("The pipeline's folder {0} exists already", folder.string()));
-    Files::Write(folder / "queue", queue);
-    const auto runs = Runs(queue);
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        Files::Write(folder / "runs" / std::to_string(i), runs[i]);
+    Files::Write(folder / "variables" / std::string(QueueVariable), queue);
+    const PipelineRun run{.Checkout = checkout,
+        .Program = std::filesystem::absolute(ProgramPath(settings)),
+        .Hosted = std::filesystem::absolute(DataFolder::Hosted()),
+        .Machines = std::max(1, settings.Machines)};
+    for (const auto& [place, content] : PipelineFiles(jobs, run, {std::string(QueueVariable)}))
+        Files::Write(folder / place, content);
     Files::Write(folder / "branch", branch);
     Files::Write(folder / "status", "created\n");
-    Files::Write(folder / "job.sh", Job);
 
     QProcess job;
-    job.setProgram("/bin/sh");
-    job.setArguments({"job.sh", QString::fromStdString(ProgramPath(settings).string()),
-        QString::number(std::max(1, settings.Machines)),
-        QString::fromStdString(std::filesystem::absolute(DataFolder::Hosted()).string())});
+    job.setProgram("/bin/bash");
+    job.setArguments({"job.sh"});
     job.setWorkingDirectory(QString::fromStdString(folder.string()));
     job.setStandardInputFile(QProcess::nullDevice());
     job.setStandardOutputFile(QString::fromStdString((folder / "log").string()), QIODevice::Append);
@@ -175,7 +131,13 @@ HttpResponse Trigger(const HttpRequest& request, const CiSettings& settings)
     if (std::ranges::count(settings.Branches, branch) == 0)
         return Message(400, "Reference not found");
     const std::string queue = field(Format("variables[{0}]", QueueVariable)).value_or("");
-    const int id = CreatePipeline(branch, queue, settings);
+    int id = 0;
+    try {
+        id = CreatePipeline(branch, queue, settings);
+    } catch (const FormatException& error) {
+        LoggerCreator::ForChannel(std::string(Channel)).Warning("No pipeline on {0}: {1}", branch, error.what());
+        return Message(400, error.what());
+    }
     LoggerCreator::ForChannel(std::string(Channel)).Information("Pipeline {0} started on {1}", id, branch);
     Engine::Json answer = Engine::Json::Object();
     answer["id"] = id;

@@ -6,9 +6,10 @@
 #include <filesystem>
 
 /// The stand-in for the CI server that runs the level runner's pipelines. It answers, under `Address`, a project's
-/// branch list and its pipeline trigger; a triggered pipeline runs in a folder of its own under "ci/" in the hosted
-/// folder, on machines that are detached `wayfarer-dev` processes, so it goes on after the designer's game has
-/// closed. What it knows is in "ci.json" of the hosted folder: the branches and the number of machines.
+/// branch list and its pipeline trigger; a triggered pipeline runs the checkout's job file (tools/levels/
+/// run-queue.ci.yml) in a folder of its own under "ci/" in the hosted folder, its jobs on machines that are detached
+/// processes, so it goes on after the designer's game has closed. What it knows is in "ci.json" of the hosted folder:
+/// the branches, the number of machines, the program they run and the checkout.
 namespace Hosted::Ci {
 
 inline constexpr std::string_view Address = "https://ci.wayfarer.invalid/";
@@ -22,11 +23,15 @@ inline constexpr std::string_view QueueVariable = "TestLevelsQueue";
 
 struct CiSettings {
     std::vector<std::string> Branches{"dev", "main"};
-    /// How many machines share the runs of a pipeline.
+    /// How many jobs run at once; a job that asks for more machines than that waits for free ones.
     int Machines = 3;
-    /// The program that the machines run; `wayfarer-dev` beside the running one when empty.
+    /// The program that the machines run, as WAYFARER_DEV, whatever the job file names; `wayfarer-dev` beside the
+    /// running one when empty.
     std::string Program;
-    RECORD(Branches, Machines, Program)
+    /// The checkout whose job file and tools the pipelines run; the one that the running program was built in when
+    /// empty.
+    std::string Checkout;
+    RECORD(Branches, Machines, Program, Checkout)
 };
 
 CiSettings ReadSettings();

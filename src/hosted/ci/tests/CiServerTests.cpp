@@ -14,14 +14,14 @@ namespace {
 
 using namespace Hosted::Ci;
 
-/// A stand-in for `wayfarer-dev` that notes each start's arguments, folder and display, and plays the batch steps'
-/// files: the preload writes a data file per run, a run turns its data file into a result, the upload takes them.
+/// A stand-in for `wayfarer-dev` that notes each start's folder, hosted folder, key and value, machine and display,
+/// and plays the batch steps' files: the preload writes a data file per run, a run turns its data file into a result,
+/// the upload takes them. The job file's tools/levels/run-queue.sh starts it as it starts the game.
 constexpr std::string_view FakeProgram = R"fake(#!/bin/sh
-note="$(pwd)|$*|$QT_QPA_PLATFORM"
-printf '%s\n' "$note" >> "$NOTES"
+printf '%s|%s|%s|%s|%s|%s\n' "$(pwd)" "$4" "$5" "$6" "${CI_NODE_INDEX:-}" "$QT_QPA_PLATFORM" >> "$NOTES"
 case "$5" in
 --MapBotPreloadData) mkdir -p RunsPreloadedData && : > RunsPreloadedData/data ;;
---MapBotLevelRunConfig) mkdir -p Results && printf '%s' "$6" > "Results/$(printf '%s' "$6" | tr -cd 'a-z0-9')" ;;
+--MapBotLevelRunConfig) [ -f RunsPreloadedData/data ] && mkdir -p Results && printf '%s' "$6" > "Results/$(printf '%s' "$6" | tr -cd 'a-z0-9')" ;;
 --UploadLevelRunResults) ls Results >> "$NOTES"; rm -f Results/* ;;
 esac
 [ "$6" != "fail" ]
@@ -122,42 +122,65 @@ TEST_F(CiServerTest, ATriggerWithAWrongTokenOrBranchStartsNothing)
     EXPECT_FALSE(std::filesystem::exists(m_Notes));
 }
 
-TEST_F(CiServerTest, APipelineRunsPreloadThenTheRunsSpreadOverTheMachinesThenUpload)
+TEST_F(CiServerTest, ACheckoutWithoutAJobFileThatTheStandInCanRunStartsNothing)
 {
-    const std::string queue = R"({"RunName":"r0"}###{"RunName":"r1"} ### {"RunName":"r2"})";
+    const Files::TemporaryFolder checkout;
+    HostedFiles::Write("ci.json", CiSettings{.Program = m_Program, .Checkout = checkout.Path().string()});
+    const HttpForm::Fields form{{"token", std::string(TriggerToken)}, {"ref", "dev"}};
+    const auto missing = Trigger(form);
+    EXPECT_EQ(missing.Status, 400);
+    EXPECT_TRUE(Strings::Contains(missing.Body, "There is no job file tools/levels/run-queue.ci.yml")) << missing.Body;
+
+    Files::Write(
+        checkout.Path() / "tools/levels/run-queue.ci.yml", "stages: [run]\nrun:\n  script: [true]\n  rules: []\n");
+    const auto unknown = Trigger(form);
+    EXPECT_EQ(unknown.Status, 400);
+    EXPECT_TRUE(Strings::Contains(unknown.Body, "Line 4 of the job file")) << unknown.Body;
+    EXPECT_TRUE(m_Log.Contains("No pipeline on dev"));
+    EXPECT_TRUE(Pipelines().empty());
+}
+
+TEST_F(CiServerTest, APipelineRunsTheShippedJobFilePreloadThenTheRunsSpreadOverTheMachinesThenUpload)
+{
+    // The last run's text would run commands if it became part of one.
+    const std::string queue =
+        R"q({"RunName":"r0"}###{"RunName":"r1"}###{"RunName":"r2"}###{"RunName":"r3'$(touch x)"})q";
     const auto answer =
         Trigger({{"token", std::string(TriggerToken)}, {"ref", "main"}, {"variables[TestLevelsQueue]", queue}});
     ASSERT_EQ(answer.Status, 201) << answer.Body;
     EXPECT_EQ(Json::Parse(answer.Body)["id"].AsInt(), 1);
 
     const Pipeline pipeline = Finished();
-    EXPECT_EQ(pipeline.Status, "success") << Files::Read(pipeline.Folder / "log").value_or("");
+    const auto log = Files::Read(pipeline.Folder / "log").value_or("");
+    EXPECT_EQ(pipeline.Status, "success") << log;
     EXPECT_EQ(pipeline.Branch, "main");
     EXPECT_EQ(pipeline.Folder, DataFolder::Hosted() / "ci" / "1");
 
     const std::string hosted = std::filesystem::absolute(DataFolder::Hosted()).string();
-    const std::string folder = pipeline.Folder.string();
+    const std::string jobs = pipeline.Folder.string() + "/jobs/";
     const auto notes = Notes();
-    ASSERT_EQ(notes.size(), 8u) << Strings::Join("\n", notes);
-    EXPECT_EQ(notes[0],
-        folder + "|--data-dir data/preload --hosted-dir " + hosted + " --MapBotPreloadData " + queue + "|offscreen");
-    // The machines run side by side: machine 0 takes the runs 0 and 2, machine 1 the run 1, each with the data.
-    const std::vector<std::string> runs(notes.begin() + 1, notes.begin() + 4);
-    const auto ran = [&](int machine, int run, const std::string& config) {
+    ASSERT_EQ(notes.size(), 10u) << Strings::Join("\n", notes) << log;
+    EXPECT_EQ(notes[0], jobs + "preload-1|" + hosted + "|--MapBotPreloadData|" + queue + "|1|offscreen");
+    // The job file's three machines run side by side, each with the preloaded data: machine 1 takes the runs 0 and 3,
+    // machine 2 the run 1, machine 3 the run 2.
+    const std::vector<std::string> runs(notes.begin() + 1, notes.begin() + 5);
+    const auto ran = [&](int machine, const std::string& config) {
         return std::ranges::count(runs,
-                   Format("{0}/machines/{1}|--data-dir data/{2} --hosted-dir {3} --MapBotLevelRunConfig {4}|offscreen",
-                       folder, machine, run, hosted, config))
+                   Format("{0}run-{1}|{2}|--MapBotLevelRunConfig|{3}|{1}|offscreen", jobs, machine, hosted, config))
             == 1;
     };
-    EXPECT_TRUE(ran(0, 0, R"({"RunName":"r0"})")) << Strings::Join("\n", runs);
-    EXPECT_TRUE(ran(1, 1, R"({"RunName":"r1"})"));
-    EXPECT_TRUE(ran(0, 2, R"({"RunName":"r2"})"));
-    EXPECT_EQ(
-        notes[4], folder + "|--data-dir data/upload --hosted-dir " + hosted + " --UploadLevelRunResults|offscreen");
-    EXPECT_EQ(std::vector<std::string>(notes.begin() + 5, notes.end()),
-        (std::vector<std::string>{"unamer0", "unamer1", "unamer2"}))
+    EXPECT_TRUE(ran(1, R"({"RunName":"r0"})")) << Strings::Join("\n", runs);
+    EXPECT_TRUE(ran(2, R"({"RunName":"r1"})"));
+    EXPECT_TRUE(ran(3, R"({"RunName":"r2"})"));
+    EXPECT_TRUE(ran(1, R"q({"RunName":"r3'$(touch x)"})q"));
+    EXPECT_EQ(notes[5], jobs + "upload-1|" + hosted + "|--UploadLevelRunResults||1|offscreen");
+    EXPECT_EQ(std::vector<std::string>(notes.begin() + 6, notes.end()),
+        (std::vector<std::string>{"unamer0", "unamer1", "unamer2", "unamer3touchx"}))
         << "the upload has every machine's results";
-    EXPECT_TRUE(std::filesystem::exists(pipeline.Folder / "log"));
+    for (const std::string job : {"preload-1", "run-1", "run-2", "run-3", "upload-1"})
+        EXPECT_TRUE(std::filesystem::exists(jobs + job + ".log")) << job;
+    EXPECT_FALSE(std::filesystem::exists(jobs + "run-1/x"));
+    EXPECT_FALSE(std::filesystem::exists(pipeline.Folder / "x"));
 }
 
 TEST_F(CiServerTest, AFailingMachineFailsThePipelineBeforeTheUpload)
@@ -169,6 +192,8 @@ TEST_F(CiServerTest, AFailingMachineFailsThePipelineBeforeTheUpload)
     const Pipeline pipeline = Finished();
     EXPECT_EQ(pipeline.Status, "failed");
     EXPECT_FALSE(Strings::Contains(Strings::Join("\n", Notes()), "--UploadLevelRunResults"));
+    EXPECT_TRUE(
+        Strings::Contains(Files::Read(pipeline.Folder / "log").value_or(""), "Stage run failed in the job run-2"));
 
     ASSERT_EQ(Trigger({{"token", std::string(TriggerToken)}, {"ref", "dev"}}).Status, 201)
         << "an empty queue is a pipeline too";
