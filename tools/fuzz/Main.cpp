@@ -3,6 +3,7 @@
 //   wayfarer-fuzz -target=NAME [LIBFUZZER-OPTION...] [CORPUS...]
 //
 // A target may reject its input with an `Exception`, as the game does; any other way out is a finding.
+#include "Targets.h"
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -32,17 +33,6 @@ using MahjongMapGenerator::MahjongMapGeneratorConfig;
 using MahjongMapGenerator::MahjongMapGeneratorGoldPlatesRule;
 using MahjongMapGenerator::MahjongMapGeneratorRules;
 using MahjongMapGenerator::MahjongMapGeneratorService;
-
-/// Picks free tiles, the first on the board first, until the board is cleared or the hand is full.
-void PlayOut(MahjongService& rules)
-{
-    for (int click = 0; click < 2000 && !rules.Dominoes().empty(); ++click) {
-        const auto& tiles = rules.Dominoes();
-        const auto free = std::ranges::find_if(tiles, [](const DominoPtr& tile) { return tile->Unlocked; });
-        if (free == tiles.end() || !rules.Click(*free))
-            return;
-    }
-}
 
 /// A layout as a level's files or a download bring it: read, checked, filled and played.
 void FuzzMap(std::string_view text)
@@ -153,7 +143,8 @@ void FuzzPicture(std::string_view text)
     PaperCutApplicationPictures::SplitKey(description.Name + "FullSizePreview");
 }
 
-/// A link that the system opens the game with, through the hub to the consent's debug links.
+/// A link that opens the game: at its launch and while it runs, as the system hands it through the engine, and as the
+/// attribution service's deferred link, which no scheme check has seen; through the hub to the consent's debug links.
 void FuzzLink(std::string_view text)
 {
     using namespace Kestrel::Template::Features;
@@ -164,24 +155,27 @@ void FuzzLink(std::string_view text)
             return TaskFromResult(std::optional<Hosted::Consent::ConsentChoice>());
         }
     };
-    struct Sources final : DeepLinking::IDeepLinkAdjustSubscriber, DeepLinking::IDeepLinkApplicationSubscriber {
-        void Subscribe(DeepLinking::LinkCallback) override {}
-        void InitAndSubscribe(DeepLinking::LinkCallback callback) override { Activated = std::move(callback); }
-        DeepLinking::LinkCallback Activated;
+    struct Deferred final : DeepLinking::IDeepLinkAdjustSubscriber {
+        void Subscribe(DeepLinking::LinkCallback callback) override { Opened = std::move(callback); }
+        DeepLinking::LinkCallback Opened;
     };
-    if (!AppLinks::IsGameLink(text))
-        return;
+    const std::string link(text);
+    AppLinks::Current().SetLaunchLink(link);
+    const ScopeGuard forget([] { AppLinks::Current().SetLaunchLink({}); });
     NoForm form;
     Hosted::Consent::LocalConsentSdk sdk(form);
     GoogleUmpAdapter adapter(Logger(), sdk);
     GoogleUmpService ump(Logger(), {}, adapter);
-    Sources sources;
-    DeepLinking::DeepLinkService links(Logger(), sources, sources);
+    Deferred deferred;
+    DeepLinking::DeepLinkApplicationSubscriber application;
+    DeepLinking::DeepLinkService links(Logger(), deferred, application);
     Gdpr::GdprGoogleUmpDeeplinkService debugLinks(links, ump);
     debugLinks.Init();
     links.Init();
-    sources.Activated(std::string(text));
-    sources.Activated(std::string(text));
+    AppLinks::Activate(link);
+    AppLinks::Activate(link);
+    Runtime::Current().Step(1.0 / 60);
+    deferred.Opened(link);
 }
 
 struct Target {
@@ -197,11 +191,39 @@ constexpr Target Targets[] = {
     {"catalogue", FuzzCatalogue},
     {"picture", FuzzPicture},
     {"link", FuzzLink},
+    {"cloud", FuzzCloud},
+    {"playerstate", FuzzPlayerState},
+    {"challenge", FuzzChallenge},
+    {"restoration", FuzzRestoration},
+    {"editor", FuzzEditor},
 };
 
 const Target* g_Target = nullptr;
 
 } // namespace
+
+void PlayOut(MahjongService& rules)
+{
+    for (int click = 0; click < 2000 && !rules.Dominoes().empty(); ++click) {
+        const auto& tiles = rules.Dominoes();
+        const auto free = std::ranges::find_if(tiles, [](const DominoPtr& tile) { return tile->Unlocked; });
+        if (free == tiles.end() || !rules.Click(*free))
+            return;
+    }
+}
+
+void StepUntil(const std::function<bool()>& condition)
+{
+    // Far more than any answer of a stand-in or any wait of a flow needs.
+    constexpr int LongestFrames = 20'000;
+    for (int frame = 0; frame < LongestFrames; ++frame) {
+        if (condition())
+            return;
+        Runtime::Current().Step(1.0 / 60);
+    }
+    throw Finding("A flow did not end");
+}
+
 } // namespace Fuzzing
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -212,20 +234,25 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     Random::Shared() = Random(1);
     EngineLog::SetConsole([](const LogEvent&) {});
 
-    // Takes -target=NAME out of the arguments before libFuzzer reads them.
+    // Takes -target=NAME out of the arguments before libFuzzer reads them, and hands it to the processes that
+    // -fork and -jobs start with those arguments.
+    constexpr const char* Variable = "WAYFARER_FUZZ_TARGET";
     char** arguments = *argv;
     for (int i = 1; i < *argc; ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("-target="))
             continue;
-        const auto found = std::ranges::find(Targets, argument.substr(8), &Target::Name);
-        g_Target = found == std::end(Targets) ? nullptr : found;
+        ::setenv(Variable, arguments[i] + 8, 1);
         std::copy(arguments + i + 1, arguments + *argc, arguments + i);
         --*argc;
         break;
     }
+    const char* name = std::getenv(Variable);
+    const auto found = std::ranges::find(Targets, std::string_view(name ? name : ""), &Target::Name);
+    g_Target = found == std::end(Targets) ? nullptr : found;
     if (!g_Target) {
-        std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue, picture or link.\n";
+        std::cerr << "Say which with -target=NAME: map, level, condition, format, catalogue, picture, link, cloud, "
+                     "playerstate, challenge, restoration or editor.\n";
         std::exit(2);
     }
     return 0;

@@ -68,6 +68,15 @@ bool HasKey(const std::string& key)
     return Store().Find(key) != nullptr;
 }
 
+bool CopyValue(const std::string& from, const std::string& to)
+{
+    const auto* stored = Store().Find(from);
+    if (!stored)
+        return false;
+    Store().Set(to, PreferenceStore::Value(*stored));
+    return true;
+}
+
 std::vector<std::string> Keys()
 {
     std::vector<std::string> keys;

@@ -18,6 +18,9 @@ void SetString(const std::string& key, std::string value);
 std::string GetString(const std::string& key, std::string defaultValue = {});
 
 bool HasKey(const std::string& key);
+/// Gives the second key the first one's value, of whatever kind it is. False, changing nothing, when the first has
+/// none.
+bool CopyValue(const std::string& from, const std::string& to);
 /// Sorted.
 std::vector<std::string> Keys();
 /// The value as text, whatever its kind; empty when there is none.

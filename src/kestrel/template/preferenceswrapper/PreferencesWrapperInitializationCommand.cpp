@@ -24,6 +24,7 @@ public:
         return Preferences::GetString(key, defaultValue);
     }
     bool HasKey(const std::string& key) const override { return Preferences::HasKey(key); }
+    bool CopyValue(const std::string& from, const std::string& to) override { return Preferences::CopyValue(from, to); }
     void DeleteKey(const std::string& key) override { Preferences::DeleteKey(key); }
     void DeleteAll() override { Preferences::DeleteAll(); }
     void Save() override { Preferences::Save(); }

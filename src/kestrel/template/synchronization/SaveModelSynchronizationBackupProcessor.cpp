@@ -3,31 +3,12 @@
 namespace Kestrel::Template::Synchronization {
 namespace {
 
-using DataType = SaveModelSynchronisationDataCollectorDataType;
-
 std::string BackupKey(const std::string& key)
 {
     return std::string(SaveModelSynchronizationBackupConstants::BackupPrefix) + key;
 }
 
-DataType KindOf(const KeyTypes& types, const std::string& key)
-{
-    const auto found = types.find(key);
-    return found == types.end() ? DataType::Json : found->second;
-}
-
 } // namespace
-
-void SaveModelSynchronizationBackupProcessor::Copy(const std::string& from, const std::string& to, DataType kind)
-{
-    switch (kind) {
-    case DataType::Json:
-    case DataType::String: m_Preferences.SetString(to, m_Preferences.GetString(from)); return;
-    case DataType::Int: m_Preferences.SetInt(to, m_Preferences.GetInt(from)); return;
-    case DataType::Float: m_Preferences.SetFloat(to, m_Preferences.GetFloat(from)); return;
-    }
-    throw ArgumentOutOfRangeException(Format("kind {0}", static_cast<int>(kind)));
-}
 
 Json SaveModelSynchronizationBackupProcessor::MakeBackup(const std::any& backupContext)
 {
@@ -43,7 +24,7 @@ Json SaveModelSynchronizationBackupProcessor::MakeBackup(const std::any& backupC
     }
     for (const auto& key : context->UpdatedSaveModelKeys) {
         if (m_Preferences.HasKey(key))
-            Copy(key, BackupKey(key), KindOf(context->KeysTypes, key));
+            m_Preferences.CopyValue(key, BackupKey(key));
     }
     m_Preferences.Save();
     return ToJson(SaveModelSynchronizationBackupModel{context->UpdatedSaveModelKeys, context->KeysTypes});
@@ -75,7 +56,7 @@ void SaveModelSynchronizationBackupProcessor::RestoreBackup(const Json& backup)
     for (const auto& key : model->UpdatedSaveModelKeys) {
         if (!m_Preferences.HasKey(BackupKey(key)))
             continue;
-        Copy(BackupKey(key), key, KindOf(model->KeysTypes, key));
+        m_Preferences.CopyValue(BackupKey(key), key);
         m_Preferences.DeleteKey(BackupKey(key));
     }
     m_Preferences.Save();

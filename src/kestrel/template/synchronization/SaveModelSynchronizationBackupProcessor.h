@@ -25,7 +25,8 @@ struct SaveModelSynchronizationBackupModel {
     RECORD(UpdatedSaveModelKeys, KeysTypes)
 };
 
-/// Copies each entry that a load overwrites to "__Backup__" + its key, in the same store.
+/// Copies each entry that a load overwrites to "__Backup__" + its key, in the same store, as the player's entry is: the
+/// kinds that the cloud names are the cloud's, which may not be the player's.
 class SaveModelSynchronizationBackupProcessor final
     : public Platform::Synchronization::Backup::ISynchronizationBackupProcessor {
 public:
@@ -43,7 +44,6 @@ public:
     void DeleteBackup(const Json& backup) override;
 
 private:
-    void Copy(const std::string& from, const std::string& to, SaveModelSynchronisationDataCollectorDataType kind);
     std::optional<SaveModelSynchronizationBackupModel> ReadBackup(const Json& backup, std::string_view operation) const;
 
     Logger m_Logger;

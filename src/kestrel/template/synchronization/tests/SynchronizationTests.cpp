@@ -278,6 +278,21 @@ TEST_F(SynchronizationTest, ALoadThatCanNotClearTheForcedReloadFailsWithTheOldEn
         Preferences::Keys(), [](const std::string& key) { return key.starts_with("__Backup__"); }));
 }
 
+TEST_F(SynchronizationTest, AFailedLoadGivesBackThePlayersEntryAsItWasWhateverKindTheCloudNames)
+{
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    model->SetA(7);
+    const std::string mine = Preferences::GetString(TestKey);
+    // The cloud calls the entry a number, which its text is not: the load fails after the backup.
+    Hosted::DocumentDatabase::Poke(
+        "SyncProgress/state-a/State/" + TestKey, Json::Object({{"D", "{\"a\":"}, {"T", "Float"}}));
+
+    m_Log.ExpectError("Error while loading state");
+    EXPECT_EQ(Await(Service().LoadState(StateId)).Status, SynchronizationResultStatus::Fail);
+    EXPECT_EQ(Preferences::GetString(TestKey), mine);
+}
+
 TEST_F(SynchronizationTest, ABrokenLongValueIsSkippedAndAnEmptyStateRefused)
 {
     StartSynchronization();
@@ -346,7 +361,7 @@ TEST_F(SynchronizationTest, TheFieldFilterKeepsExactlyWhatItRemoves)
     EXPECT_EQ(*filter.Filter(stored).Data, R"({"a":1,"b":{"d":3},"E":4})");
 }
 
-TEST_F(SynchronizationTest, TheBackupProcessorCopiesByKindAndLeavesNewKeys)
+TEST_F(SynchronizationTest, TheBackupProcessorKeepsEachEntryOfItsOwnKindAndLeavesNewKeys)
 {
     StartSynchronization();
     auto& preferences = m_Container.Resolve<Kestrel::Template::PreferencesWrapper::IPreferencesWrapper>();
@@ -354,9 +369,11 @@ TEST_F(SynchronizationTest, TheBackupProcessorCopiesByKindAndLeavesNewKeys)
     Preferences::SetString("K1", "old");
     Preferences::SetInt("Count", 3);
     Preferences::SetFloat("Ratio", 1.5f);
+    // The kinds of the context are the cloud's, here all wrong.
     const Json backup = processor.MakeBackup(SaveModelSynchronizationBackupContext{{"K1", "K2", "Count", "Ratio"},
-        {{"Count", SaveModelSynchronisationDataCollectorDataType::Int},
-            {"Ratio", SaveModelSynchronisationDataCollectorDataType::Float}}});
+        {{"K1", SaveModelSynchronisationDataCollectorDataType::Int},
+            {"Count", SaveModelSynchronisationDataCollectorDataType::Float},
+            {"Ratio", SaveModelSynchronisationDataCollectorDataType::String}}});
     EXPECT_EQ(Preferences::GetInt("__Backup__Count"), 3);
     Preferences::SetString("K1", "loaded");
     Preferences::SetString("K2", "loaded");
