@@ -15,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Missing, Null, WrongType, CutShort };
+/// `WrongMembers` gives every member of the value's known form the wrong type: of the shipped value, or of what the
+/// game stored of a model, so that a model that the game never stored has no such run.
+enum class Damage { Missing, Null, WrongType, WrongMembers, CutShort };
 
 /// The keys whose built-in values the modules ship as `config/<Key>.json`.
 std::vector<std::string> ShippedKeys()
@@ -30,6 +32,27 @@ std::vector<std::string> ShippedKeys()
     return keys;
 }
 
+/// Remote values that the game reads but ships no value of, each as the service could send it.
+std::map<std::string, std::string> UnshippedValues()
+{
+    return {
+        {"PaperCutApplicationTutorial", R"({"TutorialAccessType": "NextLoginEntry"})"},
+        {"MahjongGameBackgroundsOverride",
+            R"({"TotalLevelsCount": 100, "RepeatLast": 20, "Overrides": [{"Levels": [1, 2], "Background": "X"}]})"},
+        {"GraphicsFactoryIconsOverride",
+            R"({"TotalLevelsCount": 100, "RepeatLast": 20, "Overrides": [{"Levels": [1, 2], "Icons": [3, 2]}]})"},
+        {"LocalizationOverride", R"({"OverrideRecords": [{"Id": "play", "SystemLanguage": "English", "Text": "Go"}]})"},
+    };
+}
+
+std::vector<std::string> RemoteKeys()
+{
+    auto keys = ShippedKeys();
+    for (const auto& [key, value] : UnshippedValues())
+        keys.push_back(key);
+    return keys;
+}
+
 std::vector<std::string> SavedModels()
 {
     std::vector<std::string> names;
@@ -39,6 +62,16 @@ std::vector<std::string> SavedModels()
             names.push_back(line);
     }
     return names;
+}
+
+/// A value as an install's store holds it; none when the install never stored it.
+std::optional<std::string> StoredValue(const fs::path& install, const std::string& key)
+{
+    PreferenceStore store;
+    store.Open(install / "player/preferences.db");
+    const auto value = store.Find(key);
+    const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 /// Scalars read leniently ("5" as 5), so a wrong value of a scalar is a container and the other way round.
@@ -54,14 +87,17 @@ Json WithEveryMemberOfTheWrongType(const Json& value)
 /// An error line is allowed only when it names the value.
 class DamagedDataJourney : public Journey, public ::testing::WithParamInterface<std::string> {
 protected:
+    /// `damage` returns false for a damage that the value can't have.
     void PlayWithEachDamage(
-        const std::function<void(Damage)>& damage, const std::function<void(Damage)>& started = [](Damage) {})
+        const std::function<bool(Damage)>& damage, const std::function<void(Damage)>& started = [](Damage) {})
     {
         const std::string& name = GetParam();
         m_Log.AllowError(name);
-        for (const Damage kind : {Damage::Missing, Damage::Null, Damage::WrongType, Damage::CutShort}) {
+        for (const Damage kind :
+            {Damage::Missing, Damage::Null, Damage::WrongType, Damage::WrongMembers, Damage::CutShort}) {
             Options.Device.DataDir = m_Installs.Path() / EnumName(kind);
-            damage(kind);
+            if (!damage(kind))
+                continue;
             try {
                 Start();
                 started(kind);
@@ -94,15 +130,19 @@ using DamagedSavedModelJourney = DamagedDataJourney;
 TEST_P(DamagedRemoteValueJourney, TheGamePlaysOn)
 {
     const std::string& key = GetParam();
-    const std::string shipped = Resources::ReadText("Config/" + key + ".json").value();
+    const auto unshipped = UnshippedValues();
+    const std::string shipped =
+        unshipped.contains(key) ? unshipped.at(key) : Resources::ReadText("Config/" + key + ".json").value();
     PlayWithEachDamage([&](Damage kind) {
         switch (kind) {
         // Readers take an empty value for none, and the service's value wins over the game's own.
         case Damage::Missing: Config(key, R"("")"); break;
         case Damage::Null: Config(key, "null"); break;
-        case Damage::WrongType: Config(key, WithEveryMemberOfTheWrongType(Json::Parse(shipped)).Dump()); break;
+        case Damage::WrongType: Config(key, "[1]"); break;
+        case Damage::WrongMembers: Config(key, WithEveryMemberOfTheWrongType(Json::Parse(shipped)).Dump()); break;
         case Damage::CutShort: Config(key, Json(shipped.substr(0, shipped.size() / 2)).Dump()); break;
         }
+        return true;
     });
 }
 
@@ -113,9 +153,18 @@ TEST_P(DamagedSavedModelJourney, TheGamePlaysOn)
     Options.Prepare = [&](Container&) { Preferences::SetString(key, text); };
     PlayWithEachDamage(
         [&](Damage kind) {
+            if (kind == Damage::WrongMembers) {
+                const auto stored = StoredValue(m_Installs.Path() / EnumName(Damage::Missing), key);
+                const auto value = stored ? Json::TryParse(*stored) : std::nullopt;
+                if (!value || !value->IsObject() || value->Members().empty())
+                    return false;
+                text = WithEveryMemberOfTheWrongType(*value).Dump();
+                return true;
+            }
             text = std::map<Damage, std::string>{{Damage::Missing, "{}"}, {Damage::Null, "null"},
                 {Damage::WrongType, "[1]"}, {Damage::CutShort, R"({"Cut":)"}}
                        .at(kind);
+            return true;
         },
         [&](Damage kind) {
             // Text that a model read and could not parse is kept for recovery under a key of its own.
@@ -182,11 +231,14 @@ TEST_P(DamagedEventFileJourney, TheGamePlaysOn)
     event.EventName = "level_started";
     const std::string line = event.ToBase64Json();
     PlayWithEachDamage([&](Damage kind) {
+        if (kind == Damage::WrongMembers)
+            return false;
         const std::string text = std::map<Damage, std::string>{{Damage::Missing, ""},
             {Damage::Null, "garbage\n#\n\n" + line + "\n"}, {Damage::WrongType, std::string("\x01\xff\x00\x7f", 4)},
             {Damage::CutShort, line + "\n" + line.substr(0, line.size() / 2)}}
                                      .at(kind);
         Files::Write(Options.Device.DataDir / "player/files" / GetParam(), text);
+        return true;
     });
 }
 
@@ -199,9 +251,12 @@ TEST_P(DamagedPreferenceJourney, TheGamePlaysOn)
     std::string text;
     Options.Prepare = [&](Container&) { Preferences::SetString(key, text); };
     PlayWithEachDamage([&](Damage kind) {
+        if (kind == Damage::WrongMembers)
+            return false;
         text = std::map<Damage, std::string>{{Damage::Missing, ""}, {Damage::Null, "null"}, {Damage::WrongType, "[1]"},
             {Damage::CutShort, "4"}}
                    .at(kind);
+        return true;
     });
 }
 
@@ -210,7 +265,7 @@ std::string NameOf(const ::testing::TestParamInfo<std::string>& info)
     return info.param;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DamagedRemoteValueJourney, ::testing::ValuesIn(ShippedKeys()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Keys, DamagedRemoteValueJourney, ::testing::ValuesIn(RemoteKeys()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Models, DamagedSavedModelJourney, ::testing::ValuesIn(SavedModels()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Preferences, DamagedPreferenceJourney, ::testing::Values("SequenceNumberDataKey"), NameOf);
 INSTANTIATE_TEST_SUITE_P(Files, DamagedEventFileJourney,

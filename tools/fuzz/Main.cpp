@@ -21,6 +21,7 @@
 #include "kestrel/template/deeplinking/DeepLinkService.h"
 #include "kestrel/template/gdpr/Gdpr.h"
 
+#include <chrono>
 #include <cstring>
 #include <iostream>
 
@@ -214,14 +215,16 @@ void PlayOut(MahjongService& rules)
 
 void StepUntil(const std::function<bool()>& condition)
 {
-    // Far more than any answer of a stand-in or any wait of a flow needs.
+    // Far more than any answer of a stand-in or any wait of a flow needs, in frames and in the real time that work
+    // beside the frame loop takes on a busy machine.
     constexpr int LongestFrames = 20'000;
-    for (int frame = 0; frame < LongestFrames; ++frame) {
-        if (condition())
-            return;
+    constexpr auto LongestTime = std::chrono::seconds(10);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= LongestFrames && std::chrono::steady_clock::now() - start > LongestTime)
+            throw Finding("A flow did not end");
         Runtime::Current().Step(1.0 / 60);
     }
-    throw Finding("A flow did not end");
 }
 
 } // namespace Fuzzing
