@@ -6,12 +6,28 @@ namespace Features::MahjongGame {
 
 DominoPtr MahjongDomino::Clone() const
 {
-    auto clone = std::make_shared<MahjongDomino>(*this);
-    if (BoxTileExtension)
-        clone->BoxTileExtension = BoxTileExtension->Clone();
-    for (auto& extension : clone->FeatureExtensions)
-        extension = extension->Clone();
+    auto clone = std::make_shared<MahjongDomino>();
+    CopyTo(*clone);
     return clone;
+}
+
+void MahjongDomino::CopyTo(MahjongDomino& target) const
+{
+    // Part by part, since most tiles have no extension and the same type as a spare's: a whole assignment would copy
+    // both lists only to replace them. Clone takes this way too, so that no part can be left out here alone.
+    target.Id = Id;
+    target.Unlocked = Unlocked;
+    if (target.Type != Type)
+        target.Type = Type;
+    target.Size = Size;
+    target.Position = Position;
+    target.Weight = Weight;
+    target.LayerId = LayerId;
+    target.Collected = Collected;
+    target.BoxTileExtension = BoxTileExtension ? BoxTileExtension->Clone() : nullptr;
+    target.FeatureExtensions.clear();
+    for (const auto& extension : FeatureExtensions)
+        target.FeatureExtensions.push_back(extension->Clone());
 }
 
 bool MahjongDomino::IsSameDominoVisual(const MahjongDomino& other) const
@@ -30,6 +46,22 @@ DominoList CloneAll(const DominoList& tiles)
     clones.reserve(tiles.size());
     for (const DominoPtr& tile : tiles)
         clones.push_back(tile->Clone());
+    return clones;
+}
+
+DominoList CloneAll(const DominoList& tiles, DominoList& spares)
+{
+    DominoList clones;
+    clones.reserve(tiles.size());
+    for (const DominoPtr& tile : tiles) {
+        if (spares.empty()) {
+            clones.push_back(tile->Clone());
+            continue;
+        }
+        tile->CopyTo(*spares.back());
+        clones.push_back(std::move(spares.back()));
+        spares.pop_back();
+    }
     return clones;
 }
 

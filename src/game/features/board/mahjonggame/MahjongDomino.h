@@ -53,6 +53,8 @@ struct MahjongDomino {
 
     /// A copy that shares nothing with this tile.
     DominoPtr Clone() const;
+    /// Makes the target such a copy, in place.
+    void CopyTo(MahjongDomino& target) const;
 
     DominoKeyStruct Key() const { return {Type, Size, Id}; }
     /// Equal `Id`, `Size` and `Type`: the two look alike and clear together.
@@ -76,6 +78,9 @@ struct MahjongDomino {
 };
 
 DominoList CloneAll(const DominoList& tiles);
+/// The same, made in the spare tiles as long as there are some, taken from the back: a copy made in a spare costs no
+/// allocation, where a new one costs two. Spares must be held by nobody else.
+DominoList CloneAll(const DominoList& tiles, DominoList& spares);
 
 namespace MahjongGameUtils {
 

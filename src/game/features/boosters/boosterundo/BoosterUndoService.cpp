@@ -58,12 +58,22 @@ void BoosterUndoService::TryAttachListeners()
 
 void BoosterUndoService::SaveHistoryPoint()
 {
-    m_History.push_back({CloneAll(m_Board.Dominoes()), CloneAll(m_Board.MahjongHand().DominoesHand())});
+    m_History.push_back(
+        {CloneAll(m_Board.Dominoes(), m_SpareTiles), CloneAll(m_Board.MahjongHand().DominoesHand(), m_SpareTiles)});
     OnHistoryUpdated.SafeInvoke();
 }
 
 void BoosterUndoService::ClearHistory()
 {
+    // Every tap saves a copy of the board, and a group cleared forgets them all: made over, not freed and made anew.
+    for (BoosterUndoHistoryPoint& point : m_History) {
+        for (DominoList* tiles : {&point.BoardDominoes, &point.HandDominoes}) {
+            for (DominoPtr& tile : *tiles) {
+                if (tile.use_count() == 1)
+                    m_SpareTiles.push_back(std::move(tile));
+            }
+        }
+    }
     m_History.clear();
     OnHistoryUpdated.SafeInvoke();
 }

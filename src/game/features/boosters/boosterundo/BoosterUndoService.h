@@ -59,6 +59,8 @@ private:
     Kestrel::Platform::Reinitialization::IReinitializationService& m_Reinitialization;
 
     std::vector<BoosterUndoHistoryPoint> m_History;
+    /// Copies of forgotten points, held by nothing else, for the next points to be made in.
+    MahjongGame::DominoList m_SpareTiles;
     bool m_AreListenersAttached = false;
 };
 

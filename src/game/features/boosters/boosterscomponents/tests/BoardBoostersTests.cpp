@@ -187,6 +187,34 @@ TEST_F(BoardBoosters, EachUndoTakesBackOneTap)
     EXPECT_EQ(Undo().UndoCount(), 2);
 }
 
+// A cleared group forgets the history, whose copies the next taps' points are made in: each still gives back its own
+// board, a gold tile's extension included, and none keeps a part of the tile it was a copy of before.
+TEST_F(BoardBoosters, UndoAfterAClearedGroupGivesBackTheBoardsOfItsOwnTaps)
+{
+    StartBoosters();
+    const auto gold = [](DominoPtr tile) {
+        tile->FeatureExtensions.push_back(std::make_shared<GoldDominoesChestDominoFeatureExtension>());
+        tile->TryGetExtension<GoldDominoesChestDominoFeatureExtension>()->ProgressState = 3;
+        return tile;
+    };
+    Play(MapOf({gold(Tile(0, 3, 3)), Tile(0, 5, 3), Tile(0, 7, 3), Tile(1, 9, 3), gold(Tile(2, 11, 3)),
+        Tile(3, 13, 3, 0, "Other"), Tile(3, 15, 3, 0, "Other")}));
+    Pick("AAB");
+    Pick("A");
+    ASSERT_FALSE(Undo().CanBeUsed());
+
+    std::vector<std::string> before;
+    for (const char* letter : {"C", "D", "D"}) {
+        before.push_back(Snapshot());
+        Pick(letter);
+    }
+    for (; !before.empty(); before.pop_back()) {
+        Undo().UseUndo();
+        EXPECT_EQ(Snapshot(), before.back());
+    }
+    EXPECT_FALSE(Undo().CanBeUsed());
+}
+
 TEST_F(BoardBoosters, UndoReachesBackOnlyToWhenTilesLastLeftOrMoved)
 {
     StartBoosters();
