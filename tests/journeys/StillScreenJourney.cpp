@@ -31,6 +31,23 @@ protected:
         }
         return stage.FrameRequests() - before;
     }
+
+    /// The frames that asked to be drawn, of a number of the game's frames at whatever pace; each is drawn.
+    int FramesDrawnOf(int frames)
+    {
+        Stage& stage = Stage::Current();
+        stage.Grab();
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const long long requests = stage.FrameRequests();
+            Frames();
+            if (stage.FrameRequests() != requests) {
+                stage.Grab();
+                ++drawn;
+            }
+        }
+        return drawn;
+    }
 };
 
 TEST_F(StillScreenJourney, AStillBoardAsksForNoFrame)
@@ -54,6 +71,19 @@ TEST_F(StillScreenJourney, AStillLobbyAsksForNoFrame)
 
     Drag({700, 1000}, {300, 1000});
     EXPECT_GT(FrameRequestsOver(0.2), 0);
+}
+
+// At level 20 the time task's race and the daily ad progress's window count down by the second, and the deals by the
+// day: their texts change in the same frames, one a second.
+TEST_F(StillScreenJourney, ALobbyOfCountdownsIsDrawnOnceASecond)
+{
+    StartInLobby(*this, 20);
+    CloseDuePopups(*this);
+    Until([&] { return Sees("TimeTaskIcon") && Sees("AdsDailyProgressIcon") && CanTap("play"); });
+    Wait(6);
+    const int drawn = FramesDrawnOf(10 * 60);
+    EXPECT_GE(drawn, 9) << "The countdowns stood still";
+    EXPECT_LE(drawn, 11);
 }
 
 } // namespace

@@ -77,7 +77,12 @@ void ViewTimer::Synchronize()
 Task<> ViewTimer::Tick(CancellationToken token)
 {
     while (m_TimeLeft > TimeSpan()) {
-        co_await Wait::Seconds(m_TickTime / 1000.0, token);
+        // A timer of whole seconds wakes at the frame time's whole seconds, with every other countdown on screen, so
+        // that a screen of several is drawn once a second, not once for each.
+        if (m_TickTime == WholeSecond)
+            co_await Wait::NextWholeSecond(token);
+        else
+            co_await Wait::Seconds(m_TickTime / 1000.0, token);
         Synchronize();
         if (m_TimeLeft > TimeSpan())
             UpdateTimeText();

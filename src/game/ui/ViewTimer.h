@@ -20,9 +20,11 @@ struct FormatTimePoint {
 ///     TimerPlate { id: plate; ViewTimer { timerText: plate.label } }
 class ViewTimer : public Component {
     Q_OBJECT
+    static constexpr int WholeSecond = 1000;
+
     OPTIONAL_FIELD(std::vector<FormatTimePoint>, formatTimePoints, m_FormatTimePoints, DefaultFormats())
     /// Milliseconds.
-    OPTIONAL_FIELD(int, tickTime, m_TickTime, 1000)
+    OPTIONAL_FIELD(int, tickTime, m_TickTime, WholeSecond)
     FIELD(Ref<TextLabel>, timerText, m_TimerText)
 
 public:

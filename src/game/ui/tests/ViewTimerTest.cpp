@@ -64,6 +64,36 @@ TEST_F(ViewTimerTest, TicksEverySecondAndElapsesOnce)
     EXPECT_EQ(m_ElapsedCount, 1);
 }
 
+// Timers started a part of a second apart change their texts in the same frames: a screen of several is drawn once a
+// second, not once for each.
+TEST_F(ViewTimerTest, TimersStartedApartChangeInTheSameFrames)
+{
+    // The application clock's seconds begin half-way through the frame time's.
+    m_Clock.Advance(0.5);
+    const auto started = [this] {
+        const auto timer = Show("Label { id: label; ViewTimer { timerText: label } }").Require<ViewTimer>();
+        timer->SetTimer(TimeSpan::FromSeconds(30), true);
+        return timer;
+    };
+    Advance(0.3);
+    const Ref<ViewTimer> first = started();
+    Advance(0.4);
+    const Ref<ViewTimer> second = started();
+    // Its first second may end at the second wake: it began after the clock's second did.
+    Advance(1);
+
+    std::vector<std::string> texts{first->TimerText()->Text(), second->TimerText()->Text()};
+    int changes = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        StepFrames();
+        const std::vector<std::string> now{first->TimerText()->Text(), second->TimerText()->Text()};
+        EXPECT_EQ(now[0] != texts[0], now[1] != texts[1]) << "frame " << frame;
+        changes += now[0] != texts[0];
+        texts = now;
+    }
+    EXPECT_EQ(changes, 3);
+}
+
 TEST_F(ViewTimerTest, APastEndElapsesAtOnceAndAListenerMaySetTheNext)
 {
     Make();

@@ -72,9 +72,10 @@ void LiveOpsViewTimer::OnEnable()
 
 Task<> LiveOpsViewTimer::KeepUpdated()
 {
+    // Read at whole seconds: the text changes in the same frame as every other countdown on screen.
     while (true) {
         UpdateText();
-        co_await Wait::Seconds(0.5);
+        co_await Wait::NextWholeSecond();
     }
 }
 
