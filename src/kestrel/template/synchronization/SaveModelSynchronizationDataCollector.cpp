@@ -32,10 +32,10 @@ void SaveModelSynchronizationDataCollector::OnFirstSight(const Announcement& ann
     if (!announcement.CanBeSynced)
         return;
     m_AllLoadedKeys.insert(announcement.StorageKey);
-    if (m_TrackOnceStorage->TrackedOnceKeys().insert(announcement.StorageKey).second) {
-        m_TrackOnceStorage->SaveStorage();
-        MarkModified(announcement.StorageKey);
-    }
+    // The game sees its models first by the dozen as it starts, and each save writes every key: the marks are saved
+    // once, at the end of the frame. Those that a kill loses are only seen first again at the next start.
+    if (m_TrackOnceStorage->TrackedOnceKeys().insert(announcement.StorageKey).second)
+        MarkModified(announcement.StorageKey, true);
 }
 
 void SaveModelSynchronizationDataCollector::OnModified(const Announcement& announcement)
@@ -48,15 +48,31 @@ void SaveModelSynchronizationDataCollector::OnModified(const Announcement& annou
     MarkModified(announcement.StorageKey);
 }
 
-bool SaveModelSynchronizationDataCollector::MarkModified(const std::string& key)
+bool SaveModelSynchronizationDataCollector::MarkModified(const std::string& key, bool later)
 {
     const bool isNew = m_Storage->ModifiedKeys().insert(key).second;
     // A key that changes while its snapshot is being saved stays modified after that save.
     for (auto& snapshot : m_Snapshots)
         snapshot.ModifiedKeys.erase(key);
-    if (isNew)
+    if (later && !std::exchange(m_IsSaveDue, true))
+        SaveAtTheEndOfTheFrame();
+    else if (isNew && !later)
         m_Storage->SaveStorage();
     return isNew;
+}
+
+Task<> SaveModelSynchronizationDataCollector::SaveAtTheEndOfTheFrame()
+{
+    co_await Wait::EndOfFrame();
+    SaveDueMarks();
+}
+
+void SaveModelSynchronizationDataCollector::SaveDueMarks()
+{
+    if (!std::exchange(m_IsSaveDue, false))
+        return;
+    m_TrackOnceStorage->SaveStorage();
+    m_Storage->SaveStorage();
 }
 
 void SaveModelSynchronizationDataCollector::RegisterCustomKeyChanged(
@@ -95,6 +111,8 @@ Task<std::any> SaveModelSynchronizationDataCollector::CreateSnapshot()
         m_Logger.Error("Collector is not ready to CreateSnapshot, call MarkCollectorAsReadyForSynchronization first");
         return TaskFromResult(std::any());
     }
+    // The marks first, as they would have been saved without waiting for the frame's end.
+    SaveDueMarks();
     m_SyncNumberStorage->SetSyncNumber(m_SyncNumberStorage->SyncNumber() + 1);
     CleanUp();
     SaveModelSynchronizationDataCollectorSnapshot snapshot{
@@ -136,6 +154,7 @@ void SaveModelSynchronizationDataCollector::RemoveSnapshot(const std::any& snaps
 
 void SaveModelSynchronizationDataCollector::StateLoaded()
 {
+    SaveDueMarks();
     m_Snapshots.clear();
     m_Storage->ModifiedKeys().clear();
     m_Storage->SaveStorage();

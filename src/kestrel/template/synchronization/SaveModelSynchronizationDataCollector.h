@@ -138,7 +138,10 @@ private:
 
     void OnFirstSight(const Announcement& announcement);
     void OnModified(const Announcement& announcement);
-    bool MarkModified(const std::string& key);
+    /// True when the key was not marked yet; a new mark is saved at once, or with `later` at the end of the frame.
+    bool MarkModified(const std::string& key, bool later = false);
+    Task<> SaveAtTheEndOfTheFrame();
+    void SaveDueMarks();
     void CleanUp();
 
     Logger m_Logger;
@@ -150,6 +153,7 @@ private:
     std::set<std::string> m_AllLoadedKeys;
     std::set<std::string> m_AllLoadedKeysWithCustomType;
     bool m_ReadyForSync = false;
+    bool m_IsSaveDue = false;
 };
 
 } // namespace Kestrel::Template::Synchronization

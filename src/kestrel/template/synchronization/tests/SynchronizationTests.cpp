@@ -1,6 +1,7 @@
 #include "engine/device/Preferences.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
+#include "kestrel/platform/serializableusermodel/UserModelEvents.h"
 #include "kestrel/platform/synchronization/SynchronizationService.h"
 #include "kestrel/template/configs/IConfigService.h"
 #include "kestrel/template/preferenceswrapper/PreferencesWrapperInitializationCommand.h"
@@ -113,6 +114,26 @@ TEST_F(SynchronizationTest, AFreshInstallSendsEverySynchronisedModelOnceAndThenO
     EXPECT_FALSE(Snapshot().ModifiedKeys.contains(TestKey)) << "Unchanged since it was sent";
     model->SetA(2);
     EXPECT_TRUE(Snapshot().ModifiedKeys.contains(TestKey));
+}
+
+// The game sees its models first by the dozen as it starts: their marks are stored in one save at the end of the
+// frame. A kill before then loses none, since the next start sees them first again.
+TEST_F(SynchronizationTest, ModelsSeenFirstInOneFrameAreMarkedInOneSave)
+{
+    StartSynchronization();
+    StepFrames();
+    const auto saves = [this] { return m_Log.Count("SaveModelSynchronizationDataCollectorStorage saved"); };
+    const int before = saves();
+    const std::set<std::string> seen{"UserModel-SeenA", "UserModel-SeenB", "UserModel-SeenC"};
+    for (const std::string& key : seen)
+        Kestrel::Platform::SerializableUserModel::UserModelEvents::Current().StorageKeyLoaded.SafeInvoke({true, key});
+    EXPECT_FALSE(Modified().contains("UserModel-SeenA")) << "Before the end of the frame";
+
+    StepFrames();
+    std::set<std::string> marked = Modified();
+    std::erase_if(marked, [&](const std::string& key) { return !seen.contains(key); });
+    EXPECT_EQ(marked, seen);
+    EXPECT_EQ(saves() - before, 1);
 }
 
 TEST_F(SynchronizationTest, AKeyChangedDuringItsSaveStaysForTheNextAndAFailedSaveKeepsAll)
