@@ -204,8 +204,10 @@ Task<> GooglePubSubAnalyticsListener::SendCurrentQueue()
             bool keep = !HasInternet();
             if (!keep)
                 keep = co_await SendEventToPubSub(lines, false) == HttpResult::ConnectionError;
-            if (keep)
+            if (keep) {
+                m_MayHaveLinesToRestore = true;
                 m_Store.Append(lines);
+            }
         }
     } catch (const std::exception&) {
         const std::scoped_lock lock(m_QueueLock);
@@ -221,14 +223,20 @@ std::size_t GooglePubSubAnalyticsListener::JournaledCount(const std::vector<Queu
     return static_cast<std::size_t>(std::ranges::count(events, true, &QueuedEvent::Journaled));
 }
 
-bool GooglePubSubAnalyticsListener::IsRestoreNotPossible() const
+bool GooglePubSubAnalyticsListener::IsRestoreNotPossible()
 {
     {
         const std::scoped_lock lock(m_QueueLock);
         if (!m_EventsQueue.empty())
             return true;
     }
-    return !m_Store.Exists() || m_Store.Size() == 0 || !HasInternet();
+    if (!m_MayHaveLinesToRestore)
+        return true;
+    if (!m_Store.Exists() || m_Store.Size() == 0) {
+        m_MayHaveLinesToRestore = false;
+        return true;
+    }
+    return !HasInternet();
 }
 
 Task<> GooglePubSubAnalyticsListener::RestoreChunkFromFile()

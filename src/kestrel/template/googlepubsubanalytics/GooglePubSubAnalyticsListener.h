@@ -74,7 +74,7 @@ private:
     Task<> SendCurrentQueue();
     Task<> RestoreChunkFromFile();
     Task<> RestoreChunk(int count);
-    bool IsRestoreNotPossible() const;
+    bool IsRestoreNotPossible();
     Task<std::vector<RestorationLine>> ReadLastLines(int count);
     Task<HttpResult> SendEventToPubSub(std::vector<std::string> lines, bool restored);
     /// Logs a failure of the loop once, until a pass goes through.
@@ -92,6 +92,9 @@ private:
     Configs::IConfigService* m_ConfigService = nullptr;
     bool m_BackgroundWorkerRunning = false;
     int m_ChunkSize = GooglePubSubAnalyticsConstants::DefaultChunkSize;
+    /// False once the restoration file was found empty, until this listener adds to it: the worker looks at the file
+    /// at every frame, and a still game has nothing to restore.
+    bool m_MayHaveLinesToRestore = true;
     bool m_Enabled = true;
     std::vector<std::string> m_ExcludeEvents;
     std::vector<std::string> m_IncludeOnlyEvents;
