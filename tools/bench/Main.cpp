@@ -4,7 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
+#include "hosted/backend/BackendAuth.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
+#include "kestrel/platform/serializableusermodel/UserModelEvents.h"
+#include "kestrel/platform/synchronization/ISynchronizationService.h"
+#include "kestrel/template/preferenceswrapper/IPreferencesWrapper.h"
 #include "support/BoardPlay.h"
 #include "support/LobbyPlay.h"
 #include "support/LogCapture.h"
@@ -69,6 +73,64 @@ void ShowFirstBoard(const fs::path& folder)
     game.Frames(2);
     Stage::Current().Grab();
     std::_Exit(EXIT_SUCCESS);
+}
+
+/// A player at level 30 who has been in the lobby before, so that every event of that level runs.
+void MakeReturningPlayer(const fs::path& folder)
+{
+    GameDriver game;
+    game.Options.Device.DataDir = folder;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+    game.ShowsTutorials = false;
+    StartInLobby(game, 30);
+    CloseDuePopups(game);
+    game.Wait(1);
+    game.Quit();
+}
+
+/// That player's start, to the first drawn lobby with its controls in place, whatever it shows over them.
+void ShowReturningLobby(const fs::path& folder)
+{
+    GameDriver game;
+    game.Options.Device.DataDir = folder;
+    game.Start();
+    game.Until("play");
+    game.Frames(2);
+    Stage::Current().Grab();
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// The peak resident memory of a session at level 30 with every feature: the lobby with its events, a level won, its
+/// win popup and the way back to the lobby.
+void PlayLevel30Session(const fs::path& folder)
+{
+    DrawingDriver game;
+    game.Options.Device.DataDir = folder;
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+    StartInLobby(game, 30);
+    CloseDuePopups(game);
+    game.Tap("play");
+    UntilBoardReady(game);
+    WinLevel(game);
+    // The win popup with every event's part in it, each closed as it asks, as a player in a hurry does.
+    game.Until(
+        [&] {
+            for (const char* close : {"winBlockClose", "close"}) {
+                if (game.CanTap(close))
+                    game.Tap(close);
+            }
+            return game.CanTap("nextLevel");
+        },
+        60, "the end of the win popup");
+    game.Tap("nextLevel");
+    game.UntilGone("winPopup");
+    GoToLobby(game);
+    CloseDuePopups(game);
+    game.Wait(1);
+    Print("session_peak_rss_mb", PeakResidentMegabytes());
 }
 
 void PlayLargeLevel(const fs::path&)
@@ -197,6 +259,61 @@ void SaveAndLoadInTheCloud(const fs::path& folder)
     Print("cloud_load_frame_max_ms", std::ranges::max(game.FrameTimes) * 1000);
 }
 
+/// A cloud save of 200 changed models of about a kilobyte each against the local document database, and a load that
+/// replaces them, each from its call to its result through the game's frames, for a player at level 30 whose progress
+/// the cloud already holds.
+void SynchronizeChangedModels(const fs::path& folder)
+{
+    constexpr int Models = 200;
+    GameDriver game;
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+    game.Options.Device.DataDir = folder / "data";
+    game.Options.Device.HostedDir = folder / "hosted";
+    StartInLobby(game, 30);
+    CloseDuePopups(game);
+    const std::string state = "bench-player";
+    game.Await(Hosted::Backend::BackendAuth::Current().SignInWithCustomToken(Hosted::Backend::IssueCustomToken(state)));
+    auto& preferences = game.Resolve<Kestrel::Template::PreferencesWrapper::IPreferencesWrapper>();
+    auto& synchronization = game.Resolve<Kestrel::Platform::Synchronization::ISynchronizationServiceExtended>();
+    const auto key = [](int model) { return Format("UserModel-BenchModel{0}", model); };
+    const auto text = [](int model, int round) {
+        std::string items;
+        for (int item = 0; item < 60; ++item)
+            items += (item ? ", " : "") + std::string(R"({"Id": )") + std::to_string(model) + "}";
+        return R"({"Round": )" + std::to_string(round) + R"(, "Items": [)" + items + "]}";
+    };
+    const auto change = [&](int round) {
+        for (int model = 0; model < Models; ++model) {
+            preferences.SetString(key(model), text(model, round));
+            Kestrel::Platform::SerializableUserModel::UserModelEvents::Current().StorageKeyModified.Invoke(
+                {true, key(model)});
+        }
+    };
+    const auto timed = [&](const Task<Kestrel::Platform::Synchronization::SynchronizationResult>& task) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = game.Await(task);
+        const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (!result.IsSuccess())
+            throw Exception("The cloud refused: " + result.Error);
+        return milliseconds;
+    };
+
+    // The first save sends the whole progress; the timed one only what changed since.
+    change(0);
+    timed(synchronization.SaveState(state));
+    change(1);
+    const double save = timed(synchronization.SaveState(state));
+    change(2);
+    const double load = timed(synchronization.LoadState(state));
+    if (preferences.GetString(key(Models - 1)) != text(Models - 1, 1))
+        throw Exception("The load left the local models as they were");
+    Print("sync_save_ms", save);
+    Print("sync_load_ms", load);
+}
+
 /// The challenge's last day, whose first board is its tallest, with every slide of the board as its rows clear.
 void PlayChallengeBoard(const fs::path&)
 {
@@ -307,14 +424,22 @@ std::string RunStep(const char* step, const fs::path& folder)
     return Run(ThisProgram(), {step, folder.c_str()});
 }
 
-double BestMilliseconds(const char* step)
+/// Of five runs, each on a new folder or on a copy of the player that the maker made.
+double BestMilliseconds(const char* step, const char* maker = nullptr)
 {
+    const Files::TemporaryFolder players;
+    const fs::path player = players.Path() / "player";
+    if (maker)
+        RunStep(maker, player);
     double best = std::numeric_limits<double>::max();
     for (int run = 0; run < 5; ++run) {
         const Files::TemporaryFolder folder;
+        const fs::path data = folder.Path() / "data";
+        if (maker)
+            fs::copy(player, data, fs::copy_options::recursive);
         QElapsedTimer timer;
         timer.start();
-        RunStep(step, folder.Path());
+        RunStep(step, data);
         best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     return best;
@@ -335,9 +460,15 @@ void PrintAll(const std::set<std::string>& only)
         Print("empty_window_ms", BestMilliseconds("empty-window"));
     if (wants("start_to_board_ms"))
         Print("start_to_board_ms", BestMilliseconds("first-board"));
+    if (wants("returning_start_ms"))
+        Print("returning_start_ms", BestMilliseconds("returning-lobby", "make-returning-player"));
     if (wants("frame_p99_ms") || wants("peak_rss_mb")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("large-level", folder.Path()) << std::flush;
+    }
+    if (wants("session_peak_rss_mb")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("level-30-session", folder.Path()) << std::flush;
     }
     if (wants("daily_tasks_frame_p99_ms")) {
         const Files::TemporaryFolder folder;
@@ -364,6 +495,11 @@ void PrintAll(const std::set<std::string>& only)
     if (wants("cloud_save_frame_max_ms") || wants("cloud_load_frame_max_ms")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("cloud", folder.Path()) << std::flush;
+    }
+
+    if (wants("sync_save_ms") || wants("sync_load_ms")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("sync", folder.Path()) << std::flush;
     }
 
     if (wants("collection_open_frame_max_ms") || wants("collection_step_frame_max_ms")
@@ -402,7 +538,9 @@ int main(int argc, char** argv)
         {"profile-editor", OpenProfileEditor}, {"challenge-board", PlayChallengeBoard},
         {"cloud", SaveAndLoadInTheCloud}, {"league-screen", UseLeagueScreen},
         {"picture-collection", PlayPictureCollection}, {"editor-undo", UndoInTheEditor},
-        {"daily-tasks-level", PlayLargeLevelWithDailyTasks}});
+        {"daily-tasks-level", PlayLargeLevelWithDailyTasks}, {"sync", SynchronizeChangedModels},
+        {"make-returning-player", MakeReturningPlayer}, {"returning-lobby", ShowReturningLobby},
+        {"level-30-session", PlayLevel30Session}});
     const LogCapture quiet;
     try {
         if (argc == 3 && steps.contains(argv[1])) {

@@ -349,6 +349,29 @@ void MakeCountdownsPlayer(const fs::path& folder)
     MakeLobbyPlayerAt(folder, 20);
 }
 
+/// At level 30 every event of the lobby runs, with its icon and its countdown.
+void MakeFullLobbyPlayer(const fs::path& folder)
+{
+    MakeLobbyPlayerAt(folder, 30);
+}
+
+Task<> WatchStillFullLobby(WindowPlayer& player)
+{
+    co_await Wait::Until([&] {
+        if (player.CanTap("close"))
+            player.TapNow(player.Find("close").WorldPosition());
+        return player.CanTap("play");
+    });
+    co_await WatchStill(player, "full_lobby_idle", LobbySettlingSeconds);
+    std::_Exit(Scenes::CurrentName().ends_with("Lobby") ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void StillFullLobby(const fs::path& folder)
+{
+    WindowPlayer player(folder, true);
+    player.Play(WatchStillFullLobby(player));
+}
+
 class Bench {
 public:
     explicit Bench(std::set<std::string> only) : m_Only(std::move(only))
@@ -442,7 +465,8 @@ const std::map<std::string, Step>& Steps()
         {"window-lobby", OpenOnTheLobby}, {"window-still-board", StillBoard}, {"window-still-lobby", StillLobby},
         {"window-play", PlayFromTheStart}, {"make-board-player", MakeBoardPlayer},
         {"make-lobby-player", MakeLobbyPlayer}, {"window-still-countdowns", StillCountdowns},
-        {"make-countdowns-player", MakeCountdownsPlayer}};
+        {"make-countdowns-player", MakeCountdownsPlayer}, {"make-full-lobby-player", MakeFullLobbyPlayer},
+        {"window-still-full-lobby", StillFullLobby}};
     return steps;
 }
 
@@ -455,6 +479,7 @@ void PrintAll(const std::set<std::string>& only)
     bench.PrintFigures("board_idle", "window-still-board", "make-board-player");
     bench.PrintFigures("idle", "window-still-lobby", "make-lobby-player");
     bench.PrintFigures("countdowns_idle", "window-still-countdowns", "make-countdowns-player");
+    bench.PrintFigures("full_lobby_idle", "window-still-full-lobby", "make-full-lobby-player");
     bench.PrintFigures("window_floor_rss_mb", "window-empty-memory");
     bench.PrintFigures("play", "window-play");
 }
