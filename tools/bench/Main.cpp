@@ -1,4 +1,5 @@
 #include "Common.h"
+#include "Frames.h"
 #include "Window.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
@@ -133,23 +134,50 @@ void PlayLevel30Session(const fs::path& folder)
     Print("session_peak_rss_mb", PeakResidentMegabytes());
 }
 
+/// The frames of a 200-tile level with its entrance and its win popup, until the popup has closed on the way to the
+/// next level; then, for a player at level 15, of the lobby's league screen, the challenge's popup and the shop, each
+/// opened and closed. Only frames in which something moves count.
 void PlayLargeLevel(const fs::path&)
 {
-    DrawingDriver game;
+    FrameRecorder game;
     game.ShowsTutorials = false;
     game.AsksForName = false;
     game.AsksForNotifications = false;
     game.Start();
-    game.FrameTimes.clear();
+    game.Record("level");
     PlayMaps(game, {HeapMap(201, 10)});
     WinLevel(game);
     // The popup is over when the player has gone on and it has closed.
     game.Tap("nextLevel");
     game.UntilGone("winPopup");
-
-    std::ranges::sort(game.FrameTimes);
-    Print("frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
+    game.Record("");
     Print("peak_rss_mb", PeakResidentMegabytes());
+
+    game.Quit();
+    StartAtLevel(game, 15);
+    GoToLobby(game);
+    CloseDuePopups(game);
+    game.Until("leaguesButton");
+    // What the lobby shows by itself in between is not measured.
+    const auto openAndClose = [&](const char* part, const char* open, const char* close, const char* popup) {
+        CloseDuePopups(game);
+        game.Wait(0.5);
+        game.Record(part);
+        game.Tap(open);
+        game.Until([&] { return game.CanTap(close); });
+        game.Wait(0.5);
+        game.Tap(close);
+        game.UntilGone(popup);
+        game.Wait(0.5);
+        game.Record("");
+    };
+    openAndClose("league", "leaguesButton", "leaguesClose", "leaguesScreen");
+    openAndClose("challenge", "dwcOpen", "dwcClose", "DwcPopup");
+    openAndClose("shop", "openShop", "shop > close", "shop");
+
+    Print("frame_max_ms", game.Longest() * 1000);
+    Print("frame_p99_ms", game.Percentile(99) * 1000);
+    game.PrintSlowest(12);
 }
 
 /// The same for a player at level 11, whose daily tasks' block plays in the win popup, a bar growing, until the popup
@@ -462,7 +490,7 @@ void PrintAll(const std::set<std::string>& only)
         Print("start_to_board_ms", BestMilliseconds("first-board"));
     if (wants("returning_start_ms"))
         Print("returning_start_ms", BestMilliseconds("returning-lobby", "make-returning-player"));
-    if (wants("frame_p99_ms") || wants("peak_rss_mb")) {
+    if (wants("frame_max_ms") || wants("frame_p99_ms") || wants("peak_rss_mb")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("large-level", folder.Path()) << std::flush;
     }

@@ -1,6 +1,8 @@
 #include "engine/scene/Assets.h"
 
 #include "engine/core/Resources.h"
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
@@ -91,11 +93,24 @@ void InstallBindings(const SceneObject& root)
 SceneObject Detail::InstantiatePrepared(const SceneTemplate& source, const SceneObject& parent, Container* container,
     const std::function<void(const SceneObject&)>& prepare)
 {
-    Lifecycle& life = Stage::Current().Life();
+    const FrameCosts::Meter meter("make", source.Key().empty() ? "(inline)" : source.Key());
     QQuickItem& holder = Stage::Current().HolderFor(parent);
     SceneObject root;
-    const auto components = life.Capture([&] { root = CreateItems(source, holder); });
+    const auto components = Stage::Current().Life().Capture([&] { root = CreateItems(source, holder); });
+    return BringInstanceToLife(source, root, components, parent, container, prepare);
+}
+
+SceneObject Detail::BringInstanceToLife(const SceneTemplate& source, const SceneObject& root,
+    const std::vector<QPointer<Component>>& components, const SceneObject& parent, Container* container,
+    const std::function<void(const SceneObject&)>& prepare)
+{
+    Lifecycle& life = Stage::Current().Life();
     try {
+        QQuickItem& holder = Stage::Current().HolderFor(parent);
+        if (root->parentItem() != &holder) {
+            root->setParent(&holder);
+            root->setParentItem(&holder);
+        }
         const auto node = Node::Of(*root.Item());
         node->Source = source;
         node->Injector = Static<ChildContainers>().Share(container ? *container : root.GetContainer());
@@ -125,6 +140,7 @@ QQmlComponent& SceneTemplate::Compiled() const
     if (m_Key.empty())
         throw AssetException("The template is not set");
 
+    const FrameCosts::Meter meter("compile", m_Key);
     QQmlComponent* compiled = Stage::Current().CompileTemplate(m_Key);
     if (!compiled)
         Fail(*this, QStringLiteral("there is no such asset"));
@@ -159,14 +175,20 @@ SceneObject Instantiate(std::string_view key, const SceneObject& parent, Contain
 
 Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent, Container* container)
 {
+    return InstantiateAcrossFrames(SceneTemplate(std::move(key)), std::move(parent), container);
+}
+
+Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject parent, Container* container)
+{
     // A parent that has gone before the call is the caller's mistake, not a cancellation.
     const bool hadParent = parent != nullptr;
     // A screen's container would otherwise go with the screen during the wait.
     const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
-    co_await Wait::NextFrame();
+    auto made = co_await Stage::Current().Incubator().Make(source, parent);
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();
-    co_return Instantiate(key, parent, container);
+    const FrameCosts::Meter meter("awaken", source.Key());
+    co_return Detail::BringInstanceToLife(source, made.Root, made.Components, parent, container, nullptr);
 }
 
 SceneObject Clone(const SceneObject& original, const SceneObject& parent, Container* container)

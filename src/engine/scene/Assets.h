@@ -58,6 +58,11 @@ SceneObject Instantiate(std::string_view key, const SceneObject& parent = {}, Co
 
 /// As Instantiate, on a later frame. Cancelled when the parent is destroyed meanwhile.
 Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent = {}, Container* container = nullptr);
+/// As Instantiate, with the items made over as many frames as they need, a few milliseconds of each, where nothing
+/// draws or finds them; the components come to life in the frame that ends it. Completes on a later frame, and is
+/// cancelled when the parent is destroyed meanwhile.
+Task<SceneObject> InstantiateAcrossFrames(
+    SceneTemplate source, SceneObject parent = {}, Container* container = nullptr);
 
 /// A fresh instance of the template that `original` was made from, with its name, place, size and active state.
 /// Without a parent it becomes the original's last sibling.

@@ -1,5 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "engine/scene/FrameCosts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Pointer.h"
 #include "engine/scene/QmlTypes.h"
@@ -251,6 +252,7 @@ void Lifecycle::AdoptStrays()
 
 void Lifecycle::StartPending()
 {
+    const FrameCosts::Meter meter("start");
     AdoptStrays();
     while (!m_Starting.empty()) {
         for (const auto& component : std::exchange(m_Starting, {})) {
@@ -267,6 +269,7 @@ void Lifecycle::StartPending()
 void Lifecycle::Update()
 {
     StartPending();
+    const FrameCosts::Meter meter("update");
     std::erase(m_Updating, nullptr);
     for (std::size_t index = 0, count = m_Updating.size(); index < count; ++index) {
         if (Component* component = m_Updating[index]; component && component->m_IsLive)

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Assets.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,12 @@ struct Node {
 
 /// Instantiates, with a step between the making of the items and the injection of their components.
 SceneObject InstantiatePrepared(const SceneTemplate& source, const SceneObject& parent, Container* container,
+    const std::function<void(const SceneObject&)>& prepare);
+
+/// Moves items that are whole but not yet alive into their parent, and brings them to life as InstantiatePrepared
+/// does. Destroys them if that fails.
+SceneObject BringInstanceToLife(const SceneTemplate& source, const SceneObject& root,
+    const std::vector<QPointer<Component>>& components, const SceneObject& parent, Container* container,
     const std::function<void(const SceneObject&)>& prepare);
 
 } // namespace Engine::Detail

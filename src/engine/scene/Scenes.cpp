@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Stage.h"
 
 #include <QQuickItem>
@@ -24,7 +25,9 @@ bool Scenes::IsBuiltIn(std::string_view name)
 Task<> Scenes::Load(std::string name)
 {
     const SceneTemplate source = co_await Assets::LoadTemplate(IsBuiltIn(name) ? BuiltInKey(name) : name);
-    Stage::Current().ReplaceScene(std::move(name), source);
+    // The current scene stays while the new one's items are made.
+    auto made = co_await Stage::Current().Incubator().Make(source, {});
+    Stage::Current().ReplaceScene(std::move(name), source, std::move(made));
 }
 
 const std::string& Scenes::CurrentName()

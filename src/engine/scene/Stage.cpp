@@ -1,6 +1,8 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/core/Resources.h"
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Pointer.h"
@@ -165,6 +167,8 @@ Stage::Stage(Container& services) : m_Services(services)
     m_SceneHolder->setZ(-0.5);
     m_Pointer = std::make_unique<PointerRouter>(*m_Canvas);
     m_Life = std::make_unique<Lifecycle>(*m_Pointer);
+    m_Incubation = std::make_unique<Detail::Incubation>(*m_Life);
+    m_Qml->setIncubationController(m_Incubation.get());
 
     Resize(InitialSize.width(), InitialSize.height());
     QObject::connect(m_Window.get(), &QWindow::widthChanged, m_Canvas, [this] { FitCanvas(); });
@@ -180,7 +184,10 @@ Stage::Stage(Container& services) : m_Services(services)
         QObject::connect(m_Window.get(), &QQuickWindow::beforeRendering, m_Canvas, countRequest);
     }
 
-    runtime.OnUpdate.Subscribe(this, [this] { m_Life->Update(); });
+    runtime.OnUpdate.Subscribe(this, [this] {
+        m_Incubation->Run();
+        m_Life->Update();
+    });
     runtime.OnLateUpdate.Subscribe(this, [&host] { host.AdvanceAnimations(Time::Delta()); });
     runtime.OnFrameEnd.Subscribe(this, &Stage::EndFrame);
 }
@@ -188,6 +195,8 @@ Stage::Stage(Container& services) : m_Services(services)
 Stage::~Stage()
 {
     EndLifetime();
+    // Before anything that the items being made may refer to.
+    m_Incubation.reset();
     // The scene first, then the survivors, newest first.
     const SceneObject canvas = m_Canvas;
     for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
@@ -222,13 +231,15 @@ QQuickItem& Stage::HolderFor(const SceneObject& parent) const
     return parent ? *parent.Item() : *m_SceneHolder;
 }
 
-void Stage::ReplaceScene(std::string name, const SceneTemplate& source)
+void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made)
 {
     for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
         m_Life->DestroyNow(root);
 
     m_SceneName = std::move(name);
-    m_SceneFile = Detail::InstantiatePrepared(source, {}, nullptr, &SceneObject::FillParent);
+    const FrameCosts::Meter meter("awaken", source.Key());
+    m_SceneFile = Detail::BringInstanceToLife(
+        source, made.Root, made.Components, {}, nullptr, [](const SceneObject& root) { root.FillParent(); });
     m_SceneFile.RebuildLayout();
     m_Life->StartPending();
 }
@@ -296,7 +307,11 @@ void Stage::DrawIfChanged()
 void Stage::EndFrame()
 {
     m_Life->StartPending();
-    m_Life->DestroyDoomed();
+    {
+        const FrameCosts::Meter meter("destroy");
+        m_Life->DestroyDoomed();
+    }
+    const FrameCosts::Meter meter("layout");
 
     // Code counts on the layouts having run by the next frame, whether or not this one gets drawn.
     if (m_RenderControl) {

@@ -15,6 +15,10 @@ namespace Engine {
 
 class Lifecycle;
 class PointerRouter;
+namespace Detail {
+class Incubation;
+struct IncubatedItems;
+} // namespace Detail
 
 /// The window of one run and everything in it. It follows the current Runtime's frames. Game code has no need
 /// of it: that uses Scenes, Screen, Input and SceneObject.
@@ -30,6 +34,7 @@ public:
     QQmlEngine& Qml() const { return *m_Qml; }
     QQuickWindow& Window() const { return *m_Window; }
     Lifecycle& Life() const { return *m_Life; }
+    Detail::Incubation& Incubator() const { return *m_Incubation; }
     /// Holds the scene and the survivors, in canvas units.
     QQuickItem& Canvas() const { return *m_Canvas; }
 
@@ -38,7 +43,8 @@ public:
 
     const std::string& SceneName() const { return m_SceneName; }
     const SceneObject& SceneFile() const { return m_SceneFile; }
-    void ReplaceScene(std::string name, const SceneTemplate& source);
+    /// With the items of the new scene made beforehand.
+    void ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made);
 
     /// Null when there is no such asset. Compiled once per run.
     QQmlComponent* CompileTemplate(const std::string& key);
@@ -72,6 +78,7 @@ private:
     QQuickItem* m_SceneHolder = nullptr;
     std::unique_ptr<PointerRouter> m_Pointer;
     std::unique_ptr<Lifecycle> m_Life;
+    std::unique_ptr<Detail::Incubation> m_Incubation;
     std::map<std::string, QQmlComponent*> m_Templates;
     std::string m_SceneName;
     SceneObject m_SceneFile;

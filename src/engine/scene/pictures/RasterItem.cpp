@@ -1,6 +1,7 @@
 #include "engine/scene/pictures/RasterItem.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/FrameCosts.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
@@ -254,6 +255,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 
     const bool isNewImage = std::exchange(m_IsStale, false);
     if (isNewImage) {
+        const FrameCosts::Meter meter("raster", metaObject()->className());
         m_RasterSize = size();
         m_Raster = m_RasterSize.isEmpty() ? Raster{} : Rasterise(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
     }

@@ -1,4 +1,5 @@
 #include "engine/scene/Group.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -229,6 +230,42 @@ TEST_F(SceneLayerTest, ALoadCompletesLaterAndIsCancelledWithItsParent)
     EXPECT_TRUE(kept.Result());
     EXPECT_TRUE(lost.IsCanceled());
     EXPECT_THROW(Instantiate("Blank", parent), InvalidOperationException);
+}
+
+TEST_F(SceneLayerTest, ALargeTemplateIsMadeOverSeveralFramesUnseenAndComesToLifeWhole)
+{
+    std::string rows;
+    for (int row = 0; row < 2000; ++row)
+        rows += "Item { objectName: \"row" + std::to_string(row)
+            + "\"; width: parent.width; height: 10; Probe { mark: \"row\" } }\n";
+    AddTemplate("Large", "Item { objectName: \"large\"; anchors.fill: parent\n" + rows + "}");
+    const SceneObject parent = Show("Item { width: 300; height: 200 }");
+    Stage::Current().Incubator().SetSharesFrames(true);
+
+    const auto made = InstantiateAcrossFrames(SceneTemplate("Large"), parent);
+    Frames();
+    ASSERT_FALSE(made.IsCompleted()) << "a share of it each frame";
+    EXPECT_THAT(m_Diary.Take(), IsEmpty()) << "nothing is alive before it is whole";
+    EXPECT_FALSE(Sees("row0"));
+    EXPECT_THAT(parent.Children(), IsEmpty());
+
+    const SceneObject large = Await(made);
+    EXPECT_EQ(large.Parent(), parent);
+    EXPECT_EQ(large.Size(), QSizeF(300, 200));
+    EXPECT_EQ(Find("row1999").Size().width(), 300);
+    const auto lines = m_Diary.Take();
+    EXPECT_EQ(std::ranges::count(lines, "row create"), 2000);
+    EXPECT_EQ(std::ranges::count(lines, "row start"), 2000);
+
+    // Gone meanwhile, its parent takes what was made along, and nothing of it comes to life.
+    const SceneObject other = Show("Item {}");
+    const auto lost = InstantiateAcrossFrames(SceneTemplate("Large"), other);
+    Frames(2);
+    other.Destroy();
+    Until([&] { return lost.IsCompleted(); });
+    EXPECT_TRUE(lost.IsCanceled());
+    EXPECT_THAT(m_Diary.Take(), IsEmpty());
+    EXPECT_EQ(FindAll("row0").size(), 1u);
 }
 
 TEST_F(SceneLayerTest, AScreensContainerServesWhatIsMadeInsideItEvenAfterTheScreen)

@@ -77,7 +77,13 @@ Task<SceneObject> Popup::InstantiateForShow(std::string key, SceneObject parent)
 {
     const auto source = co_await Assets::LoadTemplate(std::move(key));
     m_Closing.Token().ThrowIfCancellationRequested();
-    co_return Instantiate(source, parent);
+    // A large popup would otherwise cost a frame long enough to be seen.
+    const SceneObject made = co_await InstantiateAcrossFrames(source, parent);
+    if (m_Closing.Token().IsCancellationRequested()) {
+        made.Destroy();
+        m_Closing.Token().ThrowIfCancellationRequested();
+    }
+    co_return made;
 }
 
 Task<> Popup::LoadPopupResource()

@@ -1,0 +1,118 @@
+#include "engine/scene/Incubation.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Stage.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickItem>
+
+namespace Engine::Detail {
+
+/// One template's items on their way. They grow in a holder of their parent's size that is in no window, so that
+/// nothing of them is drawn, laid out by the window or met by a search until they are whole.
+class Incubation::Instance : public QQmlIncubator {
+public:
+    explicit Instance(const QSizeF& size) : QQmlIncubator(Asynchronous) { m_Holder->setSize(size); }
+    Instance(const Instance&) = delete;
+    ~Instance() override
+    {
+        // Whatever is still being made goes with the holder.
+        clear();
+    }
+
+    std::unique_ptr<QQuickItem> TakeHolder() { return std::move(m_Holder); }
+    QQuickItem* Root() const { return m_Root; }
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        m_Root = qobject_cast<QQuickItem*>(object);
+        if (!m_Root)
+            return;
+        QQmlEngine::setObjectOwnership(m_Root, QQmlEngine::CppOwnership);
+        m_Root->setParent(m_Holder.get());
+        m_Root->setParentItem(m_Holder.get());
+    }
+
+private:
+    std::unique_ptr<QQuickItem> m_Holder = std::make_unique<QQuickItem>();
+    QPointer<QQuickItem> m_Root;
+};
+
+Incubation::Incubation(Lifecycle& life) : m_Life(life)
+{
+}
+
+Incubation::~Incubation()
+{
+    // What is still being made goes while the engine that makes it is there.
+    EndLifetime();
+}
+
+void Incubation::Run()
+{
+    if (incubatingObjectCount() == 0)
+        return;
+    const FrameCosts::Meter meter("incubate");
+    // While the game loads, its frames wait for the work and nobody watches a motion: all of it goes at once.
+    const int budget = SharesFrames() && !Screen::Current().IsHurried() ? BudgetMilliseconds : HurriedMilliseconds;
+    const auto declared = m_Life.Capture([this, budget] { incubateFor(budget); });
+    std::ranges::copy(declared, std::back_inserter(m_Declared));
+}
+
+bool Incubation::SharesFrames() const
+{
+    return m_SharesFrames.value_or(dynamic_cast<const ManualClock*>(&Time::Clock()) == nullptr);
+}
+
+Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent)
+{
+    const bool hadParent = parent != nullptr;
+    QQmlComponent& compiled = source.Compiled();
+    QQmlContext* context =
+        compiled.creationContext() ? compiled.creationContext() : Stage::Current().Qml().rootContext();
+
+    Instance instance(Stage::Current().HolderFor(parent).size());
+    compiled.create(instance, context);
+    co_await Wait::Until([&instance] { return !instance.isLoading(); });
+    if (hadParent && parent.IsDestroyed())
+        throw OperationCanceled();
+
+    QQuickItem* root = instance.Root();
+    if (instance.isError() || !root) {
+        QString reason = QStringLiteral("its root is not an item");
+        if (instance.isError()) {
+            reason.clear();
+            for (const QQmlError& error : instance.errors())
+                reason += error.toString() + u'\n';
+        }
+        Stage::Current().ForgetTemplate(source.Key());
+        const std::string name = source.Key().empty() ? "An inline template" : "Template \"" + source.Key() + "\"";
+        throw AssetException(name + " failed to load: " + reason.trimmed().toStdString());
+    }
+
+    // The components declared in these items are theirs; those of other instances wait on.
+    IncubatedItems made;
+    std::erase_if(m_Declared, [&](const QPointer<Component>& component) {
+        if (!component)
+            return true;
+        QQuickItem* item = component->Item();
+        if (!item || (item != root && !root->isAncestorOf(item)))
+            return false;
+        made.Components.push_back(component);
+        return true;
+    });
+    instance.clear();
+    made.Holder = instance.TakeHolder();
+    made.Root = root;
+    co_return made;
+}
+
+} // namespace Engine::Detail

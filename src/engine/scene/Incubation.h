@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Lifecycle.h"
+
+#include <QQmlIncubationController>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+class SceneTemplate;
+
+namespace Detail {
+
+/// The items that `Incubation::Make` has finished, still in their holder, with the components declared inside them.
+struct IncubatedItems {
+    std::unique_ptr<QQuickItem> Holder;
+    SceneObject Root;
+    Lifecycle::Components Components;
+};
+
+/// Makes templates' items over several frames, a few milliseconds of each, so that a large popup or screen costs
+/// no frame more than its share. Items are made hidden, and their components are not alive until the caller brings
+/// them to life.
+class Incubation : public QQmlIncubationController, public Owner {
+public:
+    /// Of each frame, while anything is being made; while the game loads, as much as it takes.
+    static constexpr int BudgetMilliseconds = 4;
+    static constexpr int HurriedMilliseconds = 60'000;
+
+    explicit Incubation(Lifecycle& life);
+    ~Incubation() override;
+
+    /// Makes a share of what is waiting. Once a frame.
+    void Run();
+
+    /// Whether long work is spread over frames by the real time it takes: by default only on the real clock. On a
+    /// clock that moves only when told, as in tests and the drive tool, a frame's real time says nothing of the game's,
+    /// and work so spread would end at another frame on each run; there it is done at once unless asked otherwise.
+    bool SharesFrames() const;
+    void SetSharesFrames(bool shares) { m_SharesFrames = shares; }
+
+    /// The template's items, in a holder of the size of `parent` (none: the scene) that is in no window. Throws
+    /// AssetException, or OperationCanceled if `parent` goes meanwhile.
+    Task<IncubatedItems> Make(SceneTemplate source, SceneObject parent);
+
+private:
+    class Instance;
+
+    Lifecycle& m_Life;
+    std::optional<bool> m_SharesFrames;
+    /// Declared while being made, and not yet claimed by the instance they belong to.
+    Lifecycle::Components m_Declared;
+};
+
+} // namespace Detail
+} // namespace Engine

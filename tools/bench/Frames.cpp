@@ -1,0 +1,113 @@
+#include "Frames.h"
+
+#include "Common.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <ranges>
+
+namespace Testing {
+
+void FrameRecorder::Record(std::string part)
+{
+    m_Part = std::move(part);
+    // The costs are kept by the game's runtime, which a restart replaces; on this clock the game would do at once what
+    // it spreads over frames on the real one.
+    Engine::FrameCosts::Keep(!m_Part.empty());
+    Stage::Current().Incubator().SetSharesFrames(true);
+}
+
+double FrameRecorder::Longest() const
+{
+    return m_Frames.empty() ? 0 : std::ranges::max(m_Frames, {}, &Frame::Seconds).Seconds;
+}
+
+double FrameRecorder::Percentile(int percent) const
+{
+    std::vector<double> times;
+    for (const Frame& frame : m_Frames)
+        times.push_back(frame.Seconds);
+    std::ranges::sort(times);
+    return times.empty() ? 0 : times[times.size() * percent / 100];
+}
+
+void FrameRecorder::PrintSlowest(std::size_t count) const
+{
+    std::vector<const Frame*> slowest;
+    for (const Frame& frame : m_Frames)
+        slowest.push_back(&frame);
+    std::ranges::sort(slowest, std::greater(), &Frame::Seconds);
+    slowest.resize(std::min(count, slowest.size()));
+    for (const Frame* frame : slowest) {
+        // Of each template, its instances' time together.
+        std::map<std::string, std::pair<double, int>> byKey;
+        for (const auto& cost : frame->Costs) {
+            auto& [seconds, count] = byKey[cost.What];
+            seconds += cost.Seconds;
+            ++count;
+        }
+        std::vector<std::pair<std::string, std::pair<double, int>>> costly(byKey.begin(), byKey.end());
+        std::ranges::sort(costly, std::greater(), [](const auto& entry) { return entry.second.first; });
+        std::string made;
+        for (const auto& [key, cost] : costly | std::views::take(8)) {
+            made += Format(" {0} {1:F1}", key, cost.first * 1000);
+            if (cost.second > 1)
+                made += Format(" ({0}×)", cost.second);
+        }
+        std::cout << Format("# {0} frame {1} at {2:F2} s: {3:F1} ms; input {4:F1}, step {5:F1}, draw {6:F1};{7}\n",
+            frame->Part, frame->Index, frame->At, frame->Seconds * 1000, frame->InputSeconds * 1000,
+            frame->StepSeconds * 1000, frame->DrawSeconds * 1000, made);
+    }
+    std::cout << std::flush;
+}
+
+void FrameRecorder::Deliver(QEvent& event)
+{
+    const double start = ProcessorSeconds();
+    GameDriver::Deliver(event);
+    m_InputSeconds += ProcessorSeconds() - start;
+    m_HadInput = true;
+}
+
+void FrameRecorder::RunFrame(double seconds)
+{
+    if (!IsRunning()) {
+        GameDriver::RunFrame(seconds);
+        return;
+    }
+    const long long requests = Stage::Current().FrameRequests();
+    const double input = std::exchange(m_InputSeconds, 0);
+    const bool hadInput = std::exchange(m_HadInput, false);
+    const double start = ProcessorSeconds();
+    GameDriver::RunFrame(seconds);
+    const double stepped = ProcessorSeconds();
+
+    // A still screen asks for no frame, and its frames would only dilute the figures.
+    const bool moves = hadInput || Stage::Current().FrameRequests() != requests;
+    {
+        const Engine::FrameCosts::Meter meter("draw");
+        Stage::Current().Grab();
+    }
+    const double drawn = ProcessorSeconds();
+    m_Recorded += seconds;
+    // What the input before it cost is the frame's too.
+    auto costs = Engine::FrameCosts::Take();
+    if (m_Part.empty() || !moves)
+        return;
+    m_Frames.push_back({.Index = static_cast<int>(m_Frames.size()),
+        .At = m_Recorded,
+        .Part = m_Part,
+        .Seconds = drawn - start + input,
+        .InputSeconds = input,
+        .StepSeconds = stepped - start,
+        .DrawSeconds = drawn - stepped,
+        .Costs = std::move(costs)});
+}
+
+} // namespace Testing

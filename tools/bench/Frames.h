@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/FrameCosts.h"
+#include "support/GameDriver.h"
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// Draws every frame and keeps, for those in which something on the screen moved, the processor time of each and
+/// what it went to. A tap is handled in the frame that follows it, as in the game's own loop, so the time its events
+/// took counts to that frame.
+class FrameRecorder : public GameDriver {
+public:
+    struct Frame {
+        /// Of the recording, and the game time when it began.
+        int Index = 0;
+        double At = 0;
+        std::string Part;
+        double Seconds = 0;
+        double InputSeconds = 0;
+        /// The step of the game's frame, making instances included.
+        double StepSeconds = 0;
+        double DrawSeconds = 0;
+        /// What its step and its drawing spent their time on.
+        std::vector<Engine::FrameCosts::Cost> Costs;
+    };
+
+    /// Frames are recorded only while a part is named; an empty name pauses the recording.
+    void Record(std::string part);
+    const std::vector<Frame>& Frames() const { return m_Frames; }
+
+    double Longest() const;
+    double Percentile(int percent) const;
+    /// The slowest frames, each on a line of its own that starts with '#', with what their time went to.
+    void PrintSlowest(std::size_t count) const;
+
+private:
+    void Deliver(QEvent& event) override;
+    void RunFrame(double seconds) override;
+
+    std::string m_Part;
+    std::vector<Frame> m_Frames;
+    double m_InputSeconds = 0;
+    bool m_HadInput = false;
+    double m_Recorded = 0;
+};
+
+} // namespace Testing
