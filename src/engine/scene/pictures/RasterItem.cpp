@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QAbstractAnimation>
@@ -11,6 +13,7 @@
 #include <QSGImageNode>
 #include <QSet>
 
+#include <chrono>
 #include <cmath>
 
 namespace Engine {
@@ -112,11 +115,26 @@ public:
     }
 
     QSet<RasterItem*> Items;
+    /// Shown for the first time while this frame's share of rasterising was used up: they follow in the next.
+    QSet<RasterItem*> Deferred;
+
+    /// Whether this frame may still rasterise a picture that is shown for the first time while it grows or shrinks. A
+    /// popup that springs in would otherwise take one frame long enough to be seen to stall.
+    bool MayRasteriseNew() const
+    {
+        return !Stage::Current().Incubator().SharesFrames() || Clock::now() - m_FrameStarted < RasterShare;
+    }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds RasterShare{5};
+
     explicit RasterWatcher(QQuickWindow& window) : QObject(&window), m_NextLook(window)
     {
         connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] {
+            m_FrameStarted = Clock::now();
+            for (RasterItem* item : std::exchange(Deferred, {}))
+                item->update();
             bool isAnyStretched = false;
             for (RasterItem* item : std::as_const(Items))
                 isAnyStretched |= item->isVisible() && item->FollowScreenSize();
@@ -128,6 +146,7 @@ private:
     }
 
     FrameRequest m_NextLook;
+    Clock::time_point m_FrameStarted = Clock::now();
 };
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
@@ -139,8 +158,10 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
 
 RasterItem::~RasterItem()
 {
-    if (m_Watcher)
+    if (m_Watcher) {
         static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
+        static_cast<RasterWatcher&>(*m_Watcher).Deferred.remove(this);
+    }
 }
 
 void RasterItem::Invalidate()
@@ -161,8 +182,10 @@ void RasterItem::Remake()
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemSceneChange) {
-        if (m_Watcher)
+        if (m_Watcher) {
             static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
+            static_cast<RasterWatcher&>(*m_Watcher).Deferred.remove(this);
+        }
         m_Watcher.clear();
         if (data.window) {
             auto& watcher = RasterWatcher::Of(*data.window);
@@ -253,6 +276,15 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         return nullptr;
     }
 
+    // What springs in can show its parts a frame or two later, while it is small: for the first rasters of its frame.
+    if (m_IsStale && m_Raster.Image.isNull() && m_Watcher
+        && std::abs(ScreenScale() - CanvasScale()) > 0.05 * CanvasScale()
+        && !static_cast<RasterWatcher&>(*m_Watcher).MayRasteriseNew()) {
+        static_cast<RasterWatcher&>(*m_Watcher).Deferred.insert(this);
+        window()->update();
+        delete node;
+        return nullptr;
+    }
     const bool isNewImage = std::exchange(m_IsStale, false);
     if (isNewImage) {
         const FrameCosts::Meter meter("raster", metaObject()->className());
