@@ -175,7 +175,12 @@ SceneObject Instantiate(std::string_view key, const SceneObject& parent, Contain
 
 Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent, Container* container)
 {
-    return InstantiateAcrossFrames(SceneTemplate(std::move(key)), std::move(parent), container);
+    const bool hadParent = parent != nullptr;
+    const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
+    co_await Wait::NextFrame();
+    if (hadParent && parent.IsDestroyed())
+        throw OperationCanceled();
+    co_return co_await InstantiateAcrossFrames(SceneTemplate(std::move(key)), parent, container);
 }
 
 Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject parent, Container* container)

@@ -81,6 +81,11 @@ Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent)
 
     Instance instance(Stage::Current().HolderFor(parent).size());
     compiled.create(instance, context);
+    // Where nothing is spread over frames, the items are whole at once, and the caller goes on in this frame.
+    if (!SharesFrames() || Screen::Current().IsHurried()) {
+        const auto declared = m_Life.Capture([&instance] { instance.forceCompletion(); });
+        std::ranges::copy(declared, std::back_inserter(m_Declared));
+    }
     co_await Wait::Until([&instance] { return !instance.isLoading(); });
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();
