@@ -72,7 +72,7 @@ bool Incubation::SharesFrames() const
     return m_SharesFrames.value_or(dynamic_cast<const ManualClock*>(&Time::Clock()) == nullptr);
 }
 
-Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent)
+Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent, bool atOnce)
 {
     const bool hadParent = parent != nullptr;
     QQmlComponent& compiled = source.Compiled();
@@ -82,7 +82,7 @@ Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent)
     Instance instance(Stage::Current().HolderFor(parent).size());
     compiled.create(instance, context);
     // Where nothing is spread over frames, the items are whole at once, and the caller goes on in this frame.
-    if (!SharesFrames() || Screen::Current().IsHurried()) {
+    if (atOnce || !SharesFrames() || Screen::Current().IsHurried()) {
         const auto declared = m_Life.Capture([&instance] { instance.forceCompletion(); });
         std::ranges::copy(declared, std::back_inserter(m_Declared));
     }

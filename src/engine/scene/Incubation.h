@@ -44,9 +44,10 @@ public:
     bool SharesFrames() const;
     void SetSharesFrames(bool shares) { m_SharesFrames = shares; }
 
-    /// The template's items, in a holder of the size of `parent` (none: the scene) that is in no window. Throws
-    /// AssetException, or OperationCanceled if `parent` goes meanwhile.
-    Task<IncubatedItems> Make(SceneTemplate source, SceneObject parent);
+    /// The template's items, in a holder of the size of `parent` (none: the scene) that is in no window; `atOnce`, or
+    /// where nothing is spread over frames, in this frame. Throws AssetException, or OperationCanceled if `parent`
+    /// goes meanwhile.
+    Task<IncubatedItems> Make(SceneTemplate source, SceneObject parent, bool atOnce = false);
 
 private:
     class Instance;

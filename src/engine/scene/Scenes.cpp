@@ -25,8 +25,8 @@ bool Scenes::IsBuiltIn(std::string_view name)
 Task<> Scenes::Load(std::string name)
 {
     const SceneTemplate source = co_await Assets::LoadTemplate(IsBuiltIn(name) ? BuiltInKey(name) : name);
-    // The current scene stays while the new one's items are made.
-    auto made = co_await Stage::Current().Incubator().Make(source, {});
+    // The current scene stays while the new one's items are made; the first comes at once, as nothing is shown yet.
+    auto made = co_await Stage::Current().Incubator().Make(source, {}, Stage::Current().SceneName().empty());
     Stage::Current().ReplaceScene(std::move(name), source, std::move(made));
 }
 
