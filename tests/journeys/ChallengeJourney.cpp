@@ -192,6 +192,8 @@ TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTodaysPlayButton)
     StartInLobby(*this, 15);
     CloseDuePopups(*this);
     UntilTutorialStage(*this, "Tutorial12DailyWeeklyPlay", "OpenChallenge");
+    Wait(1);
+    Snap("challenge-tutorial-hand.png");
     EXPECT_TRUE(IsDrawnBelow(Until("tutorialDim"), Find("dwcOpen"))) << "the icon is lifted over the dim";
     // Two days on, the third day is today's.
     Skip(2 * 24 * 3600);

@@ -81,6 +81,8 @@ TEST_F(DailyTasksJourney, FromLevelElevenTheDaysTasksCountTheLevelsThatAreWonAnd
     WinLevel(*this);
     Until("dailyTasksWinBlock");
     Until("1/3");
+    Wait(1);
+    Snap("daily-tasks-win.png");
     SkipWinSequence(*this);
     GoToNextLevel(*this);
     PlayThroughLevels(*this, 1);

@@ -149,6 +149,16 @@ TEST_F(LeaguesJourney, TheButtonOpensTheScreenWhoseTableASwipeExpandsAndATapColl
     Tap("leaguesButton");
     Until([&] { return CanTap("leaguesClose"); });
     EXPECT_EQ(FindAll("leaguesRow").size(), 14u) << "rows are kept, none are added";
+
+    // A wider window widens the table, and its rows with it, inside the table's margins.
+    const double narrow = Find("leaguesTable").Size().width();
+    Resize(720, 960);
+    Frames(2);
+    Snap("leagues-wide.png");
+    const double wide = Find("leaguesTable").Size().width();
+    EXPECT_GT(wide, narrow);
+    for (const auto& row : FindAll("leaguesRow"))
+        EXPECT_EQ(row.Size().width(), wide - 60);
 }
 
 TEST_F(LeaguesJourney, ANewPlayerWhoWinsTenLevelsFindsTheBronzeLeagueItsGardenAndItsTutorialOnce)
@@ -177,6 +187,8 @@ TEST_F(LeaguesJourney, ANewPlayerWhoWinsTenLevelsFindsTheBronzeLeagueItsGardenAn
     Tap("close");
     UntilGone("profileCard");
     UntilTutorialStage(*this, "Tutorial6Leagues", "Button");
+    Wait(1);
+    Snap("leagues-tutorial-hand.png");
     EXPECT_EQ(Find("leaguesIcon").Item()->property("source").toString().toStdString(), "Leagues/Icons/Bronze");
     EXPECT_TRUE(Sees("leaguesGarden")) << "its first stage";
     const auto gardenTotal = Resolve<Features::Leagues::LeaguesGardensService>().GetGardenAppliedStage(1);

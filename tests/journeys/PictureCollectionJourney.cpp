@@ -86,13 +86,6 @@ protected:
         UntilGone("PaperCutRewardPopup");
     }
 
-    /// A screenshot for whoever looks at the screens, when WAYFARER_SHOTS names a folder.
-    void Snap(const std::string& name)
-    {
-        if (const char* dir = std::getenv("WAYFARER_SHOTS"))
-            Shot(std::filesystem::path(dir) / name);
-    }
-
     /// Offline, the collection waits 5 s for the internet and then says that the picture could not be loaded; back
     /// online, "Try again" loads it.
     void OpenOfflineAndTryAgainOnline()
@@ -484,6 +477,19 @@ TEST_F(PictureCollectionJourney, APictureThatDoesNotShipComesFromTheContentServe
     Until("paperCutFullSize");
     Wait(1);
     Snap("collection-remote-fullsize.png");
+
+    // Its files gone, the album fetches them again before it draws the picture.
+    Tap("paperCutFullSizeBack");
+    Wait(1);
+    Tap("PaperCutCollectionPopup > close");
+    UntilGone("PaperCutCollectionPopup");
+    Option("Delete everything downloaded");
+    Until([&] { return !std::filesystem::exists(stored / "Orchard/Trunk.svg"); }, 5, "the files to go");
+    Tap("pictureCollection");
+    Until("paperCutDoneItem");
+    Until("previewSpot", 5);
+    for (const char* file : {"Orchard.json", "Orchard/Grass.svg", "Orchard/Trunk.svg", "Orchard/Crown.svg"})
+        EXPECT_TRUE(std::filesystem::exists(stored / file)) << file;
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsModels.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 
+#include <cstdio>
+
 namespace Testing {
 
 namespace fs = std::filesystem;
@@ -136,6 +138,18 @@ void GameDriver::Launch()
         Hosted::Consent::LocalConsentSdk::ConsentUnlessAnswered();
     if (const auto isOnline = std::exchange(m_OnlineAtLaunch, {}))
         Network::SetOnline(*isOnline);
+    if (const char* window = std::getenv("WAYFARER_SHOTS_WINDOW")) {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(window, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+            Stage::Current().Resize(width, height);
+    }
+}
+
+void GameDriver::Snap(const std::string& name)
+{
+    if (const char* folder = std::getenv("WAYFARER_SHOTS"))
+        Shot(fs::path(folder) / name);
 }
 
 void GameDriver::Quit()

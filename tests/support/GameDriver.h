@@ -49,6 +49,9 @@ public:
     /// Ends the game as a crash would: only what was already on the disk is kept.
     void Kill();
     void Restart();
+    /// A picture of the window for whoever looks at the screens, when WAYFARER_SHOTS names a folder; nothing otherwise.
+    /// WAYFARER_SHOTS_WINDOW, such as "540x1200", gives the window of every start another shape.
+    void Snap(const std::string& name);
     bool IsRunning() const { return m_Application != nullptr; }
     /// How often the game has started, so that a watcher can tell a new run of it.
     int StartCount() const { return m_StartCount; }

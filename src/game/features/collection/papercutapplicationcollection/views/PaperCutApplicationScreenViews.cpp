@@ -803,6 +803,9 @@ Task<> PaperCutApplicationCollectionPopupView::InitAsync(ParamMap)
 Task<> PaperCutApplicationCollectionPopupView::LoadPreview(SceneObject item, std::string name)
 {
     const auto snapshot = m_Collection->GetPassedPaperApplicationStateInfo(name);
+    // Without its files the entry keeps its loader.
+    if (!co_await HasFiles(snapshot.ResourcePath))
+        co_return;
     const auto description = m_Content->ReadDescription(name, snapshot.ResourcePath + PreviewAdd);
     co_await Wait::NextFrame();
     const SceneObject spot = item.Find("previewSpot");
@@ -822,6 +825,8 @@ Task<> PaperCutApplicationCollectionPopupView::ShowFullSize(std::string name)
     if (!m_FullSizeItemReleased)
         co_return;
     const auto snapshot = m_Collection->GetPassedPaperApplicationStateInfo(name);
+    if (!co_await HasFiles(snapshot.ResourcePath) || !m_FullSizeItemReleased)
+        co_return;
     const auto description = m_Content->ReadDescription(name, snapshot.ResourcePath + FullSizePreviewAdd);
     if (!description)
         co_return;
@@ -833,6 +838,12 @@ Task<> PaperCutApplicationCollectionPopupView::ShowFullSize(std::string name)
     FixFullSizePreviewMask();
     if (m_TapToBackButton)
         m_TapToBackButton.SetActive(true);
+}
+
+Task<bool> PaperCutApplicationCollectionPopupView::HasFiles(std::string resourcePath)
+{
+    // A downloaded picture whose files have gone since, as the player's storage was cleared, is fetched again.
+    co_return co_await m_Content->IsDownloaded(resourcePath) || co_await m_Content->Download(resourcePath);
 }
 
 void PaperCutApplicationCollectionPopupView::FixFullSizePreviewMask()

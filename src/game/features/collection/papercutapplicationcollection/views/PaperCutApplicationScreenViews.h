@@ -354,6 +354,7 @@ private:
     void FixFullSizePreviewMask();
     Task<> ReleaseFullSizeItemDelayed();
     Task<> LoadPreview(SceneObject item, std::string name);
+    Task<bool> HasFiles(std::string resourcePath);
 
     IPaperCutApplicationCollectionService* m_Collection = nullptr;
     IPaperCutApplicationCollectionUserService* m_User = nullptr;

@@ -356,7 +356,6 @@ void LeaguesMembersScroll::Layout(float animTime)
             Tweens::Move(object, {0, y}, animTime).SetEase(Ease::InOutCubic);
         else
             object.SetPosition({0, y});
-        object->setWidth(m_Content->width());
         y += object.Size().height() + m_Spacing;
     }
     m_Content->setHeight(std::max(0.0, y - m_Spacing));

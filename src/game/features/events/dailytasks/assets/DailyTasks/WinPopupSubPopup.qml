@@ -65,10 +65,10 @@ Item {
 
         Item {
             id: tasks
-            x: 80; y: 262; width: 800; height: 590
+            x: 80; y: 290; width: 800; height: 560
 
             TitleLabel { id: title; width: parent.width; height: 60; size: Theme.largeText; tone: Theme.green; text: Texts.dailyTasksWinTitle }
-            Column { id: rows; y: 66; spacing: 8 }
+            Column { id: rows; y: 74; spacing: 8 }
         }
     }
 

@@ -17,7 +17,7 @@ Item {
     property alias animator: animator
     property var zone: Theme.cream
 
-    width: 900
+    width: parent ? parent.width : 900
     height: 100
 
     Animator {

@@ -3,7 +3,7 @@ import Wayfarer
 
 // Above the places that move down.
 Item {
-    width: 900
+    width: parent ? parent.width : 900
     height: 56
     Pill { anchors.centerIn: parent; width: parent.width; height: 8; fill: Theme.red.bottom }
     Pill {

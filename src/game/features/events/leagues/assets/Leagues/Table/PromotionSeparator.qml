@@ -3,7 +3,7 @@ import Wayfarer
 
 // Below the places that move up.
 Item {
-    width: 900
+    width: parent ? parent.width : 900
     height: 56
     Pill { anchors.centerIn: parent; width: parent.width; height: 8; fill: Theme.green.bottom }
     Pill {
