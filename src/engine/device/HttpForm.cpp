@@ -1,54 +1,25 @@
 #include "engine/device/HttpForm.h"
 
+#include "engine/core/Strings.h"
+#include "engine/device/LinkOpener.h"
+
+#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace Engine::HttpForm {
 namespace {
 
-void EncodeInto(std::string& out, std::string_view text)
+// A form writes a space as "+"; "%20" can only come from one, since a "%" of the text is "%25".
+std::string EncodePart(std::string_view text)
 {
-    constexpr char Hex[] = "0123456789ABCDEF";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += Hex[byte >> 4];
-            out += Hex[byte & 15];
-        }
-    }
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return Strings::Replace(EscapeUrl(text), "%20", "+");
 }
 
 std::string DecodePart(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    std::string spaced(text);
+    std::ranges::replace(spaced, '+', ' ');
+    return UnescapeUrl(spaced);
 }
 
 } // namespace
@@ -59,9 +30,7 @@ std::string Encode(const Fields& fields)
     for (const auto& [name, value] : fields) {
         if (!body.empty())
             body += '&';
-        EncodeInto(body, name);
-        body += '=';
-        EncodeInto(body, value);
+        body += EncodePart(name) + '=' + EncodePart(value);
     }
     return body;
 }

@@ -75,4 +75,41 @@ std::string EscapeUrl(std::string_view text)
     return escaped;
 }
 
+std::string EscapeUrlPath(std::string_view path)
+{
+    std::string escaped;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        escaped += EscapeUrl(path.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            return escaped;
+        escaped += '/';
+        start = slash + 1;
+    }
+}
+
+std::string UnescapeUrl(std::string_view text)
+{
+    const auto hex = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::string unescaped;
+    unescaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            unescaped += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            unescaped += text[i];
+        }
+    }
+    return unescaped;
+}
+
 } // namespace Engine

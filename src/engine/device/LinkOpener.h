@@ -39,5 +39,9 @@ private:
 
 /// Percent-encodes everything but letters, digits and "-_.~", so a space becomes "%20".
 std::string EscapeUrl(std::string_view text);
+/// The same for each part of a path, keeping the slashes between them: "a b/c?" becomes "a%20b/c%3F".
+std::string EscapeUrlPath(std::string_view path);
+/// Reads every "%XX" back into its byte; a "%" without two hexadecimal digits stays as it is.
+std::string UnescapeUrl(std::string_view text);
 
 } // namespace Engine

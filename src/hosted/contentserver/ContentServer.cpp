@@ -4,6 +4,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
 #include "engine/device/Http.h"
+#include "engine/device/LinkOpener.h"
 
 namespace Hosted::ContentServer {
 namespace {
@@ -20,7 +21,7 @@ std::optional<std::string> Shipped(std::string_view path)
 HttpResponse Answer(const std::filesystem::path& folder, std::string_view path, bool withShipped)
 {
     try {
-        const auto file = path.substr(0, path.find_first_of("?#"));
+        const std::string file = UnescapeUrl(path.substr(0, path.find_first_of("?#")));
         auto content = Files::Read(Files::Inside(folder, file));
         if (!content && withShipped)
             content = Shipped(file);

@@ -16,5 +16,14 @@ TEST_F(LinkOpenerTest, OnlyAddressesAreHandedOn)
     EXPECT_EQ(links.LastOpened(), "mailto:a@b?subject=Gr%C3%BC%C3%9Fe%20%26%201%2B1%0A");
 }
 
+TEST(UrlEscapingTest, APathKeepsItsSlashesAndEveryOtherMarkIsEscapedAndReadBack)
+{
+    const std::string path = "Levels/a b?c#d/../50%/1.json";
+    EXPECT_EQ(EscapeUrlPath(path), "Levels/a%20b%3Fc%23d/../50%25/1.json");
+    EXPECT_EQ(EscapeUrlPath("/x//y/"), "/x//y/");
+    EXPECT_EQ(UnescapeUrl(EscapeUrlPath(path)), path);
+    EXPECT_EQ(UnescapeUrl("%zz%4"), "%zz%4") << "a mark without two digits stays";
+}
+
 } // namespace
 } // namespace Testing

@@ -2,6 +2,8 @@
 
 #include "engine/core/AddOnce.h"
 
+#include <algorithm>
+
 namespace Kestrel::Platform::Reinitialization {
 
 bool ReinitializationProgress::Successful() const
@@ -26,12 +28,19 @@ Task<ReinitializationParticipantResult> ReinitializationService::Reinitialize()
     ReinitializationProgress progress;
     m_ProgressPercent = 0;
 
-    // By index: a participant may add others, which then run too.
-    for (std::size_t index = 0; index < m_Participants.size(); ++index) {
-        auto* participant = m_Participants[index];
+    // The list is looked at anew after each: a participant may add others, which then run too, and remove itself or
+    // others, which then neither run nor make the next one be passed over.
+    const auto unprocessed = [&] {
+        return std::ranges::find_if(m_Participants, [&](IReinitializationParticipant* participant) {
+            return std::ranges::none_of(progress.ProcessedParticipants,
+                [participant](const auto& entry) { return entry.Participant == participant; });
+        });
+    };
+    for (auto next = unprocessed(); next != m_Participants.end(); next = unprocessed()) {
+        IReinitializationParticipant* participant = *next;
         const auto state = co_await SafelyProcessParticipant(participant, progress);
         progress.ProcessedParticipants.push_back({participant, state});
-        UpdateReinitializationProgressPercent(index + 1);
+        UpdateReinitializationProgressPercent(progress.ProcessedParticipants.size());
     }
 
     m_ProgressPercent = 0;
@@ -56,8 +65,10 @@ Task<ReinitializationParticipantState> ReinitializationService::SafelyProcessPar
 
 void ReinitializationService::UpdateReinitializationProgressPercent(std::size_t passedParticipantsCount)
 {
-    m_ProgressPercent =
-        m_Participants.empty() ? 100 : static_cast<int>(passedParticipantsCount * 100 / m_Participants.size());
+    // Participants that went during the run count as passed.
+    m_ProgressPercent = m_Participants.empty()
+        ? 100
+        : static_cast<int>(std::min<std::size_t>(passedParticipantsCount * 100 / m_Participants.size(), 100));
 }
 
 } // namespace Kestrel::Platform::Reinitialization

@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/device/Settings.h"
 
 namespace Kestrel::Template::Features::Downloading {
@@ -22,7 +23,8 @@ DownloadingServiceServerAddress::DownloadingServiceServerAddress(std::string_vie
 
 std::string DownloadingServiceServerAddress::AppendToServerAddress(std::string_view path) const
 {
-    return Join(m_ServerAddress, path);
+    // Names and versions come from remote values: none of their marks may change what the address asks for.
+    return Join(m_ServerAddress, EscapeUrlPath(path));
 }
 
 std::string DownloadingServiceServerAddress::DownloadingFolder() const

@@ -9,6 +9,7 @@ public:
     explicit DownloadingServiceServerAddress(std::string_view serverUrl);
 
     std::string ServerAddress() const override { return m_ServerAddress; }
+    /// Each part of the path is escaped, so that its marks stay part of the name.
     std::string AppendToServerAddress(std::string_view path) const override;
     std::string DownloadingFolder() const override;
     std::string AppendToDownloadingFolder(std::string_view path) const override;

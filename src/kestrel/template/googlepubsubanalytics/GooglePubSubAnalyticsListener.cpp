@@ -264,36 +264,24 @@ Task<> GooglePubSubAnalyticsListener::RestoreChunk(int count)
     if (chunk.empty())
         co_return;
 
-    std::uintmax_t newest = 0;
-    std::optional<std::uintmax_t> torn;
-    std::vector<bool> whole;
-    for (const auto& line : chunk) {
-        newest = std::max(newest, line.Offset);
-        whole.push_back(Models::FromBase64Line(line.Text).has_value());
-        if (!whole.back())
-            torn = std::max(torn.value_or(0), line.Offset);
-    }
-    if (torn && *torn == newest) {
-        // A line that a kill cut short would make the topic refuse its whole batch: it goes alone.
-        m_Logger.Warning("A line of the restoration file is no whole event, and is left out");
-        m_Store.Truncate(*torn);
-        co_return;
-    }
-
+    // A line that is no whole event, as one that a kill cut short, would make the topic refuse the whole batch: it
+    // is left out, and goes from the file with the chunk.
     std::vector<std::string> lines;
-    std::uintmax_t cut = size;
-    for (std::size_t index = 0; index < chunk.size(); ++index) {
-        if (whole[index] && (!torn || chunk[index].Offset > *torn)) {
-            lines.push_back(chunk[index].Text);
-            cut = std::min(cut, chunk[index].Offset);
-        }
+    for (const auto& line : chunk) {
+        if (Models::FromBase64Line(line.Text))
+            lines.push_back(line.Text);
     }
+    const std::size_t damaged = chunk.size() - lines.size();
 
     if (co_await SendEventToPubSub(std::move(lines), true) == HttpResult::ConnectionError)
         co_return;
     if (m_Store.Size() != size)
         throw IOException("The restoration file changed while its lines were sent");
-    m_Store.Truncate(cut);
+    if (damaged == 1)
+        m_Logger.Warning("A line of the restoration file is no whole event, and is left out");
+    else if (damaged > 1)
+        m_Logger.Warning("{0} lines of the restoration file are no whole events, and are left out", damaged);
+    m_Store.Truncate(chunk.front().Offset);
 }
 
 Task<std::vector<RestorationLine>> GooglePubSubAnalyticsListener::ReadLastLines(int count)

@@ -3,6 +3,7 @@
 #include "engine/device/Files.h"
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsRemoteConfig.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -145,41 +146,41 @@ void PubSubRestorationStore::Truncate(std::uintmax_t length)
 
 std::vector<RestorationLine> PubSubRestorationStore::ReadLastLines(const fs::path& file, int count)
 {
-    count = std::max(count, 1);
-    std::ifstream stream(file, std::ios::binary);
+    const auto wanted = static_cast<std::size_t>(std::max(count, 1));
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream)
         throw IOException(Format("Can't read {0}: {1}", file.string(), std::strerror(errno)));
+    const auto size = static_cast<std::uintmax_t>(stream.tellg());
 
-    std::vector<RestorationLine> ring(static_cast<std::size_t>(count));
-    std::size_t counter = 0;
-    RestorationLine current;
-    std::uintmax_t offset = 0;
-    const auto finish = [&] {
-        ring[counter % ring.size()] = std::move(current);
-        ++counter;
-        current = {.Offset = offset};
-    };
-
-    std::vector<char> block(1 << 16);
-    while (stream) {
-        stream.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const std::string_view read(block.data(), static_cast<std::size_t>(stream.gcount()));
-        std::size_t start = 0;
-        for (std::size_t end; (end = read.find('\n', start)) != std::string_view::npos; start = end + 1) {
-            current.Text.append(read.substr(start, end - start));
-            offset += end - start + 1;
-            finish();
-        }
-        current.Text.append(read.substr(start));
-        offset += read.size() - start;
+    // Blocks are read from the end until the tail holds the lines asked for: its first line break ends a line that
+    // may begin further back, and each one after it begins a whole line.
+    constexpr std::uintmax_t BlockSize = 1 << 16;
+    std::string tail;
+    std::uintmax_t begin = size;
+    std::size_t breaks = 0;
+    while (begin > 0 && (breaks == 0 || breaks - 1 < wanted)) {
+        const std::uintmax_t length = std::min(begin, BlockSize);
+        begin -= length;
+        std::string block(length, '\0');
+        stream.seekg(static_cast<std::streamoff>(begin));
+        if (!stream.read(block.data(), static_cast<std::streamsize>(length)))
+            throw IOException(Format("Can't read {0}", file.string()));
+        breaks += static_cast<std::size_t>(std::ranges::count(block, '\n'));
+        tail.insert(0, block);
     }
-    if (stream.bad())
-        throw IOException(Format("Can't read {0}", file.string()));
-    if (!current.Text.empty())
-        finish();
 
-    ring.resize(std::min(ring.size(), counter));
-    return ring;
+    std::vector<RestorationLine> lines;
+    std::size_t start = 0;
+    if (begin > 0)
+        start = tail.find('\n') + 1;
+    while (start < tail.size()) {
+        const std::size_t end = std::min(tail.find('\n', start), tail.size());
+        lines.push_back({.Text = tail.substr(start, end - start), .Offset = begin + start});
+        start = end + 1;
+    }
+    if (lines.size() > wanted)
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(wanted));
+    return lines;
 }
 
 } // namespace Kestrel::Template::Features::GooglePubSubAnalytics

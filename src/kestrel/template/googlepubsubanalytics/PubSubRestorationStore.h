@@ -41,9 +41,8 @@ public:
     /// Cuts the restoration file at `length` bytes.
     void Truncate(std::uintmax_t length);
 
-    /// The last `count` lines of the file as a ring of `count` slots fills while the file is read from its start:
-    /// line i goes to slot i modulo `count`. Once the file has more lines than that the result is rotated. Reads
-    /// the whole file, so call it off the drawing thread; it touches nothing of the store.
+    /// The last `count` lines of the file in their order, each with its offset. Reads from the end only as far back as
+    /// those lines go, however long the file; still, call it off the drawing thread. It touches nothing of the store.
     static std::vector<RestorationLine> ReadLastLines(const std::filesystem::path& file, int count);
 
 private:

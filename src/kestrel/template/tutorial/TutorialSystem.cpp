@@ -113,7 +113,9 @@ Task<> TutorialSystem::TerminateOnError(Task<> step, CancellationToken over)
     try {
         co_await step;
     } catch (const Internal::TutorialParticipantsMissing& error) {
-        // Not passed: it runs again where its screen is.
+        // Not passed: it runs again where its screen is. A stage that was finished before its screen went is not.
+        if (!m_StageChanges.empty())
+            co_return;
         m_Logger.Warning("Tutorial {0} is terminated: {1}", id, error.what());
         Terminate(over);
     } catch (const std::exception& error) {

@@ -44,5 +44,29 @@ TEST_F(ReinitializationTest, EveryParticipantRunsOnceInTurnWhateverTheOthersDo)
     EXPECT_EQ(Await(service.Reinitialize()), ReinitializationParticipantResult::Success);
 }
 
+TEST_F(ReinitializationTest, AParticipantThatLeavesMidRunPassesNobodyOverAndARemovedOneDoesNotRun)
+{
+    ReinitializationService service{Logger()};
+    std::vector<std::string> ran;
+    const auto named = [&](std::string name) {
+        return [&ran, name] {
+            ran.push_back(name);
+            return Wait::Seconds(1);
+        };
+    };
+    Participant after(named("after"));
+    Participant removed(named("removed"));
+    Participant leaving([&] {
+        service.RemoveParticipant(leaving);
+        service.RemoveParticipant(removed);
+        return named("leaving")();
+    });
+    for (auto* participant : {&leaving, &after, &removed})
+        service.AddParticipant(*participant);
+
+    EXPECT_EQ(Await(service.Reinitialize()), ReinitializationParticipantResult::Success);
+    EXPECT_EQ(ran, (std::vector<std::string>{"leaving", "after"}));
+}
+
 } // namespace
 } // namespace Testing

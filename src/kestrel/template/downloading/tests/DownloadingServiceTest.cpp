@@ -294,6 +294,9 @@ TEST_F(DownloadingTest, TheAddressNamesTheEnvironment)
 {
     EXPECT_EQ(
         DownloadingServiceServerAddress("https://host/").AppendToServerAddress("a/b"), "https://host/Production/a/b");
+    EXPECT_EQ(DownloadingServiceServerAddress("https://host/").AppendToServerAddress("Levels/a b?v=2#x/1.json"),
+        "https://host/Production/Levels/a%20b%3Fv%3D2%23x/1.json")
+        << "a name's marks do not make a query";
     AppInfo::SetDevelopment(true);
     EXPECT_EQ(DownloadingServiceServerAddress("https://host").ServerAddress(), "https://host/Development/");
 }

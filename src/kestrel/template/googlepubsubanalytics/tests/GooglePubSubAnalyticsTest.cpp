@@ -227,9 +227,9 @@ TEST_F(GooglePubSubAnalyticsTest, KeepsEventsOfflineAndRestoresTheNewestFirst)
     Restore([&] { return m_Batches.size() == 3; });
     StepFrames(10);
     ASSERT_EQ(m_Batches.size(), 3);
-    // The first step of a process takes one line, later ones up to the chunk size, in the order of their ring.
+    // The first step of a process takes one line, later ones up to the chunk size.
     EXPECT_EQ(m_Batches[0].Names, Names{"e5"});
-    EXPECT_EQ(m_Batches[1].Names, (Names{"e4", "e2", "e3"}));
+    EXPECT_EQ(m_Batches[1].Names, (Names{"e2", "e3", "e4"}));
     EXPECT_EQ(m_Batches[2].Names, Names{"e1"});
     EXPECT_TRUE(m_Batches[0].Restored && m_Batches[1].Restored && m_Batches[2].Restored);
     EXPECT_TRUE(fs::exists(Restoration()));
@@ -383,32 +383,69 @@ TEST_F(GooglePubSubAnalyticsTest, AKillLosesNothing)
     EXPECT_EQ(m_Log.Count("is no whole event"), 1);
 }
 
-TEST_F(GooglePubSubAnalyticsTest, ATornLineIsCutAloneAtTheStartOfItsLine)
+TEST_F(GooglePubSubAnalyticsTest, ADamagedLineIsLeftOutOfItsChunkAndGoesWithIt)
 {
     Files::Write(Restoration(),
         Line("old") + "\n" + Line("torn").substr(0, 10) + "\n" + Line("one") + "\n" + Line("two") + "\n"
             + Line("unended"));
     m_Config.Patch("GooglePubSubAnalytics", R"({"RestoreChuckSize": 4})");
     Make();
-    Restore([&] { return m_Batches.size() == 3; });
+    Restore([&] { return FileText().empty(); });
     StepFrames(10);
-    ASSERT_EQ(m_Batches.size(), 3);
+    ASSERT_EQ(m_Batches.size(), 2);
     EXPECT_EQ(m_Batches[0].Names, Names{"unended"});
-    EXPECT_EQ(m_Batches[1].Names, (Names{"one", "two"}));
-    EXPECT_EQ(m_Batches[2].Names, Names{"old"});
+    EXPECT_EQ(m_Batches[1].Names, (Names{"old", "one", "two"}));
     EXPECT_EQ(m_Log.Count("is no whole event"), 1);
-    EXPECT_EQ(FileText(), "");
 }
 
-TEST_F(GooglePubSubAnalyticsTest, ReadsTheLastLinesInTheOrderOfTheirRing)
+TEST_F(GooglePubSubAnalyticsTest, ManyDamagedLinesGoAChunkAtATime)
+{
+    std::string text;
+    Names whole;
+    for (int line = 0; line < 50; ++line) {
+        if (line % 10 == 0) {
+            whole.push_back(Format("e{0}", line));
+            text += Line(whole.back()) + "\n";
+        } else {
+            text += Line("torn").substr(0, 12) + "\n";
+        }
+    }
+    Files::Write(Restoration(), text);
+    m_Config.Patch("GooglePubSubAnalytics", R"({"RestoreChuckSize": 20})");
+    Make();
+    Restore([&] { return FileText().empty(); });
+
+    Names sent;
+    for (const auto& batch : m_Batches)
+        sent.insert(sent.end(), batch.Names.begin(), batch.Names.end());
+    std::ranges::sort(sent);
+    std::ranges::sort(whole);
+    EXPECT_EQ(sent, whole);
+    // One line, then chunks of twenty, and the nine left: each chunk's damaged lines go with it, not one a round.
+    EXPECT_EQ(m_Log.Count("no whole event"), 4);
+}
+
+TEST_F(GooglePubSubAnalyticsTest, ReadsTheLastLinesFromTheEndInTheirOrder)
 {
     Files::Write(Restoration(), "a\nbb\nccc\ndddd\ne");
-    const auto lines = PubSubRestorationStore::ReadLastLines(Restoration(), 3);
-    std::vector<std::pair<std::string, std::uintmax_t>> read;
-    for (const auto& line : lines)
-        read.emplace_back(line.Text, line.Offset);
-    EXPECT_EQ(read, (std::vector<std::pair<std::string, std::uintmax_t>>{{"dddd", 9}, {"e", 14}, {"ccc", 5}}));
-    EXPECT_EQ(PubSubRestorationStore::ReadLastLines(Restoration(), 10).size(), 5);
+    const auto read = [&](int count) {
+        std::vector<std::pair<std::string, std::uintmax_t>> lines;
+        for (const auto& line : PubSubRestorationStore::ReadLastLines(Restoration(), count))
+            lines.emplace_back(line.Text, line.Offset);
+        return lines;
+    };
+    EXPECT_EQ(read(3), (std::vector<std::pair<std::string, std::uintmax_t>>{{"ccc", 5}, {"dddd", 9}, {"e", 14}}));
+    EXPECT_EQ(read(10).size(), 5);
+    EXPECT_EQ(read(10).front(), (std::pair<std::string, std::uintmax_t>{"a", 0}));
+
+    // Lines longer than what is read at once, across its bounds.
+    const std::string longer(100'000, 'x');
+    Files::Write(Restoration(), "first\n" + longer + "\n" + longer + "y\nlast\n");
+    EXPECT_EQ(
+        read(2), (std::vector<std::pair<std::string, std::uintmax_t>>{{longer + "y", 100'007}, {"last", 200'009}}));
+    EXPECT_EQ(read(4).front(), (std::pair<std::string, std::uintmax_t>{"first", 0}));
+    EXPECT_EQ(read(4).size(), 4);
+
     Files::Write(Restoration(), "");
     EXPECT_TRUE(PubSubRestorationStore::ReadLastLines(Restoration(), 3).empty());
 }

@@ -109,8 +109,9 @@ Task<> TutorialSystemSceneManager::BuildUpStage(TutorialStagePtr stage, Tutorial
     AnimateSpawn(background, tasks);
     AnimateSpawn(decorations, tasks);
     // A screen that has closed under a running tutorial, or one without the stage's button, leaves nothing to press.
-    const int joined = Join(stage->Participants());
-    if (joined == 0 && !stage->Participants().empty() && !stage->AllowClicksThrough())
+    std::vector<Ref<ITutorialParticipant>> joined;
+    Join(stage->Participants(), &joined);
+    if (joined.empty() && !stage->Participants().empty() && !stage->AllowClicksThrough())
         throw TutorialParticipantsMissing(
             Format("None of the participants of the stage {0} is on the screen", stage->Id()));
     tasks.push_back(SetupPointer(diff.PointerState, *stage));
@@ -126,6 +127,21 @@ Task<> TutorialSystemSceneManager::BuildUpStage(TutorialStagePtr stage, Tutorial
     co_await UntilOver(std::move(tasks));
     superseded.ThrowIfCancellationRequested();
     SwitchBlocker(false);
+    if (!joined.empty() && !stage->AllowClicksThrough())
+        co_await WatchParticipants(std::move(joined), std::move(stage), superseded);
+}
+
+Task<> TutorialSystemSceneManager::WatchParticipants(
+    std::vector<Ref<ITutorialParticipant>> joined, TutorialStagePtr stage, CancellationToken superseded)
+{
+    // A popup that closes under its stage takes the lifted participants with it, and nothing is left to press.
+    constexpr double Interval = 0.25;
+    while (m_Stage == stage && !superseded.IsCancellationRequested()) {
+        if (std::ranges::none_of(joined, [](const Ref<ITutorialParticipant>& participant) { return participant; }))
+            throw TutorialParticipantsMissing(
+                Format("The participants of the stage {0} have left the screen", stage->Id()));
+        co_await Wait::Seconds(Interval);
+    }
 }
 
 Task<> TutorialSystemSceneManager::CleanUpStageAndOrTutorial(
@@ -252,21 +268,21 @@ void TutorialSystemSceneManager::Despawn(const DiffObjects& objects)
     }
 }
 
-int TutorialSystemSceneManager::Join(const TutorialParticipantSpecifications& specifications)
+void TutorialSystemSceneManager::Join(
+    const TutorialParticipantSpecifications& specifications, std::vector<Ref<ITutorialParticipant>>* joined)
 {
     const Ref<ITutorialOverlay> overlay = m_View->ParticipantsOverlay();
     if (!TransformOf(overlay))
-        return 0;
-    int joined = 0;
+        return;
     for (const auto& specification : specifications) {
         for (const Ref<ITutorialParticipant>& participant : std::vector(m_View->Participants())) {
             if (participant && participant->Participate(specification->ParticipantId(), overlay)) {
-                ++joined;
+                if (joined)
+                    joined->push_back(participant);
                 break;
             }
         }
     }
-    return joined;
 }
 
 void TutorialSystemSceneManager::Release(const TutorialParticipantSpecifications& specifications, bool beforeAnimation)

@@ -51,8 +51,12 @@ private:
     void AnimateDespawn(const DiffObjects& objects, Tasks& tasks);
     void Despawn(const DiffObjects& objects);
 
-    /// How many of the specifications found their participant.
-    int Join(const TutorialParticipantSpecifications& specifications);
+    /// Lifts the participant of each specification that finds one, and adds it to `joined`.
+    void Join(const TutorialParticipantSpecifications& specifications,
+        std::vector<Ref<ITutorialParticipant>>* joined = nullptr);
+    /// Ends with the stage, or throws `TutorialParticipantsMissing` once none of its participants is left.
+    Task<> WatchParticipants(
+        std::vector<Ref<ITutorialParticipant>> joined, TutorialStagePtr stage, CancellationToken superseded);
     void Release(const TutorialParticipantSpecifications& specifications, bool beforeAnimation);
 
     Container& ActualContainer() const;

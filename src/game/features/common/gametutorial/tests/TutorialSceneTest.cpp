@@ -259,6 +259,34 @@ TEST_F(TutorialSceneTest, AStageWhoseParticipantsAreNotOnTheScreenEndsTheTutoria
     EXPECT_TRUE(CanTap("left"));
 }
 
+TEST_F(TutorialSceneTest, APopupThatClosesWithItsLiftedParticipantEndsTheTutorialUnpassed)
+{
+    ShowScreen();
+    const SceneObject popup = Show(R"(Item {
+        objectName: "popup"; anchors.fill: parent
+        Item { objectName: "next"; width: 100; height: 100; GameTutorialParticipant { participant: "LobbyNextLevelButton" } }
+        TutorialLayer {}
+    })");
+    Load({R"({"m_Description": "next", "m_Participants": [{"m_Id": "LobbyNextLevelButton"}],
+        "m_FinishCondition": {"m_FinishEvents": ["LobbyNextLevelClicked"]}})"});
+    m_System.StartTutorial(nullptr);
+    Wait(1);
+    EXPECT_TRUE(m_System.HasTutorial());
+
+    popup.Destroy();
+    Wait(1);
+    ExpectScreenIsFree();
+    EXPECT_FALSE(m_Service.IsTutorialPassed("T0"));
+    EXPECT_THAT(m_Witness.Steps, ElementsAre("+next", "terminated"));
+
+    // Nothing holds the next one back.
+    Load({HomeStage});
+    m_System.StartTutorial(nullptr);
+    Wait(1);
+    EXPECT_TRUE(m_System.HasTutorial());
+    EXPECT_FALSE(CanTap("left"));
+}
+
 TEST_F(TutorialSceneTest, TerminationReleasesEveryParticipantAndPointer)
 {
     Play(R"({"m_Participants": [{"m_Id": "LobbyHomeButton", "m_HideBeforeAnimation": true}], "m_HasPointer": true,

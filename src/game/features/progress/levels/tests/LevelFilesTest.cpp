@@ -111,6 +111,18 @@ TEST_F(LevelFilesTest, ANameThatLeavesItsFolderIsAMissingFile)
     EXPECT_FALSE(m_Log.Contains("Starting download"));
 }
 
+TEST_F(LevelFilesTest, ANameWithTheMarksOfAnAddressIsFetchedUnderItsOwnName)
+{
+    StartLevels();
+    Publish("Maps/v1/a b?c#d/map.json", R"({"Size": {"x": 4, "y": 5}})");
+    Publish("Maps/v1/a b", R"({"Size": {"x": 1, "y": 1}})");
+
+    const auto map = Await(Loader().LoadMap("a b?c#d"));
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->Size, (Vector2Int{4, 5}));
+    EXPECT_EQ(Files::Read(DataFolder::Persistent() / "Maps/v1/a b?c#d/map.json"), R"({"Size": {"x": 4, "y": 5}})");
+}
+
 TEST_F(LevelFilesTest, TheNextLevelsAreStoredAheadButNeverTheLast)
 {
     m_Config.Patch("LevelsVersion", R"({"TotalLevelsCount": 905, "ChunkSize": 3, "Force": true})");
