@@ -1,5 +1,6 @@
 #include "engine/scene/pictures/Picture.h"
 #include "kestrel/platform/navigator/INavigator.h"
+#include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/TestLocale.h"
@@ -89,6 +90,16 @@ TEST_F(LocalizationJourney, AGermanPlayerReadsAmountsWithGermanGroupMarks)
     for (const char* amount : {"4.900", "2.500"})
         EXPECT_TRUE(Sees(amount)) << amount;
     EXPECT_FALSE(Sees("4,900"));
+}
+
+TEST_F(LocalizationJourney, AGermanPlayerReadsPercentagesWithASpaceBeforeTheSign)
+{
+    const ScopedLocale german("de_DE.UTF-8");
+    StartInLobby(*this, 30);
+    CloseDuePopups(*this);
+    Tap("play");
+    UntilBoardReady(*this);
+    EXPECT_EQ(TextOf("levelProgress"), "0\u00a0%");
 }
 
 } // namespace

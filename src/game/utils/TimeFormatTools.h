@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <string>
 
 namespace Tools::View::TimeFormatTools {
@@ -9,5 +11,9 @@ inline constexpr auto DefaultNfi = "N0";
 
 /// The countdowns' `TimeLeftText`: "2 days left", or "05:07:09" below one day.
 std::string ToTimeString(double secondsLeft);
+inline std::string ToTimeString(Engine::TimeSpan left)
+{
+    return ToTimeString(left.TotalSeconds());
+}
 
 } // namespace Tools::View::TimeFormatTools

@@ -1,5 +1,7 @@
 #include "game/startup/views/InitializationProgress.h"
 
+#include "kestrel/platform/localization/AmountText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,7 @@ Task<> BaseInitializationProgress::WaitForFulfilment()
 
 void ScrollbarInitializationProgress::SetProgress(float progress)
 {
-    m_Progress->SetText(Format("{0:###}%", std::clamp(progress * 100, 0.0f, 100.0f)));
+    m_Progress->SetText(PercentText(std::clamp(progress * 100, 0.0f, 100.0f), "###"));
     m_ProgressScrollbar->SetFillAmount(progress);
 }
 

@@ -38,4 +38,9 @@ std::string AmountText(const FormatArgument& amount, SystemLanguage language, st
     return text;
 }
 
+std::string ProgressText(const FormatArgument& count, const FormatArgument& of, SystemLanguage language)
+{
+    return AmountText(count, language) + "/" + AmountText(of, language);
+}
+
 } // namespace Kestrel::Platform::Localization

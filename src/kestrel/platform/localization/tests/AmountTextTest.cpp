@@ -43,5 +43,12 @@ TEST(AmountText, AFractionTakesTheDecimalMarkAndTheInvariantFormStaysAsItWas)
     EXPECT_EQ(ToText(1234567, "#,##0"), "1,234,567");
 }
 
+TEST(AmountText, AProgressTakesTheMarksInBothAmounts)
+{
+    EXPECT_EQ(ProgressText(3, 10, SystemLanguage::English), "3/10");
+    EXPECT_EQ(ProgressText(1000, 2500, SystemLanguage::English), "1,000/2,500");
+    EXPECT_EQ(ProgressText(1000, 2500, SystemLanguage::German), "1.000/2.500");
+}
+
 } // namespace
 } // namespace Testing

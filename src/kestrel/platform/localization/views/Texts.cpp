@@ -70,6 +70,23 @@ std::string AmountText(const FormatArgument& amount, std::string_view format)
     return AmountText(amount, service ? service->CurrentLanguage() : SystemLanguage::English, format);
 }
 
+std::string FramedAmountText(std::string_view frame, const FormatArgument& amount, std::string_view format)
+{
+    const std::string text = AmountText(amount, format);
+    return frame.empty() ? text : Format(frame, text);
+}
+
+std::string ProgressText(const FormatArgument& count, const FormatArgument& of)
+{
+    const auto service = Static<TextsSource>().Service.lock();
+    return ProgressText(count, of, service ? service->CurrentLanguage() : SystemLanguage::English);
+}
+
+std::string PercentText(const FormatArgument& percent, std::string_view format)
+{
+    return Texts::Get("percent", AmountText(percent, format));
+}
+
 void Texts::Refresh()
 {
     // Set all at once: the map rebuilds its properties at every insertion of a new name.

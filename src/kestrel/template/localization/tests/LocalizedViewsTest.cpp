@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/pictures/Picture.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/LocalizationService.h"
 #include "kestrel/platform/localization/views/LocalizationTextView.h"
 #include "kestrel/platform/localization/views/Texts.h"
@@ -64,6 +65,20 @@ TEST_F(LocalizedViewsTest, CountdownsSpeakThePlayersLanguage)
     const std::pair<double, const char*> cases[] = {{90061, "1 Tag"}, {3 * 86400 + 5, "3 Tage"}, {3725, "01:02:05"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeLeftText(seconds), text) << seconds;
+}
+
+TEST_F(LocalizedViewsTest, PercentagesProgressAndFramedPricesSpeakThePlayersLanguage)
+{
+    EXPECT_EQ(PercentText(81), "81%") << "before the service";
+    auto& service = StartService();
+    service.SetCurrentLanguage(German);
+    EXPECT_EQ(PercentText(81), "81\u00a0%");
+    EXPECT_EQ(PercentText(99.6f, "###"), "100\u00a0%");
+    EXPECT_EQ(ProgressText(1200, 5000), "1.200/5.000");
+    EXPECT_EQ(FramedAmountText("{0} Münzen", 1500), "1.500 Münzen");
+    EXPECT_EQ(FramedAmountText("", 1500), "1.500") << "without a frame the amount stands alone";
+    service.SetCurrentLanguage(English);
+    EXPECT_EQ(PercentText(6), "6%");
 }
 
 TEST_F(LocalizedViewsTest, ATextViewRedrawsWhenToldToAndWithTheLanguage)

@@ -23,14 +23,6 @@ TEST(RewardViews, TheLookUpPrefersTheVariantThenTheReward)
         EXPECT_EQ(table.GetResource(reward, variant), key) << reward << " " << variant;
 }
 
-TEST(RewardViews, DurationsRoundToHoursOrMinutes)
-{
-    const std::pair<int, const char*> cases[] = {
-        {0, "1m"}, {150, "2m"}, {3599, "59m"}, {5400, "1h"}, {5460, "2h"}, {86400, "24h"}};
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(TimeRewardItemViewTextContainer::DurationText(seconds), text);
-}
-
 using RewardViewsTest = SceneTest;
 
 TEST_F(RewardViewsTest, AViewCountsToItsAmountAndOneThatCantBeBuiltLeavesNothing)

@@ -39,13 +39,4 @@ void BaseRewardItemViewTextContainer::OnSetValue(std::int64_t)
         Object().RebuildLayout();
 }
 
-std::string TimeRewardItemViewTextContainer::DurationText(std::int64_t seconds)
-{
-    const auto hours = seconds / 3600;
-    const auto minutes = seconds / 60 - hours * 60;
-    if (hours > 0)
-        return Format("{0}h", minutes > 30 ? hours + 1 : hours);
-    return Format("{0}m", std::max<std::int64_t>(1, minutes));
-}
-
 } // namespace Kestrel::Template::Features::RewardsService

@@ -5,6 +5,7 @@
 #include "engine/scene/tweens/Tween.h"
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
+#include "kestrel/template/ui/TimeLeftText.h"
 
 namespace Kestrel::Template::Features::RewardsService {
 
@@ -58,11 +59,8 @@ protected:
 class TimeRewardItemViewTextContainer : public BaseRewardItemViewTextContainer {
     Q_OBJECT
 
-public:
-    static std::string DurationText(std::int64_t seconds);
-
 protected:
-    std::string GetLabelText() const override { return DurationText(CurrentValue()); }
+    std::string GetLabelText() const override { return UI::ShortDurationText(CurrentValue()); }
 };
 
 } // namespace Kestrel::Template::Features::RewardsService

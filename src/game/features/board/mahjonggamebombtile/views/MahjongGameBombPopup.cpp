@@ -2,6 +2,7 @@
 
 #include "game/features/board/mahjonggamebombtile/BombTileConstants.h"
 #include "game/features/levelend/mahjonggameinterruptionpopup/MahjongGameInterruptionPopupConstants.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::MahjongGameBombTile {
 namespace {
@@ -58,7 +59,7 @@ void MahjongGameBombPopup::OnStart()
     m_FieldCompletionPercent = m_TilesCount->FieldCompletionPercent();
     m_LvlPassPercentage->Init(m_FieldCompletionPercent, atStake);
     m_LvlPassPercentage->SetupLvlPassPercentageView();
-    m_DisarmPrice->SetText(Format(m_DisarmPriceFormat, m_Service->DisarmPrice()));
+    m_DisarmPrice->SetText(FramedAmountText(m_DisarmPriceFormat, m_Service->DisarmPrice()));
     Next();
 }
 

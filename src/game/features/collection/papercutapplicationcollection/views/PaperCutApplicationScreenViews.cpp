@@ -561,13 +561,13 @@ Task<> PaperCutApplicationLoader::UpdateDownloadingPercents(std::string path, st
     const std::string name = m_Collection->GetCurrentPaperApplicationStateInfo().Name;
     for (;;) {
         if (*done) {
-            m_LoadingPercentText->SetText(std::string("100%"));
+            m_LoadingPercentText->SetText(PercentText(100));
             co_return;
         }
         const float progress = co_await m_Content->GetDownloadProgress(path);
-        const std::string text = Format("{0}%", static_cast<int>(std::lround(progress * 100)));
-        m_LoadingPercentText->SetText(text);
-        Log().Information("Application {0}, loaded {1}", name, text);
+        const int percent = static_cast<int>(std::lround(progress * 100));
+        m_LoadingPercentText->SetText(PercentText(percent));
+        Log().Information("Application {0}, loaded {1}%", name, percent);
         co_await Wait::Seconds(0.25);
     }
 }

@@ -91,13 +91,5 @@ TEST_F(GameOffersViewsTest, InfiniteLivesWithATextShowTheirTimeAndHideTheRootsOf
     EXPECT_FALSE(Sees("coinsRoot"));
 }
 
-TEST_F(GameOffersViewsTest, InfiniteLivesReadInWholeHoursRoundedUpPastHalfAnHourOrInMinutes)
-{
-    const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {7200, "2h"}, {5400, "1h"}, {5460, "2h"}, {3600, "1h"}, {1800, "30m"}, {59, "1m"}, {0, "1m"}};
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(OfferRewardSetter::TimeText(seconds), text) << seconds;
-}
-
 } // namespace
 } // namespace Testing

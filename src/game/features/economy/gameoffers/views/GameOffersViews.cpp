@@ -3,6 +3,7 @@
 #include "game/features/economy/gameoffers/GameOffersConstants.h"
 #include "kestrel/template/offers/OffersAnalyticsTrackers.h"
 #include "kestrel/template/rewardsservice/views/RewardViews.h"
+#include "kestrel/template/ui/TimeLeftText.h"
 
 namespace Features::GameOffers {
 
@@ -34,15 +35,6 @@ OfferRewardSetter::RewardType TypeOf(const std::string& name)
 }
 
 } // namespace
-
-std::string OfferRewardSetter::TimeText(std::int64_t seconds)
-{
-    const std::int64_t hours = seconds / 3600;
-    const std::int64_t minutes = seconds / 60 - hours * 60;
-    if (hours >= 1)
-        return Format("{0}h", minutes > 30 ? hours + 1 : hours);
-    return Format("{0}m", std::max<std::int64_t>(1, minutes));
-}
 
 void OfferRewardSetter::SetRewards(const PaymentProductForPlacePtr& product)
 {
@@ -91,7 +83,7 @@ Task<> OfferRewardSetter::CreateRewardViews(PaymentProductForPlacePtr product, s
         std::string container;
         if (type == RewardType::InfLives) {
             if (m_InfLivesText) {
-                m_InfLivesText->SetText(TimeText(reward.Amount));
+                m_InfLivesText->SetText(Kestrel::Template::UI::ShortDurationText(reward.Amount));
                 continue;
             }
             parent = m_InfLivesRoot;

@@ -53,9 +53,6 @@ public:
 
     void SetRewards(const PaymentProductForPlacePtr& paymentProductForPlace) override;
 
-    /// "2h", or "45m": whole hours, rounded up past half an hour.
-    static std::string TimeText(std::int64_t seconds);
-
 private:
     Task<> CreateRewardViews(PaymentProductForPlacePtr product, std::int64_t generation);
 

@@ -5,6 +5,7 @@
 #include "game/features/progress/lives/LivesConstants.h"
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/template/payments/PaymentRewardsExtension.h"
+#include "kestrel/template/ui/TimeLeftText.h"
 
 namespace Features::ShopPopup {
 
@@ -114,8 +115,7 @@ void ShopPopupItemPackView::ShowMultiplier(const RewardsList& rewards)
         return;
     SceneObject(m_MultText.Get()).SetActive(!rewards.empty());
     if (!rewards.empty())
-        m_MultText->SetText(Format(m_MultTextFormat.empty() ? "{0}" : m_MultTextFormat,
-            std::ranges::min(rewards, {}, &Reward::Amount)->Amount));
+        m_MultText->SetText(FramedAmountText(m_MultTextFormat, std::ranges::min(rewards, {}, &Reward::Amount)->Amount));
 }
 
 void ShopPopupItemNoAdsPackView::UpdateView()
@@ -149,7 +149,7 @@ void ShopPopupItemSmallPositionView::ShowRewards(RewardsList rewards)
 
     if (lives && lives->Amount > 0) {
         for (const auto& label : m_InfinityLivesText)
-            label->SetText(TimeRewardItemViewTextContainer::DurationText(lives->Amount));
+            label->SetText(Kestrel::Template::UI::ShortDurationText(lives->Amount));
         ActivateRewardsType(hasCoins ? CoinsWithInfLives : InfLives);
         rewards.clear();
     } else if (hasCoins) {

@@ -36,16 +36,6 @@ std::string Amount(std::int64_t amount)
     return AmountText(amount, Tools::View::TimeFormatTools::DefaultNfi);
 }
 
-std::string TimeText(TimeSpan span)
-{
-    return Tools::View::TimeFormatTools::ToTimeString(span.TotalSeconds());
-}
-
-std::string Fraction(int count, int of)
-{
-    return Format("{0}/{1}", count, of);
-}
-
 void SetArgs(LocalizationTextView& text, int value)
 {
     text.SetArgs(value);
@@ -140,7 +130,7 @@ void CoinsRushProgressViewMemberItem::Hide()
 
 void CoinsRushProgressViewPlayersCountView::ShowInfo(int playersCount)
 {
-    m_PlayersText->SetText(Fraction(playersCount, m_MaxPlayersCount));
+    m_PlayersText->SetText(ProgressText(playersCount, m_MaxPlayersCount));
 }
 
 Task<> CoinsRushProgressViewPlayersCountView::ShowInfoWithAnimation(int previous, int current)
@@ -248,7 +238,7 @@ void CoinsRushProgressView::Init(std::optional<std::string> displayPlace)
     ShowTimer();
     m_PrizeText->SetText(Amount(m_Presenter->CoinsWinAmount()));
     const int step = m_Presenter->GetCurrentStep();
-    m_StepsText->SetText(Fraction(step, m_Presenter->WinStep()));
+    m_StepsText->SetText(ProgressText(step, m_Presenter->WinStep()));
 
     m_PlayersView->Init(m_Presenter->MaxPlayersCount());
     if (m_Presenter->IsHaveSnapshots())
@@ -436,7 +426,7 @@ void CoinsRushProgressView::ShowTimer()
 Task<> CoinsRushProgressView::KeepCounting()
 {
     while (!Destroyed()) {
-        m_TimeText->SetText(TimeText(std::max(TimeSpan(), m_TimersProvider->TimeSpanToGameEnd())));
+        m_TimeText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimersProvider->TimeSpanToGameEnd()));
         co_await Wait::Seconds(0.5);
     }
 }
@@ -470,7 +460,7 @@ void CoinsRushStartView::Init(std::optional<std::string> displayPlace)
 {
     CoinsRushMainPopUpComponent::Init(std::move(displayPlace));
     m_RewardText->SetText(Amount(m_CoinsRushStartViewPresenter->CoinsWinAmount()));
-    m_TimerText->SetText(TimeText(m_TimerProvider->GameDuration()));
+    m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->GameDuration()));
     m_UserView->CreateMember(m_CoinsRushStartViewPresenter->Faces().User());
     for (const auto& member : m_MemberViews)
         member->CreateMember(m_CoinsRushStartViewPresenter->Faces().RandomOpponent());
@@ -489,10 +479,10 @@ Task<> CoinsRushStartView::Search()
     for (float elapsed = 0; !Destroyed() && elapsed < SearchTime; elapsed += SearchDelayTime) {
         cap = std::clamp(cap + step, 0, max);
         found = Random::Shared().Next(found, cap + 1);
-        m_SearchText->SetText(Fraction(found, max));
+        m_SearchText->SetText(ProgressText(found, max));
         co_await Wait::Seconds(SearchDelayTime);
     }
-    m_SearchText->SetText(Fraction(max, max));
+    m_SearchText->SetText(ProgressText(max, max));
 }
 
 void CoinsRushStartView::Continue()
@@ -632,7 +622,7 @@ void CoinsRushCooldownView::OnStart()
 Task<> CoinsRushCooldownView::KeepCounting()
 {
     for (;;) {
-        m_TimerText->SetText(TimeText(m_TimersProvider->TimeSpanToCooldownEnd()));
+        m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimersProvider->TimeSpanToCooldownEnd()));
         co_await Wait::Seconds(0.5);
     }
 }
@@ -683,7 +673,7 @@ void CoinsRushIconView::UpdateView()
         return;
     const int step = m_Presenter->CurrentStep();
     const int winStep = m_Presenter->WinStep();
-    m_ProgressText->SetText(Fraction(step, winStep));
+    m_ProgressText->SetText(ProgressText(step, winStep));
     m_ProgressImage->SetFillAmount(winStep > 0 ? static_cast<float>(step) / static_cast<float>(winStep) : 0);
     const bool lastChance = m_Presenter->IsEventStateLastChance();
     SceneObject(m_EventTimer.Get()).SetActive(!lastChance);
@@ -693,8 +683,8 @@ void CoinsRushIconView::UpdateView()
 Task<> CoinsRushIconView::KeepCounting()
 {
     for (;;) {
-        m_CooldownTimer->SetText(TimeText(m_TimerProvider->TimeSpanToCooldownEnd()));
-        m_EventTimer->SetText(TimeText(m_TimerProvider->TimeSpanToGameEnd()));
+        m_CooldownTimer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToCooldownEnd()));
+        m_EventTimer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToGameEnd()));
         co_await Wait::Seconds(0.5);
     }
 }
@@ -781,7 +771,7 @@ void MahjongGameInterruptionCoinsRushView::Construct(Container& container)
 
 void MahjongGameInterruptionCoinsRushView::OnStart()
 {
-    m_ProgressText->SetText(Fraction(m_Presenter->CurrentStep(), m_Presenter->WinStep()));
+    m_ProgressText->SetText(ProgressText(m_Presenter->CurrentStep(), m_Presenter->WinStep()));
 }
 
 } // namespace Features::CoinsRush

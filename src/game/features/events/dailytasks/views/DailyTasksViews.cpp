@@ -3,6 +3,8 @@
 #include "game/features/events/dailytasks/DailyTasksConstants.h"
 #include "game/features/levelend/mahjonggamewinpopup/RewardAmounts.h"
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupCoinsFlight.h"
+#include "kestrel/platform/localization/AmountText.h"
+#include "kestrel/template/ui/TimeLeftText.h"
 
 namespace Features::DailyTasks {
 
@@ -43,7 +45,7 @@ void DailyTasksButtonView::Show(int done, int all)
 {
     m_CompleteIcon.SetActive(done == all && all > 0);
     m_ProgressText->setVisible(done != all || all == 0);
-    m_ProgressText->SetText(Format("{0}/{1}", done, all));
+    m_ProgressText->SetText(ProgressText(done, all));
 }
 
 Task<> DailyTasksButtonView::ProgressMade(DailyTaskType type)
@@ -107,7 +109,7 @@ void DailyTasksPopupItemView::ShowPreClaimState()
 void DailyTasksPopupItemView::UpdateTexts()
 {
     m_Texts->SetTextWithIcons(m_Description, Format(m_Model->Description(), m_Model->TargetAmount()));
-    m_ProgressText->SetText(Format("{0}/{1}", m_Model->TempAmount(), m_Model->TargetAmount()));
+    m_ProgressText->SetText(ProgressText(m_Model->TempAmount(), m_Model->TargetAmount()));
 }
 
 void DailyTasksPopupItemView::SetMain(double value)
@@ -194,8 +196,7 @@ void DailyTasksGeneralPopupView::BuildRows()
 void DailyTasksGeneralPopupView::ShowTime(double seconds)
 {
     // Whole days are not shown.
-    const TimeSpan left = TimeSpan::FromSeconds(std::max(0.0, std::trunc(seconds)));
-    m_TimerText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+    m_TimerText->SetText(Kestrel::Template::UI::ClockText(static_cast<std::int64_t>(std::clamp(seconds, 0.0, 1e12))));
 }
 
 // The popup's level button.

@@ -300,7 +300,7 @@ void DailyWeeklyChallengeCollectedDaysRewardPanel::SetView()
     m_Weeks->ResetFinishedDaysInWeekRewardChangedFlag(m_WeekRewardType);
     const bool available = m_Weeks->IsWeekRewardAvailable(m_WeekRewardType);
     const bool collected = m_Weeks->GetWeekRewardCollected(m_WeekRewardType);
-    m_AmountText->SetText(Format("{0}/{1}", m_Weeks->GetFinishedDaysInWeekReward(m_WeekRewardType), MaxDays));
+    m_AmountText->SetText(ProgressText(m_Weeks->GetFinishedDaysInWeekReward(m_WeekRewardType), MaxDays));
     if (collected)
         m_PanelAnimator->SetTrigger("Complete");
     else if (available && changed)
@@ -710,7 +710,7 @@ Task<> DailyWeeklyChallengeInterruption::InitAsync(ParamMap params)
     const int price = m_Service->GetReviveCoinsPrice(reason);
     for (std::size_t label = 0; label < m_PriceLabels.size(); ++label) {
         const std::string format = label < m_PriceLabelFormats.size() ? m_PriceLabelFormats[label] : "";
-        m_PriceLabels[label]->SetText(format.empty() ? AmountText(price) : Format(format, AmountText(price)));
+        m_PriceLabels[label]->SetText(FramedAmountText(format, price));
     }
     if (reason == DailyWeeklyChallengeInterruptionReason::TimeElapsed) {
         const std::int64_t seconds = m_Service->GetReviveReward(reason);

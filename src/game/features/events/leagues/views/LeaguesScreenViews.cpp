@@ -5,6 +5,7 @@
 #include "game/features/events/leagues/LeaguesConstants.h"
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
+#include "kestrel/template/ui/TimeLeftText.h"
 
 namespace Features::Leagues {
 
@@ -109,7 +110,7 @@ void LeaguesEndTimer::OnLeagueTimerTick(std::int64_t timeLeft)
             SceneObject(m_TimerText.Get()).SetActive(true);
             m_DaysText->Object().SetActive(false);
         }
-        m_TimerText->SetText(Format("{0:00}:{1:00}:{2:00}", left / 3600, left / 60 % 60, left % 60));
+        m_TimerText->SetText(Kestrel::Template::UI::ClockText(left));
         return;
     }
     if (m_TimerState != 1) {

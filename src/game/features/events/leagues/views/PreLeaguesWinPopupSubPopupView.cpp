@@ -4,6 +4,7 @@
 #include "game/features/events/leagues/views/LeaguesWinPopupViews.h"
 #include "game/features/levelend/mahjonggamewinpopup/RewardAmounts.h"
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupCoinsFlight.h"
+#include "kestrel/platform/localization/AmountText.h"
 
 namespace Features::Leagues {
 namespace {
@@ -109,7 +110,7 @@ float PreLeaguesWinPopupSubPopupView::ShareOf(int completedLevels) const
 
 void PreLeaguesWinPopupSubPopupView::ShowProgressText(int completedLevels)
 {
-    m_ProgressText->SetText(Format("{0}/{1}", completedLevels, m_OpenLevel));
+    m_ProgressText->SetText(ProgressText(completedLevels, m_OpenLevel));
 }
 
 } // namespace Features::Leagues

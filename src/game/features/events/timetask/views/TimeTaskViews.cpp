@@ -28,11 +28,6 @@ TimeSpan WholeSeconds(TimeSpan left)
     return TimeSpan::FromSeconds(std::round(left.TotalSeconds()));
 }
 
-std::string CountdownText(TimeSpan left)
-{
-    return Tools::View::TimeFormatTools::ToTimeString(std::max(0.0, left.TotalSeconds()));
-}
-
 } // namespace
 
 void TimeTaskMainPopUpComponent::OnCreate()
@@ -125,7 +120,8 @@ void TimeTaskMainInGameStateView::Activate()
 Task<> TimeTaskMainInGameStateView::KeepCounting()
 {
     for (;;) {
-        m_CountdownText->SetText(CountdownText(WholeSeconds(m_Timers->TimeSpanToGameEnd())));
+        m_CountdownText->SetText(
+            Tools::View::TimeFormatTools::ToTimeString(WholeSeconds(m_Timers->TimeSpanToGameEnd())));
         co_await Wait::NextWholeSecond();
     }
 }
@@ -141,7 +137,7 @@ void TimeTaskMainWinStateView::Activate()
 void TimeTaskMainLoseStateView::Activate()
 {
     TimeTaskMainStateBaseView::Activate();
-    m_CountdownText->SetText(CountdownText(TimeSpan()));
+    m_CountdownText->SetText(Tools::View::TimeFormatTools::ToTimeString(TimeSpan()));
     if (m_Data->Loser())
         m_Data->DeleteLoser();
 }
@@ -216,7 +212,8 @@ Task<> TimeTaskLobbyIconView::InitAsync(Kestrel::Template::Features::LiveOps::Vi
 Task<> TimeTaskLobbyIconView::KeepCounting()
 {
     for (;;) {
-        m_CountdownText->SetText(CountdownText(WholeSeconds(m_Timers->TimeSpanToGameEnd())));
+        m_CountdownText->SetText(
+            Tools::View::TimeFormatTools::ToTimeString(WholeSeconds(m_Timers->TimeSpanToGameEnd())));
         co_await Wait::NextWholeSecond();
     }
 }

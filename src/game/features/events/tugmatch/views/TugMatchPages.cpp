@@ -2,6 +2,7 @@
 #include "game/features/events/tugmatch/views/TugMatchViews.h"
 #include "game/features/player/profile/views/ProfileControls.h"
 #include "game/utils/TimeFormatTools.h"
+#include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
 
 namespace Features::TugMatch {
@@ -34,11 +35,6 @@ void SetActive(const std::vector<SceneObject>& objects, bool isActive)
 {
     for (const SceneObject& object : objects)
         object.SetActive(isActive);
-}
-
-std::string TimeText(double seconds)
-{
-    return Tools::View::TimeFormatTools::ToTimeString(seconds);
 }
 
 /// Fills `parent` with the views of these rewards, one after another.
@@ -178,7 +174,7 @@ Task<> TugMatchStartView::FillRewards()
 Task<> TugMatchStartView::KeepCounting()
 {
     for (;;) {
-        m_CooldownTimerText->SetText(TimeText(m_Timers->TimeSpanToCooldownEnd().TotalSeconds()));
+        m_CooldownTimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_Timers->TimeSpanToCooldownEnd()));
         co_await Wait::Seconds(0.5);
     }
 }
@@ -353,7 +349,7 @@ void TugMatchProgressView::Refresh()
 Task<> TugMatchProgressView::KeepCounting()
 {
     for (;;) {
-        m_Timer->SetText(TimeText(std::max(0.0, m_Timers->TimeSpanToGameEnd().TotalSeconds())));
+        m_Timer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_Timers->TimeSpanToGameEnd()));
         co_await Wait::Seconds(0.5);
     }
 }
@@ -386,8 +382,8 @@ void TugMatchProgressView::ShowCounts()
     const int p = player->WinCount();
     const int o = opponent->WinCount();
     const int t = std::max(1, m_Table->WinCount());
-    m_PlayerProgressText->SetText(Format("{0}/{1}", p, m_Table->WinCount()));
-    m_OpponentProgressText->SetText(Format("{0}/{1}", o, m_Table->WinCount()));
+    m_PlayerProgressText->SetText(ProgressText(p, m_Table->WinCount()));
+    m_OpponentProgressText->SetText(ProgressText(o, m_Table->WinCount()));
     const double z = m_ZeroLength;
     const double d = static_cast<double>(p - o) / t * z;
     m_PlayerBar.SetSize({z + d, m_PlayerBar.Size().height()});

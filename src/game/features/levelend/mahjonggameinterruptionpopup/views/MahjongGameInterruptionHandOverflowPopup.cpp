@@ -34,8 +34,7 @@ void MahjongGameInterruptionHandOverflowPopup::RefreshContinueButton()
     const int price = Price();
     m_FreePriceText.SetActive(price < 1);
     m_PriceLabel->setVisible(price >= 1);
-    m_PriceLabel->SetText(
-        m_PriceLabelFormat.empty() ? AmountText(price) : Format(m_PriceLabelFormat, AmountText(price)));
+    m_PriceLabel->SetText(FramedAmountText(m_PriceLabelFormat, price));
 }
 
 void MahjongGameInterruptionHandOverflowPopup::Revive()

@@ -1,5 +1,7 @@
 #include "game/features/levelend/mahjonggameinterruptionpopup/views/ParticipantViews.h"
 
+#include "kestrel/platform/localization/AmountText.h"
+
 namespace Features::MahjongGameInterruptionPopup {
 
 REGISTER_QML_TYPE(MahjongGameInterruptionBoosterEightCellView)
@@ -28,7 +30,7 @@ void MahjongGameInterruptionChestView::OnStart()
 
 void MahjongGameInterruptionStreakView::OnStart()
 {
-    m_StreakMultiplierText->SetText(Format(m_StreakMultiplierTemplate, m_Service->GetCurrentMult()));
+    m_StreakMultiplierText->SetText(FramedAmountText(m_StreakMultiplierTemplate, m_Service->GetCurrentMult(), "0.#"));
 }
 
 } // namespace Features::MahjongGameInterruptionPopup

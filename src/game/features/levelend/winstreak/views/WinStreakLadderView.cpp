@@ -1,5 +1,7 @@
 #include "game/features/levelend/winstreak/views/WinStreakLadderView.h"
 
+#include "kestrel/platform/localization/AmountText.h"
+
 namespace Features::WinStreak {
 
 REGISTER_QML_TYPE(WinStreakLadderView)
@@ -7,7 +9,7 @@ REGISTER_QML_TYPE(WinStreakLadderView)
 void WinStreakLadderView::OnCreate()
 {
     for (const float multiplier : m_Streak->Mults())
-        m_Multipliers.append(QString::fromStdString(Format("x{0}", multiplier)));
+        m_Multipliers.append(QString::fromStdString(FramedAmountText("x{0}", multiplier, "0.#")));
     emit multipliersChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "game/features/levelend/winstreak/views/WinStreakMultiplierView.h"
 
+#include "kestrel/platform/localization/AmountText.h"
+
 namespace Features::WinStreak {
 
 REGISTER_QML_TYPE(WinStreakMultiplierSimpleView)
@@ -8,7 +10,7 @@ REGISTER_QML_TYPE(WinStreakMultiplierView)
 
 void WinStreakMultiplierSimpleView::OnStart()
 {
-    m_Text->SetText(Format("x{0:#.#}", m_Streak->GetCurrentMult()));
+    m_Text->SetText(AmountText(m_Streak->GetCurrentMult(), "x#.#"));
 }
 
 void WinStreakMultiplierView::Construct(
@@ -30,7 +32,7 @@ Task<> WinStreakMultiplierView::UpdateView(int level)
     const float multiplier = m_Streak->GetCurrentMult();
     const bool isShown = multiplier > m_MinMultToShow;
     m_MultObj.SetActive(isShown);
-    m_MultText->SetText(Format("x{0}", multiplier));
+    m_MultText->SetText(FramedAmountText("x{0}", multiplier, "0.#"));
     if (!isShown)
         co_return;
 

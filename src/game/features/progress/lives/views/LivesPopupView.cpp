@@ -52,7 +52,7 @@ void LivesPopupView::UpdateView()
         m_NextLifeTimeLeft->SetText(Format("{00:hh}:{00:mm}:{00:ss}", TimeUntil(m_Lives->SmallestTimeToNewLife())));
     }
 
-    const std::string count = Format("{0}/{1}", m_Lives->LivesCount(), m_Lives->MaxLivesCount());
+    const std::string count = ProgressText(m_Lives->LivesCount(), m_Lives->MaxLivesCount());
     m_PurchaseCurrentLives->SetText(count);
     m_FullLivesCount->SetText(count);
 }

@@ -3,7 +3,7 @@ import Wayfarer
 
 Item {
     ReinitializationViewProgressProxy {
-        id: proxy; slider: bar.fill; progressText: bar.label; progressTextFormat: "{0}%"
+        id: proxy; slider: bar.fill; progressText: bar.label; progressTextFormat: Texts.percent
     }
     UserStateReinitializingViewStagedProgress {
         id: stages

@@ -11,7 +11,7 @@ Item {
 
     MahjongGameTileCountingProgressView {
         text: percent
-        textTemplate: "{0}%"
+        textTemplate: Texts.percent
         group: root
         track: bar.fill
         progressImage: bar.fill

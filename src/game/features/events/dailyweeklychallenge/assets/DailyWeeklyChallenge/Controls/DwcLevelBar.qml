@@ -18,7 +18,7 @@ Item {
         id: view
         dayIndex: root.dayIndex
         progressCounter: bar.label
-        textTemplate: "{0}%"
+        textTemplate: Texts.percent
         progressBar: bar.fill
         stars: [star0.picture.star, star1.picture.star, star2.picture.star]
     }

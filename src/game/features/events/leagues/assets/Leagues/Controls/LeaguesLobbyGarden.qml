@@ -30,7 +30,7 @@ Item {
             fill: Theme.panel
 
             Spinner { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 60 }
-            Label { id: percent; objectName: "leaguesGardenPercent"; x: 96; width: 150; height: parent.height; LocalizationTextView { id: percentText; localizationId: "leaguesGardenLoading" } }
+            Label { id: percent; objectName: "leaguesGardenPercent"; x: 96; width: 150; height: parent.height; LocalizationTextView { id: percentText; localizationId: "percent" } }
         }
         Item {
             id: retry

@@ -143,7 +143,7 @@ Item {
                     GameTutorialLocation { location: "LeagueProgressBar" }
 
                     Item { width: parent.width; height: 160; GameTutorialLocation { location: "LeaguePointsFlyAnimation" } }
-                    ProgressBar { id: bar; y: 100; width: parent.width; height: 64; tone: Theme.green; text: Texts.leaguesProgress }
+                    ProgressBar { id: bar; y: 100; width: parent.width; height: 64; tone: Theme.green; text: Texts.percent }
                     // One box a step, at the end of its segment: its three looks and a checkmark once opened.
                     Item {
                         anchors.fill: parent
