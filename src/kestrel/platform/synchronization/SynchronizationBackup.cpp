@@ -1,5 +1,7 @@
 #include "kestrel/platform/synchronization/SynchronizationBackup.h"
 
+#include "engine/device/Preferences.h"
+
 namespace Kestrel::Platform::Synchronization::Backup {
 
 void SynchronizationBackupServiceStorage::SaveStorage()
@@ -28,27 +30,33 @@ ISynchronizationBackupProcessor* SynchronizationBackupService::FindProcessor(con
 
 SynchronizationBackupResult SynchronizationBackupService::MakeBackup(const std::any& backupContext)
 {
-    auto& backup = m_Storage->Backup();
-    backup.clear();
-    for (ISynchronizationBackupProcessor* processor : m_BackupProcessors) {
-        const std::string id = processor->ProcessorId();
-        m_Logger.Information("Creating backup for processor " + id);
-        try {
-            Json data = processor->MakeBackup(backupContext);
-            if (data.IsNull()) {
-                m_Logger.Information("There is no backup object created for " + id);
-                continue;
+    // The copies and the record that names them reach the disk together: a kill between them would leave copies
+    // that no start knows of, or a record of copies that are not there.
+    SynchronizationBackupResult result;
+    Preferences::SaveTogether([&] {
+        auto& backup = m_Storage->Backup();
+        backup.clear();
+        for (ISynchronizationBackupProcessor* processor : m_BackupProcessors) {
+            const std::string id = processor->ProcessorId();
+            m_Logger.Information("Creating backup for processor " + id);
+            try {
+                Json data = processor->MakeBackup(backupContext);
+                if (data.IsNull()) {
+                    m_Logger.Information("There is no backup object created for " + id);
+                    continue;
+                }
+                backup.push_back({id, std::move(data)});
+                m_Logger.Information("Finish backup creation for processor " + id);
+            } catch (const std::exception& error) {
+                m_Logger.Error(error, "Failed to create backup for processor " + id);
+                backup.clear();
+                result = {false, id};
+                return;
             }
-            backup.push_back({id, std::move(data)});
-            m_Logger.Information("Finish backup creation for processor " + id);
-        } catch (const std::exception& error) {
-            m_Logger.Error(error, "Failed to create backup for processor " + id);
-            backup.clear();
-            return {false, id};
         }
-    }
-    m_Storage->SaveStorage();
-    return {true, {}};
+        m_Storage->SaveStorage();
+    });
+    return result;
 }
 
 SynchronizationBackupResult SynchronizationBackupService::RestoreBackup()
@@ -80,6 +88,11 @@ void SynchronizationBackupService::DeleteBackup()
 {
     if (!HasBackup())
         return;
+    Preferences::SaveTogether([this] { DeleteBackupTogether(); });
+}
+
+void SynchronizationBackupService::DeleteBackupTogether()
+{
     const auto backup = m_Storage->Backup();
     for (const auto& [key, data] : backup) {
         m_Logger.Information("Deleting backup for processor " + key);

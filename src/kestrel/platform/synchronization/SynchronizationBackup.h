@@ -79,6 +79,7 @@ public:
 
 private:
     ISynchronizationBackupProcessor* FindProcessor(const std::string& id) const;
+    void DeleteBackupTogether();
 
     Logger m_Logger;
     std::shared_ptr<SynchronizationBackupServiceStorage> m_Storage;

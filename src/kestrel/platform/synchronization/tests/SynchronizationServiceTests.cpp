@@ -1,3 +1,7 @@
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/PreferenceStore.h"
+#include "engine/device/Preferences.h"
 #include "kestrel/platform/synchronization/SynchronizationService.h"
 #include "support/FeatureTest.h"
 
@@ -145,6 +149,73 @@ TEST_F(SynchronizationServiceTest, AnUnknownProcessorsBackupIsSkippedAndTheOther
     m_Log.ExpectError("There is a backup for Gone but no processor registered");
     EXPECT_TRUE(m_Backup.RestoreBackup().Success);
     EXPECT_EQ(m_Copy.Value, 7);
+}
+
+/// Copies an entry aside in the player's store and saves, as the cloud save's own processor does.
+struct StoreCopyProcessor : ISynchronizationBackupProcessor {
+    std::string ProcessorId() const override { return "StoreCopy"; }
+    Json MakeBackup(const std::any&) override
+    {
+        Preferences::CopyValue("coins", "__Backup__coins");
+        Preferences::Save();
+        return Json::Object({{"key", "coins"}});
+    }
+    void RestoreBackup(const Json&) override {}
+    void DeleteBackup(const Json&) override
+    {
+        Preferences::DeleteKey("__Backup__coins");
+        Preferences::Save();
+    }
+};
+
+/// Notes what a kill at its turn would leave on the disk.
+struct DiskWitness : ISynchronizationBackupProcessor {
+    std::string ProcessorId() const override { return "Witness"; }
+    Json MakeBackup(const std::any&) override
+    {
+        Seen = OnDisk();
+        return Json::Object();
+    }
+    void RestoreBackup(const Json&) override {}
+    void DeleteBackup(const Json&) override { Seen = OnDisk(); }
+    PreferenceStore::Values OnDisk() const
+    {
+        PreferenceStore store;
+        store.Open(File);
+        return store.All();
+    }
+
+    std::filesystem::path File;
+    PreferenceStore::Values Seen;
+};
+
+TEST_F(SynchronizationServiceTest, ABackupsCopiesReachTheDiskOnlyWithTheRecordThatNamesThem)
+{
+    const Files::TemporaryFolder folder;
+    OpenDevice({.DataDir = folder.Path()});
+    const std::string record = Kestrel::Platform::SerializableUserModel::UserModelSaveDataKeyUtils::GetSaveKey<
+        SynchronizationBackupServiceStorage>();
+    StoreCopyProcessor copy;
+    DiskWitness witness;
+    witness.File = folder.Path() / "player/preferences.db";
+    SynchronizationBackupService backup(LoggerCreator::ForChannel("SyncBackupService"), m_Storage);
+    backup.AddBackupProcessor(copy);
+    backup.AddBackupProcessor(witness);
+    Preferences::SetInt("coins", 40);
+    Preferences::Save();
+
+    // A kill after the copy and before its record was saved left a copy that no later start knew of.
+    ASSERT_TRUE(backup.MakeBackup(std::any()).Success);
+    EXPECT_FALSE(witness.Seen.contains("__Backup__coins"));
+    const auto made = witness.OnDisk();
+    EXPECT_TRUE(made.contains("__Backup__coins"));
+    EXPECT_THAT(std::get<std::string>(made.at(record)), ::testing::HasSubstr("StoreCopy"));
+
+    backup.DeleteBackup();
+    EXPECT_TRUE(witness.Seen.contains("__Backup__coins")) << "Still named by its record at that moment";
+    const auto deleted = witness.OnDisk();
+    EXPECT_FALSE(deleted.contains("__Backup__coins"));
+    EXPECT_THAT(std::get<std::string>(deleted.at(record)), ::testing::Not(::testing::HasSubstr("StoreCopy")));
 }
 
 } // namespace
