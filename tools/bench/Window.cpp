@@ -308,6 +308,27 @@ void ShowEmptyWindowAWhile(const fs::path&)
     std::_Exit(EXIT_SUCCESS);
 }
 
+/// Plays the start in the real window until the first screen takes taps, and a little longer, as a player who has
+/// played before has done: what the game keeps between runs is there for the runs that are measured.
+Task<> UntilTheFirstScreenTakesTaps(WindowPlayer& player)
+{
+    co_await Wait::Until([&] { return player.CanTap("play") || (ShownBoard() && IsBoardReady(player.Services())); });
+    co_await UntilReal(0.5);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void OpenTheFirstBoard(const fs::path& folder)
+{
+    WindowPlayer player(folder);
+    player.Play(UntilTheFirstScreenTakesTaps(player));
+}
+
+void OpenTheFirstLobby(const fs::path& folder)
+{
+    WindowPlayer player(folder, true);
+    player.Play(UntilTheFirstScreenTakesTaps(player));
+}
+
 /// A player at level 4, who answered the notifications question before: leagues are not open yet, so the game opens on
 /// the board.
 void MakeBoardPlayer(const fs::path& folder)
@@ -394,6 +415,8 @@ public:
         if (!m_Players.contains(maker)) {
             const fs::path folder = m_Scratch.Path() / maker;
             RunStep(maker, folder);
+            RunStep(
+                std::string_view(maker) == "make-board-player" ? "window-first-board" : "window-first-lobby", folder);
             m_Players[maker] = folder;
         }
         return m_Players[maker];
@@ -466,7 +489,8 @@ const std::map<std::string, Step>& Steps()
         {"window-play", PlayFromTheStart}, {"make-board-player", MakeBoardPlayer},
         {"make-lobby-player", MakeLobbyPlayer}, {"window-still-countdowns", StillCountdowns},
         {"make-countdowns-player", MakeCountdownsPlayer}, {"make-full-lobby-player", MakeFullLobbyPlayer},
-        {"window-still-full-lobby", StillFullLobby}};
+        {"window-still-full-lobby", StillFullLobby}, {"window-first-board", OpenTheFirstBoard},
+        {"window-first-lobby", OpenTheFirstLobby}};
     return steps;
 }
 

@@ -9,6 +9,7 @@
 ///     player/files/           the persistent data directory: downloads, avatars
 ///     hosted/                 what the stand-ins of outside services keep
 ///     logs/                   the log of the player's build, for the last few runs
+///     cache/                  what the game can make again, kept to start faster: rasters of large pictures
 ///
 /// Join outside names to these with Files::Inside.
 namespace Engine::DataFolder {
@@ -20,6 +21,9 @@ std::filesystem::path Persistent();
 std::filesystem::path Hosted();
 
 std::filesystem::path Logs();
+
+/// Anything in it may be removed, damaged or out of date: it is read only when it checks out, and made again if not.
+std::filesystem::path Cache();
 
 /// Where the game keeps things unless it is told otherwise. Throws when there is no such place.
 std::filesystem::path Default();

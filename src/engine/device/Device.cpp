@@ -24,11 +24,13 @@ struct Folders {
     fs::path Persistent;
     fs::path Hosted;
     fs::path Logs;
+    fs::path Cache;
 
     void Make(const fs::path& data, const fs::path& hosted)
     {
         Persistent = data / "player" / "files";
         Logs = data / "logs";
+        Cache = data / "cache";
         Hosted = hosted.empty() ? data / "hosted" : fs::absolute(hosted);
         fs::create_directories(Persistent);
         fs::create_directories(Hosted);
@@ -99,6 +101,11 @@ fs::path DataFolder::Hosted()
 fs::path DataFolder::Logs()
 {
     return OpenFolders().Logs;
+}
+
+fs::path DataFolder::Cache()
+{
+    return OpenFolders().Cache;
 }
 
 fs::path DataFolder::Default()

@@ -114,7 +114,8 @@ void Application::Run()
     ListenForTermination();
     ReportState(window, loop);
     Show(window);
-    frames.start(FrameMilliseconds());
+    // The first frame makes the first scene, which has nothing to wait for.
+    frames.start(0);
     loop.exec();
     if (m_Stage->SceneName().empty())
         throw AssetException("The game's files are missing or damaged: its first scene could not be loaded.");

@@ -210,6 +210,7 @@ Stage::~Stage()
 
     for (QQmlComponent* compiled : m_Templates | std::views::values)
         delete compiled;
+    m_Prepared.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_RenderControl.reset();
     m_Window.reset();
@@ -259,7 +260,19 @@ QQmlComponent* Stage::CompileTemplate(const std::string& key)
         compiled->setData(QByteArray::fromStdString(*Resources::ReadText(path)), url);
     else
         compiled->loadUrl(url);
+    m_Prepared.erase(key);
     return m_Templates[key] = compiled;
+}
+
+void Stage::PrepareTemplate(const std::string& key)
+{
+    const std::string path = key + ".qml";
+    if (m_Templates.contains(key) || m_Prepared.contains(key) || !Resources::Exists(path)
+        || Resources::IsOverridden(path))
+        return;
+    auto& prepared = m_Prepared[key] = std::make_unique<QQmlComponent>(m_Qml.get());
+    prepared->loadUrl(
+        QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path)), QQmlComponent::Asynchronous);
 }
 
 void Stage::ForgetTemplate(const std::string& key)

@@ -48,6 +48,9 @@ public:
 
     /// Null when there is no such asset. Compiled once per run.
     QQmlComponent* CompileTemplate(const std::string& key);
+    /// Begins compiling a template on Qt's loading thread, while this one goes on with other work; compiling it here
+    /// later waits for what is left, if anything.
+    void PrepareTemplate(const std::string& key);
     /// Drops a template that failed: Qt would remember the error.
     void ForgetTemplate(const std::string& key);
 
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<Lifecycle> m_Life;
     std::unique_ptr<Detail::Incubation> m_Incubation;
     std::map<std::string, QQmlComponent*> m_Templates;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> m_Prepared;
     std::string m_SceneName;
     SceneObject m_SceneFile;
     long long m_FrameRequests = 0;

@@ -171,11 +171,11 @@ RasterItem::Raster Picture::Rasterise(qreal scale)
         area.moveCenter(centre);
         image = Image(Pixels(area.size(), scale));
     } else {
-        image = Image(Pixels(natural.scaled(area.size(), Qt::KeepAspectRatioByExpanding), scale));
+        // Only what is shown is drawn.
+        const QRect whole(QPoint(), Pixels(natural.scaled(area.size(), Qt::KeepAspectRatioByExpanding), scale));
         QRect shown(QPoint(), Pixels(area.size(), scale));
-        shown.moveCenter(image.rect().center());
-        if (shown != image.rect())
-            image = image.copy(shown & image.rect());
+        shown.moveCenter(whole.center());
+        image = Image(whole.size(), shown & whole);
     }
 
     const bool isPartlyFilled = m_FillAmount < 1 && m_FillMethod != Grow;
@@ -184,10 +184,10 @@ RasterItem::Raster Picture::Rasterise(qreal scale)
     return {image, area};
 }
 
-QImage Picture::Image(QSize pixels) const
+QImage Picture::Image(QSize pixels, QRect part) const
 {
-    return PictureProvider::Get(
-        m_Source, pixels, {m_Color, m_IsGrey}, IsPassing() ? PictureProvider::Keep::No : PictureProvider::Keep::Yes);
+    return PictureProvider::Get(m_Source, pixels, {m_Color, m_IsGrey},
+        IsPassing() ? PictureProvider::Keep::No : PictureProvider::Keep::Yes, part);
 }
 
 QImage Picture::Sliced(QSize pixels, qreal scale) const

@@ -77,7 +77,7 @@ protected:
 private:
     void Measure();
     void DrawElements();
-    QImage Image(QSize pixels) const;
+    QImage Image(QSize pixels, QRect part = {}) const;
     QImage Sliced(QSize pixels, qreal scale) const;
     QImage Masked(const QImage& image, qreal scale) const;
 

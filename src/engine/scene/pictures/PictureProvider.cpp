@@ -1,6 +1,7 @@
 #include "engine/scene/pictures/PictureProvider.h"
 
 #include "engine/core/Resources.h"
+#include "engine/scene/pictures/RasterFiles.h"
 
 #include <QCache>
 
@@ -19,11 +20,14 @@ constexpr QStringView EmojiPrefix = u"emoji:";
 /// What pictures that nothing shows may keep, for when they are shown again: about what a popup shows.
 constexpr qsizetype KeptUnusedBytes = 4 << 20;
 constexpr int MaxSide = 8192;
+/// A raster of at least this many pixels takes longer to draw than to read, and is kept on disk too.
+constexpr qsizetype FilePixels = 256 * 256;
 constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
 
 struct Key {
     QString Source;
     QSize Pixels; // invalid for a bitmap at its own size
+    QRect Part; // of the picture at that size; empty for the whole
     QRgb Color = 0xffffffff;
     bool IsGrey = false;
 
@@ -32,7 +36,8 @@ struct Key {
 
 size_t qHash(const Key& key, size_t seed)
 {
-    return qHashMulti(seed, key.Source, key.Pixels.width(), key.Pixels.height(), key.Color, key.IsGrey);
+    return qHashMulti(seed, key.Source, key.Pixels.width(), key.Pixels.height(), key.Part.x(), key.Part.y(),
+        key.Part.width(), key.Part.height(), key.Color, key.IsGrey);
 }
 
 /// Every picture that is shown, once for each size and tint, so that all who show it share one image; and of those that
@@ -233,19 +238,48 @@ QImage Bitmap(const QString& source)
     });
 }
 
-QImage Draw(const QString& source, QSize pixels)
+QImage Drawn(const QString& source, QSize pixels, const QRect& part)
 {
-    if (!IsVector(source)) {
-        const QImage bitmap = Bitmap(source);
-        return bitmap.isNull() ? bitmap : bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
     QSvgRenderer renderer;
     if (!Load(renderer, source))
         return {};
-    QImage image = Blank(pixels);
+    QImage image = Blank(part.size());
     QPainter painter(&image);
-    renderer.render(&painter);
+    painter.translate(-part.topLeft());
+    renderer.render(&painter, QRectF(QPointF(), pixels));
     painter.end();
+    return image;
+}
+
+QImage Draw(const QString& source, QSize pixels, const QRect& part, Keep keep)
+{
+    if (!IsVector(source)) {
+        const QImage bitmap = Bitmap(source);
+        if (bitmap.isNull())
+            return bitmap;
+        const QImage scaled = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return part.size() == pixels ? scaled : scaled.copy(part);
+    }
+    // A picture that passes through is not kept here either; one of a template's own making has no file.
+    const bool isLarge = static_cast<qsizetype>(part.width()) * part.height() >= FilePixels;
+    const QByteArray stamp =
+        keep == Keep::Yes && isLarge && !IsInline(source) ? RasterFiles::StampOf(PathOf(source)) : QByteArray();
+    const QString identity = stamp.isEmpty() ? QString()
+                                             : QStringLiteral("%1 %2x%3 %4,%5 %6x%7")
+                                                   .arg(source)
+                                                   .arg(pixels.width())
+                                                   .arg(pixels.height())
+                                                   .arg(part.x())
+                                                   .arg(part.y())
+                                                   .arg(part.width())
+                                                   .arg(part.height());
+    if (!stamp.isEmpty()) {
+        if (QImage kept = RasterFiles::Read(identity, stamp); !kept.isNull())
+            return kept;
+    }
+    QImage image = Drawn(source, pixels, part);
+    if (!stamp.isEmpty())
+        RasterFiles::Write(identity, stamp, image);
     return image;
 }
 
@@ -286,15 +320,22 @@ QSizeF NaturalSize(const QString& source)
     return size;
 }
 
-QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep)
+QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRect part)
 {
     if (pixels.isEmpty())
         return {};
     pixels = pixels.boundedTo({MaxSide, MaxSide});
-    const auto plain = [&] { return Cached({source, pixels}, keep, [&] { return Draw(source, pixels); }); };
+    part = part.isEmpty() ? QRect(QPoint(), pixels) : part & QRect(QPoint(), pixels);
+    if (part.isEmpty())
+        return {};
+    // The whole picture is kept under no part, so that those who show it whole share it.
+    const QRect kept = part == QRect(QPoint(), pixels) ? QRect() : part;
+    const auto plain = [&] {
+        return Cached({source, pixels, kept}, keep, [&] { return Draw(source, pixels, part, keep); });
+    };
     if (tint.Color.rgba() == 0xffffffff && !tint.IsGrey)
         return plain();
-    return Cached({source, pixels, tint.Color.rgba(), tint.IsGrey}, keep, [&] { return Tinted(plain(), tint); });
+    return Cached({source, pixels, kept, tint.Color.rgba(), tint.IsGrey}, keep, [&] { return Tinted(plain(), tint); });
 }
 
 qsizetype UnusedBytes()

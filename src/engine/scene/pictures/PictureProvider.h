@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 // Turns picture sources into images, once for each size and tint. A source is one of
@@ -22,9 +23,10 @@ QSizeF NaturalSize(const QString& source);
 // Whether a picture is kept for the next who asks: not a frame of an animation, which passes.
 enum class Keep { Yes, No };
 
-// The picture stretched to `pixels`; null when the source cannot be read. Everyone who asks for a picture that is still
-// shown gets that same image; of the pictures that nothing shows, only the most recently used few are kept.
-QImage Get(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep = Keep::Yes);
+// The picture stretched to `pixels`, or the `part` of it that is shown; null when the source cannot be read. Everyone
+// who asks for a picture that is still shown gets that same image; of the pictures that nothing shows, only the most
+// recently used few are kept. Large rasters of picture files are kept on disk as well, for the next run.
+QImage Get(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep = Keep::Yes, QRect part = {});
 
 // The memory of the kept pictures that nothing shows.
 qsizetype UnusedBytes();

@@ -1,5 +1,7 @@
 #include "game/startup/views/InitializationNavigation.h"
 
+#include "engine/scene/Stage.h"
+
 #include "game/features/board/mahjonggameview/MahjongGameViewConstants.h"
 #include "game/features/events/leagues/ILeaguesService.h"
 #include "game/features/progress/lives/ILivesService.h"
@@ -30,6 +32,12 @@ void GameInitializationNavigation::Navigate(INavigator& navigator)
     // The lobby, which would do this, is skipped.
     services.Resolve<Kestrel::Template::Features::LiveOps::Activation::ILiveOpsActivationService>().Activate();
     navigator.Navigate(Features::MahjongGameView::MahjongGameViewConstants::NavigationName);
+}
+
+void GameInitializationNavigation::PrepareScreens()
+{
+    Stage::Current().PrepareTemplate(Features::Lobby::LobbyConstants::Navigation::SceneName);
+    Stage::Current().PrepareTemplate(Features::MahjongGameView::MahjongGameViewConstants::SceneName);
 }
 
 bool GameInitializationNavigation::NavigateAfterFailure(INavigator& navigator)

@@ -11,6 +11,8 @@ class BaseInitializationNavigation : public Component {
 
 public:
     virtual void Navigate(Kestrel::Platform::Navigator::INavigator& navigator) = 0;
+    /// While the start-up commands run: the screens that `Navigate` may open begin to compile.
+    virtual void PrepareScreens() {}
     /// Once the first screen has failed and the navigator has come back: a screen that needs less, if there is one.
     virtual bool NavigateAfterFailure(Kestrel::Platform::Navigator::INavigator&) { return false; }
 };
@@ -21,6 +23,7 @@ class GameInitializationNavigation : public BaseInitializationNavigation {
 
 public:
     void Navigate(Kestrel::Platform::Navigator::INavigator& navigator) override;
+    void PrepareScreens() override;
     /// The lobby, which needs no level file, when the board could not start its level.
     bool NavigateAfterFailure(Kestrel::Platform::Navigator::INavigator& navigator) override;
 

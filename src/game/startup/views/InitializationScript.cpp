@@ -72,6 +72,7 @@ Task<> InitializationScript::StartGame()
     GameInstaller::Install(services);
     BindPendingFeatures(services);
     CreateInitializationPipe();
+    m_InitializationNavigation->PrepareScreens();
 
     Stopwatch stopwatch;
     co_await StartGameInitialization();

@@ -1,10 +1,14 @@
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/PictureProvider.h"
+#include "engine/scene/pictures/RasterFiles.h"
 #include "engine/scene/pictures/TextLabel.h"
 #include "support/SceneTest.h"
 
 #include <QQuickWindow>
 #include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Testing {
 namespace {
@@ -63,6 +67,14 @@ TEST_F(PicturesTest, TintsFillsAndSlices)
         ShowOnBlack("Picture { width: 400; height: 200; " + Flag + settings + " }");
         EXPECT_EQ(ColorAt(place).name().toStdString(), color.name().toStdString()) << settings;
     }
+}
+
+// Covering a tall box, the flag is cut at both sides: its red edge is not shown.
+TEST_F(PicturesTest, ACoveringPictureShowsItsMiddle)
+{
+    ShowOnBlack("Picture { width: 200; height: 400; fit: Picture.Cover; " + Flag + " }");
+    EXPECT_EQ(ColorAt({4, 200}), Qt::white);
+    EXPECT_EQ(ColorAt({196, 200}), Qt::white);
 }
 
 TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
@@ -254,6 +266,108 @@ TEST_F(PicturesTest, OnlyRichTextHasLinks)
     EXPECT_EQ(opened, std::vector<QString>{"https://x.test/?a=b"});
     EXPECT_TRUE(label->CharacterBox(9));
     EXPECT_FALSE(label->CharacterBox(10));
+}
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> RasterFilesKept()
+{
+    std::vector<fs::path> files;
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(RasterFiles::Folder(), none))
+        files.push_back(entry.path());
+    return files;
+}
+
+QImage Gradient(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x % 256, y % 256, (x + y) % 256, 255));
+    }
+    return image;
+}
+
+class RasterFilesTest : public PicturesTest {};
+
+TEST_F(RasterFilesTest, ARasterComesBackOnlyWholeAndFromTheSamePicture)
+{
+    const QImage image = Gradient(300, 200);
+    const auto write = [&] {
+        RasterFiles::Write("Valley 300x200", "stamp 1", image);
+        const auto files = RasterFilesKept();
+        EXPECT_EQ(files.size(), 1);
+        return files.empty() ? fs::path() : files.front();
+    };
+    write();
+    EXPECT_EQ(RasterFiles::Read("Valley 300x200", "stamp 1"), image);
+    EXPECT_TRUE(RasterFiles::Read("Valley 301x200", "stamp 1").isNull());
+
+    const auto damages = std::vector<std::pair<std::string, std::function<void(const fs::path&)>>>{
+        {"the picture changed", [](const fs::path&) {}},
+        {"a pixel changed",
+            [](const fs::path& file) {
+                QFile raster(QString::fromStdString(file.string()));
+                ASSERT_TRUE(raster.open(QIODevice::ReadWrite));
+                raster.seek(raster.size() / 2);
+                raster.write("\x01\x02");
+            }},
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 4); }},
+        {"cut in its header", [](const fs::path& file) { fs::resize_file(file, 12); }},
+        {"a longer file", [](const fs::path& file) { std::ofstream(file, std::ios::app) << "more"; }},
+    };
+    for (const auto& [damage, make] : damages) {
+        make(write());
+        const QByteArray stamp = damage == "the picture changed" ? "stamp 2" : "stamp 1";
+        EXPECT_TRUE(RasterFiles::Read("Valley 300x200", stamp).isNull()) << damage;
+        EXPECT_TRUE(RasterFilesKept().empty()) << damage << ": made again next time";
+    }
+}
+
+TEST_F(RasterFilesTest, TheFolderKeepsTheMostRecentlyUsedWithinItsBound)
+{
+    const QImage image = Gradient(1024, 1024); // 4 MB
+    RasterFiles::Write("first", "stamp", image);
+    const fs::path first = RasterFilesKept().at(0);
+    const auto longAgo = fs::last_write_time(first) - std::chrono::hours(24);
+    fs::last_write_time(first, longAgo);
+    ASSERT_FALSE(RasterFiles::Read("first", "stamp").isNull());
+    EXPECT_GT(fs::last_write_time(first), longAgo + std::chrono::hours(1)) << "used just now";
+    fs::last_write_time(first, longAgo);
+
+    const int count = static_cast<int>(RasterFiles::MaxFolderBytes / image.sizeInBytes()) + 2;
+    for (int index = 0; index < count; ++index)
+        RasterFiles::Write(QString::number(index), "stamp", image);
+    std::uintmax_t bytes = 0;
+    for (const fs::path& file : RasterFilesKept())
+        bytes += fs::file_size(file);
+    EXPECT_LE(bytes, static_cast<std::uintmax_t>(RasterFiles::MaxFolderBytes));
+    EXPECT_TRUE(RasterFiles::Read("first", "stamp").isNull());
+    EXPECT_EQ(RasterFiles::Read(QString::number(count - 1), "stamp"), image);
+}
+
+// Read instead of drawn at the next start: a large raster of a picture file. A template's own drawing has no file to
+// follow, and a small picture draws faster than it reads.
+TEST_F(RasterFilesTest, OnlyLargeRastersOfPictureFilesAreKeptOnDisk)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("sun.svg");
+    const QByteArray document = R"(<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fc0"/></svg>)";
+    {
+        QFile svg(file);
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(document);
+    }
+    PictureProvider::Get(file, {100, 100});
+    PictureProvider::Get(QString::fromUtf8(document), {400, 400});
+    PictureProvider::Get(file, {400, 400}, {}, PictureProvider::Keep::No);
+    EXPECT_TRUE(RasterFilesKept().empty());
+
+    const QImage drawn = PictureProvider::Get(file, {400, 300}, {}, PictureProvider::Keep::Yes, {50, 0, 300, 300});
+    EXPECT_EQ(drawn.size(), QSize(300, 300));
+    EXPECT_EQ(drawn.pixelColor(150, 150), QColor("#fc0"));
+    ASSERT_EQ(RasterFilesKept().size(), 1);
 }
 
 } // namespace

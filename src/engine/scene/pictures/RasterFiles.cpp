@@ -1,0 +1,193 @@
+#include "engine/scene/pictures/RasterFiles.h"
+
+#include "engine/device/DataFolder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace Engine::RasterFiles {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A new layout of the file, or a change to how pictures are drawn, takes a new one.
+constexpr char Magic[8] = {'W', 'F', 'R', 'A', 'S', 'T', '0', '1'};
+constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr int MaxSide = 8192;
+constexpr quint32 MaxNameBytes = 4096;
+
+struct Header {
+    char Magic[8];
+    quint32 Width;
+    quint32 Height;
+    quint64 Checksum;
+    quint32 IdentityBytes;
+    quint32 StampBytes;
+};
+
+// Enough to tell a damaged or cut file from a whole one, at several gigabytes a second: four lanes of words.
+quint64 Checksum(const uchar* data, qsizetype size)
+{
+    constexpr quint64 Prime = 0x9e3779b97f4a7c15ULL;
+    std::array<quint64, 4> lanes{Prime, Prime + 1, Prime + 2, Prime + 3};
+    qsizetype at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            quint64 word;
+            std::memcpy(&word, data + at + static_cast<qsizetype>(lane * 8), 8);
+            lanes[lane] = (lanes[lane] ^ word) * Prime;
+            lanes[lane] ^= lanes[lane] >> 31;
+        }
+    }
+    quint64 hash = static_cast<quint64>(size);
+    for (const quint64 lane : lanes)
+        hash = (hash ^ lane) * Prime;
+    for (; at < size; ++at)
+        hash = (hash ^ data[at]) * Prime;
+    return hash ^ (hash >> 29);
+}
+
+fs::path PathOf(const QString& identity)
+{
+    const QByteArray name = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
+    return Folder() / (name.toStdString() + ".raster");
+}
+
+void Forget(const fs::path& path)
+{
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+// Oldest first, until the folder fits.
+void Trim()
+{
+    struct Kept {
+        fs::path Path;
+        fs::file_time_type Time;
+        std::uintmax_t Bytes;
+    };
+    std::error_code error;
+    std::vector<Kept> files;
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::directory_iterator(Folder(), error)) {
+        std::error_code unreadable;
+        const auto bytes = entry.file_size(unreadable);
+        const auto time = entry.last_write_time(unreadable);
+        if (unreadable)
+            continue;
+        files.push_back({entry.path(), time, bytes});
+        total += bytes;
+    }
+    if (total <= static_cast<std::uintmax_t>(MaxFolderBytes))
+        return;
+    std::ranges::sort(files, {}, &Kept::Time);
+    for (const Kept& file : files) {
+        if (total <= static_cast<std::uintmax_t>(MaxFolderBytes))
+            break;
+        Forget(file.Path);
+        total -= file.Bytes;
+    }
+}
+
+} // namespace
+
+fs::path Folder()
+{
+    return DataFolder::Cache() / "pictures";
+}
+
+QByteArray StampOf(const QString& path)
+{
+    std::error_code error;
+    const fs::path file = path.toStdString();
+    const auto bytes = fs::file_size(file, error);
+    const auto time = fs::last_write_time(file, error);
+    if (error)
+        return {};
+    return QByteArray::number(static_cast<qulonglong>(bytes)) + ' '
+        + QByteArray::number(static_cast<qlonglong>(time.time_since_epoch().count())) + ' ' + qVersion();
+}
+
+QImage Read(const QString& identity, const QByteArray& stamp)
+{
+    const fs::path path = PathOf(identity);
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+
+    const QByteArray name = identity.toUtf8();
+    Header header{};
+    const auto checksOut = [&] {
+        if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header
+            || std::memcmp(header.Magic, Magic, sizeof Magic) != 0 || header.Width == 0 || header.Height == 0
+            || header.Width > MaxSide || header.Height > MaxSide || header.IdentityBytes > MaxNameBytes
+            || header.StampBytes > MaxNameBytes)
+            return false;
+        return file.read(header.IdentityBytes) == name && file.read(header.StampBytes) == stamp;
+    };
+    if (!checksOut()) {
+        file.close();
+        Forget(path);
+        return {};
+    }
+
+    QImage image(static_cast<int>(header.Width), static_cast<int>(header.Height), PixelFormat);
+    if (image.isNull())
+        return {};
+    const qsizetype bytes = image.sizeInBytes();
+    const bool isWhole = file.size() == file.pos() + bytes
+        && file.read(reinterpret_cast<char*>(image.bits()), bytes) == bytes
+        && Checksum(image.constBits(), bytes) == header.Checksum;
+    file.close();
+    if (!isWhole) {
+        Forget(path);
+        return {};
+    }
+    // The least recently used go first when the folder is full.
+    std::error_code ignored;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
+    return image;
+}
+
+void Write(const QString& identity, const QByteArray& stamp, const QImage& image)
+{
+    if (image.isNull() || stamp.isEmpty() || image.sizeInBytes() > MaxFileBytes)
+        return;
+    const QImage pixels = image.format() == PixelFormat ? image : image.convertToFormat(PixelFormat);
+    const QByteArray name = identity.toUtf8();
+    if (name.size() > MaxNameBytes || stamp.size() > MaxNameBytes)
+        return;
+
+    std::error_code error;
+    fs::create_directories(Folder(), error);
+    if (error)
+        return;
+    Header header{};
+    std::memcpy(header.Magic, Magic, sizeof Magic);
+    header.Width = static_cast<quint32>(pixels.width());
+    header.Height = static_cast<quint32>(pixels.height());
+    header.Checksum = Checksum(pixels.constBits(), pixels.sizeInBytes());
+    header.IdentityBytes = static_cast<quint32>(name.size());
+    header.StampBytes = static_cast<quint32>(stamp.size());
+
+    // Whole or not at all: a run that ends halfway leaves no file under the raster's name.
+    QSaveFile file(QString::fromStdString(PathOf(identity).string()));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    file.write(name);
+    file.write(stamp);
+    file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    if (file.commit())
+        Trim();
+}
+
+} // namespace Engine::RasterFiles
