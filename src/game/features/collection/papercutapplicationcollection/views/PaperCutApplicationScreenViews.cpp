@@ -44,6 +44,12 @@ void PaperCutApplicationZonesManager::Setup(PaperCutApplicationDescription descr
     m_Parts = std::move(parts);
     m_Sky->SetColor(QColor(QString::fromStdString(m_Description.Sky)));
     const bool upgradable = type == AppliqueType::Upgradable;
+    if (upgradable) {
+        for (const auto& item : m_Collection->GetAllPaperApplications()) {
+            if (item.Name == m_AppliqueName)
+                Object().Item()->setProperty("caption", QString::fromStdString(Texts::Get(item.Label)));
+        }
+    }
 
     for (const auto& zone : m_Description.Zones) {
         const SceneObject object = Instantiate(m_ZoneTemplate, m_ZonesHolder);

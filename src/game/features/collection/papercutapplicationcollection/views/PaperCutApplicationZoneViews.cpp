@@ -135,6 +135,7 @@ void PaperCutApplicationZoneView::Build(const PaperCutApplicationZoneDescription
     const PaperCutApplicationDescription& picture, bool hasBuyPanel, const SceneObject& buttons)
 {
     m_Description = description;
+    m_SketchesPiecesToCome = hasBuyPanel;
     for (const auto& zone : picture.Zones) {
         for (const auto& group : zone.ColorGroups)
             m_PictureGroups.push_back(group);
@@ -411,19 +412,24 @@ QColor PaperCutApplicationZoneView::ColorOf(const PaperCutApplicationPieceDescri
 void PaperCutApplicationZoneView::RefreshPieces(bool animateNew)
 {
     const int progress = Progress();
-    for (const Piece& piece : m_Pieces) {
+    for (Piece& piece : m_Pieces) {
         if (piece.Object.IsExpired())
             continue;
         const bool shows =
             piece.Description.ShowOnRule ? m_AutoShown || progress > 0 : piece.Description.Step <= progress;
-        const bool appears = shows && !piece.Object.IsActiveSelf();
-        piece.Object.SetActive(shows);
+        const bool appears = shows && !piece.IsShown;
+        piece.IsShown = shows;
+        piece.Object.SetActive(shows || m_SketchesPiecesToCome);
+        piece.Object.Item()->setProperty("bought", shows);
         piece.Object.Item()->setProperty("tint", ColorOf(piece.Description));
         if (appears && animateNew) {
-            piece.Object.Item()->setScale(0.4);
-            piece.Object.Item()->setOpacity(0);
-            Tweens::Scale(piece.Object, 1, 0.5f).SetEase(Ease::OutBack);
-            Tweens::Fade(piece.Object, 1, 0.25f);
+            // The paper springs in over its sketch.
+            const SceneObject paper = piece.Object.Find("paper");
+            const SceneObject springs = paper ? paper : piece.Object;
+            springs.Item()->setScale(0.4);
+            springs.Item()->setOpacity(0);
+            Tweens::Scale(springs, 1, 0.5f).SetEase(Ease::OutBack);
+            Tweens::Fade(springs, 1, 0.25f);
         }
     }
 }

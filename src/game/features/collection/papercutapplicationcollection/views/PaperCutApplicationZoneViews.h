@@ -201,6 +201,7 @@ private:
     struct Piece {
         PaperCutApplicationPieceDescription Description;
         SceneObject Object;
+        bool IsShown = false;
     };
 
     void OnEnable() override;
@@ -223,6 +224,8 @@ private:
     std::vector<std::vector<PaperCutApplicationColorItem>> m_ColorItems;
     std::vector<PaperCutApplicationDependencyRule> m_DependencyRules;
     std::vector<Piece> m_Pieces;
+    /// The picture being built shows the pieces still to come as faint sketches of themselves.
+    bool m_SketchesPiecesToCome = false;
     PaperCutApplicationStateInfo m_StateInfo;
     /// The colours that the pieces show: the live ones, or a preview's.
     ColorsMap m_ShownColors;

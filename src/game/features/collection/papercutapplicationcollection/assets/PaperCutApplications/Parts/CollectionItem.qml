@@ -31,9 +31,11 @@ Pressable {
         Icon { anchors.centerIn: previewSpot; name: root.comingSoon ? "Hourglass" : "Lock"; size: 120; visible: !root.passed; grey: !root.comingSoon }
         Label {
             x: 12
-            y: parent.height - 80
+            y: parent.height - 84
             width: parent.width - 24
-            height: 64
+            height: 74
+            wrap: true
+            size: Theme.tinyText
             text: root.comingSoon ? Texts.applicationComingSoonTitle : root.label
             horizontalAlignment: Text.AlignHCenter
         }

@@ -5,6 +5,9 @@ import Wayfarer
 Item {
     id: root
 
+    // The picture being built says its name below itself.
+    property string caption
+
     objectName: "paperCutPicture"
     width: parent ? parent.width : 1000
     height: width
@@ -45,6 +48,18 @@ Item {
             }
             Item { id: buttons; width: 1000; height: 1000 }
         }
+    }
+
+    Plate {
+        objectName: "paperCutCaption"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height + 30
+        width: Math.min(760, root.width)
+        height: 100
+        tone: Theme.purple
+        visible: root.caption !== ""
+
+        TitleLabel { anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: parent.width - 60; height: 66; tone: Theme.purple; text: root.caption }
     }
 
     // Over the edge of the picture, also where the album's frame cuts the picture.
