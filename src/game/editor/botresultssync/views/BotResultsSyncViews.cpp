@@ -4,6 +4,7 @@
 #include "engine/device/Files.h"
 #include "engine/device/LinkOpener.h"
 #include "game/editor/common/MapEditorConstants.h"
+#include "kestrel/platform/localization/views/Texts.h"
 
 namespace Features::BotResultsSync {
 
@@ -78,7 +79,7 @@ void BotResultItemView::Init()
         m_SyncButton->Object().SetActive(false);
     m_DownloadButton->Object().SetActive(false);
     m_DeleteButton->Object().SetActive(false);
-    m_MessageText->SetText("Missing");
+    m_MessageText->SetText(Texts::Get("editorMissing"));
     Object().SetName("gap");
 }
 

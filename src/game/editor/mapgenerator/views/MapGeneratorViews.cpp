@@ -6,6 +6,7 @@
 #include "game/editor/mapeditor/MapEditorBoard.h"
 #include "game/editor/mapsettings/MapSettingsRules.h"
 #include "game/features/progress/levels/LevelServiceLoadMapsResult.h"
+#include "kestrel/platform/localization/views/Texts.h"
 
 #include <QQuickItem>
 
@@ -34,7 +35,7 @@ void MapGeneratorUniqValueItem::Init(int maximum)
     m_MaxValue = maximum;
     m_CurrentValue = std::min(maximum, 1);
     m_InputField->SetTextWithoutNotify(std::to_string(m_CurrentValue));
-    m_Label->SetText(Format("Uniq ids for {0} ({1}..{2})", m_Type, std::min(maximum, 1), maximum));
+    m_Label->SetText(Texts::Get("editorUniqIdsFor", m_Type, std::min(maximum, 1), maximum));
 }
 
 void MapGeneratorUniqValueItem::ValueChanged(const std::string& text)

@@ -26,7 +26,7 @@ Rectangle {
         SafeZone {}
 
         IconButton { id: back; objectName: "back"; x: Theme.margin; y: Theme.margin; icon: "Back" }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Bot Results" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorBotResults }
 
         Column {
             id: form
@@ -43,8 +43,8 @@ Rectangle {
             }
             Row {
                 spacing: 20
-                TextField { id: newFolder; objectName: "newFolder"; width: 700; height: 110; placeholder: "New folder's name" }
-                TextButton { id: create; objectName: "createFolder"; width: 280; height: 110; tone: Theme.blue; text: "Create folder" }
+                TextField { id: newFolder; objectName: "newFolder"; width: 700; height: 110; placeholder: Texts.editorNewFolderSName }
+                TextButton { id: create; objectName: "createFolder"; width: 280; height: 110; tone: Theme.blue; text: Texts.editorCreateFolder }
             }
             Row {
                 id: lists
@@ -58,8 +58,8 @@ Rectangle {
                     spacing: 10
                     TitleLabel { width: parent.width; height: 70; text: "Temp"; size: Theme.largeText }
                     ScrollList { id: tempRows; objectName: "temp"; width: parent.width; height: parent.height - 330; spacing: 6 }
-                    TextButton { id: downloadTemp; objectName: "downloadTemp"; width: parent.width; height: 110; tone: Theme.blue; text: "Download all" }
-                    TextButton { id: syncAll; objectName: "syncAll"; width: parent.width; height: 110; tone: Theme.green; text: "Accept all" }
+                    TextButton { id: downloadTemp; objectName: "downloadTemp"; width: parent.width; height: 110; tone: Theme.blue; text: Texts.editorDownloadAll }
+                    TextButton { id: syncAll; objectName: "syncAll"; width: parent.width; height: 110; tone: Theme.green; text: Texts.editorAcceptAll }
                 }
                 Column {
                     width: (parent.width - parent.spacing) / 2
@@ -67,7 +67,7 @@ Rectangle {
                     spacing: 10
                     TitleLabel { width: parent.width; height: 70; text: "Final"; size: Theme.largeText; tone: Theme.gold }
                     ScrollList { id: finalRows; objectName: "final"; width: parent.width; height: parent.height - 330; spacing: 6 }
-                    TextButton { id: downloadFinal; objectName: "downloadFinal"; width: parent.width; height: 110; tone: Theme.blue; text: "Download all" }
+                    TextButton { id: downloadFinal; objectName: "downloadFinal"; width: parent.width; height: 110; tone: Theme.blue; text: Texts.editorDownloadAll }
                 }
             }
         }

@@ -25,7 +25,7 @@ Rectangle {
             icon: "Back"
             NavigatorButton { navigationPath: "MapLobby" }
         }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Freelance User Creation" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorFreelanceUserCreation }
 
         Card {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 240 }
@@ -38,11 +38,11 @@ Rectangle {
                 width: parent.width - 60
                 spacing: 24
 
-                EditorField { id: email; objectName: "email"; width: parent.width; title: "E-mail" }
-                EditorField { id: password; objectName: "password"; width: parent.width; title: "Password, at least six characters"; echoMode: TextInput.Password }
-                TextButton { id: create; objectName: "createUser"; width: parent.width; height: 130; tone: Theme.green; text: "Create" }
-                Label { id: success; objectName: "userCreated"; width: parent.width; wrap: true; color: Theme.good; text: "The designer's account and folder are made." }
-                Label { id: fail; objectName: "userNotCreated"; width: parent.width; wrap: true; color: Theme.bad; text: "The account could not be made: see the log." }
+                EditorField { id: email; objectName: "email"; width: parent.width; title: Texts.editorEMail }
+                EditorField { id: password; objectName: "password"; width: parent.width; title: Texts.editorPasswordAtLeastSixCharacters; echoMode: TextInput.Password }
+                TextButton { id: create; objectName: "createUser"; width: parent.width; height: 130; tone: Theme.green; text: Texts.editorCreate }
+                Label { id: success; objectName: "userCreated"; width: parent.width; wrap: true; color: Theme.good; text: Texts.editorTheDesignerSAccountAndFolderAreMade }
+                Label { id: fail; objectName: "userNotCreated"; width: parent.width; wrap: true; color: Theme.bad; text: Texts.editorTheAccountCouldNotBeMadeSeeTheLog }
             }
         }
     }

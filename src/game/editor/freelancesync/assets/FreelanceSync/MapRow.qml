@@ -12,5 +12,5 @@ Item {
         anchors { left: parent.left; right: sync.left; rightMargin: 16; top: parent.top; bottom: parent.bottom }
         Label { id: name; anchors.fill: parent; anchors.margins: 16; horizontalAlignment: Text.AlignLeft }
     }
-    TextButton { id: sync; objectName: "sync"; anchors.right: parent.right; width: 260; height: 110; tone: Theme.green; text: "Sync" }
+    TextButton { id: sync; objectName: "sync"; anchors.right: parent.right; width: 260; height: 110; tone: Theme.green; text: Texts.editorSync }
 }

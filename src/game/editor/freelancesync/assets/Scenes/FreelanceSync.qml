@@ -24,7 +24,7 @@ Rectangle {
             icon: "Back"
             NavigatorButton { navigationPath: "MapLobby" }
         }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Freelance Sync" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorFreelanceSync }
 
         Column {
             id: form
@@ -33,7 +33,7 @@ Rectangle {
             spacing: 22
 
             Dropdown { id: accounts; objectName: "accounts"; z: isOpen ? 2 : 0; width: parent.width; height: 110 }
-            TextField { id: filter; objectName: "filter"; width: parent.width; height: 110; placeholder: "Filter" }
+            TextField { id: filter; objectName: "filter"; width: parent.width; height: 110; placeholder: Texts.editorFilter }
             ScrollList { id: rows; objectName: "freelanceMaps"; width: parent.width; height: form.height - y; spacing: 14 }
         }
     }

@@ -21,13 +21,13 @@ Column {
         Column {
             x: parent.width * 0.42; y: 6
             width: parent.width * 0.14
-            Label { width: parent.width; height: 30; text: "Sub-levels"; size: Theme.tinyText; color: Theme.softInk }
+            Label { width: parent.width; height: 30; text: Texts.editorSubLevels; size: Theme.tinyText; color: Theme.softInk }
             Label { id: count; objectName: "subLevels"; width: parent.width; height: 52 }
         }
         Column {
             x: parent.width * 0.57; y: 6
             width: parent.width * 0.2
-            Label { width: parent.width; height: 30; text: "Done"; size: Theme.tinyText; color: Theme.softInk }
+            Label { width: parent.width; height: 30; text: Texts.editorDone; size: Theme.tinyText; color: Theme.softInk }
             Label { id: progress; objectName: "progress"; width: parent.width; height: 52 }
         }
         IconButton { id: fold; objectName: "fold"; anchors.right: cancel.left; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; size: 76; icon: subLevels.visible ? "Up" : "Down"; tone: Theme.blue }

@@ -14,7 +14,7 @@ Item {
         Column {
             x: parent.width * 0.65; y: 4
             width: parent.width * 0.3
-            Label { width: parent.width; height: 30; text: "Level"; size: Theme.tinyText; color: Theme.softInk }
+            Label { width: parent.width; height: 30; text: Texts.editorLevel; size: Theme.tinyText; color: Theme.softInk }
             Label { id: level; objectName: "level"; width: parent.width; height: 50; color: Theme.softInk }
         }
     }

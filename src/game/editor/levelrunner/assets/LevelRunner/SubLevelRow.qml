@@ -24,13 +24,13 @@ Item {
             Column {
                 y: 4
                 width: parent.width * 0.3
-                Label { width: parent.width; height: 30; text: "Settings"; size: Theme.tinyText; color: Theme.softInk }
+                Label { width: parent.width; height: 30; text: Texts.editorSettings; size: Theme.tinyText; color: Theme.softInk }
                 Label { id: settings; objectName: "settings"; width: parent.width; height: 50; color: Theme.softInk }
             }
             Column {
                 y: 4
                 width: parent.width * 0.2
-                Label { width: parent.width; height: 30; text: "Attempts"; size: Theme.tinyText; color: Theme.softInk }
+                Label { width: parent.width; height: 30; text: Texts.editorAttempts; size: Theme.tinyText; color: Theme.softInk }
                 Label { id: attempts; objectName: "attempts"; width: parent.width; height: 50; color: Theme.softInk }
             }
         }

@@ -44,7 +44,7 @@ Rectangle {
             icon: "Back"
             NavigatorButton { navigationPath: "MapLobby" }
         }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Level Runner" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorLevelRunner }
 
         Column {
             id: form
@@ -62,22 +62,22 @@ Rectangle {
                     z: maps.isOpen ? 3 : 0
                     spacing: 14
                     Dropdown { id: maps; objectName: "maps"; width: 560; height: 96; MapsFirebaseDropdown { id: mapsDropdown; dropdown: maps.dropdown } }
-                    TextField { objectName: "mapsFilter"; width: 260; height: 96; placeholder: "Filter"; DropDownFilter { dropdown: maps.dropdown } }
-                    TextButton { id: editMap; objectName: "editMap"; width: 172; height: 96; text: "Edit" }
+                    TextField { objectName: "mapsFilter"; width: 260; height: 96; placeholder: Texts.editorFilter; DropDownFilter { dropdown: maps.dropdown } }
+                    TextButton { id: editMap; objectName: "editMap"; width: 172; height: 96; text: Texts.editorEdit }
                 }
                 Row {
                     z: settings.isOpen ? 3 : 0
                     spacing: 14
                     Dropdown { id: settings; objectName: "mapSettings"; width: 560; height: 96; MapSettingsFirebaseDropdown { id: settingsDropdown; dropdown: settings.dropdown } }
-                    TextField { objectName: "mapSettingsFilter"; width: 260; height: 96; placeholder: "Filter"; DropDownFilter { dropdown: settings.dropdown } }
-                    TextButton { id: editSettings; objectName: "editMapSettings"; width: 172; height: 96; text: "Edit" }
+                    TextField { objectName: "mapSettingsFilter"; width: 260; height: 96; placeholder: Texts.editorFilter; DropDownFilter { dropdown: settings.dropdown } }
+                    TextButton { id: editSettings; objectName: "editMapSettings"; width: 172; height: 96; text: Texts.editorEdit }
                 }
                 Row {
                     z: bots.isOpen ? 3 : 0
                     spacing: 14
                     Dropdown { id: bots; objectName: "botSettings"; width: 560; height: 96; MapBotSettingsFirebaseDropdown { id: botDropdown; dropdown: bots.dropdown } }
-                    TextField { objectName: "botSettingsFilter"; width: 260; height: 96; placeholder: "Filter"; DropDownFilter { dropdown: bots.dropdown } }
-                    TextButton { id: editBot; objectName: "editBotSettings"; width: 172; height: 96; text: "Edit" }
+                    TextField { objectName: "botSettingsFilter"; width: 260; height: 96; placeholder: Texts.editorFilter; DropDownFilter { dropdown: bots.dropdown } }
+                    TextButton { id: editBot; objectName: "editBotSettings"; width: 172; height: 96; text: Texts.editorEdit }
                 }
             }
 
@@ -94,35 +94,35 @@ Rectangle {
                 RangeRow { type: "YellowBombTile" }
                 RangeRow { type: "RedBombTile" }
             }
-            TextButton { id: addSubLevel; objectName: "addSubLevel"; width: parent.width; height: 96; tone: Theme.green; text: "Add sub-level" }
-            Label { width: parent.width; height: 34; text: subLevels.list.children.length > 0 ? "Sub-levels of the run" : "Sub-levels of the run: none yet"; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
+            TextButton { id: addSubLevel; objectName: "addSubLevel"; width: parent.width; height: 96; tone: Theme.green; text: Texts.editorAddSubLevel }
+            Label { width: parent.width; height: 34; text: subLevels.list.children.length > 0 ? Texts.editorSubLevelsOfTheRun : Texts.editorSubLevelsOfTheRunNoneYet; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
             // As tall as its rows, up to two of them; more scroll.
             ScrollList { id: subLevels; objectName: "subLevels"; width: parent.width; height: Math.min(list.height, 188); spacing: 8 }
 
             Row {
                 z: folders.isOpen ? 3 : 0
                 spacing: 14
-                EditorField { id: level; objectName: "level"; width: 150; title: "Level" }
-                EditorField { id: levelType; objectName: "levelType"; width: 150; title: "Level type" }
-                EditorField { id: runName; objectName: "runName"; width: 300; title: "Run name" }
+                EditorField { id: level; objectName: "level"; width: 150; title: Texts.editorLevel }
+                EditorField { id: levelType; objectName: "levelType"; width: 150; title: Texts.editorLevelType }
+                EditorField { id: runName; objectName: "runName"; width: 300; title: Texts.editorRunName }
                 Column {
                     spacing: 6
-                    Label { width: 378; text: "Results folder"; size: Theme.tinyText; color: Theme.softInk }
+                    Label { width: 378; text: Texts.editorResultsFolder; size: Theme.tinyText; color: Theme.softInk }
                     Dropdown { id: folders; objectName: "folders"; width: 378; height: 96; BotResultsFoldersDropdown { id: foldersDropdown; dropdown: folders.dropdown } }
                 }
             }
-            TextButton { id: addRun; objectName: "addRun"; width: parent.width; height: 96; tone: Theme.green; text: "Add run to queue" }
-            Label { width: parent.width; height: 34; text: runs.list.children.length > 0 ? "Queued runs" : "Queued runs: none yet"; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
+            TextButton { id: addRun; objectName: "addRun"; width: parent.width; height: 96; tone: Theme.green; text: Texts.editorAddRunToQueue }
+            Label { width: parent.width; height: 34; text: runs.list.children.length > 0 ? Texts.editorQueuedRuns : Texts.editorQueuedRunsNoneYet; size: Theme.tinyText; color: Theme.softInk; horizontalAlignment: Text.AlignLeft }
             ScrollList { id: runs; objectName: "queue"; width: parent.width; height: Math.min(list.height, 188); spacing: 8 }
 
             Row {
                 z: branches.isOpen ? 3 : 0
                 spacing: 14
                 Dropdown { id: branches; objectName: "branches"; width: 320; height: 110; upward: true; BranchDropdown { id: branchDropdown; dropdown: branches.dropdown } }
-                TextButton { id: startHere; objectName: "startHere"; width: 336; height: 110; tone: Theme.gold; text: "Start here" }
-                TextButton { id: startCi; objectName: "startOnCi"; width: 336; height: 110; tone: Theme.purple; text: "Start on CI" }
+                TextButton { id: startHere; objectName: "startHere"; width: 336; height: 110; tone: Theme.gold; text: Texts.editorStartHere }
+                TextButton { id: startCi; objectName: "startOnCi"; width: 336; height: 110; tone: Theme.purple; text: Texts.editorStartOnCI }
             }
-            Label { id: ciStatus; objectName: "ciStatus"; width: parent.width; height: 40; size: Theme.tinyText; color: Theme.softInk; text: "Runs started here show their progress below" }
+            Label { id: ciStatus; objectName: "ciStatus"; width: parent.width; height: 40; size: Theme.tinyText; color: Theme.softInk; text: Texts.editorRunsStartedHereShowTheirProgressBelow }
 
             ScrollList {
                 id: progress

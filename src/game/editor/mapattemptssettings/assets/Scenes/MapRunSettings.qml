@@ -25,7 +25,7 @@ Rectangle {
         SafeZone {}
 
         IconButton { id: back; objectName: "back"; x: Theme.margin; y: Theme.margin; icon: "Back" }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Run Settings" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorRunSettings }
 
         Column {
             id: form
@@ -43,10 +43,10 @@ Rectangle {
             }
             Row {
                 spacing: 20
-                TextButton { id: addAttempt; objectName: "addAttempt"; width: 490; height: 110; tone: Theme.green; text: "Add attempt" }
-                TextButton { id: addDifficulty; objectName: "addDifficulty"; width: 490; height: 110; tone: Theme.blue; text: "Add difficulty" }
+                TextButton { id: addAttempt; objectName: "addAttempt"; width: 490; height: 110; tone: Theme.green; text: Texts.editorAddAttempt }
+                TextButton { id: addDifficulty; objectName: "addDifficulty"; width: 490; height: 110; tone: Theme.blue; text: Texts.editorAddDifficulty }
             }
-            EditorField { id: repeatLast; objectName: "repeatLast"; width: parent.width; title: "Repeat last" }
+            EditorField { id: repeatLast; objectName: "repeatLast"; width: parent.width; title: Texts.editorRepeatLast }
             Row {
                 width: parent.width
                 height: form.height - y
@@ -56,14 +56,14 @@ Rectangle {
                     width: (parent.width - parent.spacing) / 2
                     height: parent.height
                     spacing: 10
-                    TitleLabel { width: parent.width; height: 70; text: "Attempts"; size: Theme.largeText; tone: Theme.green }
+                    TitleLabel { width: parent.width; height: 70; text: Texts.editorAttempts; size: Theme.largeText; tone: Theme.green }
                     ScrollList { id: attempts; objectName: "attempts"; width: parent.width; height: parent.height - 80; spacing: 8 }
                 }
                 Column {
                     width: (parent.width - parent.spacing) / 2
                     height: parent.height
                     spacing: 10
-                    TitleLabel { width: parent.width; height: 70; text: "Difficulties"; size: Theme.largeText }
+                    TitleLabel { width: parent.width; height: 70; text: Texts.editorDifficulties; size: Theme.largeText }
                     ScrollList { id: difficulties; objectName: "difficulties"; width: parent.width; height: parent.height - 80; spacing: 8 }
                 }
             }

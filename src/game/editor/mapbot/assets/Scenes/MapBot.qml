@@ -13,10 +13,10 @@ Item {
         width: parent.width
 
         Icon { name: "emoji:🤖"; size: 200 }
-        TitleLabel { text: "Testing bot"; size: Theme.titleText }
+        TitleLabel { text: Texts.editorTestingBot; size: Theme.titleText }
         TextButton {
             objectName: "back"
-            text: "Lobby"
+            text: Texts.editorLobby
 
             NavigatorButton { navigationPath: "GameLobby" }
         }

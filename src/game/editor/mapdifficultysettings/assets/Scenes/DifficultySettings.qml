@@ -38,7 +38,7 @@ Rectangle {
             icon: "Back"
             NavigatorButton { navigationPath: "MapLobby" }
         }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Difficulty Settings" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorDifficultySettings }
 
         Column {
             id: form
@@ -56,17 +56,17 @@ Rectangle {
                     height: 110
                     MapDifficultySettingsDropdown { id: tablesDropdown; dropdown: tables.dropdown }
                 }
-                TextButton { id: remove; objectName: "delete"; width: 280; height: 110; tone: Theme.red; text: "Delete" }
+                TextButton { id: remove; objectName: "delete"; width: 280; height: 110; tone: Theme.red; text: Texts.editorDelete }
             }
             Row {
                 spacing: 20
-                TextField { id: newName; objectName: "difficultyName"; width: 700; height: 110; placeholder: "New table's name" }
-                TextButton { id: create; objectName: "create"; width: 280; height: 110; tone: Theme.blue; text: "Create" }
+                TextField { id: newName; objectName: "difficultyName"; width: 700; height: 110; placeholder: Texts.editorNewTableSName }
+                TextButton { id: create; objectName: "create"; width: 280; height: 110; tone: Theme.blue; text: Texts.editorCreate }
             }
             Row {
                 spacing: 20
-                EditorField { id: maxAttempts; objectName: "maxAttempts"; width: 490; title: "Max attempts" }
-                EditorField { id: seeds; objectName: "mapSeedsPerUniqIds"; width: 490; title: "Map seeds per uniq ids" }
+                EditorField { id: maxAttempts; objectName: "maxAttempts"; width: 490; title: Texts.editorMaxAttempts }
+                EditorField { id: seeds; objectName: "mapSeedsPerUniqIds"; width: 490; title: Texts.editorMapSeedsPerUniqIds }
             }
             Card {
                 width: parent.width
@@ -80,27 +80,27 @@ Rectangle {
 
                     Row {
                         spacing: 16
-                        EditorField { id: number; objectName: "number"; width: 220; title: "Number" }
-                        EditorField { id: winRateFrom; objectName: "winRateFrom"; width: 220; title: "Win rate from" }
-                        EditorField { id: winRateTo; objectName: "winRateTo"; width: 220; title: "Win rate to" }
-                        EditorField { id: botAttempts; objectName: "botAttempts"; width: 224; title: "Bot attempts" }
+                        EditorField { id: number; objectName: "number"; width: 220; title: Texts.editorNumber }
+                        EditorField { id: winRateFrom; objectName: "winRateFrom"; width: 220; title: Texts.editorWinRateFrom }
+                        EditorField { id: winRateTo; objectName: "winRateTo"; width: 220; title: Texts.editorWinRateTo }
+                        EditorField { id: botAttempts; objectName: "botAttempts"; width: 224; title: Texts.editorBotAttempts }
                     }
                     Row {
                         spacing: 16
-                        EditorField { id: completionFrom; objectName: "completionFrom"; width: 220; title: "Completion from" }
-                        EditorField { id: completionTo; objectName: "completionTo"; width: 220; title: "Completion to" }
-                        EditorField { id: idIndentation; objectName: "idIndentation"; width: 220; title: "Id indentation" }
-                        TextButton { id: add; objectName: "add"; y: 40; width: 224; height: 96; tone: Theme.green; text: "Add" }
+                        EditorField { id: completionFrom; objectName: "completionFrom"; width: 244; title: Texts.editorCompletionFrom }
+                        EditorField { id: completionTo; objectName: "completionTo"; width: 244; title: Texts.editorCompletionTo }
+                        EditorField { id: idIndentation; objectName: "idIndentation"; width: 244; title: Texts.editorIdIndentation }
+                        TextButton { id: add; objectName: "add"; y: 40; width: 152; height: 96; tone: Theme.green; text: Texts.editorAdd }
                     }
                 }
             }
             Row {
                 width: parent.width - 106
                 Label { width: parent.width * 0.12; text: "#"; size: Theme.tinyText; color: Theme.softInk }
-                Label { width: parent.width * 0.26; text: "Win rate"; size: Theme.tinyText; color: Theme.softInk }
-                Label { width: parent.width * 0.26; text: "Completion"; size: Theme.tinyText; color: Theme.softInk }
-                Label { width: parent.width * 0.18; text: "Bot attempts"; size: Theme.tinyText; color: Theme.softInk }
-                Label { width: parent.width * 0.18; text: "Indentation"; size: Theme.tinyText; color: Theme.softInk }
+                Label { width: parent.width * 0.26; text: Texts.editorWinRate; wrap: true; height: 68; size: Theme.tinyText; color: Theme.softInk }
+                Label { width: parent.width * 0.26; text: Texts.editorCompletion; wrap: true; height: 68; size: Theme.tinyText; color: Theme.softInk }
+                Label { width: parent.width * 0.18; text: Texts.editorBotAttempts; wrap: true; height: 68; size: Theme.tinyText; color: Theme.softInk }
+                Label { width: parent.width * 0.18; text: Texts.editorIndentation; wrap: true; height: 68; size: Theme.tinyText; color: Theme.softInk }
             }
             ScrollList {
                 id: rows
@@ -113,7 +113,7 @@ Rectangle {
                 id: saveRow
                 width: parent.width
                 height: 130
-                TextButton { id: save; objectName: "save"; anchors.fill: parent; tone: Theme.green; text: "Save" }
+                TextButton { id: save; objectName: "save"; anchors.fill: parent; tone: Theme.green; text: Texts.editorSave }
             }
         }
     }

@@ -80,18 +80,18 @@ Rectangle {
                 TextField {
                     objectName: "mapsFilter"
                     width: 252; height: 100
-                    placeholder: "Filter"
+                    placeholder: Texts.editorFilter
                     DropDownFilter { id: filter; dropdown: maps.dropdown }
                 }
-                TextButton { id: save; objectName: "save"; width: 196; height: 100; tone: Theme.green; text: "Save" }
+                TextButton { id: save; objectName: "save"; width: 196; height: 100; tone: Theme.green; text: Texts.editorSave }
             }
             Row {
                 id: nameRow
                 spacing: 14
-                TextField { id: newName; objectName: "newName"; width: 380; height: 100; placeholder: "New map's name" }
-                TextButton { id: toSettings; objectName: "toSettings"; width: 170; height: 100; tone: Theme.gold; text: "Rules" }
-                TextButton { id: saveAs; objectName: "saveAs"; width: 240; height: 100; tone: Theme.blue; text: "Save as" }
-                TextButton { id: deleteMap; objectName: "deleteMap"; width: 208; height: 100; tone: Theme.red; text: "Delete" }
+                TextField { id: newName; objectName: "newName"; width: 380; height: 100; placeholder: Texts.editorNewMapSName }
+                TextButton { id: toSettings; objectName: "toSettings"; width: 170; height: 100; tone: Theme.gold; text: Texts.editorRules }
+                TextButton { id: saveAs; objectName: "saveAs"; width: 240; height: 100; tone: Theme.blue; text: Texts.editorSaveAs }
+                TextButton { id: deleteMap; objectName: "deleteMap"; width: 208; height: 100; tone: Theme.red; text: Texts.editorDelete }
             }
 
             Inset {
@@ -112,13 +112,13 @@ Rectangle {
                 z: layers.isOpen ? 3 : 0
                 spacing: 12
                 Dropdown { id: layers; objectName: "layers"; width: 170; height: 100; upward: true }
-                TextButton { id: addLayer; objectName: "addLayer"; width: 150; height: 100; text: "Add" }
-                TextButton { id: insertLayer; objectName: "insertLayer"; width: 160; height: 100; text: "Insert" }
-                TextButton { id: removeLayer; objectName: "removeLayer"; width: 170; height: 100; tone: Theme.red; text: "Remove" }
+                TextButton { id: addLayer; objectName: "addLayer"; width: 150; height: 100; text: Texts.editorAdd }
+                TextButton { id: insertLayer; objectName: "insertLayer"; width: 160; height: 100; text: Texts.editorInsert }
+                TextButton { id: removeLayer; objectName: "removeLayer"; width: 170; height: 100; tone: Theme.red; text: Texts.editorRemove }
                 IconButton { id: layerUp; objectName: "layerUp"; size: 100; icon: "Up" }
                 IconButton { id: layerDown; objectName: "layerDown"; size: 100; icon: "Down" }
                 Column {
-                    Label { width: 120; text: "Raised"; size: Theme.tinyText }
+                    Label { width: 120; text: Texts.editorRaised; size: Theme.tinyText }
                     Toggle { id: raised; objectName: "raised"; width: 120; height: 64 }
                 }
             }
@@ -126,33 +126,33 @@ Rectangle {
                 z: size.isOpen ? 3 : 0
                 spacing: 12
                 Dropdown { id: size; objectName: "tileSize"; width: 170; height: 100; upward: true }
-                EditorField { id: rows; objectName: "rows"; width: 130; title: "Rows" }
-                TextButton { id: undo; objectName: "undo"; width: 140; height: 100; text: "Undo" }
-                TextButton { id: redo; objectName: "redo"; width: 140; height: 100; text: "Redo" }
-                TextButton { id: selectAll; objectName: "selectAll"; width: 140; height: 100; text: "All" }
-                TextButton { id: remove; objectName: "removeTiles"; width: 150; height: 100; tone: Theme.red; text: "Delete" }
-                TextButton { id: clear; objectName: "clear"; width: 110; height: 100; tone: Theme.red; text: "Clear" }
+                EditorField { id: rows; objectName: "rows"; width: 130; title: Texts.editorRows }
+                TextButton { id: undo; objectName: "undo"; width: 140; height: 100; text: Texts.editorUndo }
+                TextButton { id: redo; objectName: "redo"; width: 140; height: 100; text: Texts.editorRedo }
+                TextButton { id: selectAll; objectName: "selectAll"; width: 140; height: 100; text: Texts.editorAll }
+                TextButton { id: remove; objectName: "removeTiles"; width: 150; height: 100; tone: Theme.red; text: Texts.editorDelete }
+                TextButton { id: clear; objectName: "clear"; width: 110; height: 100; tone: Theme.red; text: Texts.editorClear }
             }
             Row {
                 z: tileType.isOpen ? 3 : 0
                 spacing: 12
-                EditorField { id: tileId; objectName: "tileId"; width: 170; title: "Id" }
+                EditorField { id: tileId; objectName: "tileId"; width: 170; title: Texts.editorId }
                 Dropdown { id: tileType; objectName: "tileType"; width: 330; height: 100; visibleRows: 8; upward: true }
                 Column {
-                    Label { width: 140; text: "Secret"; size: Theme.tinyText }
+                    Label { width: 140; text: Texts.editorSecret; size: Theme.tinyText }
                     Toggle { id: secret; objectName: "secret"; width: 140; height: 64 }
                 }
-                TextButton { id: apply; objectName: "apply"; width: 180; height: 100; tone: Theme.green; text: "Apply" }
-                TextButton { id: openBox; objectName: "openBox"; width: 160; height: 100; tone: Theme.gold; text: "Box" }
+                TextButton { id: apply; objectName: "apply"; width: 180; height: 100; tone: Theme.green; text: Texts.editorApply }
+                TextButton { id: openBox; objectName: "openBox"; width: 160; height: 100; tone: Theme.gold; text: Texts.editorBox }
             }
             Row {
                 id: boxRow
                 objectName: "boxRow"
                 visible: false
                 spacing: 12
-                EditorField { id: boxCount; objectName: "boxCount"; width: 300; title: "Hidden tiles in the box" }
-                TextButton { id: applyBox; objectName: "applyBox"; y: 36; width: 340; height: 100; tone: Theme.green; text: "Apply box" }
-                TextButton { id: cancelBox; objectName: "cancelBox"; y: 36; width: 340; height: 100; tone: Theme.red; text: "Cancel box" }
+                EditorField { id: boxCount; objectName: "boxCount"; width: 300; title: Texts.editorHiddenTilesInTheBox }
+                TextButton { id: applyBox; objectName: "applyBox"; y: 36; width: 340; height: 100; tone: Theme.green; text: Texts.editorApplyBox }
+                TextButton { id: cancelBox; objectName: "cancelBox"; y: 36; width: 340; height: 100; tone: Theme.red; text: Texts.editorCancelBox }
             }
             ScrollList {
                 width: parent.width
@@ -172,9 +172,9 @@ Rectangle {
         Card {
             anchors.centerIn: parent
             width: 860; height: 420
-            Label { x: 40; y: 40; width: parent.width - 80; wrap: true; text: "A map of that name exists. Write over it?" }
-            TextButton { id: rewriteYes; objectName: "rewriteYes"; x: 40; y: 260; width: 370; height: 110; tone: Theme.red; text: "Write over" }
-            TextButton { id: rewriteNo; objectName: "rewriteNo"; x: 450; y: 260; width: 370; height: 110; text: "Cancel" }
+            Label { x: 40; y: 40; width: parent.width - 80; wrap: true; text: Texts.editorAMapOfThatNameExistsWriteOverIt }
+            TextButton { id: rewriteYes; objectName: "rewriteYes"; x: 40; y: 260; width: 370; height: 110; tone: Theme.red; text: Texts.editorWriteOver }
+            TextButton { id: rewriteNo; objectName: "rewriteNo"; x: 450; y: 260; width: 370; height: 110; text: Texts.editorCancel }
         }
     }
     // Asks before a map goes to the trash bin.
@@ -187,9 +187,9 @@ Rectangle {
         Card {
             anchors.centerIn: parent
             width: 860; height: 420
-            Label { x: 40; y: 40; width: parent.width - 80; wrap: true; text: "Move this map and its settings to the trash bin?" }
-            TextButton { id: deleteYes; objectName: "deleteYes"; x: 40; y: 260; width: 370; height: 110; tone: Theme.red; text: "Delete" }
-            TextButton { id: deleteNo; objectName: "deleteNo"; x: 450; y: 260; width: 370; height: 110; text: "Cancel" }
+            Label { x: 40; y: 40; width: parent.width - 80; wrap: true; text: Texts.editorMoveThisMapAndItsSettingsToTheTrashBin }
+            TextButton { id: deleteYes; objectName: "deleteYes"; x: 40; y: 260; width: 370; height: 110; tone: Theme.red; text: Texts.editorDelete }
+            TextButton { id: deleteNo; objectName: "deleteNo"; x: 450; y: 260; width: 370; height: 110; text: Texts.editorCancel }
         }
     }
 }

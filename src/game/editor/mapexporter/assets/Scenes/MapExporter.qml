@@ -29,7 +29,7 @@ Rectangle {
             icon: "Back"
             NavigatorButton { navigationPath: "MapLobby" }
         }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Map Exporter" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorMapExporter }
 
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
@@ -41,7 +41,7 @@ Rectangle {
                 spacing: 20
                 Dropdown { id: environment; objectName: "environment"; width: 560; height: 110 }
                 Column {
-                    Label { width: 420; text: "Only new files"; size: Theme.tinyText; color: Theme.softInk }
+                    Label { width: 420; text: Texts.editorOnlyNewFiles; size: Theme.tinyText; color: Theme.softInk }
                     Toggle { id: onlyNew; objectName: "onlyNew"; width: 160; height: 80 }
                 }
             }
@@ -52,8 +52,8 @@ Rectangle {
                     id: maps
                     x: 24; y: 24
                     spacing: 20
-                    EditorField { id: version; objectName: "mapsVersion"; width: 420; title: "Maps version, such as v9" }
-                    TextButton { id: exportMaps; objectName: "exportMaps"; y: 36; width: 512; height: 100; tone: Theme.green; text: "Export all maps" }
+                    EditorField { id: version; objectName: "mapsVersion"; width: 420; title: Texts.editorMapsVersionSuchAsV9 }
+                    TextButton { id: exportMaps; objectName: "exportMaps"; y: 36; width: 512; height: 100; tone: Theme.green; text: Texts.editorExportAllMaps }
                 }
             }
             Card {
@@ -65,8 +65,8 @@ Rectangle {
                     x: 24; y: 24
                     spacing: 20
                     Dropdown { id: levels; objectName: "levels"; width: 420; height: 100 }
-                    TextButton { id: refresh; objectName: "refreshLevels"; width: 160; height: 100; text: "List" }
-                    TextButton { id: uploadLevels; objectName: "uploadLevels"; width: 332; height: 100; tone: Theme.green; text: "Upload levels" }
+                    TextButton { id: refresh; objectName: "refreshLevels"; width: 160; height: 100; text: Texts.editorList }
+                    TextButton { id: uploadLevels; objectName: "uploadLevels"; width: 332; height: 100; tone: Theme.green; text: Texts.editorUploadLevels }
                 }
             }
             ProgressBar { id: progress; objectName: "progress"; width: parent.width; height: 60 }

@@ -37,7 +37,7 @@ Rectangle {
             icon: "Back"
             NavigatorButton { navigationPath: "MapLobby" }
         }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Map Generator" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorMapGenerator }
 
         Column {
             id: form
@@ -49,24 +49,24 @@ Rectangle {
                 z: maps.isOpen ? 3 : 0
                 spacing: 20
                 Dropdown { id: maps; objectName: "maps"; width: 700; height: 100; MapsFirebaseDropdown { id: mapsDropdown; dropdown: maps.dropdown } }
-                TextButton { id: editMap; objectName: "editMap"; width: 280; height: 100; text: "Edit map" }
+                TextButton { id: editMap; objectName: "editMap"; width: 280; height: 100; text: Texts.editorEditMap }
             }
             Row {
                 z: settings.isOpen ? 3 : 0
                 spacing: 20
                 Dropdown { id: settings; objectName: "mapSettings"; width: 700; height: 100; MapSettingsFirebaseDropdown { id: settingsDropdown; dropdown: settings.dropdown } }
-                TextButton { id: editSettings; objectName: "editSettings"; width: 280; height: 100; tone: Theme.gold; text: "Rules" }
+                TextButton { id: editSettings; objectName: "editSettings"; width: 280; height: 100; tone: Theme.gold; text: Texts.editorRules }
             }
             Row {
                 z: bot.isOpen ? 3 : 0
                 spacing: 20
                 Dropdown { id: bot; objectName: "botSettings"; width: 700; height: 100; MapBotSettingsFirebaseDropdown { id: botDropdown; dropdown: bot.dropdown } }
-                TextButton { id: editBot; objectName: "editBot"; width: 280; height: 100; text: "Bot" }
+                TextButton { id: editBot; objectName: "editBot"; width: 280; height: 100; text: Texts.editorBot }
             }
             Row {
                 spacing: 20
-                EditorField { id: seed; objectName: "seed"; width: 300; title: "Map seed" }
-                TextButton { id: generate; objectName: "generate"; y: 36; width: 680; height: 100; tone: Theme.green; text: "Generate" }
+                EditorField { id: seed; objectName: "seed"; width: 300; title: Texts.editorMapSeed }
+                TextButton { id: generate; objectName: "generate"; y: 36; width: 680; height: 100; tone: Theme.green; text: Texts.editorGenerate }
             }
 
             ScrollList {
@@ -101,25 +101,25 @@ Rectangle {
                         spacing: 14
                         Row {
                             spacing: 16
-                            EditorField { id: botSeed; objectName: "botSeed"; width: 260; title: "Bot seed" }
+                            EditorField { id: botSeed; objectName: "botSeed"; width: 260; title: Texts.editorBotSeed }
                             Column {
-                                Label { width: 220; text: "Gold first"; size: Theme.tinyText; color: Theme.softInk }
+                                Label { width: 220; text: Texts.editorGoldFirst; size: Theme.tinyText; color: Theme.softInk }
                                 Toggle { id: goldPriority; objectName: "goldPriority"; width: 150; height: 80 }
                             }
-                            TextButton { id: test; objectName: "test"; y: 36; width: 456; height: 100; tone: Theme.blue; text: "Test" }
+                            TextButton { id: test; objectName: "test"; y: 36; width: 456; height: 100; tone: Theme.blue; text: Texts.editorTest }
                         }
                         Row {
                             spacing: 16
-                            TextButton { id: play; objectName: "play"; width: 460; height: 110; tone: Theme.green; text: "Play" }
-                            TextButton { id: playDwc; objectName: "playDwc"; width: 476; height: 110; tone: Theme.gold; text: "Play as a challenge" }
+                            TextButton { id: play; objectName: "play"; width: 460; height: 110; tone: Theme.green; text: Texts.editorPlay }
+                            TextButton { id: playDwc; objectName: "playDwc"; width: 476; height: 110; tone: Theme.gold; text: Texts.editorPlayAsAChallenge }
                         }
                     }
                 }
 
-                Label { width: parent.width; text: "The bot's play, pick by pick"; bold: true; horizontalAlignment: Text.AlignLeft }
+                Label { width: parent.width; text: Texts.editorTheBotSPlayPickByPick; bold: true; horizontalAlignment: Text.AlignLeft }
                 Row {
                     spacing: 20
-                    Label { width: 180; text: "Pick"; size: Theme.smallText }
+                    Label { width: 180; text: Texts.editorPick; size: Theme.smallText }
                     Slider { id: step; objectName: "passStep"; width: 800; height: 100 }
                 }
                 MapGeneratorDebugPassMap { id: passMap; stepSlider: step.slider; previewZone: passBoard.zone }

@@ -17,22 +17,22 @@ Rectangle {
             icon: "Back"
             NavigatorButton { navigationPath: "GameLobby" }
         }
-        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: "Map Editor Lobby" }
+        TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 700; text: Texts.editorMapEditorLobby }
 
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
             width: 900
             spacing: 18
 
-            EditorToolButton { objectName: "openMapEditor"; text: "Map Editor"; screen: "MapEditor" }
-            EditorToolButton { objectName: "openMapGenerator"; text: "Map Generator"; screen: "MapGenerator" }
-            EditorToolButton { objectName: "openMapExporter"; text: "Map Exporter"; screen: "MapExporter" }
-            EditorToolButton { objectName: "openDifficultySettings"; text: "Difficulty Settings"; screen: "DifficultySettings" }
-            EditorToolButton { objectName: "openMapBotSettings"; text: "Bot Settings"; screen: "MapBotSettings" }
-            EditorToolButton { objectName: "openLaunchSettings"; text: "Level Runner"; screen: "LaunchSettings" }
-            EditorToolButton { objectName: "openBotResultsSync"; text: "Bot Results"; screen: "BotResultsSync" }
-            EditorToolButton { objectName: "openFreelanceSync"; text: "Freelance Sync"; screen: "FreelanceSync" }
-            EditorToolButton { objectName: "openFreelanceUserCreation"; text: "Freelance User Creation"; screen: "FreelanceUserCreation" }
+            EditorToolButton { objectName: "openMapEditor"; text: Texts.editorMapEditor; screen: "MapEditor" }
+            EditorToolButton { objectName: "openMapGenerator"; text: Texts.editorMapGenerator; screen: "MapGenerator" }
+            EditorToolButton { objectName: "openMapExporter"; text: Texts.editorMapExporter; screen: "MapExporter" }
+            EditorToolButton { objectName: "openDifficultySettings"; text: Texts.editorDifficultySettings; screen: "DifficultySettings" }
+            EditorToolButton { objectName: "openMapBotSettings"; text: Texts.editorBotSettings; screen: "MapBotSettings" }
+            EditorToolButton { objectName: "openLaunchSettings"; text: Texts.editorLevelRunner; screen: "LaunchSettings" }
+            EditorToolButton { objectName: "openBotResultsSync"; text: Texts.editorBotResults; screen: "BotResultsSync" }
+            EditorToolButton { objectName: "openFreelanceSync"; text: Texts.editorFreelanceSync; screen: "FreelanceSync" }
+            EditorToolButton { objectName: "openFreelanceUserCreation"; text: Texts.editorFreelanceUserCreation; screen: "FreelanceUserCreation" }
 
             Card {
                 objectName: "freelanceArea"
@@ -51,10 +51,10 @@ Rectangle {
                     Item {
                         width: parent.width
                         height: freelanceToggle.height
-                        Label { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 220; text: "Freelance mode"; horizontalAlignment: Text.AlignLeft }
+                        Label { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 220; text: Texts.editorFreelanceMode; horizontalAlignment: Text.AlignLeft }
                         Toggle { id: freelanceToggle; objectName: "freelanceToggle"; anchors.right: parent.right }
                     }
-                    TextField { id: account; objectName: "freelancerAccount"; width: parent.width; placeholder: "Freelancer's e-mail" }
+                    TextField { id: account; objectName: "freelancerAccount"; width: parent.width; placeholder: Texts.editorFreelancerSEMail }
                 }
             }
         }

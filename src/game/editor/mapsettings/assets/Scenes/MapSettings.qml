@@ -36,12 +36,12 @@ Rectangle {
                 z: settings.isOpen ? 3 : 0
                 spacing: 20
                 Dropdown { id: settings; objectName: "settings"; width: 700; height: 110 }
-                TextButton { id: save; objectName: "save"; width: 280; height: 110; tone: Theme.green; text: "Save" }
+                TextButton { id: save; objectName: "save"; width: 280; height: 110; tone: Theme.green; text: Texts.editorSave }
             }
             Row {
                 spacing: 20
-                TextField { id: newName; objectName: "newName"; width: 700; height: 110; placeholder: "New settings' name" }
-                TextButton { id: create; objectName: "create"; width: 280; height: 110; tone: Theme.blue; text: "Save as" }
+                TextField { id: newName; objectName: "newName"; width: 700; height: 110; placeholder: Texts.editorNewSettingsName }
+                TextButton { id: create; objectName: "create"; width: 280; height: 110; tone: Theme.blue; text: Texts.editorSaveAs }
             }
 
             ScrollList {
@@ -71,12 +71,12 @@ Rectangle {
                     Column {
                         x: 24; y: 16
                         spacing: 6
-                        Label { width: 600; height: 50; text: "Secret tiles"; bold: true; horizontalAlignment: Text.AlignLeft }
+                        Label { width: 600; height: 50; text: Texts.editorSecretTiles; bold: true; horizontalAlignment: Text.AlignLeft }
                         Row {
                             spacing: 16
-                            EditorField { id: secretCount; objectName: "secretCount"; width: 200; title: "Count" }
-                            EditorField { id: secretFrom; objectName: "secretFrom"; width: 200; title: "From layer" }
-                            EditorField { id: secretTo; objectName: "secretTo"; width: 200; title: "To layer" }
+                            EditorField { id: secretCount; objectName: "secretCount"; width: 200; title: Texts.editorCount }
+                            EditorField { id: secretFrom; objectName: "secretFrom"; width: 200; title: Texts.editorFromLayer }
+                            EditorField { id: secretTo; objectName: "secretTo"; width: 200; title: Texts.editorToLayer }
                         }
                     }
                 }
@@ -91,12 +91,12 @@ Rectangle {
                         x: 24; y: 16
                         width: parent.width - 48
                         spacing: 10
-                        Label { width: 600; height: 50; text: "Gold tiles"; bold: true; horizontalAlignment: Text.AlignLeft }
+                        Label { width: 600; height: 50; text: Texts.editorGoldTiles; bold: true; horizontalAlignment: Text.AlignLeft }
                         Row {
                             spacing: 16
-                            EditorField { id: goldLayer; objectName: "goldLayer"; width: 200; title: "Layer" }
-                            EditorField { id: goldCount; objectName: "goldCount"; width: 200; title: "Count" }
-                            TextButton { id: addGold; objectName: "addGold"; y: 36; width: 200; height: 96; tone: Theme.gold; text: "Add" }
+                            EditorField { id: goldLayer; objectName: "goldLayer"; width: 200; title: Texts.editorLayer }
+                            EditorField { id: goldCount; objectName: "goldCount"; width: 200; title: Texts.editorCount }
+                            TextButton { id: addGold; objectName: "addGold"; y: 36; width: 200; height: 96; tone: Theme.gold; text: Texts.editorAdd }
                         }
                         Column { id: goldRows; width: parent.width; spacing: 10 }
                     }

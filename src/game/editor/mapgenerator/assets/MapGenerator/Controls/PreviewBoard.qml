@@ -27,7 +27,7 @@ Column {
     }
     Row {
         spacing: 20
-        Label { width: 180; text: "Layer"; size: Theme.smallText }
+        Label { width: 180; text: Texts.editorLayer; size: Theme.smallText }
         Slider { id: slider; objectName: root.name + "LayerSlider"; width: root.width - 200; height: 100 }
     }
     Label { id: info; objectName: root.name + "Info"; width: parent.width; wrap: true; size: Theme.tinyText; horizontalAlignment: Text.AlignLeft }

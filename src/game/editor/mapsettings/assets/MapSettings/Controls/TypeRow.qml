@@ -33,12 +33,12 @@ Card {
         }
         Row {
             spacing: 16
-            EditorField { id: count; objectName: "count"; width: 190; title: "Combinations" }
-            EditorField { id: priority; objectName: "priority"; width: 170; title: "Priority" }
-            EditorField { id: fromLayer; objectName: "fromLayer"; width: 170; title: "From layer" }
-            EditorField { id: toLayer; objectName: "toLayer"; width: 170; title: "To layer" }
+            EditorField { id: count; objectName: "count"; width: 190; title: Texts.editorCombinations }
+            EditorField { id: priority; objectName: "priority"; width: 170; title: Texts.editorPriority }
+            EditorField { id: fromLayer; objectName: "fromLayer"; width: 170; title: Texts.editorFromLayer }
+            EditorField { id: toLayer; objectName: "toLayer"; width: 170; title: Texts.editorToLayer }
             Column {
-                Label { width: 150; text: "In box"; size: Theme.tinyText; color: Theme.softInk }
+                Label { width: 150; text: Texts.editorInBox; size: Theme.tinyText; color: Theme.softInk }
                 Toggle { id: inBox; objectName: "inBox"; width: 150; height: 80 }
             }
         }
