@@ -183,19 +183,7 @@ private:
         const auto user = Backend::BackendAuth::Current().CurrentUser();
         if (!user)
             throw DatabaseException("The backend has no signed-in user");
-        const HttpResponse response = co_await Http::Send({.Method = HttpMethod::Post,
-            .Url = std::string(Address) + operation,
-            .Headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + user->IdToken}},
-            .Body = body.Dump()});
-        const auto answer = Json::TryParse(response.Body);
-        if (!response.Succeeded() || !answer || !answer->IsObject()) {
-            const Json* error = answer && answer->IsObject() ? answer->Find("error") : nullptr;
-            throw DatabaseException(Format("{0} failed: {1}", operation,
-                error && error->IsString()   ? error->AsString()
-                    : response.Error.empty() ? "no answer"
-                                             : response.Error));
-        }
-        co_return *answer;
+        co_return co_await PostOperation(std::string(Address), user->IdToken, std::move(operation), std::move(body));
     }
 };
 
@@ -216,6 +204,23 @@ IDocumentDatabase* DefaultInstance()
     if (Backend::BackendApp::Current().Status != Backend::DependencyStatus::Available)
         return nullptr;
     return &Static<DocumentDatabaseClient>();
+}
+
+Task<Json> PostOperation(std::string address, std::string idToken, std::string operation, Json body)
+{
+    const HttpResponse response = co_await Http::Send({.Method = HttpMethod::Post,
+        .Url = address + operation,
+        .Headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + idToken}},
+        .Body = body.Dump()});
+    const auto answer = Json::TryParse(response.Body);
+    if (!response.Succeeded() || !answer || !answer->IsObject()) {
+        const Json* error = answer && answer->IsObject() ? answer->Find("error") : nullptr;
+        throw DatabaseException(Format("{0} failed: {1}", operation,
+            error && error->IsString()   ? error->AsString()
+                : response.Error.empty() ? "no answer"
+                                         : response.Error));
+    }
+    co_return *answer;
 }
 
 void Serve()

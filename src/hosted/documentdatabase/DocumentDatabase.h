@@ -22,6 +22,10 @@ struct DocumentDatabaseSettings {
 /// Answers at `Address` until the run ends.
 void Serve();
 
+/// One operation of a client of the database's stand-ins at `address`, posted under the user's token: the answer's
+/// JSON object, or `DatabaseException` with the server's error or the connection's.
+Task<Json> PostOperation(std::string address, std::string idToken, std::string operation, Json body);
+
 /// For tools and tests, without a user: the fields of a document, and the documents of a collection.
 std::optional<Json> Peek(const std::string& path);
 std::vector<Document> PeekCollection(const std::string& path);

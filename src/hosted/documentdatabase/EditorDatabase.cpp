@@ -5,6 +5,7 @@
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/backend/CloudStore.h"
 #include "hosted/backend/EmailAccounts.h"
+#include "hosted/documentdatabase/DocumentDatabase.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -265,19 +266,7 @@ Task<Json> EditorDatabase::Request(std::string operation, Json body)
     const auto& user = Backend::EditorAccounts().CurrentUser();
     if (!user)
         throw DatabaseException("The tools are not signed in");
-    const HttpResponse response = co_await Http::Send({.Method = HttpMethod::Post,
-        .Url = std::string(EditorAddress) + operation,
-        .Headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + user->IdToken}},
-        .Body = body.Dump()});
-    const auto answer = Json::TryParse(response.Body);
-    if (!response.Succeeded() || !answer || !answer->IsObject()) {
-        const Json* error = answer && answer->IsObject() ? answer->Find("error") : nullptr;
-        throw DatabaseException(Format("{0} failed: {1}", operation,
-            error && error->IsString()   ? error->AsString()
-                : response.Error.empty() ? "no answer"
-                                         : response.Error));
-    }
-    co_return *answer;
+    co_return co_await PostOperation(std::string(EditorAddress), user->IdToken, std::move(operation), std::move(body));
 }
 
 EditorDatabase& EditorInstance()
