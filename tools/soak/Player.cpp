@@ -4,6 +4,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Stage.h"
 #include "game/features/events/adsdailyprogress/IAdsDailyProgressService.h"
+#include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
+#include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
@@ -477,6 +479,37 @@ std::map<std::string, Player::Extra> Player::DueRewards()
         }
     }
 
+    // A star that the challenge's popup has not yet collected with its animation is paid as the game starts.
+    namespace Challenge = Features::DailyWeeklyChallenge;
+    if (auto* days = m_Game.Services().TryResolve<Challenge::IDailyWeeklyChallengeDaysService>()) {
+        for (int day = 0; day < Challenge::DailyWeeklyChallengeConstants::MaxDays; ++day) {
+            for (int star = 0; star < Challenge::DailyWeeklyChallengeConstants::MaxStarsPerDay; ++star) {
+                if (!days->IsDayRewardAvailable(day, star))
+                    continue;
+                try {
+                    for (const auto& reward : days->GetDayRewardsList(day, star).Rewards)
+                        add(reward->Type, reward->Amount, false);
+                } catch (const InvalidOperationException&) {
+                    // Without its reward in the configuration, the star waits.
+                }
+            }
+        }
+    }
+    // So is a week's reward that the week's end finds reached and not collected.
+    if (auto* weeks = m_Game.Services().TryResolve<Challenge::IDailyWeeklyChallengeWeeksService>()) {
+        using enum Challenge::DailyWeeklyChallengeWeekRewardType;
+        for (const auto type : {OneStar, TwoStars, ThreeStars}) {
+            if (!weeks->IsWeekRewardAvailable(type) || weeks->GetWeekRewardCollected(type))
+                continue;
+            try {
+                for (const auto& reward : weeks->GetWeeklyRewardsList(type).Rewards)
+                    add(reward->Type, reward->Amount, false);
+            } catch (const InvalidOperationException&) {
+                // Nor does a week's reward that the configuration lacks.
+            }
+        }
+    }
+
     // A purchase that finished with no buyer waiting keeps its rewards until the lobby, which a restart opens.
     const auto stored = Json::TryParse(Preferences::GetString("PaymentRewardsRestorationServiceStorage"));
     const Json* queue = stored ? stored->Find("m_StoredRewards") : nullptr;
@@ -536,7 +569,9 @@ void Player::Restart()
         if (found->second < amount + extra.Least || found->second > amount + extra.Most)
             throw DriveException(Format("A {0} changed {1} from {2} to {3}", how, name, amount, found->second));
     }
-    CheckNoLifeFromTheClock(livesBefore, how);
+    // A loaded state brings the lives it had, and a purchase may bring some.
+    if (!purchaseDelivered && !wasLoading)
+        CheckNoLifeFromTheClock(livesBefore, how);
 }
 
 bool Player::HasDeletedTheAccount()

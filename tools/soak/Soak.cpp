@@ -52,6 +52,7 @@ constexpr std::string_view TroubleErrors[] = {
     "Exception while network [GoogleSignIn] init",
     "Error in response of RequestTokenAndGameStateId: No internet connection",
     "Error in response of RequestTokenAndGameStateId: HTTP status",
+    "Error in response of RequestTokenAndGameStateId: Cannot connect to destination host",
     "Timeout for RequestTokenAndGameStateId is triggered",
     "Error requesting adjust attribution for",
     "Error while processing Synchronization snapshot",
