@@ -4,8 +4,10 @@
 #include "engine/core/Strings.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -13,65 +15,6 @@ namespace {
 /// Deeper documents are refused, since reading and destroying them recurses.
 constexpr std::size_t MaxDepth = 64;
 constexpr int Compact = -1;
-
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> {
-public:
-    Json Root;
-
-    bool null() override { return Put(nullptr); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(number_integer_t value) override { return Put(value); }
-    bool number_unsigned(number_unsigned_t value) override
-    {
-        return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
-    }
-    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open(Json::Object()); }
-    bool start_array(std::size_t) override { return Open(Json::Array()); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool key(string_t& name) override
-    {
-        m_Key = std::move(name);
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
-    {
-        // The library's own message starts with an id and ends with a piece of the text, which may be private.
-        const std::string message = error.what();
-        throw JsonException(Strings::Split(message.substr(message.find("] ") + 2), "; last read").front());
-    }
-
-private:
-    Json& NextSlot()
-    {
-        if (m_Open.empty())
-            return Root;
-        return m_Open.back()->IsArray() ? m_Open.back()->Elements().emplace_back() : (*m_Open.back())[m_Key];
-    }
-    bool Put(Json value)
-    {
-        NextSlot() = std::move(value);
-        return true;
-    }
-    bool Open(Json container)
-    {
-        if (m_Open.size() >= MaxDepth)
-            throw JsonException("The document is nested too deeply");
-        m_Open.push_back(&(NextSlot() = std::move(container)));
-        return true;
-    }
-    bool Close()
-    {
-        m_Open.pop_back();
-        return true;
-    }
-
-    std::vector<Json*> m_Open;
-    std::string m_Key;
-};
 
 /// The length of the well-formed UTF-8 sequence that starts the text, or 0.
 std::size_t SequenceLength(std::string_view text)
@@ -92,26 +35,438 @@ std::size_t SequenceLength(std::string_view text)
     return length;
 }
 
+void AppendUtf8(std::string& out, std::uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Reads a document in one pass straight into values: RFC 8259, with comments (`//` to the end of the line and
+/// `/* */`) wherever blanks may stand and a byte order mark before it. Strings must be well-formed UTF-8. Of an
+/// object's members with one name, the first keeps its place and the last its value.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : m_Text(text) {}
+
+    Json Document()
+    {
+        if (m_Text.starts_with("\xEF\xBB\xBF"))
+            m_Position = 3;
+        Json root = Value(0);
+        SkipBlanks();
+        // A zero byte ends the text, as the end of a C string does.
+        if (m_Position < m_Text.size() && m_Text[m_Position] != '\0')
+            Fail("syntax error while parsing value - unexpected text after the value; expected end of input");
+        return root;
+    }
+
+private:
+    /// Members up to this many are compared with each other for a repeated name; more are sorted.
+    static constexpr std::size_t FewMembers = 16;
+
+    std::string_view m_Text;
+    std::size_t m_Position = 0;
+    // An open container's values gather in the list of its depth, which keeps its room for the next container there,
+    // and move into the container in one allocation at its end.
+    std::array<std::vector<Json>, MaxDepth> m_Elements;
+    std::array<std::vector<JsonMember>, MaxDepth> m_Members;
+
+    char Peek() const { return m_Position < m_Text.size() ? m_Text[m_Position] : '\0'; }
+    bool AtEnd() const { return m_Position >= m_Text.size(); }
+
+    [[noreturn]] void Fail(std::string_view what) const
+    {
+        std::size_t line = 1;
+        std::size_t column = 1;
+        for (std::size_t i = 0; i < std::min(m_Position, m_Text.size()); ++i) {
+            if (m_Text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw JsonException(Format("parse error at line {0}, column {1}: {2}", line, column, what));
+    }
+
+    void SkipBlanks()
+    {
+        while (!AtEnd()) {
+            const char c = m_Text[m_Position];
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                ++m_Position;
+            } else if (c == '/') {
+                SkipComment();
+            } else {
+                return;
+            }
+        }
+    }
+
+    void SkipComment()
+    {
+        const char kind = m_Position + 1 < m_Text.size() ? m_Text[m_Position + 1] : '\0';
+        if (kind == '/') {
+            const auto end = m_Text.find_first_of(std::string_view("\n\r\0", 3), m_Position + 2);
+            // The line's end goes with it, even a zero byte.
+            m_Position = end == std::string_view::npos ? m_Text.size() : end + 1;
+        } else if (kind == '*') {
+            const auto end = m_Text.find("*/", m_Position + 2);
+            if (end == std::string_view::npos || m_Text.find('\0', m_Position) < end) {
+                m_Position = m_Text.size();
+                Fail("invalid comment; missing closing '*/'");
+            }
+            m_Position = end + 2;
+        } else {
+            Fail("invalid comment; expecting '/' or '*' after '/'");
+        }
+    }
+
+    Json Value(std::size_t depth)
+    {
+        SkipBlanks();
+        if (AtEnd())
+            Fail("syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal");
+        switch (m_Text[m_Position]) {
+        case '{': return Object(depth);
+        case '[': return Array(depth);
+        case '"': return Text();
+        case 't': return Literal("true", true);
+        case 'f': return Literal("false", false);
+        case 'n': return Literal("null", nullptr);
+        default: break;
+        }
+        if (Peek() == '-' || IsDigit(Peek()))
+            return Number();
+        Fail("syntax error while parsing value - invalid literal");
+    }
+
+    Json Literal(std::string_view word, Json value)
+    {
+        if (m_Text.substr(m_Position, word.size()) != word)
+            Fail("syntax error while parsing value - invalid literal");
+        m_Position += word.size();
+        return value;
+    }
+
+    void Open(std::size_t depth) const
+    {
+        // Reading and destroying a document recurse.
+        if (depth >= MaxDepth)
+            throw JsonException("The document is nested too deeply");
+    }
+
+    Json Array(std::size_t depth)
+    {
+        Open(depth);
+        ++m_Position;
+        std::vector<Json>& elements = m_Elements[depth];
+        elements.clear();
+        SkipBlanks();
+        if (Peek() == ']') {
+            ++m_Position;
+            return Json::Array();
+        }
+        while (true) {
+            elements.push_back(Value(depth + 1));
+            SkipBlanks();
+            const char c = Peek();
+            ++m_Position;
+            if (c == ']')
+                break;
+            if (c != ',') {
+                --m_Position;
+                Fail("syntax error while parsing array - unexpected token; expected ']'");
+            }
+        }
+        Json array = Json::Array();
+        array.Elements().reserve(elements.size());
+        std::ranges::move(elements, std::back_inserter(array.Elements()));
+        elements.clear();
+        return array;
+    }
+
+    Json Object(std::size_t depth)
+    {
+        Open(depth);
+        ++m_Position;
+        std::vector<JsonMember>& members = m_Members[depth];
+        members.clear();
+        SkipBlanks();
+        if (Peek() == '}') {
+            ++m_Position;
+            return Json::Object();
+        }
+        while (true) {
+            SkipBlanks();
+            if (Peek() != '"')
+                Fail("syntax error while parsing object key - unexpected token; expected string literal");
+            std::string name = Text();
+            SkipBlanks();
+            if (Peek() != ':')
+                Fail("syntax error while parsing object separator - unexpected token; expected ':'");
+            ++m_Position;
+            members.push_back({std::move(name), Value(depth + 1)});
+            SkipBlanks();
+            const char c = Peek();
+            ++m_Position;
+            if (c == '}')
+                break;
+            if (c != ',') {
+                --m_Position;
+                Fail("syntax error while parsing object - unexpected token; expected '}'");
+            }
+        }
+        if (HasRepeatedNames(members))
+            MergeRepeatedNames(members);
+        Json object = Json::Object();
+        object.Members().reserve(members.size());
+        std::ranges::move(members, std::back_inserter(object.Members()));
+        members.clear();
+        return object;
+    }
+
+    static bool HasRepeatedNames(const std::vector<JsonMember>& members)
+    {
+        if (members.size() <= FewMembers) {
+            for (std::size_t i = 1; i < members.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    if (members[i].Name == members[j].Name)
+                        return true;
+                }
+            }
+            return false;
+        }
+        std::vector<std::string_view> names;
+        names.reserve(members.size());
+        for (const JsonMember& member : members)
+            names.emplace_back(member.Name);
+        std::ranges::sort(names);
+        return std::ranges::adjacent_find(names) != names.end();
+    }
+
+    static void MergeRepeatedNames(std::vector<JsonMember>& members)
+    {
+        std::vector<JsonMember> merged;
+        // The names' views stay valid: nothing is added past the reserved size.
+        merged.reserve(members.size());
+        std::unordered_map<std::string_view, std::size_t> places;
+        for (JsonMember& member : members) {
+            if (const auto found = places.find(member.Name); found != places.end()) {
+                merged[found->second].Value = std::move(member.Value);
+            } else {
+                merged.push_back(std::move(member));
+                places.emplace(merged.back().Name, merged.size() - 1);
+            }
+        }
+        members = std::move(merged);
+    }
+
+    std::uint32_t Hex4()
+    {
+        std::uint32_t code = 0;
+        for (int i = 0; i < 4; ++i, ++m_Position) {
+            const char c = Peek();
+            const std::uint32_t digit = IsDigit(c) ? c - '0'
+                : (c >= 'a' && c <= 'f')           ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F')           ? c - 'A' + 10
+                                                   : 16;
+            if (digit == 16)
+                Fail("invalid string: '\\u' must be followed by 4 hex digits");
+            code = code * 16 + digit;
+        }
+        return code;
+    }
+
+    std::uint32_t Escape()
+    {
+        const std::uint32_t code = Hex4();
+        if (code >= 0xDC00 && code <= 0xDFFF)
+            Fail("invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF");
+        if (code < 0xD800 || code > 0xDBFF)
+            return code;
+        if (m_Text.substr(m_Position, 2) != "\\u")
+            Fail("invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF");
+        m_Position += 2;
+        const std::uint32_t low = Hex4();
+        if (low < 0xDC00 || low > 0xDFFF)
+            Fail("invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF");
+        return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+
+    std::string Text()
+    {
+        ++m_Position;
+        std::string out;
+        while (true) {
+            const std::size_t start = m_Position;
+            while (m_Position < m_Text.size()) {
+                const auto c = static_cast<unsigned char>(m_Text[m_Position]);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                    break;
+                ++m_Position;
+            }
+            out.append(m_Text.substr(start, m_Position - start));
+            if (AtEnd())
+                Fail("invalid string: missing closing quote");
+            const auto c = static_cast<unsigned char>(m_Text[m_Position]);
+            if (c == '"') {
+                ++m_Position;
+                return out;
+            }
+            if (c < 0x20)
+                Fail("invalid string: control character must be escaped");
+            if (c >= 0x80) {
+                const std::size_t length = SequenceLength(m_Text.substr(m_Position));
+                if (length == 0)
+                    Fail("invalid string: ill-formed UTF-8 byte");
+                out.append(m_Text.substr(m_Position, length));
+                m_Position += length;
+                continue;
+            }
+            ++m_Position;
+            const char escaped = Peek();
+            ++m_Position;
+            switch (escaped) {
+            case '"':
+            case '\\':
+            case '/': out += escaped; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': AppendUtf8(out, Escape()); break;
+            default: --m_Position; Fail("invalid string: forbidden character after backslash");
+            }
+        }
+    }
+
+    void Digits(std::string_view after)
+    {
+        if (!IsDigit(Peek()))
+            Fail(Format("invalid number; expected digit after {0}", after));
+        while (IsDigit(Peek()))
+            ++m_Position;
+    }
+
+    Json Number()
+    {
+        const std::size_t start = m_Position;
+        if (Peek() == '-')
+            ++m_Position;
+        if (Peek() == '0')
+            ++m_Position;
+        else
+            Digits("'-'");
+        bool isInteger = true;
+        if (Peek() == '.') {
+            isInteger = false;
+            ++m_Position;
+            Digits("'.'");
+        }
+        if (Peek() == 'e' || Peek() == 'E') {
+            isInteger = false;
+            ++m_Position;
+            if (Peek() == '+' || Peek() == '-')
+                ++m_Position;
+            Digits("exponent");
+        }
+        const std::string_view token = m_Text.substr(start, m_Position - start);
+        const char* const first = token.data();
+        const char* const last = token.data() + token.size();
+        if (isInteger) {
+            std::int64_t integer = 0;
+            if (std::from_chars(first, last, integer).ec == std::errc())
+                return integer;
+        }
+        // A whole number beyond 64 bits is read as a real one, as is any too large for a real number an error.
+        double real = 0;
+        const auto [end, error] = std::from_chars(first, last, real);
+        if (error == std::errc::result_out_of_range) {
+            if (IsTooLarge(token))
+                Fail(Format("number overflow parsing '{0}'", token));
+            return token.starts_with('-') ? -0.0 : 0.0;
+        }
+        if (error != std::errc() || end != last || !std::isfinite(real))
+            Fail(Format("number overflow parsing '{0}'", token));
+        return real;
+    }
+
+    /// Whether a number out of a real number's range lies above it rather than below.
+    static bool IsTooLarge(std::string_view token)
+    {
+        if (token.starts_with('-'))
+            token.remove_prefix(1);
+        const std::size_t exponentAt = token.find_first_of("eE");
+        const std::string_view mantissa = token.substr(0, exponentAt);
+        long exponent = 0;
+        if (exponentAt != std::string_view::npos) {
+            std::string_view digits = token.substr(exponentAt + 1);
+            const bool negative = digits.starts_with('-');
+            if (digits.starts_with('+') || negative)
+                digits.remove_prefix(1);
+            for (const char digit : digits)
+                exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000L);
+            exponent = negative ? -exponent : exponent;
+        }
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t firstDigit = mantissa.find_first_of("123456789");
+        if (firstDigit == std::string_view::npos)
+            return false;
+        // The power of ten of the first significant digit.
+        const long magnitude =
+            firstDigit < point ? static_cast<long>(point - firstDigit) - 1 : -static_cast<long>(firstDigit - point);
+        return magnitude + exponent > 0;
+    }
+};
+
 void WriteString(std::string& out, std::string_view text)
 {
     constexpr std::string_view Special = "\"\\\b\f\n\r\t";
     constexpr std::string_view Escaped = "\"\\bfnrt";
+    const auto isPlain = [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; };
 
     out += '"';
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t plain = i;
+        while (i < text.size() && isPlain(static_cast<unsigned char>(text[i])))
+            ++i;
+        out.append(text.substr(plain, i - plain));
+        if (i == text.size())
+            break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             // Damaged UTF-8 is replaced: written as it is, it would make the whole document unreadable.
             const auto length = SequenceLength(text.substr(i));
             out += length ? text.substr(i, length) : "\uFFFD";
-            i += length ? length - 1 : 0;
-        } else if (c >= 0x20 && c != '"' && c != '\\') {
-            out += text[i];
-        } else if (const auto index = Special.find(text[i]); index != std::string_view::npos) {
-            out += {'\\', Escaped[index]};
-        } else {
-            out += "\\u" + ToText(c, "x4");
+            i += length ? length : 1;
+            continue;
         }
+        if (const auto index = Special.find(text[i]); index != std::string_view::npos)
+            out += {'\\', Escaped[index]};
+        else
+            out += "\\u" + ToText(c, "x4");
+        ++i;
     }
     out += '"';
 }
@@ -201,10 +556,7 @@ Json Json::Object()
 
 Json Json::Parse(std::string_view text)
 {
-    TreeBuilder builder;
-    nlohmann::ordered_json::sax_parse(
-        text, &builder, nlohmann::ordered_json::input_format_t::json, true, /*ignore_comments=*/true);
-    return std::move(builder.Root);
+    return Reader(text).Document();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text)

@@ -75,7 +75,9 @@ TEST_F(DebugConsoleTest, OpensOnlyForDevelopers)
     AppInfo::SetDevelopment(true);
     Key(Qt::Key_F1);
     Tap("consoleClose");
+    // The trigger is made as it comes to show, and takes taps from the next frame on.
     m_Debug->SetTriggerEnabled(true);
+    Frames();
     Tap("consoleTrigger");
     EXPECT_THAT(reported, ElementsAre(true, false, true));
 }

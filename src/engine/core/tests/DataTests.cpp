@@ -63,6 +63,41 @@ TEST(Json, AnyTextSurvivesWritingAndReading)
         Json::Parse(R"({"a":[1,{}],"b":1e21})").Dump(true), "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": 1E+21\n}");
 }
 
+TEST(Json, ReadsTheGrammarWithCommentsAndRefusesTheRest)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> read[] = {
+        {"\xEF\xBB\xBF /* a */ [1, // b\n -0, 2.50, 1E2, 9223372036854775807, 9223372036854775808] // c",
+            "[1,0,2.5,100.0,9223372036854775807,9.223372036854776E+18]"},
+        {R"({"a":1,"b":{"c":[]},"a":2})", R"({"a":2,"b":{"c":[]}})"},
+        {R"(["\u00e9\ud83e\udd8a\/\t", "ü", "\u0000"])", "[\"é🦊/\\t\",\"ü\",\"\\u0000\"]"},
+        {"1e-400", "0.0"},
+        // A zero byte ends the text, and one ends a line's comment.
+        {"{\"a\":1}\0{"s, R"({"a":1})"},
+        {"1 // x\0\n"s, "1"},
+    };
+    for (const auto& [text, written] : read)
+        EXPECT_EQ(Json::Parse(text).Dump(), written) << text;
+
+    // Beyond a few members, repeated names are found by sorting: the first keeps its place, the last its value.
+    std::string many = "{";
+    for (int i = 0; i < 40; ++i)
+        many += Format("\"k{0}\":{1},", i % 20, i);
+    many.back() = '}';
+    const Json merged = Json::Parse(many);
+    ASSERT_EQ(merged.Size(), 20U);
+    EXPECT_EQ(merged.Members()[3].Name, "k3");
+    EXPECT_EQ(merged["k3"].AsInt(), 23);
+
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    EXPECT_EQ(Json::Parse(deepest).Size(), 1U);
+    for (const std::string& text : {""s, " "s, "01"s, "1."s, ".5"s, "+1"s, "-"s, "1e"s, "1e309"s, "tru"s, "[1,]"s,
+             "[1 2]"s, R"({"a" 1})"s, "{a:1}"s, R"({"a":1,})"s, "1 2"s, R"("\ud83e")"s, R"("\udd8a")"s, R"("\u12")"s,
+             R"("\x")"s, "\"a\x01\""s, "\"\xC3\""s, "\"\xED\xA0\x80\""s, "\"open"s, "/* open"s, "/x 1"s, "\0"s,
+             "[1,\0]"s, std::string(65, '[') + std::string(65, ']')})
+        EXPECT_THROW(Json::Parse(text), JsonException) << text;
+}
+
 TEST(Json, Differences)
 {
     const char* cases[][3] = {

@@ -7,16 +7,19 @@ Item {
 
     DebugConsoleView { id: consoleView }
 
-    ConsoleButton {
-        objectName: "consoleTrigger"
-        visible: consoleView.hasTrigger && !consoleView.isOpen
+    // Made only while it shows, like the panels: its label would lay itself out at every start.
+    Loader {
         x: -14
         y: parent.height * 0.72
         width: 64
         height: 96
-        opacity: 0.55
-        text: "›"
-        onClicked: consoleView.isOpen = true
+        active: consoleView.hasTrigger && !consoleView.isOpen
+        sourceComponent: ConsoleButton {
+            objectName: "consoleTrigger"
+            opacity: 0.55
+            text: "›"
+            onClicked: consoleView.isOpen = true
+        }
     }
 
     Loader {
