@@ -10,7 +10,29 @@ Item {
     // which hides the lobby's controls meanwhile.
     property Item pages
     property var lobbyAnimator
-    readonly property real gardenShift: -560
+    // Measured on the lobby as it is laid out, since a taller or wider screen puts its garden elsewhere.
+    property real gardenShift: -560
+
+    function measureGardenShift() {
+        const garden = findGarden(root.pages);
+        if (garden)
+            gardenShift = gardenGap.y + gardenGap.height / 2 - garden.mapToItem(root.pages, garden.width / 2, garden.height / 2).y;
+    }
+    function findGarden(item) {
+        if (!item)
+            return null;
+        if (item.objectName === "leaguesLobbyGarden")
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findGarden(item.children[i]);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+    onWidthChanged: Qt.callLater(measureGardenShift)
+    onHeightChanged: Qt.callLater(measureGardenShift)
+    Component.onCompleted: Qt.callLater(measureGardenShift)
 
     objectName: "leaguesScreenRoot"
     anchors.fill: parent
@@ -168,6 +190,7 @@ Item {
             }
 
             Item {
+                id: gardenGap
                 y: 620; width: parent.width; height: 400
                 GameTutorialLocation { location: "LeagueGarden" }
                 Item { id: gardenCentre; anchors.centerIn: parent; Spot { spotName: "FlyAnimationEndTutorialSpot" } }
