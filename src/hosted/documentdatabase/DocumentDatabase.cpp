@@ -14,18 +14,6 @@ namespace {
 constexpr std::string_view SettingsName = "document-database.json";
 constexpr std::string_view SyncCollection = "SyncProgress";
 
-std::string ParentOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string IdOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool IsValidPath(const std::string& path, bool isDocument)
 {
     const auto segments = Strings::Split(path, "/");
@@ -204,6 +192,18 @@ IDocumentDatabase* DefaultInstance()
     if (Backend::BackendApp::Current().Status != Backend::DependencyStatus::Available)
         return nullptr;
     return &Static<DocumentDatabaseClient>();
+}
+
+std::string ParentOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string IdOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 Task<Json> PostOperation(std::string address, std::string idToken, std::string operation, Json body)

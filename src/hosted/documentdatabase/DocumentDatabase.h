@@ -22,6 +22,10 @@ struct DocumentDatabaseSettings {
 /// Answers at `Address` until the run ends.
 void Serve();
 
+/// The path of a document's or a collection's parent, and its own id: "a/b/c" has "a/b" and "c".
+std::string ParentOf(const std::string& path);
+std::string IdOf(const std::string& path);
+
 /// One operation of a client of the database's stand-ins at `address`, posted under the user's token: the answer's
 /// JSON object, or `DatabaseException` with the server's error or the connection's.
 Task<Json> PostOperation(std::string address, std::string idToken, std::string operation, Json body);

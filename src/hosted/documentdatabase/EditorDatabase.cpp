@@ -31,18 +31,6 @@ bool IsValidPath(const std::string& path, bool isDocument)
     return !path.empty() && std::ranges::all_of(segments, IsSafeSegment) && (segments.size() % 2 == 0) == isDocument;
 }
 
-std::string ParentOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string IdOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 Json ToJson(const TextFields& fields)
 {
     Json object = Json::Object();

@@ -77,6 +77,8 @@ TEST_F(LocalizedViewsTest, PercentagesProgressAndFramedPricesSpeakThePlayersLang
     EXPECT_EQ(ProgressText(1200, 5000), "1.200/5.000");
     EXPECT_EQ(FramedAmountText("{0} Münzen", 1500), "1.500 Münzen");
     EXPECT_EQ(FramedAmountText("", 1500), "1.500") << "without a frame the amount stands alone";
+    EXPECT_EQ(FramedAmountText("x{0}", 1.5f, "0.#"), "x1,5") << "a multiplier's decimal mark";
+    EXPECT_EQ(FramedAmountText("x{0}", 2.0f, "0.#"), "x2");
     service.SetCurrentLanguage(English);
     EXPECT_EQ(PercentText(6), "6%");
 }
