@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <span>
+#include <sys/random.h>
 
 namespace Engine {
 namespace {
@@ -76,9 +77,17 @@ std::optional<std::string> FromBase64(std::string_view text)
 
 std::string NewGuid()
 {
+    // Straight from the kernel's source: the cryptography library's generator draws from it too, but sets itself up
+    // at its first call, which slowed a fresh install's start.
     std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1)
-        throw InvalidOperationException("The system has no source of randomness");
+    for (std::size_t filled = 0; filled < bytes.size();) {
+        const ssize_t read = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            throw InvalidOperationException("The system has no source of randomness");
+        filled += static_cast<std::size_t>(read);
+    }
     bytes[6] = (bytes[6] & 0x0f) | 0x40; // version 4
     bytes[8] = (bytes[8] & 0x3f) | 0x80; // the standard variant
 

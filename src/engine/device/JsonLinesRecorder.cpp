@@ -42,12 +42,19 @@ std::vector<Json> JsonLinesRecorder::ReadAll() const
 
 void JsonLinesRecorder::ForEach(const std::function<void(const Json&)>& visit) const
 {
+    ForEachLine([&](std::string_view line) {
+        if (const auto entry = Json::TryParse(line))
+            visit(*entry);
+    });
+}
+
+void JsonLinesRecorder::ForEachLine(const std::function<void(std::string_view)>& visit) const
+{
     for (const auto& file : {m_OldFile, m_File}) {
         const std::string text = Files::Read(file).value_or("");
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
-            if (const auto entry = Json::TryParse(std::string_view(text).substr(start, end - start)))
-                visit(*entry);
+            visit(std::string_view(text).substr(start, end - start));
             start = end + 1;
         }
     }

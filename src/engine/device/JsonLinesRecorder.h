@@ -22,6 +22,8 @@ public:
     /// Hands each kept entry to `visit`, oldest first, holding one at a time: a record near its cap is far larger as
     /// parsed entries than as text.
     void ForEach(const std::function<void(const Json&)>& visit) const;
+    /// The same with each line's text, unparsed, for a reader that needs only a part of each.
+    void ForEachLine(const std::function<void(std::string_view)>& visit) const;
 
 private:
     std::filesystem::path m_File;

@@ -4,6 +4,8 @@
 #include "engine/device/Http.h"
 #include "engine/device/JsonLinesRecorder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 namespace Hosted::PubSub {
@@ -22,12 +24,33 @@ struct Receiver {
     {
         if (!Seen) {
             Seen.emplace();
-            Recorder.ForEach([this](const Json& entry) {
-                if (const Json* digest = entry.Find("digest"))
-                    Seen->insert(digest->AsString());
+            Recorder.ForEachLine([this](std::string_view line) {
+                if (auto digest = DigestOf(line))
+                    Seen->insert(*std::move(digest));
             });
         }
         return *Seen;
+    }
+
+    /// The digest of an entry's line, read from its start where this receiver wrote it, ahead of a record that is far
+    /// longer: a long record held megabytes to parse at the first request of each start.
+    static std::optional<std::string> DigestOf(std::string_view line)
+    {
+        constexpr std::string_view Time = R"({"time":")";
+        constexpr std::string_view Digest = R"(","digest":")";
+        constexpr std::size_t DigestLength = 64;
+        if (line.starts_with(Time)) {
+            const std::size_t timeEnd = line.find('"', Time.size());
+            const std::string_view rest = timeEnd == std::string_view::npos ? "" : line.substr(timeEnd);
+            const std::string_view digest = rest.substr(std::min(rest.size(), Digest.size()), DigestLength);
+            if (rest.starts_with(Digest) && digest.size() == DigestLength
+                && rest.substr(Digest.size() + DigestLength).starts_with('"')
+                && std::ranges::all_of(digest, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+                return std::string(digest);
+        }
+        const auto entry = Json::TryParse(line);
+        const Json* digest = entry && entry->IsObject() ? entry->Find("digest") : nullptr;
+        return digest ? std::optional(digest->AsString()) : std::nullopt;
     }
 
     HttpResponse Publish(const HttpRequest& request)
