@@ -82,7 +82,7 @@ TEST_F(EditorJourney, TheConsoleOpensTheLobbySignedInAsTheEditorAndAPlayersCloud
     ASSERT_TRUE(player && Hosted::Backend::EditorAccounts().CurrentUser());
     EXPECT_NE(player->UserId, Hosted::Backend::EditorAccounts().CurrentUser()->UserId);
     Wait(1);
-    Shot("/tmp/editor-lobby.png");
+    Snap("editor-lobby.png");
 
     // The console's rows break the tools' area and hand out a designer's token.
     Option("Level editor/Editor database fault", "Refuse");
@@ -132,7 +132,7 @@ TEST_F(EditorJourney, ADesignerMakesEditsSavesAndDeletesADifficultyTable)
     UntilTable("Challenging");
     Until("bands > band2");
     EXPECT_EQ(Numbers(), (std::vector<int>{0, 1, 2}));
-    Shot("/tmp/editor-difficulties.png");
+    Snap("editor-difficulties.png");
 
     // A copy under a new name holds what the screen shows.
     Fill("difficultyName", "hard");
@@ -179,7 +179,7 @@ TEST_F(EditorJourney, ADesignerMakesEditsSavesAndDeletesADifficultyTable)
     EXPECT_EQ(stored["MaxAttempts"].AsInt(), -1);
     EXPECT_EQ(stored["MapSeedsPerUniqIds"].AsInt(), -1);
     EXPECT_EQ(stored["ItemsData"].Elements()[0]["BotAttempts"].AsInt(), 77);
-    Shot("/tmp/editor-difficulties-edited.png");
+    Snap("editor-difficulties-edited.png");
 
     // Leaving and coming back shows the table last shown.
     Tap("back");
@@ -263,7 +263,7 @@ TEST_F(MapEditorJourney, ADesignerLaysOutANewMapWithMouseAndKeysAndSavesIt)
     Start();
     OpenEditor();
     Wait(1);
-    Shot("/tmp/editor-map-opened.png");
+    Snap("editor-map-opened.png");
     Tap("clear");
     Until([&] { return Editor().Board().Tiles().empty(); });
 
@@ -310,7 +310,7 @@ TEST_F(MapEditorJourney, ADesignerLaysOutANewMapWithMouseAndKeysAndSavesIt)
     Tap("layerUp");
     Tap("raised");
     Frames(2);
-    Shot("/tmp/editor-map-layers.png");
+    Snap("editor-map-layers.png");
     Tap("insertLayer");
     EXPECT_EQ(Editor().Board().LayerCount(), 3);
     Tap("removeLayer");
@@ -357,7 +357,7 @@ TEST_F(MapEditorJourney, ADesignerLaysOutANewMapWithMouseAndKeysAndSavesIt)
     Until([&] { return Until("newName").Get<Engine::InputField>()->Text() == "mymap_copy"; }, Patience,
         "the map opened again");
     EXPECT_EQ(Editor().Board().Tiles().size(), 7U);
-    Shot("/tmp/editor-map-saved.png");
+    Snap("editor-map-saved.png");
 
     // Restarted, the editor opens it.
     Restart();
@@ -414,7 +414,7 @@ TEST_F(MapEditorJourney, TheRulesOfAMapAreSavedByPriorityWithTheirSecretAndGoldT
     // The shipped settings place every free place of the map: none is left.
     EXPECT_TRUE(Strings::Contains(TextOf("typeNormal > available"), ", 0 dominoes left"));
     Wait(1);
-    Shot("/tmp/editor-map-settings.png");
+    Snap("editor-map-settings.png");
 
     Fill("typeNormal > count", "0");
     Fill("typeSimple > count", "5");
@@ -471,7 +471,7 @@ TEST_F(EditorJourney, BotSettingsAreShownOverTheDefaultsClearedAndCopied)
     EXPECT_EQ(Until("newName").Get<Engine::InputField>()->Text(), "Empty_copy");
     Until("weight3");
     Wait(1);
-    Shot("/tmp/editor-bot-settings.png");
+    Snap("editor-bot-settings.png");
 
     // Cleared and copied: the rules and destinations weigh nothing, the boosters keep theirs.
     Tap("clear");
@@ -517,7 +517,7 @@ TEST_F(MapEditorJourney, AFreelanceDesignerSignsUpWorksInTheirFolderAndIsSynced)
     EXPECT_EQ(
         PeekEditor("freelancer_maps/new@wayfarer.invalid"), (Hosted::DocumentDatabase::TextFields{{"key", "value"}}));
     Wait(0.5);
-    Shot("/tmp/editor-freelance-signup.png");
+    Snap("editor-freelance-signup.png");
     // The same address again is refused, and says so.
     Tap("createUser");
     Until("userNotCreated");
@@ -554,7 +554,7 @@ TEST_F(MapEditorJourney, AFreelanceDesignerSignsUpWorksInTheirFolderAndIsSynced)
     Until([&] { return TextOf("map theirs > sync") == "Synced"; }, Patience, "the sync");
     EXPECT_EQ(PeekEditor("maps/theirs"), PeekEditor("freelancer_maps/" + designer + "/maps/theirs"));
     EXPECT_EQ(PeekEditorCollection("maps/theirs/settings").size(), 1U);
-    Shot("/tmp/editor-freelance-sync.png");
+    Snap("editor-freelance-sync.png");
 }
 
 TEST_F(MapEditorJourney, AFailedSyncSaysSoAndCanBeTriedAgain)
@@ -605,7 +605,7 @@ TEST_F(FreelanceGateJourney, OnlyADesignersTokenLetsTheGameStart)
     Type("not a token");
     Tap("check");
     Until("tokenRefused");
-    Shot("/tmp/editor-freelance-gate.png");
+    Snap("editor-freelance-gate.png");
 
     const auto designer = Hosted::Backend::AccountOfEmail(std::string(Hosted::Backend::SampleDesignerEmail));
     ASSERT_TRUE(designer);
@@ -663,7 +663,7 @@ TEST_F(EditorJourney, TheGeneratorFillsALayoutTheSameWayTwiceAndShowsItALayerAtA
     Tap("generate");
     EXPECT_EQ(Engine::Serialize(*preview.Map()), first);
     Wait(0.5);
-    Shot("/tmp/editor-generator.png");
+    Snap("editor-generator.png");
 
     // The slider shows a layer and those below it.
     const SceneObject slider = Until("previewLayerSlider");
@@ -710,7 +710,7 @@ TEST_F(MapEditorJourney, ABoxIsFilledOverTheBoardWhichStaysOutOfReach)
     TapCell(8, 8);
     TapCell(10, 8);
     Fill("boxCount", "3");
-    Shot("/tmp/editor-box.png");
+    Snap("editor-box.png");
     Tap("applyBox");
     UntilGone("boxRow");
     const auto box = Editor().Board().Tiles().at(0);
@@ -773,7 +773,7 @@ TEST_F(GeneratorBenchJourney, TheBotsPlayIsShownPickByPickAndTheGamePlaysThePrev
     TapAt(step.ToWorld({step.Size().width() - 2, step.Size().height() / 2}));
     EXPECT_EQ(step.Get<Engine::Slider>()->Value(), steps - 1);
     Wait(0.5);
-    Shot("/tmp/editor-test-bench.png");
+    Snap("editor-test-bench.png");
 
     // A letter in the bot's seed stops the test.
     m_Log.ExpectError("is no whole number");
@@ -859,7 +859,7 @@ TEST_F(MapExporterJourney, MapsAndLevelsArePublishedAsStoredAndOnlyNewSkipsThem)
     EXPECT_TRUE(Published("Maps/v9/002-blossom/GoldConfigs/default.json"));
     EXPECT_FLOAT_EQ(Exporter().ProgressTarget(), 1);
     Wait(1);
-    Shot("/tmp/editor-exporter.png");
+    Snap("editor-exporter.png");
 
     // Only new files: everything is there already.
     Tap("onlyNew");

@@ -52,13 +52,13 @@ TEST_F(EndlessOfferJourney, FreeStepsPayOnceAndABoughtStepIsDeliveredForItsKey)
     Tap("EndlessOfferIcon");
     Until("endlessOfferPopup");
     Wait(1);
-    Shot("/tmp/endless-popup.png");
+    Snap("endless-popup.png");
     // A chest tells what it holds for a while.
     Tap("stepInfo");
     Tap("stepInfo");
     Wait(0.5);
     EXPECT_EQ(FindAll("stepHint").size(), 1u);
-    Shot("/tmp/endless-hint.png");
+    Snap("endless-hint.png");
     UntilGone("stepHint");
     EXPECT_EQ(Analytics("payment_popup_opened").back().at("popup_name"), "EndlessOffer");
 
@@ -93,7 +93,7 @@ TEST_F(EndlessOfferJourney, FreeStepsPayOnceAndABoughtStepIsDeliveredForItsKey)
     Tap("collect");
     UntilGone("purchasePopup");
     Wait(8);
-    Shot("/tmp/endless-popup-bought.png");
+    Snap("endless-popup-bought.png");
     EXPECT_EQ(Paid("endless_step_1"), 3) << "its coins, shuffle and magnet, once";
     EXPECT_EQ(Resolve<IEndlessOfferService>().Keys(), 0);
     EXPECT_FALSE(Resolve<IEndlessOfferService>().HasUncollectedRewards());

@@ -77,7 +77,7 @@ TEST_F(OffersJourney, AtLevelSixteenTheWelcomeDealOpensOnceAndShowsItsIconAndIts
     StartInLobby(*this, 16);
     UntilWelcomeDeal();
     EXPECT_EQ(Opened("EnterLobby"), 1);
-    Shot("/tmp/offers-welcome-deal.png");
+    Snap("offers-welcome-deal.png");
     Tap("welcomeDealPopup > close");
     UntilGone("welcomeDealPopup");
     CloseDuePopups(*this);
@@ -97,7 +97,7 @@ TEST_F(OffersJourney, AtLevelSixteenTheWelcomeDealOpensOnceAndShowsItsIconAndIts
     Tap("openShop");
     Until("welcomeDealShop");
     Wait(1.5);
-    Shot("/tmp/offers-welcome-deal-shop.png");
+    Snap("offers-welcome-deal-shop.png");
     // A refresh of the widget lays its rewards out anew, not once more.
     const auto widget =
         Find("welcomeDealShop > offerProduct").Require<Kestrel::Template::Features::Payments::PaymentItemComponent>();
@@ -145,7 +145,7 @@ TEST_F(OffersJourney, ABoughtWelcomeDealDeliversOnceClosesItselfAndNeverReturns)
     Tap("welcomeDealPopup > offerBuy");
     ConfirmPurchase(*this);
     UntilGone("welcomeDealPopup");
-    Shot("/tmp/offers-welcome-bought.png");
+    Snap("offers-welcome-bought.png");
     Tap("collect");
     UntilGone("purchasePopup");
     CloseDuePopups(*this);
@@ -209,7 +209,7 @@ TEST_F(OffersJourney, AWonLevelShowsTheRunningDealInTheWinPopup)
     WinLevel(*this);
     Until("welcomeDealWin");
     Wait(1);
-    Shot("/tmp/offers-welcome-win.png");
+    Snap("offers-welcome-win.png");
     EXPECT_EQ(Opened("WinPopup"), 1);
     SkipWinSequence(*this);
 }
@@ -233,7 +233,7 @@ TEST_F(OffersJourney, TheConsolesTestSceneListsTheRunningDealsShowsTheirGraphics
     Tap("welcomeDealPopup > close");
     UntilGone("welcomeDealPopup");
     Wait(0.5);
-    Shot("/tmp/offers-test-scene.png");
+    Snap("offers-test-scene.png");
     Tap("clearViews");
     UntilGone("spawnedViews > welcomeDealIcon");
 
@@ -255,7 +255,7 @@ TEST_F(OffersJourney, TheConsolesTestSceneListsTheRunningDealsShowsTheirGraphics
     EXPECT_EQ(value("debug_offer_a"), "-42");
     Tap("debug_offer_b > variableMinus");
     EXPECT_EQ(value("debug_offer_b"), "-1");
-    Shot("/tmp/offers-test-scene-variables.png");
+    Snap("offers-test-scene-variables.png");
 
     Tap("WelcomeDeal > forceFinish");
     UntilGone("WelcomeDeal");
@@ -291,7 +291,7 @@ TEST_F(OffersJourney, TheWeekendDealRunsOnlyInItsWindowEndsAtItsSecondPurchaseAn
     StartInLobby(*this);
     UntilOnTop("weeklyDealPopup > offerBuy");
     Wait(1);
-    Shot("/tmp/offers-weekly-deal.png");
+    Snap("offers-weekly-deal.png");
     BuyWeeklyDeal();
     CloseDuePopups(*this);
     Tap("weeklyDealIcon");
@@ -320,7 +320,7 @@ TEST_F(OffersJourney, FromLevelTwentyFourTheNoAdsBundleTellsItsHoursFromTheRemot
     StartInLobby(*this, 24);
     UntilOnTop("noAdsBundlePopup > offerBuy");
     Wait(1);
-    Shot("/tmp/offers-no-ads.png");
+    Snap("offers-no-ads.png");
     EXPECT_EQ(TextOf("noAdsBundlePopup > offerHint"), "No more ads, ever, and 24 hours of unlimited lives.");
     Tap("noAdsBundlePopup > close");
     UntilGone("noAdsBundlePopup");

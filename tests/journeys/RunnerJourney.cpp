@@ -99,7 +99,7 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     EXPECT_EQ(Runner().RunBeingEdited().LevelBotSublevelsConfigs[0].UniqIds.at("Normal").Max, 9);
     EXPECT_EQ(Runner().RunBeingEdited().LevelBotSublevelsConfigs[0].MapSettingsName, "default");
     Wait(0.5);
-    Shot("/tmp/runner-launch.png");
+    Snap("runner-launch.png");
 
     // Its attempts are set on their own screen and kept on the way back.
     Tap("subLevel:" + map + " > setAttempts");
@@ -111,7 +111,7 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     Key(Qt::Key_Return);
     Until([&] { return Find("mapRunSettings").Require<MapAttemptsSettingsView>()->AttemptRows().size() == 2; });
     Wait(0.5);
-    Shot("/tmp/runner-attempts.png");
+    Snap("runner-attempts.png");
     Tap("back");
     Until("subLevel:" + map);
     EXPECT_EQ(TextOf("subLevel:" + map + " > attempts"), "2");
@@ -220,7 +220,7 @@ TEST_F(RunnerJourney, ADesignerAcceptsDeletesAndDownloadsResultsAndMakesAFolder)
     EXPECT_FALSE(CanTap("temp > level22 > sync")) << "an error has nothing to accept";
     EXPECT_FALSE(Sees("final > level21 > sync"));
     Wait(0.5);
-    Shot("/tmp/runner-results.png");
+    Snap("runner-results.png");
 
     // Two quick accepts: the second one waits for the first and keeps it.
     Tap("temp > level21 > sync");

@@ -84,7 +84,7 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
     QueueRun(28, "Loose", "4", "11");
     Tap("startHere");
     Until("progress:BotRun1");
-    Shot("/tmp/runner-progress.png");
+    Snap("runner-progress.png");
     Until([&] { return !Temp().LevelsLevelConfigs.empty() || !Temp().FailedLevels.empty(); }, 600, "the result");
     // The bot wins nearly every play of this map and finishes too little of it for the table's bands.
     const std::string map = Runner().Queue()[0].LevelBotSublevelsConfigs[0].MapName;
@@ -105,7 +105,7 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
     Until([&] { return !Temp().LevelsLevelConfigs.empty(); }, 600, "the second run's level");
     EXPECT_EQ(Temp().LevelsLevelConfigs[0].Level, 28);
     Until([&] { return StatusOf("BotRun2", map) == "CompletedSuccess"; });
-    Shot("/tmp/runner-done.png");
+    Snap("runner-done.png");
     EXPECT_EQ(Runner().Queue().size(), 2u) << "started runs stay queued";
 
     // The browser shows the failed level's error in Temp, and the found one beside it.
@@ -115,7 +115,7 @@ TEST_F(RunnerProgressJourney, TheQueueRunsHereAndTempGainsAConfigurationOrTheErr
     Until("temp > level28");
     EXPECT_EQ(TextOf("temp > level23 > message"), Temp().FailedLevels[0].ErrorMessage);
     Wait(0.5);
-    Shot("/tmp/runner-temp.png");
+    Snap("runner-temp.png");
 }
 
 TEST_F(RunnerProgressJourney, ARunCancelledOrLeftMidRunDeliversNothing)

@@ -174,7 +174,7 @@ TEST_F(RunnerQueueJourney, AQueueOfShippedLevelsGivesTheSameLevelsHereOnTheComma
     Tap("syncAll");
     Until("final > level25");
     Wait(0.5);
-    Shot("/tmp/runner-queue-results.png");
+    Snap("runner-queue-results.png");
     Tap("downloadFinal");
     const auto local = DataFolder::Persistent() / "BotResults";
     Until([&] { return fs::exists(local / "24.json") && fs::exists(local / "25.json"); }, Patience, "the files");
@@ -200,7 +200,7 @@ TEST_F(RunnerQueueJourney, AQueueOfShippedLevelsGivesTheSameLevelsHereOnTheComma
     Tap("levels > unfold");
     Tap("levels > optionBotResults");
     Until([&] { return TextOf("levels > unfold") == "BotResults"; }, Patience, "the level folder");
-    Shot("/tmp/runner-queue-exporter.png");
+    Snap("runner-queue-exporter.png");
     Tap("uploadLevels");
     Until([&] { return fs::exists(published / "Levels/BotResults/25.json"); }, 300, "the levels");
     Until([&] { return fs::exists(published / "Levels/BotResults/1.json"); }, 300, "the levels");
@@ -215,7 +215,7 @@ TEST_F(RunnerQueueJourney, AQueueOfShippedLevelsGivesTheSameLevelsHereOnTheComma
     Resolve<Features::Levels::ILevelsService>().OnLevelStarted.Subscribe(
         this, [&played](const Features::Levels::LevelServiceLoadMapsResult& level) { played = level.Levels; });
     UntilBoardReady(*this);
-    Shot("/tmp/runner-queue-board.png");
+    Snap("runner-queue-board.png");
     ASSERT_FALSE(played.empty());
     const auto found = Deserialize<Features::Levels::LevelsLevelConfig>(commandLine.at(24));
     EXPECT_EQ(played[0].MapConfig.MapName, "024-egg");

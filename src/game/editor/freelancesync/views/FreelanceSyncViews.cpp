@@ -1,6 +1,7 @@
 #include "game/editor/freelancesync/views/FreelanceSyncViews.h"
 
 #include "game/editor/common/MapEditorConstants.h"
+#include "kestrel/platform/localization/views/Texts.h"
 
 namespace Features::FreelanceSync {
 
@@ -20,7 +21,7 @@ void FreelanceSyncMapItemView::Setup(const std::string& mapName, bool synced)
     MapName = mapName;
     m_MapName->SetText(mapName);
     m_SyncButton->SetInteractable(!synced);
-    m_SyncText->SetText(synced ? "Synced" : "Sync");
+    m_SyncText->SetText(Texts::Get(synced ? "editorSynced" : "editorSync"));
     Object().SetName("map " + mapName);
 }
 

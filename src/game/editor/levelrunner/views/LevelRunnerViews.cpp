@@ -5,6 +5,7 @@
 #include "game/editor/levelrunner/views/LevelRunnerCi.h"
 #include "game/editor/levelrunner/views/LevelRunnerScreenRules.h"
 #include "hosted/ci/CiServer.h"
+#include "kestrel/platform/localization/views/Texts.h"
 
 namespace Features::LevelRunner {
 
@@ -162,13 +163,17 @@ void LevelRunnerProgressSubLevelView::Refresh()
 {
     const auto& texts = m_Row->CurrentTexts();
     m_MapName->SetText(texts.MapName);
-    m_Status->SetText(texts.Status);
-    m_Progress->SetText(Joined({texts.CurrentDifficulty, Named("band", texts.CurrentDifficultyIndexToFound),
-        Named("Normal", texts.NUniqIDsCount), Named("plays", texts.AttemptsProgress)}));
-    m_Found->SetText(Joined({Named("bands", texts.SeedsProgress), Named("indentation", texts.IndentationSeedsProgress),
-        Named("found", texts.SeedsIdsFounded)}));
-    m_Rates->SetText(Joined({Named("win rate", texts.LastWinRate), Named("mean", texts.AverageWinRate),
-        Named("completion", texts.LastCompletion)}));
+    // A state is shown in the tool's language; the row keeps its name.
+    m_Status->SetText(texts.Status.empty() ? std::string() : Texts::Get("editorRunStatus" + texts.Status));
+    m_Progress->SetText(
+        Joined({texts.CurrentDifficulty, Named(Texts::Get("editorRunBand"), texts.CurrentDifficultyIndexToFound),
+            Named("Normal", texts.NUniqIDsCount), Named(Texts::Get("editorRunPlays"), texts.AttemptsProgress)}));
+    m_Found->SetText(Joined({Named(Texts::Get("editorRunBands"), texts.SeedsProgress),
+        Named(Texts::Get("editorRunIndentation"), texts.IndentationSeedsProgress),
+        Named(Texts::Get("editorRunFound"), texts.SeedsIdsFounded)}));
+    m_Rates->SetText(Joined({Named(Texts::Get("editorRunWinRate"), texts.LastWinRate),
+        Named(Texts::Get("editorRunMean"), texts.AverageWinRate),
+        Named(Texts::Get("editorRunCompletion"), texts.LastCompletion)}));
     Object().SetName("subLevelProgress:" + texts.MapName);
 }
 

@@ -53,13 +53,14 @@ Item {
     Plate {
         objectName: "paperCutCaption"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height + 30
+        // Above the colour panel, which rises to just below it.
+        y: root.height + 18
         width: Math.min(760, root.width)
-        height: 100
+        height: 86
         tone: Theme.purple
         visible: root.caption !== ""
 
-        TitleLabel { anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: parent.width - 60; height: 66; tone: Theme.purple; text: root.caption }
+        TitleLabel { anchors.centerIn: parent; anchors.verticalCenterOffset: -5; width: parent.width - 60; height: 58; tone: Theme.purple; text: root.caption }
     }
 
     // Over the edge of the picture, also where the album's frame cuts the picture.
