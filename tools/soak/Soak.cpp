@@ -100,6 +100,9 @@ private:
 struct Memory {
     double ResidentMb = 0;
     double HeapMb = 0;
+    /// What the allocator holds free between the blocks in use. Resident memory that grows beside a steady heap is
+    /// kept there, or outside the allocator.
+    double FreeHeapMb = 0;
 
     static Memory Now()
     {
@@ -109,10 +112,13 @@ struct Memory {
         std::ifstream("/proc/self/statm") >> allPages >> residentPages;
         const auto heap = mallinfo2();
         return {static_cast<double>(residentPages * getpagesize()) / Megabyte,
-            static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte};
+            static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte, static_cast<double>(heap.fordblks) / Megabyte};
     }
 
-    std::string Describe() const { return Format("resident {0:0.0} MB, heap {1:0.0} MB", ResidentMb, HeapMb); }
+    std::string Describe() const
+    {
+        return Format("resident {0:0.0} MB, heap {1:0.0} MB and {2:0.0} MB free in it", ResidentMb, HeapMb, FreeHeapMb);
+    }
 };
 
 /// The memory at every so many actions, and what it says of growth.

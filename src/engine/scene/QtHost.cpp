@@ -1,5 +1,6 @@
 #include "engine/scene/QtHost.h"
 
+#include "engine/core/Allocator.h"
 #include "engine/core/Core.h"
 
 #include <QAbstractAnimation>
@@ -124,6 +125,7 @@ struct QtHost::Parts {
 
 QtHost::QtHost(Renderer renderer) : m_Renderer(renderer)
 {
+    Allocator::KeepLittleFree();
     if (IsOffscreen()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/core/Allocator.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
@@ -29,6 +30,8 @@ namespace {
 Stage* g_Current = nullptr;
 
 constexpr QSize InitialSize(540, 960);
+/// Long enough after a screen is replaced for what the old one held to be freed, deferred deletions included.
+constexpr long long FramesUntilMemoryFreed = 30;
 
 const QQmlPrivate::AOTCompiledFunction NoNativeCode[] = {{0, QMetaType::fromType<void>(), {}, nullptr}};
 
@@ -243,6 +246,7 @@ void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::
         source, made.Root, made.Components, {}, nullptr, [](const SceneObject& root) { root.FillParent(); });
     m_SceneFile.RebuildLayout();
     m_Life->StartPending();
+    m_FreesMemoryAt = Time::FrameCount() + FramesUntilMemoryFreed;
 }
 
 QQmlComponent* Stage::CompileTemplate(const std::string& key)
@@ -323,6 +327,12 @@ void Stage::EndFrame()
     {
         const FrameCosts::Meter meter("destroy");
         m_Life->DestroyDoomed();
+    }
+    // The old screen's small objects left holes among those that live on, which the allocator would keep resident.
+    if (m_FreesMemoryAt >= 0 && Time::FrameCount() >= m_FreesMemoryAt) {
+        m_FreesMemoryAt = -1;
+        const FrameCosts::Meter meter("free memory");
+        Allocator::ReturnFree();
     }
     const FrameCosts::Meter meter("layout");
 

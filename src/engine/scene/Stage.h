@@ -87,6 +87,8 @@ private:
     std::string m_SceneName;
     SceneObject m_SceneFile;
     long long m_FrameRequests = 0;
+    /// The frame at whose end the memory that the last screen held goes back to the system; -1 for none.
+    long long m_FreesMemoryAt = -1;
     bool m_IsChanged = false;
     double m_LastDrawn = -1;
 };
