@@ -20,8 +20,6 @@ constexpr QStringView EmojiPrefix = u"emoji:";
 /// What pictures that nothing shows may keep, for when they are shown again: about what a popup shows.
 constexpr qsizetype KeptUnusedBytes = 4 << 20;
 constexpr int MaxSide = 8192;
-/// A raster of at least this many pixels takes longer to draw than to read, and is kept on disk too.
-constexpr qsizetype FilePixels = 256 * 256;
 constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
 
 struct Key {
@@ -261,7 +259,7 @@ QImage Draw(const QString& source, QSize pixels, const QRect& part, Keep keep)
         return part.size() == pixels ? scaled : scaled.copy(part);
     }
     // A picture that passes through is not kept here either; one of a template's own making has no file.
-    const bool isLarge = static_cast<qsizetype>(part.width()) * part.height() >= FilePixels;
+    const bool isLarge = static_cast<qsizetype>(part.width()) * part.height() >= RasterFiles::WorthPixels;
     const QByteArray stamp =
         keep == Keep::Yes && isLarge && !IsInline(source) ? RasterFiles::StampOf(PathOf(source)) : QByteArray();
     const QString identity = stamp.isEmpty() ? QString()

@@ -11,6 +11,8 @@
 // damaged, cut or stale one is removed and the picture drawn again.
 namespace Engine::RasterFiles {
 
+// A raster of at least this many pixels takes longer to draw than to read.
+constexpr qsizetype WorthPixels = 256 * 256;
 // What one file may hold, and what all of them together may take; the least recently used go first.
 constexpr qsizetype MaxFileBytes = 64 << 20;
 constexpr qsizetype MaxFolderBytes = 48 << 20;

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Registration.h"
 #include "engine/scene/pictures/Markup.h"
+#include "engine/scene/pictures/RasterFiles.h"
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -47,6 +49,27 @@ Letters LettersOf(const QTextLayout& layout)
             letters.Shape.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
     }
     return letters;
+}
+
+/// What decides every pixel of a label drawn from its letters' shapes, which follow the font's own file.
+QString IdentityOf(const QPainterPath& shape, const QRect& pixels, qreal scale, std::initializer_list<qreal> look)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto add = [&hash](qreal value) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value));
+    };
+    for (const qreal value :
+        {qreal(pixels.x()), qreal(pixels.y()), qreal(pixels.width()), qreal(pixels.height()), scale})
+        add(value);
+    for (const qreal value : look)
+        add(value);
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element element = shape.elementAt(i);
+        add(element.type);
+        add(element.x);
+        add(element.y);
+    }
+    return QStringLiteral("label ") + QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace
@@ -242,17 +265,33 @@ RasterItem::Raster TextLabel::Rasterise(qreal scale)
     const qreal margin = m_FittedSize * Overhang;
     const QRectF padded = m_TextArea.adjusted(-margin, -margin, margin, margin);
     const QRect pixels = QTransform::fromScale(scale, scale).mapRect(padded).toAlignedRect();
+    if (pixels.isEmpty())
+        return {};
+    const Letters letters = LettersOf(*m_Layout);
+    const QRectF area = QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(pixels));
+
+    // A large title takes longer to outline than to read back from the last run.
+    const bool isWorthKeeping = !IsPassing() && !letters.HasEmoji && m_Layout->formats().isEmpty()
+        && static_cast<qsizetype>(pixels.width()) * pixels.height() >= RasterFiles::WorthPixels;
+    const QString identity = isWorthKeeping
+        ? IdentityOf(letters.Shape, pixels, scale,
+              {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})
+        : QString();
+    const QByteArray stamp = qVersion();
+    if (isWorthKeeping) {
+        if (QImage kept = RasterFiles::Read(identity, stamp); kept.size() == pixels.size())
+            return {kept, area};
+    }
+
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
     image.fill(Qt::transparent);
-
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(-pixels.topLeft());
     painter.scale(scale, scale);
 
-    const Letters letters = LettersOf(*m_Layout);
     QPainterPath outline;
     if (m_OutlineColor.alpha() > 0) {
         QPainterPathStroker stroker;
@@ -275,7 +314,9 @@ RasterItem::Raster TextLabel::Rasterise(qreal scale)
     }
     painter.end();
 
-    return {image, QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(pixels))};
+    if (isWorthKeeping)
+        RasterFiles::Write(identity, stamp, image);
+    return {image, area};
 }
 
 } // namespace Engine

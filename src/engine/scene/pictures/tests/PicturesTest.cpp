@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -368,6 +370,28 @@ TEST_F(RasterFilesTest, OnlyLargeRastersOfPictureFilesAreKeptOnDisk)
     EXPECT_EQ(drawn.size(), QSize(300, 300));
     EXPECT_EQ(drawn.pixelColor(150, 150), QColor("#fc0"));
     ASSERT_EQ(RasterFilesKept().size(), 1);
+}
+
+// A large title is outlined once and read back after, as on the next start; another look is another raster.
+TEST_F(RasterFilesTest, ALargeLabelIsOutlinedOnceForEachLook)
+{
+    const auto show = [&](const std::string& color) {
+        ShowOnBlack("TextLabel { family: 'Quicksand'; size: 200; text: 'Wayfarer'; outlineColor: 'blue'; color: '"
+            + color + "' }");
+        return m_Root->window()->grabWindow();
+    };
+    const auto fileNumber = [] {
+        struct stat status{};
+        return ::stat(RasterFilesKept().at(0).c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    const QImage drawn = show("white");
+    ASSERT_EQ(RasterFilesKept().size(), 1);
+    const auto written = fileNumber();
+    EXPECT_EQ(show("white"), drawn);
+    EXPECT_EQ(RasterFilesKept().size(), 1);
+    EXPECT_EQ(fileNumber(), written) << "read, not written again";
+    EXPECT_NE(show("yellow"), drawn);
+    EXPECT_EQ(RasterFilesKept().size(), 2);
 }
 
 } // namespace

@@ -10,17 +10,23 @@ Item {
         anchors.fill: parent
         color: Theme.sky
 
-        TitleLabel {
+        // The label is shown as soon as the texts are there, and the notice only when the start has failed: a label
+        // shown beneath the title would be drawn for nothing.
+        Item {
             id: failureNotice
             objectName: "startFailed"
             visible: false
-            anchors.centerIn: parent
-            width: 940
-            size: Theme.largeText
-            wrap: true
+            anchors.fill: parent
 
-            LocalizationTextView { localizationId: "preloaderFailed" }
-            PreloaderLocalizationViewComponentInitializer {}
+            TitleLabel {
+                anchors.centerIn: parent
+                width: 940
+                size: Theme.largeText
+                wrap: true
+
+                LocalizationTextView { localizationId: "preloaderFailed" }
+                PreloaderLocalizationViewComponentInitializer {}
+            }
         }
     }
 
