@@ -81,7 +81,8 @@ Application::Application(IClock& clock, const ApplicationOptions& options) : m_R
     OpenDevice(options.Device);
     if (options.Prepare)
         options.Prepare(m_Services);
-    m_Stage = std::make_unique<Stage>(m_Services);
+    const std::string& first = options.FirstScene;
+    m_Stage = std::make_unique<Stage>(m_Services, Scenes::IsBuiltIn(first) ? "Scenes/" + first : first);
     Scenes::Load(options.FirstScene);
 }
 

@@ -150,7 +150,7 @@ private:
     Stage& m_Stage;
 };
 
-Stage::Stage(Container& services) : m_Services(services)
+Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services(services)
 {
     if (g_Current)
         throw InvalidOperationException("A stage already exists");
@@ -159,6 +159,11 @@ Stage::Stage(Container& services) : m_Services(services)
     g_Current = this;
 
     m_Qml = std::make_unique<QQmlEngine>();
+    QmlTypes::Install(*m_Qml);
+    UseCompiledTemplates();
+    // Qt's loading thread compiles the first scene while the window is made and shown.
+    if (!firstTemplate.empty())
+        PrepareTemplate(firstTemplate);
     if (host.IsOffscreen())
         m_RenderControl = std::make_unique<QQuickRenderControl>();
     m_Window = std::make_unique<GameWindow>(*this);
@@ -177,8 +182,6 @@ Stage::Stage(Container& services) : m_Services(services)
     QObject::connect(m_Window.get(), &QWindow::widthChanged, m_Canvas, [this] { FitCanvas(); });
     QObject::connect(m_Window.get(), &QWindow::heightChanged, m_Canvas, [this] { FitCanvas(); });
     QObject::connect(m_Window.get(), &QWindow::screenChanged, m_Canvas, [this] { FitCanvas(); });
-    QmlTypes::Install(*m_Qml);
-    UseCompiledTemplates();
     const auto countRequest = [this] { ++m_FrameRequests; };
     if (m_RenderControl) {
         QObject::connect(m_RenderControl.get(), &QQuickRenderControl::renderRequested, m_Canvas, countRequest);

@@ -25,7 +25,8 @@ struct IncubatedItems;
 class Stage : public Owner {
 public:
     /// Components are injected from `services`, which outlives the stage.
-    explicit Stage(Container& services);
+    /// The first template, if one is given, begins to compile at once.
+    explicit Stage(Container& services, const std::string& firstTemplate = {});
     ~Stage() override;
 
     static Stage& Current();

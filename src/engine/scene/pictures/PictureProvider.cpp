@@ -4,6 +4,7 @@
 #include "engine/scene/pictures/RasterFiles.h"
 
 #include <QCache>
+#include <QCryptographicHash>
 
 #include <QFile>
 #include <QFont>
@@ -249,7 +250,7 @@ QImage Drawn(const QString& source, QSize pixels, const QRect& part)
     return image;
 }
 
-QImage Draw(const QString& source, QSize pixels, const QRect& part, Keep keep)
+QImage Draw(const QString& source, QSize pixels, const QRect& part)
 {
     if (!IsVector(source)) {
         const QImage bitmap = Bitmap(source);
@@ -258,35 +259,16 @@ QImage Draw(const QString& source, QSize pixels, const QRect& part, Keep keep)
         const QImage scaled = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return part.size() == pixels ? scaled : scaled.copy(part);
     }
-    // A picture that passes through is not kept here either; one of a template's own making has no file.
-    const bool isLarge = static_cast<qsizetype>(part.width()) * part.height() >= RasterFiles::WorthPixels;
-    const QByteArray stamp =
-        keep == Keep::Yes && isLarge && !IsInline(source) ? RasterFiles::StampOf(PathOf(source)) : QByteArray();
-    const QString identity = stamp.isEmpty() ? QString()
-                                             : QStringLiteral("%1 %2x%3 %4,%5 %6x%7")
-                                                   .arg(source)
-                                                   .arg(pixels.width())
-                                                   .arg(pixels.height())
-                                                   .arg(part.x())
-                                                   .arg(part.y())
-                                                   .arg(part.width())
-                                                   .arg(part.height());
-    if (!stamp.isEmpty()) {
-        if (QImage kept = RasterFiles::Read(identity, stamp); !kept.isNull())
-            return kept;
-    }
-    QImage image = Drawn(source, pixels, part);
-    if (!stamp.isEmpty())
-        RasterFiles::Write(identity, stamp, image);
-    return image;
+    return Drawn(source, pixels, part);
 }
 
 QImage Tinted(QImage image, const Tint& tint)
 {
     const QRgb factor = qPremultiply(tint.Color.rgba());
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             QRgb pixel = row[x];
             if (tint.IsGrey)
                 pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
@@ -294,6 +276,53 @@ QImage Tinted(QImage image, const Tint& tint)
                 qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
         }
     }
+    return image;
+}
+
+/// Where a raster is kept between runs. Empty for one that is not worth a file: one that passes through an animation, a
+/// tiny one, or one whose source has no file to follow, such as an emoji. A template's own drawing is named by its
+/// document.
+struct FileKey {
+    QString Identity;
+    QByteArray Stamp;
+};
+
+FileKey FileKeyOf(const QString& source, QSize pixels, const QRect& part, const Tint& tint, Keep keep)
+{
+    if (keep != Keep::Yes || static_cast<qsizetype>(part.width()) * part.height() < RasterFiles::WorthPixels)
+        return {};
+    const bool isInline = IsInline(source);
+    const QString path = isInline ? QString() : PathOf(source);
+    const QByteArray stamp = isInline ? QByteArray(qVersion())
+        : path.isEmpty()              ? QByteArray()
+                                      : RasterFiles::StampOf(path);
+    if (stamp.isEmpty())
+        return {};
+    const QString name = isInline ? QStringLiteral("drawing ")
+            + QString::fromLatin1(QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex())
+                                  : source;
+    return {QStringLiteral("%1 %2x%3 %4,%5 %6x%7 %8%9")
+                .arg(name)
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(part.x())
+                .arg(part.y())
+                .arg(part.width())
+                .arg(part.height())
+                .arg(tint.Color.rgba(), 8, 16, QChar(u'0'))
+                .arg(tint.IsGrey ? QStringLiteral(" grey") : QString()),
+        stamp};
+}
+
+template <typename Make>
+QImage ThroughFile(const FileKey& key, Make make)
+{
+    if (key.Stamp.isEmpty())
+        return make();
+    if (QImage kept = RasterFiles::Read(key.Identity, key.Stamp); !kept.isNull())
+        return kept;
+    QImage image = make();
+    RasterFiles::Write(key.Identity, key.Stamp, image);
     return image;
 }
 
@@ -329,11 +358,16 @@ QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRe
     // The whole picture is kept under no part, so that those who show it whole share it.
     const QRect kept = part == QRect(QPoint(), pixels) ? QRect() : part;
     const auto plain = [&] {
-        return Cached({source, pixels, kept}, keep, [&] { return Draw(source, pixels, part, keep); });
+        return Cached({source, pixels, kept}, keep, [&] {
+            return ThroughFile(FileKeyOf(source, pixels, part, {}, keep), [&] { return Draw(source, pixels, part); });
+        });
     };
     if (tint.Color.rgba() == 0xffffffff && !tint.IsGrey)
         return plain();
-    return Cached({source, pixels, kept, tint.Color.rgba(), tint.IsGrey}, keep, [&] { return Tinted(plain(), tint); });
+    // A tinted picture read from its file needs no plain one.
+    return Cached({source, pixels, kept, tint.Color.rgba(), tint.IsGrey}, keep, [&] {
+        return ThroughFile(FileKeyOf(source, pixels, part, tint, keep), [&] { return Tinted(plain(), tint); });
+    });
 }
 
 qsizetype UnusedBytes()

@@ -1,14 +1,17 @@
 #include "engine/scene/pictures/RasterFiles.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/device/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine::RasterFiles {
@@ -66,8 +69,13 @@ void Forget(const fs::path& path)
     fs::remove(path, ignored);
 }
 
+/// What the folder holds, as far as this run knows: listed once, then counted as files are written.
+struct FolderBytes {
+    std::optional<std::uintmax_t> Known;
+};
+
 // Oldest first, until the folder fits.
-void Trim()
+std::uintmax_t Trim()
 {
     struct Kept {
         fs::path Path;
@@ -87,7 +95,7 @@ void Trim()
         total += bytes;
     }
     if (total <= static_cast<std::uintmax_t>(MaxFolderBytes))
-        return;
+        return total;
     std::ranges::sort(files, {}, &Kept::Time);
     for (const Kept& file : files) {
         if (total <= static_cast<std::uintmax_t>(MaxFolderBytes))
@@ -95,6 +103,18 @@ void Trim()
         Forget(file.Path);
         total -= file.Bytes;
     }
+    return total;
+}
+
+/// Lists the folder only when what was written may have filled it.
+void Count(std::uintmax_t written)
+{
+    auto& bytes = Static<FolderBytes>().Known;
+    if (!bytes)
+        bytes = Trim();
+    *bytes += written;
+    if (*bytes > static_cast<std::uintmax_t>(MaxFolderBytes))
+        bytes = Trim();
 }
 
 } // namespace
@@ -178,16 +198,25 @@ void Write(const QString& identity, const QByteArray& stamp, const QImage& image
     header.IdentityBytes = static_cast<quint32>(name.size());
     header.StampBytes = static_cast<quint32>(stamp.size());
 
-    // Whole or not at all: a run that ends halfway leaves no file under the raster's name.
-    QSaveFile file(QString::fromStdString(PathOf(identity).string()));
+    // A run that ends halfway leaves no file under the raster's name, and one that the system lost in a crash is
+    // found short or damaged when it is read: a cache needs no waiting for the disk.
+    const fs::path path = PathOf(identity);
+    const fs::path written = path.string() + "." + std::to_string(QCoreApplication::applicationPid()) + ".part";
+    QFile file(QString::fromStdString(written.string()));
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(name);
-    file.write(stamp);
-    file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
-    if (file.commit())
-        Trim();
+    const qint64 bytes = static_cast<qint64>(sizeof header) + name.size() + stamp.size() + pixels.sizeInBytes();
+    const bool isWhole = file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header
+        && file.write(name) == name.size() && file.write(stamp) == stamp.size()
+        && file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) == pixels.sizeInBytes();
+    file.close();
+    if (isWhole && file.error() == QFileDevice::NoError)
+        fs::rename(written, path, error);
+    if (!isWhole || error) {
+        Forget(written);
+        return;
+    }
+    Count(static_cast<std::uintmax_t>(bytes));
 }
 
 } // namespace Engine::RasterFiles

@@ -11,8 +11,9 @@
 // damaged, cut or stale one is removed and the picture drawn again.
 namespace Engine::RasterFiles {
 
-// A raster of at least this many pixels takes longer to draw than to read.
-constexpr qsizetype WorthPixels = 256 * 256;
+// A raster of at least this many pixels takes longer to draw than to read: an icon's document is parsed and drawn in
+// about half a millisecond, and read back in a twentieth of that.
+constexpr qsizetype WorthPixels = 32 * 32;
 // What one file may hold, and what all of them together may take; the least recently used go first.
 constexpr qsizetype MaxFileBytes = 64 << 20;
 constexpr qsizetype MaxFolderBytes = 48 << 20;

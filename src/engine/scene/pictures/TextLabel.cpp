@@ -51,8 +51,12 @@ Letters LettersOf(const QTextLayout& layout)
     return letters;
 }
 
-/// What decides every pixel of a label drawn from its letters' shapes, which follow the font's own file.
-QString IdentityOf(const QPainterPath& shape, const QRect& pixels, qreal scale, std::initializer_list<qreal> look)
+/// A label changes its text more often than a picture does: only one of some size is worth a file.
+constexpr qsizetype WorthPixels = 64 * 64;
+
+/// What decides every pixel of a label: its glyphs, where they are, their fonts down to the header of the font's file,
+/// and its look. Null when a glyph is a bitmap of the colour emoji font.
+QString IdentityOf(const QTextLayout& layout, const QRect& pixels, qreal scale, std::initializer_list<qreal> look)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto add = [&hash](qreal value) {
@@ -63,11 +67,20 @@ QString IdentityOf(const QPainterPath& shape, const QRect& pixels, qreal scale, 
         add(value);
     for (const qreal value : look)
         add(value);
-    for (int i = 0; i < shape.elementCount(); ++i) {
-        const QPainterPath::Element element = shape.elementAt(i);
-        add(element.type);
-        add(element.x);
-        add(element.y);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        if (font.familyName().contains(u"Emoji"))
+            return {};
+        hash.addData((font.familyName() + u'|' + font.styleName()).toUtf8());
+        hash.addData(font.fontTable("head"));
+        add(font.pixelSize());
+        add(font.weight());
+        for (const quint32 glyph : run.glyphIndexes())
+            add(glyph);
+        for (const QPointF& position : run.positions()) {
+            add(position.x());
+            add(position.y());
+        }
     }
     return QStringLiteral("label ") + QString::fromLatin1(hash.result().toHex());
 }
@@ -267,22 +280,22 @@ RasterItem::Raster TextLabel::Rasterise(qreal scale)
     const QRect pixels = QTransform::fromScale(scale, scale).mapRect(padded).toAlignedRect();
     if (pixels.isEmpty())
         return {};
-    const Letters letters = LettersOf(*m_Layout);
     const QRectF area = QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(pixels));
 
-    // A large title takes longer to outline than to read back from the last run.
-    const bool isWorthKeeping = !IsPassing() && !letters.HasEmoji && m_Layout->formats().isEmpty()
-        && static_cast<qsizetype>(pixels.width()) * pixels.height() >= RasterFiles::WorthPixels;
+    // A title takes longer to outline than to read back from the last run.
+    const bool isWorthKeeping = !IsPassing() && m_Layout->formats().isEmpty()
+        && static_cast<qsizetype>(pixels.width()) * pixels.height() >= WorthPixels;
     const QString identity = isWorthKeeping
-        ? IdentityOf(letters.Shape, pixels, scale,
+        ? IdentityOf(*m_Layout, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})
         : QString();
     const QByteArray stamp = qVersion();
-    if (isWorthKeeping) {
+    if (!identity.isEmpty()) {
         if (QImage kept = RasterFiles::Read(identity, stamp); kept.size() == pixels.size())
             return {kept, area};
     }
 
+    const Letters letters = LettersOf(*m_Layout);
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
@@ -314,7 +327,7 @@ RasterItem::Raster TextLabel::Rasterise(qreal scale)
     }
     painter.end();
 
-    if (isWorthKeeping)
+    if (!identity.isEmpty())
         RasterFiles::Write(identity, stamp, image);
     return {image, area};
 }

@@ -349,9 +349,9 @@ TEST_F(RasterFilesTest, TheFolderKeepsTheMostRecentlyUsedWithinItsBound)
     EXPECT_EQ(RasterFiles::Read(QString::number(count - 1), "stamp"), image);
 }
 
-// Read instead of drawn at the next start: a large raster of a picture file. A template's own drawing has no file to
-// follow, and a small picture draws faster than it reads.
-TEST_F(RasterFilesTest, OnlyLargeRastersOfPictureFilesAreKeptOnDisk)
+// Read instead of drawn at the next start: a raster of a picture file or of a template's own drawing. A tiny one draws
+// faster than it reads, and one that passes through an animation is not kept at all.
+TEST_F(RasterFilesTest, RastersThatAreWorthItAreKeptOnDisk)
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath("sun.svg");
@@ -361,15 +361,16 @@ TEST_F(RasterFilesTest, OnlyLargeRastersOfPictureFilesAreKeptOnDisk)
         ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
         svg.write(document);
     }
-    PictureProvider::Get(file, {100, 100});
-    PictureProvider::Get(QString::fromUtf8(document), {400, 400});
+    PictureProvider::Get(file, {16, 16});
     PictureProvider::Get(file, {400, 400}, {}, PictureProvider::Keep::No);
     EXPECT_TRUE(RasterFilesKept().empty());
 
     const QImage drawn = PictureProvider::Get(file, {400, 300}, {}, PictureProvider::Keep::Yes, {50, 0, 300, 300});
     EXPECT_EQ(drawn.size(), QSize(300, 300));
     EXPECT_EQ(drawn.pixelColor(150, 150), QColor("#fc0"));
-    ASSERT_EQ(RasterFilesKept().size(), 1);
+    EXPECT_EQ(RasterFilesKept().size(), 1);
+    PictureProvider::Get(QString::fromUtf8(document), {64, 64});
+    EXPECT_EQ(RasterFilesKept().size(), 2);
 }
 
 // A large title is outlined once and read back after, as on the next start; another look is another raster.
