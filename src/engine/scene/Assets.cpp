@@ -94,6 +94,8 @@ SceneObject Detail::InstantiatePrepared(const SceneTemplate& source, const Scene
     const std::function<void(const SceneObject&)>& prepare)
 {
     const FrameCosts::Meter meter("make", source.Key().empty() ? "(inline)" : source.Key());
+    if (auto prepared = source.Key().empty() ? std::nullopt : Stage::Current().Incubator().TakePrepared(source.Key()))
+        return BringInstanceToLife(source, prepared->Root, prepared->Components, parent, container, prepare);
     QQuickItem& holder = Stage::Current().HolderFor(parent);
     SceneObject root;
     const auto components = Stage::Current().Life().Capture([&] { root = CreateItems(source, holder); });
@@ -194,6 +196,11 @@ Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject pare
         throw OperationCanceled();
     const FrameCosts::Meter meter("awaken", source.Key());
     co_return Detail::BringInstanceToLife(source, made.Root, made.Components, parent, container, nullptr);
+}
+
+Task<> Prepare(SceneTemplate source, int count)
+{
+    return Stage::Current().Incubator().Prepare(std::move(source), count);
 }
 
 SceneObject Clone(const SceneObject& original, const SceneObject& parent, Container* container)

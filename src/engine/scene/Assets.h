@@ -64,6 +64,11 @@ Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent = {}, Con
 Task<SceneObject> InstantiateAcrossFrames(
     SceneTemplate source, SceneObject parent = {}, Container* container = nullptr);
 
+/// Has `count` instances of the template made ahead, as InstantiateAcrossFrames makes them, for Instantiate to bring
+/// to life: a screen that puts out many at once so spends no frame long enough to be seen on making them. Completes
+/// when they are there; those that Instantiate has not taken stay for later calls.
+Task<> Prepare(SceneTemplate source, int count);
+
 /// A fresh instance of the template that `original` was made from, with its name, place, size and active state.
 /// Without a parent it becomes the original's last sibling.
 SceneObject Clone(const SceneObject& original, const SceneObject& parent = {}, Container* container = nullptr);

@@ -54,6 +54,7 @@ Incubation::~Incubation()
 {
     // What is still being made goes while the engine that makes it is there.
     EndLifetime();
+    m_Prepared.clear();
 }
 
 void Incubation::Run()
@@ -118,6 +119,37 @@ Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent, 
     made.Holder = instance.TakeHolder();
     made.Root = root;
     co_return made;
+}
+
+Task<> Incubation::Prepare(SceneTemplate source, int count)
+{
+    if (source.Key().empty())
+        co_return;
+    Stock& stock = m_Prepared[source.Key()];
+    std::vector<Task<IncubatedItems>> making;
+    for (int index = std::ssize(stock.Ready) + stock.Coming; index < count; ++index)
+        making.push_back(Make(source, {}));
+    stock.Coming += static_cast<int>(making.size());
+    for (auto& made : making) {
+        try {
+            stock.Ready.push_back(co_await made);
+        } catch (const AssetException&) {
+            // Instantiate says why.
+        }
+        --stock.Coming;
+    }
+    // Those that another call is still making count too.
+    co_await Wait::Until([&stock] { return stock.Coming == 0; });
+}
+
+std::optional<IncubatedItems> Incubation::TakePrepared(const std::string& key)
+{
+    const auto found = m_Prepared.find(key);
+    if (found == m_Prepared.end() || found->second.Ready.empty())
+        return std::nullopt;
+    IncubatedItems made = std::move(found->second.Ready.front());
+    found->second.Ready.pop_front();
+    return made;
 }
 
 } // namespace Engine::Detail

@@ -6,8 +6,11 @@
 
 #include <QQmlIncubationController>
 
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -49,10 +52,22 @@ public:
     /// goes meanwhile.
     Task<IncubatedItems> Make(SceneTemplate source, SceneObject parent, bool atOnce = false);
 
+    /// Keeps `count` instances of the template made ahead, for `TakePrepared` to hand out; made as `Make` makes them.
+    /// Completes when they are there. A template that fails to load is left to whoever instantiates it to report.
+    Task<> Prepare(SceneTemplate source, int count);
+    /// An instance that `Prepare` made of the template, if one is ready.
+    std::optional<IncubatedItems> TakePrepared(const std::string& key);
+
 private:
     class Instance;
 
+    struct Stock {
+        std::deque<IncubatedItems> Ready;
+        int Coming = 0;
+    };
+
     Lifecycle& m_Life;
+    std::map<std::string, Stock> m_Prepared;
     std::optional<bool> m_SharesFrames;
     /// Declared while being made, and not yet claimed by the instance they belong to.
     Lifecycle::Components m_Declared;

@@ -268,6 +268,42 @@ TEST_F(SceneLayerTest, ALargeTemplateIsMadeOverSeveralFramesUnseenAndComesToLife
     EXPECT_EQ(FindAll("row0").size(), 1u);
 }
 
+TEST_F(SceneLayerTest, InstancesPreparedAheadComeToLifeWhereInstantiateIsCalledAndAreNotMadeTwice)
+{
+    std::string rows;
+    for (int row = 0; row < 600; ++row)
+        rows += "Item { width: parent.width; height: 10; Probe { mark: \"row\" } }\n";
+    AddTemplate("Tile", "Item { objectName: \"tile\"; anchors.fill: parent\n" + rows + "}");
+    Stage::Current().Incubator().SetSharesFrames(true);
+
+    const auto prepared = Prepare(SceneTemplate("Tile"), 3);
+    Frames();
+    ASSERT_FALSE(prepared.IsCompleted()) << "a share of them each frame";
+    Await(prepared);
+    EXPECT_THAT(m_Diary.Take(), IsEmpty()) << "nothing of them is alive";
+    EXPECT_FALSE(Sees("tile"));
+    // Those still there count: only what is missing is made.
+    EXPECT_TRUE(Prepare(SceneTemplate("Tile"), 3).IsCompleted());
+    Await(Prepare(SceneTemplate("Tile"), 4));
+
+    const SceneObject parent = Show("Item { width: 300; height: 200 }");
+    std::vector<SceneObject> tiles;
+    for (int index = 0; index < 5; ++index)
+        tiles.push_back(Instantiate("Tile", parent));
+    for (const SceneObject& tile : tiles) {
+        EXPECT_EQ(tile.Parent(), parent);
+        EXPECT_EQ(tile.Size(), QSizeF(300, 200));
+    }
+    Frames();
+    const auto lines = m_Diary.Take();
+    EXPECT_EQ(std::ranges::count(lines, "row create"), 5 * 600);
+    EXPECT_EQ(std::ranges::count(lines, "row start"), 5 * 600);
+    EXPECT_EQ(FindAll("tile").size(), 5u) << "four prepared and one made at once";
+    const auto more = Prepare(SceneTemplate("Tile"), 1);
+    EXPECT_FALSE(more.IsCompleted()) << "the prepared ones were taken";
+    Await(more);
+}
+
 TEST_F(SceneLayerTest, AScreensContainerServesWhatIsMadeInsideItEvenAfterTheScreen)
 {
     AddTemplate("Guest", R"(Item { Probe { mark: "guest" } })");

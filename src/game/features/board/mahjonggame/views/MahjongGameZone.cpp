@@ -1,5 +1,6 @@
 #include "game/features/board/mahjonggame/views/MahjongGameZone.h"
 
+#include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
 #include <QRect>
@@ -35,10 +36,12 @@ QRect UsedCells(const DominoList& tiles)
 
 REGISTER_QML_TYPE(MahjongGameZone)
 
-void MahjongGameZone::Construct(IMahjongService& mahjongService, IMahjongGameSystem& mahjongGameSystem)
+void MahjongGameZone::Construct(IMahjongService& mahjongService, IMahjongGameSystem& mahjongGameSystem,
+    IMahjongGameGraphicsFactory& graphicsFactory)
 {
     m_MahjongService = &mahjongService;
     m_MahjongGameSystem = &mahjongGameSystem;
+    m_GraphicsFactory = &graphicsFactory;
 }
 
 void MahjongGameZone::AddListeners()
@@ -81,6 +84,8 @@ Task<> MahjongGameZone::MapLoaded(Vector2Int size)
         co_return;
     CreateBoard(size);
     CreateLayers();
+    // Their items are made ahead, a share of each frame, so that the frame that puts them out does not stall.
+    co_await PrepareButtons();
 
     // Lets the map's other listeners prepare its tiles first.
     co_await Wait::NextFrame(superseded);
@@ -141,6 +146,19 @@ void MahjongGameZone::CreateButtons()
     std::ranges::stable_sort(tiles, {}, DrawingRank);
     for (const DominoPtr& tile : tiles)
         AddDominoButton(tile, false);
+}
+
+Task<> MahjongGameZone::PrepareButtons()
+{
+    std::map<std::string, int> faces;
+    for (const DominoPtr& tile : Rules().Dominoes()) {
+        if (const auto face = m_GraphicsFactory->GetIcon(*tile))
+            ++faces[face->Template];
+    }
+    std::vector<Task<>> making{Prepare(m_Domino, static_cast<int>(Rules().Dominoes().size()))};
+    for (const auto& [face, count] : faces)
+        making.push_back(Prepare(SceneTemplate(face), count));
+    co_await WhenAll(std::move(making));
 }
 
 void MahjongGameZone::UpdateMap()

@@ -8,6 +8,8 @@
 
 namespace Features::MahjongGame {
 
+class IMahjongGameGraphicsFactory;
+
 /// Shows the board: one button per tile, on a grid of cells, with one parent per layer.
 class MahjongGameZone : public Component {
     Q_OBJECT
@@ -23,7 +25,8 @@ public:
     /// With the zone's own list, when a new board has its buttons.
     Event<DominoButtonList> OnAllDominoesSpawned;
 
-    void Construct(IMahjongService& mahjongService, IMahjongGameSystem& mahjongGameSystem);
+    void Construct(IMahjongService& mahjongService, IMahjongGameSystem& mahjongGameSystem,
+        IMahjongGameGraphicsFactory& graphicsFactory);
 
     /// The buttons on the board, in the order of their creation. Whoever takes one away removes it from here.
     DominoButtonList& DominoButtons();
@@ -57,6 +60,8 @@ protected:
     /// The subscriptions end with the zone.
     virtual void AddListeners();
     virtual Task<> MapLoaded(Vector2Int size);
+    /// Has the items of the map's buttons and faces made ahead.
+    Task<> PrepareButtons();
     /// Makes the cells as large as lets the tiles fit, and centres the tiles.
     virtual void CreateBoard(Vector2Int size);
     virtual void UpdateMap();
@@ -76,6 +81,7 @@ private:
 
     IMahjongService* m_MahjongService = nullptr;
     IMahjongGameSystem* m_MahjongGameSystem = nullptr;
+    IMahjongGameGraphicsFactory* m_GraphicsFactory = nullptr;
     std::map<Vector2Int, SceneObject> m_Cells;
     std::vector<SceneObject> m_LayerParents;
     DominoButtonList m_DominoButtons;
