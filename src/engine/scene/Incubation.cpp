@@ -53,8 +53,14 @@ Incubation::Incubation(Lifecycle& life) : m_Life(life)
 Incubation::~Incubation()
 {
     // What is still being made goes while the engine that makes it is there.
+    Abandon();
+}
+
+void Incubation::Abandon()
+{
     EndLifetime();
     m_Prepared.clear();
+    m_Declared.clear();
 }
 
 void Incubation::Run()
@@ -123,7 +129,7 @@ Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent, 
 
 Task<> Incubation::Prepare(SceneTemplate source, int count)
 {
-    if (source.Key().empty())
+    if (source.Key().empty() || HasEnded())
         co_return;
     Stock& stock = m_Prepared[source.Key()];
     std::vector<Task<IncubatedItems>> making;

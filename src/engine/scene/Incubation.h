@@ -38,6 +38,9 @@ public:
     explicit Incubation(Lifecycle& life);
     ~Incubation() override;
 
+    /// Drops what is being made and what was made ahead, and makes nothing ahead any more: the stage is ending.
+    void Abandon();
+
     /// Makes a share of what is waiting. Once a frame.
     void Run();
 

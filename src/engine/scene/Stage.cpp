@@ -201,8 +201,8 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
 Stage::~Stage()
 {
     EndLifetime();
-    // Before anything that the items being made may refer to.
-    m_Incubation.reset();
+    // Before anything that the items being made may refer to. What is destroyed after may still instantiate.
+    m_Incubation->Abandon();
     // The scene first, then the survivors, newest first.
     const SceneObject canvas = m_Canvas;
     for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
