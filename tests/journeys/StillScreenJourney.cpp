@@ -1,3 +1,4 @@
+#include "engine/core/Wait.h"
 #include "engine/scene/Stage.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -9,6 +10,10 @@
 
 namespace Testing {
 namespace {
+
+/// Of the 600 steps that 10 s at 60 frames a second would take, the most that a window's loop takes for a still screen:
+/// the checks and countdowns on the frame time's quarters of a second, and the few that wait by the real clock.
+constexpr int RestingSteps = 200;
 
 /// A screen left alone asks for no frame: nothing on it moves, so nothing needs drawing.
 class StillScreenJourney : public Journey {
@@ -48,6 +53,46 @@ protected:
         }
         return drawn;
     }
+
+    struct Counted {
+        int Steps = 0;
+        int Drawn = 0;
+    };
+
+    /// Runs the game for a time of its clock as a window's frame loop does: a frame at a time while something asks for
+    /// frames, and else straight on to the time when something is due, with the rest before that frame. Draws what asks
+    /// to be drawn, and counts the steps and the drawings.
+    Counted RunAsAWindowDoes(double seconds)
+    {
+        Stage& stage = Stage::Current();
+        Runtime& runtime = Runtime::Current();
+        stage.Grab();
+        Counted counted;
+        const double end = Clock.RealSeconds + seconds;
+        for (Runtime::Due due = runtime.NextStep();; due = runtime.NextStep()) {
+            // The window's timer counts whole milliseconds, and comes no sooner than it was asked.
+            const double elapsed = due.NextFrame
+                ? FrameSeconds
+                : std::max(std::ceil((due.RealTime - Clock.RealSeconds) * 1000) / 1000, FrameSeconds);
+            if (Clock.RealSeconds + elapsed > end)
+                return counted;
+            const long long requests = stage.FrameRequests();
+            Clock.Advance(elapsed);
+            runtime.Rest(elapsed - FrameSeconds);
+            runtime.Step(FrameSeconds);
+            ++counted.Steps;
+            if (stage.FrameRequests() != requests) {
+                stage.Grab();
+                ++counted.Drawn;
+            }
+        }
+    }
+
+    static std::string WhatKeepsTheFramesComing()
+    {
+        return "Asked by " + Runtime::Current().FrameRequester() + "\nWaiting:\n"
+            + Strings::Join("\n", Detail::DescribePendingWaits());
+    }
 };
 
 TEST_F(StillScreenJourney, AStillBoardAsksForNoFrame)
@@ -56,6 +101,9 @@ TEST_F(StillScreenJourney, AStillBoardAsksForNoFrame)
     UntilBoardReady(*this);
     Wait(1);
     EXPECT_EQ(FrameRequestsOver(5), 0);
+    const Counted still = RunAsAWindowDoes(10);
+    EXPECT_EQ(still.Drawn, 0);
+    EXPECT_LE(still.Steps, RestingSteps) << WhatKeepsTheFramesComing();
 
     // It asks again as soon as something moves.
     TapTile(*this, FreeTiles(*this).front());
@@ -68,6 +116,9 @@ TEST_F(StillScreenJourney, AStillLobbyAsksForNoFrame)
     // The lobby's opening, the bird's arrival and the scenery have come to rest.
     Wait(6);
     EXPECT_EQ(FrameRequestsOver(5), 0);
+    const Counted still = RunAsAWindowDoes(10);
+    EXPECT_EQ(still.Drawn, 0);
+    EXPECT_LE(still.Steps, RestingSteps) << WhatKeepsTheFramesComing();
 
     Drag({700, 1000}, {300, 1000});
     EXPECT_GT(FrameRequestsOver(0.2), 0);
@@ -84,6 +135,11 @@ TEST_F(StillScreenJourney, ALobbyOfCountdownsIsDrawnOnceASecond)
     const int drawn = FramesDrawnOf(10 * 60);
     EXPECT_GE(drawn, 9) << "The countdowns stood still";
     EXPECT_LE(drawn, 11);
+
+    const Counted resting = RunAsAWindowDoes(10);
+    EXPECT_GE(resting.Drawn, 9) << "The countdowns stood still";
+    EXPECT_LE(resting.Drawn, 11);
+    EXPECT_LE(resting.Steps, RestingSteps) << WhatKeepsTheFramesComing();
 }
 
 } // namespace

@@ -78,10 +78,10 @@ private:
     int m_FramesDrawn = 0;
 };
 
+/// A wait that lets the frame loop rest, as a player's screen does.
 Task<> UntilReal(double seconds)
 {
-    const double end = Time::Real() + seconds;
-    co_await Wait::Until([end] { return Time::Real() >= end; });
+    co_await Wait::RealSeconds(seconds);
 }
 
 /// The environment variable in which the bench hands a step the moment it was started, on the steady clock.
@@ -108,15 +108,20 @@ Ref<MahjongGameZone> ShownBoard()
     return SceneObject(&Stage::Current().Canvas()).GetInChildren<MahjongGameZone>(Inactive::Skip);
 }
 
-/// The processor's share, in per cent of one core, and the frames drawn, while the screen is left alone.
+/// The processor's share, in per cent of one core, the frames drawn, the game's steps and the frame loop's wake-ups
+/// from a rest, while the screen is left alone. The counts do not depend on how busy the machine is.
 Task<> WatchStill(WindowPlayer& player, std::string name, double settlingSeconds)
 {
     co_await UntilReal(settlingSeconds);
     const double processor = ProcessorSeconds();
     const int frames = player.FramesDrawn();
+    const long long steps = Time::FrameCount();
+    const long long wakeUps = Application::WakeUps();
     co_await UntilReal(IdleSeconds);
     Print(name + "_cpu_percent", (ProcessorSeconds() - processor) / IdleSeconds * 100);
     Print(name + "_frames", player.FramesDrawn() - frames);
+    Print(name + "_steps", static_cast<double>(Time::FrameCount() - steps));
+    Print(name + "_wakeups", static_cast<double>(Application::WakeUps() - wakeUps));
 }
 
 // What a player does as soon as they see the board: tap a tile, again and again, until the board takes one.

@@ -1,9 +1,12 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/RunLogged.h"
+#include "engine/core/ScopeGuard.h"
 #include "engine/core/Task.h"
 #include "engine/core/Wait.h"
 
+#include <cmath>
 #include <mutex>
 
 namespace Engine {
@@ -15,8 +18,38 @@ class PostedCalls {
 public:
     void Add(std::function<void()> function)
     {
+        std::function<void()> wakeUp;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Calls.push_back(std::move(function));
+            if (m_Calls.size() == 1)
+                wakeUp = m_WakeUp;
+        }
+        if (wakeUp)
+            wakeUp();
+    }
+
+    bool IsEmpty()
+    {
         const std::scoped_lock lock(m_Mutex);
-        m_Calls.push_back(std::move(function));
+        return m_Calls.empty();
+    }
+
+    void SetWakeUp(std::function<void()> wakeUp)
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_WakeUp = std::move(wakeUp);
+    }
+
+    void WakeUp()
+    {
+        std::function<void()> wakeUp;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            wakeUp = m_WakeUp;
+        }
+        if (wakeUp)
+            wakeUp();
     }
 
     std::vector<std::function<void()>> Take()
@@ -28,6 +61,7 @@ public:
 private:
     std::mutex m_Mutex;
     std::vector<std::function<void()>> m_Calls;
+    std::function<void()> m_WakeUp;
 };
 
 // Neither list is ever destroyed: destructors that run at exit may still use them.
@@ -94,15 +128,27 @@ bool Runtime::Exists()
     return g_Current != nullptr;
 }
 
+void Runtime::Rest(double seconds)
+{
+    m_Now += std::max(seconds, 0.0) * m_Scale;
+}
+
 void Runtime::Step(double seconds)
 {
     ++m_FrameCount;
     m_UnscaledDelta = seconds;
     m_Delta = seconds * m_Scale;
     m_Now += m_Delta;
+    m_IsFrameRequested = false;
+    m_IsStepping = true;
+    const ScopeGuard stepped([this] { m_IsStepping = false; });
 
-    for (const auto& call : Posted().Take())
+    // What a posted call does is seen by the conditions of the next frame.
+    for (const auto& call : Posted().Take()) {
         RunLogged(call);
+        m_IsFrameRequested = true;
+        m_FrameRequester = std::source_location::current();
+    }
     OnFrameStart.SafeInvoke();
     OnUpdate.SafeInvoke();
     Detail::PollFrameWaits();
@@ -114,6 +160,50 @@ void Runtime::Step(double seconds)
 void Runtime::Post(std::function<void()> function)
 {
     Posted().Add(std::move(function));
+}
+
+Runtime::Due Runtime::NextStep() const
+{
+    const Detail::WaitsDue waits = Detail::PendingWaitsDue();
+    Due due;
+    due.NextFrame = m_IsFrameRequested || waits.NextFrame || !Posted().IsEmpty();
+    due.RealTime = waits.RealTime;
+    if (waits.Conditions) {
+        // On the frame time's quarters of a second, where countdowns and checks made so often wake too.
+        const double poll = Wait::ConditionPollSeconds;
+        const double untilPoll = std::floor(m_Now / poll + 1) * poll - m_Now;
+        due.RealTime = std::min(due.RealTime, Time::Real() + (m_Scale > 0 ? untilPoll / m_Scale : poll));
+    }
+    return due;
+}
+
+std::string Runtime::FrameRequester() const
+{
+    if (!m_IsFrameRequested)
+        return {};
+    const std::string_view file = m_FrameRequester.file_name();
+    const auto source = file.find("src/");
+    return Format("{0}:{1}", source == std::string_view::npos ? file : file.substr(source), m_FrameRequester.line());
+}
+
+void Runtime::RequestFrame(std::source_location where)
+{
+    if (!g_Current)
+        return;
+    g_Current->m_FrameRequester = where;
+    const bool wasRequested = std::exchange(g_Current->m_IsFrameRequested, true);
+    if (!g_Current->m_IsStepping && !wasRequested)
+        Posted().WakeUp();
+}
+
+void Runtime::SetWakeUp(std::function<void()> wakeUp)
+{
+    Posted().SetWakeUp(std::move(wakeUp));
+}
+
+bool Runtime::IsStepping()
+{
+    return g_Current && g_Current->m_IsStepping;
 }
 
 void Runtime::DestroyFlows()

@@ -4,8 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 
+#include <atomic>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <source_location>
+#include <string>
 
 namespace Engine {
 
@@ -25,9 +29,31 @@ public:
     /// Runs one frame that is `seconds` after the last: posted calls, `OnFrameStart`, `OnUpdate`, due waits,
     /// `OnLateUpdate`, end-of-frame waits, `OnFrameEnd`. It does not move the clock.
     void Step(double seconds);
+    /// Moves the frame time on by a rest of the frame loop (see `NextStep`), in which no frame ran: waits for
+    /// seconds see it, while what moves by the frames' deltas, as tweens and animations, goes on from where it was.
+    void Rest(double seconds);
 
     /// Runs a function on the main thread, early in the next frame. Safe from any thread.
     static void Post(std::function<void()> function);
+
+    /// When the frame loop must run its next step, by what the last one left. Until then nothing moves and nothing
+    /// is due, so a loop may rest: it wakes for input, for `Post` and for `RequestFrame` (see `SetWakeUp`).
+    struct Due {
+        /// Something moves or counts frames: the next frame, at the frame rate.
+        bool NextFrame = false;
+        /// The time on the real clock at which the next step is due; infinity when nothing is.
+        double RealTime = std::numeric_limits<double>::infinity();
+    };
+    Due NextStep() const;
+
+    /// Asks for the next frame. What moves asks in every frame in which it still moves; between frames, as a tap
+    /// or the window asks, this wakes a resting loop.
+    static void RequestFrame(std::source_location where = std::source_location::current());
+    /// Where the last frame was asked for, for the console and the log; empty when nothing asked.
+    std::string FrameRequester() const;
+    /// Wakes a resting loop, from any thread, when a step may be due sooner than it planned. The loop sets it.
+    static void SetWakeUp(std::function<void()> wakeUp);
+    static bool IsStepping();
 
     /// Destroys every waiting flow. An application does this first when it shuts down, so that the flows'
     /// guards still find the services they use.
@@ -42,6 +68,9 @@ private:
     friend class Time;
 
     IClock& m_Clock;
+    bool m_IsStepping = false;
+    bool m_IsFrameRequested = false;
+    std::source_location m_FrameRequester;
     double m_Scale = 1;
     double m_Delta = 0;
     double m_UnscaledDelta = 0;

@@ -50,7 +50,7 @@ public:
 /// Time as the running application sees it. Game rules take the date from `IAppTimeService` instead.
 class Time {
 public:
-    /// Scaled seconds of the current frame, and of all frames so far.
+    /// Scaled seconds of the current frame, and of all frames and rests of the frame loop so far.
     static float Delta();
     static double Now();
     static float UnscaledDelta();

@@ -1,5 +1,6 @@
 #include "engine/core/Wait.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
 
 #include <cmath>
@@ -10,10 +11,23 @@ namespace {
 /// Keeps sums of frame times from missing a deadline by a rounding error.
 constexpr double TimeTolerance = 1e-6;
 
+/// What a wait is waiting for, so that the frame loop knows when it must next be tested.
+enum class WaitKind {
+    Frames,
+    Condition,
+    /// Until `At` on the frame clock.
+    FrameTime,
+    /// Until `At` on the real clock.
+    RealTime,
+};
+
 struct PendingWait : Detail::TaskState {
     std::function<bool()> IsDue;
     CancellationToken Token;
     long long FirstFrame = 0;
+    WaitKind Kind = WaitKind::Frames;
+    double At = 0;
+    std::source_location Where;
 
     void Poll()
     {
@@ -37,33 +51,85 @@ struct PendingWait : Detail::TaskState {
 
 class WaitList {
 public:
-    Task<> Add(std::function<bool()> isDue, CancellationToken token, long long firstFrame)
+    Task<> Add(std::shared_ptr<PendingWait> wait)
     {
-        const auto wait = std::make_shared<PendingWait>();
-        wait->IsDue = std::move(isDue);
-        wait->Token = std::move(token);
-        wait->FirstFrame = firstFrame;
         m_Waits.push_back(wait);
-        return Task<>(wait);
+        // Made between frames, by a tap or a call from the window, it must not wait for whatever wakes the loop next.
+        if (!Runtime::IsStepping())
+            Runtime::RequestFrame();
+        return Task<>(std::move(wait));
     }
 
     void Poll()
     {
         // Resumed flows add waits; those are first tested in the next poll.
         const auto frame = Time::FrameCount();
+        m_HasEnded = false;
         for (std::size_t i = 0, count = m_Waits.size(); i < count; ++i) {
             const auto wait = m_Waits[i].lock();
             if (!wait || wait->FirstFrame > frame)
                 continue;
             wait->Poll();
-            if (wait->IsCompleted())
+            if (wait->IsCompleted()) {
                 m_Waits[i].reset();
+                m_HasEnded = true;
+                m_LastEnded = wait->Where;
+            }
         }
         std::erase_if(m_Waits, [](const auto& wait) { return wait.expired(); });
     }
 
+    void AddDue(Detail::WaitsDue& due) const
+    {
+        // A condition begun in this frame is first tested in the next, after the rest of this frame has run.
+        bool isConditionNew = false;
+        const auto frame = Time::FrameCount();
+        for (const auto& weak : m_Waits) {
+            const auto wait = weak.lock();
+            if (!wait || wait->IsCompleted())
+                continue;
+            if (wait->Token.IsCancellationRequested()) {
+                due.NextFrame = true;
+                continue;
+            }
+            switch (wait->Kind) {
+            case WaitKind::Frames: due.NextFrame = true; break;
+            case WaitKind::Condition:
+                due.Conditions = true;
+                isConditionNew |= wait->FirstFrame > frame;
+                break;
+            case WaitKind::FrameTime:
+                if (Time::Scale() > 0)
+                    due.RealTime = std::min(due.RealTime, Time::Real() + (wait->At - Time::Now()) / Time::Scale());
+                break;
+            case WaitKind::RealTime: due.RealTime = std::min(due.RealTime, wait->At); break;
+            }
+        }
+        due.NextFrame |= isConditionNew;
+    }
+
+    void Describe(std::vector<std::string>& lines) const
+    {
+        static constexpr std::string_view Kinds[] = {"frames", "condition", "seconds", "real seconds"};
+        for (const auto& weak : m_Waits) {
+            if (const auto wait = weak.lock(); wait && !wait->IsCompleted())
+                lines.push_back(Place(wait->Where) + " " + std::string(Kinds[static_cast<int>(wait->Kind)]));
+        }
+        if (m_HasEnded)
+            lines.push_back(Place(m_LastEnded) + " ended in the last frame");
+    }
+
 private:
+    static std::string Place(const std::source_location& where)
+    {
+        const std::string_view file = where.file_name();
+        const auto source = file.find("src/");
+        return Format("{0}:{1}", source == std::string_view::npos ? file : file.substr(source), where.line());
+    }
+
     std::vector<std::weak_ptr<PendingWait>> m_Waits;
+    bool m_HasEnded = false;
+    std::source_location m_LastEnded;
 };
 
 struct WaitLists {
@@ -71,9 +137,17 @@ struct WaitLists {
     WaitList EndOfFrame;
 };
 
-Task<> FromNextFrame(std::function<bool()> isDue, CancellationToken token)
+Task<> FromNextFrame(std::function<bool()> isDue, CancellationToken token, WaitKind kind, double at = 0,
+    std::source_location where = std::source_location::current())
 {
-    return Static<WaitLists>().Frame.Add(std::move(isDue), std::move(token), Time::FrameCount() + 1);
+    const auto wait = std::make_shared<PendingWait>();
+    wait->IsDue = std::move(isDue);
+    wait->Token = std::move(token);
+    wait->FirstFrame = Time::FrameCount() + 1;
+    wait->Kind = kind;
+    wait->At = at;
+    wait->Where = where;
+    return Static<WaitLists>().Frame.Add(wait);
 }
 
 } // namespace
@@ -88,49 +162,75 @@ void Detail::PollEndOfFrameWaits()
     Static<WaitLists>().EndOfFrame.Poll();
 }
 
-Task<> Wait::NextFrame(CancellationToken token)
+Detail::WaitsDue Detail::PendingWaitsDue()
 {
-    return Frames(1, std::move(token));
+    WaitsDue due;
+    Static<WaitLists>().Frame.AddDue(due);
+    Static<WaitLists>().EndOfFrame.AddDue(due);
+    return due;
 }
 
-Task<> Wait::Frames(int count, CancellationToken token)
+std::vector<std::string> Detail::DescribePendingWaits()
 {
-    return FromNextFrame([due = Time::FrameCount() + count] { return Time::FrameCount() >= due; }, std::move(token));
+    std::vector<std::string> lines;
+    Static<WaitLists>().Frame.Describe(lines);
+    Static<WaitLists>().EndOfFrame.Describe(lines);
+    return lines;
+}
+
+Task<> Wait::NextFrame(CancellationToken token, std::source_location where)
+{
+    return Frames(1, std::move(token), where);
+}
+
+Task<> Wait::Frames(int count, CancellationToken token, std::source_location where)
+{
+    return FromNextFrame([due = Time::FrameCount() + count] { return Time::FrameCount() >= due; }, std::move(token),
+        WaitKind::Frames, 0, where);
 }
 
 Task<> Wait::EndOfFrame()
 {
-    return Static<WaitLists>().EndOfFrame.Add([] { return true; }, {}, 0);
+    const auto wait = std::make_shared<PendingWait>();
+    wait->IsDue = [] { return true; };
+    return Static<WaitLists>().EndOfFrame.Add(wait);
 }
+
+namespace {
+
+Task<> UntilFrameTime(double due, CancellationToken token)
+{
+    return FromNextFrame([due] { return Time::Now() >= due; }, std::move(token), WaitKind::FrameTime, due);
+}
+
+} // namespace
 
 Task<> Wait::Seconds(double seconds, CancellationToken token)
 {
-    return FromNextFrame(
-        [due = Time::Now() + seconds - TimeTolerance] { return Time::Now() >= due; }, std::move(token));
+    return UntilFrameTime(Time::Now() + seconds - TimeTolerance, std::move(token));
 }
 
 Task<> Wait::RealSeconds(double seconds, CancellationToken token)
 {
-    return FromNextFrame(
-        [due = Time::Real() + seconds - TimeTolerance] { return Time::Real() >= due; }, std::move(token));
+    const double due = Time::Real() + seconds - TimeTolerance;
+    return FromNextFrame([due] { return Time::Real() >= due; }, std::move(token), WaitKind::RealTime, due);
 }
 
 Task<> Wait::NextWholeSecond(CancellationToken token)
 {
-    return FromNextFrame(
-        [due = std::floor(Time::Now()) + 1 - TimeTolerance] { return Time::Now() >= due; }, std::move(token));
+    return UntilFrameTime(std::floor(Time::Now()) + 1 - TimeTolerance, std::move(token));
 }
 
-Task<> Wait::Until(std::function<bool()> condition, CancellationToken token)
+Task<> Wait::Until(std::function<bool()> condition, CancellationToken token, std::source_location where)
 {
     if (!token.IsCancellationRequested() && condition())
         return {};
-    return FromNextFrame(std::move(condition), std::move(token));
+    return FromNextFrame(std::move(condition), std::move(token), WaitKind::Condition, 0, where);
 }
 
-Task<> Wait::While(std::function<bool()> condition, CancellationToken token)
+Task<> Wait::While(std::function<bool()> condition, CancellationToken token, std::source_location where)
 {
-    return Until([condition = std::move(condition)] { return !condition(); }, std::move(token));
+    return Until([condition = std::move(condition)] { return !condition(); }, std::move(token), where);
 }
 
 Task<> AsyncUtils::WaitUntil(std::function<bool()> predicate, int sleepMilliseconds)

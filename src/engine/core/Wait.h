@@ -3,6 +3,8 @@
 #include "engine/core/Task.h"
 
 #include <any>
+#include <limits>
+#include <source_location>
 
 namespace Engine {
 
@@ -10,8 +12,9 @@ namespace Engine {
 /// A wait that nobody holds any more is forgotten, so a condition is never tested after its flow has gone.
 namespace Wait {
 
-Task<> NextFrame(CancellationToken token = {});
-Task<> Frames(int count, CancellationToken token = {});
+Task<> NextFrame(CancellationToken token = {}, std::source_location where = std::source_location::current());
+/// Counts frames, so the frame loop steps at its rate until they have passed.
+Task<> Frames(int count, CancellationToken token = {}, std::source_location where = std::source_location::current());
 Task<> EndOfFrame();
 /// Scaled frame time; at least one frame.
 Task<> Seconds(double seconds, CancellationToken token = {});
@@ -20,9 +23,16 @@ Task<> RealSeconds(double seconds, CancellationToken token = {});
 /// Until the frame time passes its next whole second: countdowns that wait so change in the same frame, and a screen
 /// with several of them is drawn once a second rather than once for each.
 Task<> NextWholeSecond(CancellationToken token = {});
-/// Tests the condition at once, then every frame.
-Task<> Until(std::function<bool()> condition, CancellationToken token = {});
-Task<> While(std::function<bool()> condition, CancellationToken token = {});
+/// Tests the condition at once, then every frame. A frame loop that rests tests it a few times a second (see
+/// `ConditionPollSeconds`), so what it waits for had better come with a frame of its own: a tap, a motion, an event.
+Task<> Until(std::function<bool()> condition, CancellationToken token = {},
+    std::source_location where = std::source_location::current());
+Task<> While(std::function<bool()> condition, CancellationToken token = {},
+    std::source_location where = std::source_location::current());
+
+/// How often a frame loop that rests still tests the conditions that flows wait for: what they read may change
+/// beside the frames, as the real clock or a file.
+constexpr double ConditionPollSeconds = 0.25;
 
 } // namespace Wait
 
@@ -103,6 +113,19 @@ private:
 namespace Detail {
 void PollFrameWaits();
 void PollEndOfFrameWaits();
+
+/// What the waits ask of the next step, as the frame loop plans it.
+struct WaitsDue {
+    /// A wait counts frames, or has a cancelled token, which it notices in the next.
+    bool NextFrame = false;
+    /// Some flow waits for a condition.
+    bool Conditions = false;
+    /// The earliest time on the real clock at which a wait for seconds ends.
+    double RealTime = std::numeric_limits<double>::infinity();
+};
+WaitsDue PendingWaitsDue();
+/// The places in the code of the waits that keep the frame loop going, for the console and the log.
+std::vector<std::string> DescribePendingWaits();
 } // namespace Detail
 
 } // namespace Engine

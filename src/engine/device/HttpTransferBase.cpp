@@ -49,6 +49,8 @@ void HttpTransferBase::Poll()
 {
     if (m_IsDone)
         return;
+    // A transfer is looked at every frame until it ends.
+    Runtime::RequestFrame();
     if (!Network::IsOnline())
         return Fail(HttpResult::ConnectionError, "No internet connection");
     if (!m_StartedAt)

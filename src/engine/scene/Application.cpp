@@ -1,6 +1,7 @@
 #include "engine/scene/Application.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/ScopeGuard.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/AppState.h"
 #include "engine/scene/Scenes.h"
@@ -12,10 +13,15 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -26,17 +32,70 @@ constexpr double LongestFrame = 0.25;
 constexpr int BackgroundFrameRate = 4;
 
 volatile std::sig_atomic_t g_IsToldToEnd = 0;
+/// Written to by the handler of a signal, so that a resting frame loop wakes to end.
+int g_TerminationPipe[2] = {-1, -1};
 
 void ListenForTermination()
 {
+    if (g_TerminationPipe[0] < 0 && pipe2(g_TerminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        g_TerminationPipe[0] = g_TerminationPipe[1] = -1;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         // A second signal ends the process even if the game hangs.
         std::signal(signal, [](int received) {
             g_IsToldToEnd = 1;
+            if (g_TerminationPipe[1] >= 0) [[maybe_unused]]
+                const auto written = write(g_TerminationPipe[1], "x", 1);
             std::signal(received, SIG_DFL);
         });
     }
 }
+
+/// Wakes the frame loop while it rests: at any event in the window or from the system, which may change what the game
+/// sees, and at `Runtime::RequestFrame` and `Runtime::Post`, from any thread. It is never destroyed: a thread may still
+/// post to it as a run ends.
+class LoopWaker final : public QObject {
+public:
+    static LoopWaker& Instance()
+    {
+        static auto& waker = *new LoopWaker;
+        return waker;
+    }
+
+    static constexpr auto WakeEvent = static_cast<QEvent::Type>(QEvent::User + 17);
+
+    /// On the main thread, while a loop runs.
+    std::function<void()> OnWake;
+    /// The loop's own timer, whose events are no news.
+    const QObject* Timer = nullptr;
+    bool IsResting = false;
+    long long WakeUps = 0;
+
+    void WakeFromAnyThread() { QCoreApplication::postEvent(this, new QEvent(WakeEvent)); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != WakeEvent)
+            return QObject::event(event);
+        Wake();
+        return true;
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (IsResting && receiver != Timer && receiver != this && event->type() != QEvent::DeferredDelete)
+            Wake();
+        return false;
+    }
+
+private:
+    void Wake()
+    {
+        IsResting = false;
+        if (OnWake)
+            OnWake();
+    }
+};
 
 QIcon WindowIcon()
 {
@@ -99,20 +158,68 @@ void Application::Run()
     QEventLoop loop;
     QTimer frames;
     double lastFrame = Time::Real();
+    bool isResting = false;
+    LoopWaker& waker = LoopWaker::Instance();
 
-    // Qt draws only when something has changed, so an idle frame costs next to nothing.
+    // The next step comes a frame after the last at the soonest, and then at `at`.
+    const auto plan = [&](double at) {
+        at = std::max(at, lastFrame + FrameMilliseconds() / 1000.0);
+        const int milliseconds = static_cast<int>(std::clamp(std::ceil((at - Time::Real()) * 1000), 0.0, 3600e3));
+        if (!frames.isActive() || frames.remainingTime() > milliseconds)
+            frames.start(milliseconds);
+    };
+
+    // The loop steps at the frame rate while anything moves or counts frames, and rests otherwise: until a wait for
+    // seconds ends, a few times a second while flows wait for conditions, or until an event. Qt draws only what has
+    // changed, so a frame in which nothing did costs little, but each still wakes the process.
     frames.setTimerType(Qt::PreciseTimer);
+    frames.setSingleShot(true);
     frames.callOnTimeout([&] {
         const double now = Time::Real();
-        Step(std::min(now - std::exchange(lastFrame, now), LongestFrame));
+        const double elapsed = now - std::exchange(lastFrame, now);
+        if (isResting) {
+            ++waker.WakeUps;
+            // Nothing moved during the rest: what a tap started just now goes on from its first frame.
+            const double frame = std::min(elapsed, FrameMilliseconds() / 1000.0);
+            m_Runtime.Rest(elapsed - frame);
+            Step(frame);
+        } else {
+            Step(std::min(elapsed, LongestFrame));
+        }
         m_Stage->DrawIfChanged();
         if (g_IsToldToEnd || !window.isVisible() || AppState::Current().IsQuitting() || m_Stage->SceneName().empty())
             loop.quit();
-        if (frames.interval() != FrameMilliseconds())
-            frames.setInterval(FrameMilliseconds());
+
+        const Runtime::Due due = m_Runtime.NextStep();
+        isResting = !due.NextFrame && !Screen::Current().IsHurried();
+        waker.IsResting = isResting;
+        if (!isResting)
+            plan(0);
+        else if (std::isfinite(due.RealTime))
+            plan(due.RealTime);
+    });
+    waker.Timer = &frames;
+    waker.OnWake = [&] { plan(0); };
+    Runtime::SetWakeUp([&waker] { waker.WakeFromAnyThread(); });
+    QCoreApplication::instance()->installEventFilter(&waker);
+    const ScopeGuard stopWaking([&waker] {
+        Runtime::SetWakeUp({});
+        QCoreApplication::instance()->removeEventFilter(&waker);
+        waker.OnWake = {};
+        waker.Timer = nullptr;
+        waker.IsResting = false;
     });
 
     ListenForTermination();
+    std::optional<QSocketNotifier> termination;
+    if (g_TerminationPipe[0] >= 0) {
+        termination.emplace(g_TerminationPipe[0], QSocketNotifier::Read);
+        QObject::connect(&*termination, &QSocketNotifier::activated, &loop, [] {
+            char drained[16];
+            while (read(g_TerminationPipe[0], drained, sizeof drained) > 0) {
+            }
+        });
+    }
     ReportState(window, loop);
     Show(window);
     // The first frame makes the first scene, which has nothing to wait for.
@@ -136,6 +243,11 @@ void Application::RunWithoutWindow(const std::function<bool()>& done)
         Step(std::min(now - std::exchange(lastFrame, now), LongestFrame));
     }
     EnterBackground();
+}
+
+long long Application::WakeUps()
+{
+    return LoopWaker::Instance().WakeUps;
 }
 
 void Application::EnterBackground()

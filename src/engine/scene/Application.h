@@ -36,6 +36,9 @@ public:
     /// told to end: for a process that works through a task of its own rather than a player's.
     void RunWithoutWindow(const std::function<bool()>& done);
 
+    /// How often the frame loop of `Run` woke from a rest, for an event or a due time, in this process.
+    static long long WakeUps();
+
     /// Both tell the game what a phone would: going to the background also takes the focus.
     static void EnterBackground();
     static void EnterForeground();

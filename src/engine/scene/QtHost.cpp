@@ -10,6 +10,7 @@
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QThread>
+#include <private/qabstractanimation_p.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -174,6 +175,15 @@ void QtHost::AdvanceAnimations(double seconds)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
     m_Parts->Driver.AdvanceBy(seconds);
+    if (RunningAnimations() > 0)
+        Runtime::RequestFrame();
+}
+
+int QtHost::RunningAnimations()
+{
+    auto* timer = QUnifiedTimer::instance(false);
+    // Less the one that keeps the driver going.
+    return timer ? std::max(timer->runningAnimationCount() - (g_Current ? 1 : 0), 0) : 0;
 }
 
 } // namespace Engine

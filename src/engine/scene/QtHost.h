@@ -28,8 +28,10 @@ public:
     bool IsOffscreen() const { return m_Renderer == Renderer::Offscreen; }
     std::string_view RendererName() const { return m_Renderer == Renderer::OpenGl ? "OpenGL" : "software"; }
 
-    /// Moves every QML animation and timer on. Nothing else does.
+    /// Moves every QML animation and timer on. Nothing else does. While any runs, it asks for the next frame.
     void AdvanceAnimations(double seconds);
+    /// The QML animations and timers that run, and Qt's other animations.
+    static int RunningAnimations();
 
 private:
     struct Parts;

@@ -121,6 +121,7 @@ protected:
             // Off screen the stage draws at its own frames anyway.
             if (!m_Stage.m_RenderControl) {
                 m_Stage.m_IsChanged = true;
+                Runtime::RequestFrame();
                 return true;
             }
             break;
@@ -184,8 +185,13 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     QObject::connect(m_Window.get(), &QWindow::screenChanged, m_Canvas, [this] { FitCanvas(); });
     const auto countRequest = [this] { ++m_FrameRequests; };
     if (m_RenderControl) {
-        QObject::connect(m_RenderControl.get(), &QQuickRenderControl::renderRequested, m_Canvas, countRequest);
-        QObject::connect(m_RenderControl.get(), &QQuickRenderControl::sceneChanged, m_Canvas, countRequest);
+        // A changed scene keeps the frames coming, as a window's request to be drawn does.
+        const auto request = [this] {
+            ++m_FrameRequests;
+            Runtime::RequestFrame();
+        };
+        QObject::connect(m_RenderControl.get(), &QQuickRenderControl::renderRequested, m_Canvas, request);
+        QObject::connect(m_RenderControl.get(), &QQuickRenderControl::sceneChanged, m_Canvas, request);
     } else {
         QObject::connect(m_Window.get(), &QQuickWindow::beforeRendering, m_Canvas, countRequest);
     }
@@ -317,8 +323,10 @@ void Stage::DrawIfChanged()
     // The frames' timer is not exact, and a frame that came a little early must not wait for the next.
     constexpr double Slack = 0.004;
     const double now = Time::Real();
-    if (!m_IsChanged || now - m_LastDrawn < 1.0 / Screen::Current().TargetFrameRate() - Slack)
+    if (!m_IsChanged)
         return;
+    if (now - m_LastDrawn < 1.0 / Screen::Current().TargetFrameRate() - Slack)
+        return Runtime::RequestFrame();
     m_IsChanged = false;
     m_LastDrawn = now;
     static_cast<GameWindow&>(*m_Window).Draw();

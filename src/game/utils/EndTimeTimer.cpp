@@ -1,5 +1,7 @@
 #include "game/utils/EndTimeTimer.h"
 
+#include "engine/core/WaitBeat.h"
+
 namespace Game::Utils {
 
 void EndTimeTimer::Launch(DateTime endTime, std::optional<TimeSpan> longest)
@@ -21,7 +23,7 @@ Task<> EndTimeTimer::Countdown(DateTime endTime, std::optional<TimeSpan> longest
             m_EndTime = endTime;
             OnEndMoved.SafeInvoke(endTime);
         }
-        co_await Wait::Seconds(m_CheckSeconds, token);
+        co_await Wait::NextMultipleOf(m_CheckSeconds, token);
     }
     if (!token.IsCancellationRequested())
         OnTimeEnded.SafeInvoke();

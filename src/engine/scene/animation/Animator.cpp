@@ -178,6 +178,8 @@ void Animator::Tick()
         || std::ranges::none_of(m_Layers, [](const auto& entry) { return entry.second.IsPlaying; })) {
         Runtime::Current().OnLateUpdate.Unsubscribe(this);
         m_IsTicking = false;
+    } else {
+        Runtime::RequestFrame();
     }
 }
 

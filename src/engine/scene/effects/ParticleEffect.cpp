@@ -176,6 +176,8 @@ void ParticleEffect::Tick()
     if (!IsPlaying()) {
         Rest();
         emit finished();
+    } else {
+        Runtime::RequestFrame();
     }
 }
 

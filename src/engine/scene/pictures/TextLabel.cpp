@@ -1,5 +1,6 @@
 #include "engine/scene/pictures/TextLabel.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/pictures/Markup.h"
 #include "engine/scene/pictures/RasterFiles.h"
@@ -13,6 +14,9 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +32,29 @@ constexpr qreal OutlineWidth = 0.075;
 constexpr qreal ShadowDrop = 0.06;
 constexpr qreal Overhang = 0.2;
 
+/// The outlines of the glyphs that labels have drawn, by font and glyph. The font library makes an outline anew at each
+/// call, and a countdown draws the same few digits every second.
+class GlyphOutlines {
+public:
+    QPainterPath Of(const QRawFont& font, quint32 glyph)
+    {
+        const std::scoped_lock lock(m_Mutex);
+        Key key{font.familyName(), font.styleName(), font.pixelSize(), font.weight(), font.style(),
+            font.hintingPreference(), glyph};
+        if (const auto found = m_Outlines.find(key); found != m_Outlines.end())
+            return found->second;
+        // Enough for the letters of a few screens in a few sizes.
+        if (m_Outlines.size() >= 8192)
+            m_Outlines.clear();
+        return m_Outlines.emplace(std::move(key), font.pathForGlyph(glyph)).first->second;
+    }
+
+private:
+    using Key = std::tuple<QString, QString, qreal, int, int, int, quint32>;
+    std::mutex m_Mutex;
+    std::map<Key, QPainterPath> m_Outlines;
+};
+
 struct Letters {
     QPainterPath Shape;
     bool HasEmoji = false; // they are bitmaps, and so no part of the shape
@@ -37,6 +64,7 @@ Letters LettersOf(const QTextLayout& layout)
 {
     Letters letters;
     letters.Shape.setFillRule(Qt::WindingFill);
+    auto& outlines = Static<GlyphOutlines>();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
         if (font.familyName().contains(u"Emoji")) {
@@ -46,7 +74,7 @@ Letters LettersOf(const QTextLayout& layout)
         const auto glyphs = run.glyphIndexes();
         const auto positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            letters.Shape.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+            letters.Shape.addPath(outlines.Of(font, glyphs[i]).translated(positions[i]));
     }
     return letters;
 }

@@ -33,6 +33,8 @@ private:
         });
         for (const auto& source : awaited)
             source.SetResult();
+        if (!Tweens.empty())
+            Runtime::RequestFrame();
     }
 };
 

@@ -178,9 +178,22 @@ Task<> GooglePubSubAnalyticsListener::SendEventsBackgroundWorker()
             ReportFailure("restoring", error);
             failed = true;
         }
-        if (!failed)
-            m_LastFailure.clear();
+        if (failed)
+            continue;
+        m_LastFailure.clear();
+        // Until the next event, or lines to restore once it can: a frame loop with nothing else to do may rest.
+        co_await Wait::Until([this] { return !m_Enabled || HasWork(); });
     }
+}
+
+bool GooglePubSubAnalyticsListener::HasWork()
+{
+    {
+        const std::scoped_lock lock(m_QueueLock);
+        if (!m_EventsQueue.empty())
+            return true;
+    }
+    return m_MayHaveLinesToRestore && HasInternet();
 }
 
 Task<> GooglePubSubAnalyticsListener::SendCurrentQueue()

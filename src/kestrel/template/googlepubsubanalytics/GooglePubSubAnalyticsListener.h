@@ -75,6 +75,8 @@ private:
     Task<> RestoreChunkFromFile();
     Task<> RestoreChunk(int count);
     bool IsRestoreNotPossible();
+    /// Events wait to be sent, or lines to be restored while there is a network.
+    bool HasWork();
     Task<std::vector<RestorationLine>> ReadLastLines(int count);
     Task<HttpResult> SendEventToPubSub(std::vector<std::string> lines, bool restored);
     /// Logs a failure of the loop once, until a pass goes through.

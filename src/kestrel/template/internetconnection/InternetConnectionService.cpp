@@ -1,5 +1,7 @@
 #include "kestrel/template/internetconnection/InternetConnectionService.h"
 
+#include "engine/core/WaitBeat.h"
+
 #include "engine/core/Resources.h"
 #include "engine/device/Settings.h"
 
@@ -29,7 +31,7 @@ Task<> InternetConnectionService::WatchReachability()
             OnConnectionStatusesChanged.SafeInvoke(IsReachable(), m_GooglePingTime > 0);
             OnInternetConnectionStateChanged.SafeInvoke(HasAccessToInternet());
         }
-        co_await Wait::Seconds(InternetReachabilityCheckDelay);
+        co_await Wait::NextMultipleOf(InternetReachabilityCheckDelay);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Input.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestrel::Template::PerformanceMonitoring {
@@ -94,11 +95,33 @@ int ScreenTouchMonitor::Bucket(int spikes)
 
 Task<> ScreenTouchMonitor::AsyncUpdate()
 {
-    while (true) {
+    const auto reading = [] {
         const GravitySensor::Reading gravity = GravitySensor::Current().Gravity();
-        Pass({gravity.X, gravity.Y, gravity.Z}, {0, 0, 0});
+        return Vector{gravity.X, gravity.Y, gravity.Z};
+    };
+    while (true) {
+        if (IsAtRest(reading())) {
+            // Until a touch or a move of the device, each pass would find what the last found; the frame loop may rest.
+            co_await Wait::Until([this, reading] { return !m_TouchPhases.empty() || !IsAtRest(reading()); });
+            continue;
+        }
+        Pass(reading(), {0, 0, 0});
         co_await Wait::RealSeconds(DetectMillisecondsDelay / 1000.0);
     }
+}
+
+bool ScreenTouchMonitor::IsAtRest(const Vector& acceleration) const
+{
+    if (m_TouchPressed || m_TouchUnpressedThisFrame || !m_TouchPhases.empty() || m_Samples.size() < 3)
+        return false;
+    if (std::ranges::any_of(m_Samples, [&](const auto& sample) { return sample.first != acceleration; }))
+        return false;
+    const auto isStill = [](const std::deque<Vector>& history) {
+        constexpr Vector still{MinThreshold, MinThreshold, MinThreshold};
+        return history.size() > MaxMeasuresCount
+            && std::ranges::all_of(history, [&](const Vector& change) { return change == still; });
+    };
+    return isStill(m_AccelerationDataToDetectSpike) && isStill(m_GyroDataToDetectSpike);
 }
 
 void ScreenTouchMonitor::Pass(Vector acceleration, Vector gyro)

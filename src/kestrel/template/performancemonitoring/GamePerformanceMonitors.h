@@ -104,6 +104,8 @@ public:
 
 private:
     Task<> AsyncUpdate();
+    /// No touch, and the last passes saw this reading and no change: another would change nothing.
+    bool IsAtRest(const Vector& acceleration) const;
     void ValidateTouch();
     void Track(std::deque<Vector>& history, const Vector& previous, const Vector& current);
     static bool DetectSpikes(std::deque<Vector>& history, const Vector& change, Axis axis);

@@ -1,5 +1,7 @@
 #include "game/features/board/parallaxeffect/ParallaxEffectInitCommand.h"
 
+#include "engine/core/WaitBeat.h"
+
 #include "engine/device/GravitySensor.h"
 
 namespace Features::ParallaxEffect {
@@ -17,7 +19,7 @@ Task<> ParallaxEffectInitCommand::KeepSensorAwake()
 {
     while (GravitySensor::Current().IsPresent()) {
         GravitySensor::Current().Gravity();
-        co_await Wait::Seconds(0.5);
+        co_await Wait::NextMultipleOf(0.5);
     }
 }
 

@@ -90,7 +90,7 @@ Task<> DailyTasksService::StartRestartDayTimer()
 {
     const int id = ++m_TimerId;
     for (;;) {
-        co_await Wait::Seconds(1);
+        co_await Wait::NextWholeSecond();
         if (id != m_TimerId)
             co_return;
         m_SecondsToRestart = (m_RestartDateTime - Now()).TotalSeconds();

@@ -1,5 +1,7 @@
 #include "game/features/events/gameeventsmanager/GameEventsManagerTimers.h"
 
+#include "engine/core/WaitBeat.h"
+
 namespace Features::GameEventsManager {
 
 void GameEventsManagerTimer::Launch(DateTime endTime)
@@ -11,7 +13,7 @@ void GameEventsManagerTimer::Launch(DateTime endTime)
 Task<> GameEventsManagerTimer::WaitForEnd(CancellationToken token)
 {
     while (GetTimeSpanToEnd() > TimeSpan()) {
-        co_await Wait::Seconds(0.5);
+        co_await Wait::NextMultipleOf(0.5);
         token.ThrowIfCancellationRequested();
     }
     OnTimeEnded.SafeInvoke();

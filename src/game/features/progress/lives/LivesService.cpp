@@ -179,7 +179,7 @@ Task<> LivesService::RunTimer()
         } catch (const std::exception&) {
             LogUnhandled(std::current_exception());
         }
-        co_await Wait::Seconds(1);
+        co_await Wait::NextWholeSecond();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "kestrel/template/liveops/timer/LiveOpsTimerService.h"
 
+#include "engine/core/WaitBeat.h"
+
 #include "engine/core/AddOnce.h"
 
 namespace Kestrel::Template::Features::LiveOps::Timer {
@@ -49,7 +51,7 @@ Task<> LiveOpsTimerService::KeepTicking()
 {
     while (true) {
         TriggerTick();
-        co_await Wait::Seconds(TimerTickTime);
+        co_await Wait::NextMultipleOf(TimerTickTime);
     }
 }
 

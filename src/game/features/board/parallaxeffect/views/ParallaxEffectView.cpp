@@ -25,6 +25,7 @@ double Limited(double value, double limit)
 void ParallaxEffectView::OnEnable()
 {
     m_ParallaxEffectItems = Object().GetAllInChildren<ParallaxEffectItem>();
+    m_Offset.reset();
 }
 
 void ParallaxEffectView::OnUpdate()
@@ -37,6 +38,9 @@ void ParallaxEffectView::OnUpdate()
     // The sensor's y points up, the canvas's down.
     const QPointF delta = m_DeltaMult * (m_StartPosition - (gravity + WorldPosition()));
     const QPointF offset(Limited(delta.x(), m_MaxMovement.x()), -Limited(delta.y(), m_MaxMovement.y()));
+    // The items stay where they are while neither the device nor the view moves.
+    if (std::exchange(m_Offset, offset) == offset)
+        return;
     for (const auto& item : m_ParallaxEffectItems) {
         if (item && item->Depth() != 0)
             item->Object().SetPosition(item->StartPosition() + item->Depth() * offset);

@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+#include <optional>
+
 namespace Features::ParallaxEffect {
 
 /// Lets the view above it move its object, which therefore has no anchors.
@@ -37,6 +39,8 @@ class ParallaxEffectView : public Component {
 
     /// How the device was first held.
     QPointF m_StartPosition;
+    /// Where the items were last put.
+    std::optional<QPointF> m_Offset;
     std::vector<Ref<ParallaxEffectItem>> m_ParallaxEffectItems;
 };
 
