@@ -44,6 +44,13 @@ std::vector<Controls::Control> Controls::Reachable(Kind kind) const
     return reachable;
 }
 
+std::optional<Controls::Control> Controls::At(QPointF place) const
+{
+    const auto found = std::find_if(
+        m_All.rbegin(), m_All.rend(), [&](const Control& control) { return control.Area.contains(place); });
+    return found == m_All.rend() ? std::nullopt : std::optional(*found);
+}
+
 std::string Controls::Describe() const
 {
     std::vector<std::string> reachable;

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <QRectF>
+#include <optional>
 
 namespace Testing {
 
@@ -21,6 +22,8 @@ public:
 
     /// Those whose centre is on the canvas and under no other.
     std::vector<Control> Reachable(Kind kind) const;
+    /// The highest drawn of those that take a press at `place`, as a tap there finds it.
+    std::optional<Control> At(QPointF place) const;
     /// Differs when a control has come or gone.
     std::size_t Fingerprint() const;
     /// What a tap can reach, and what covers the most of the canvas: for a report of a standstill.

@@ -34,6 +34,7 @@ a minute in which no tap does anything. Then it prints a script that wayfarer-dr
   --script FILE      write the script there, failed or not, instead of printing it
   --no-restarts      one long run of the game, in which leaks add up
   --keep-going       print each unexpected error once, and fail only at the end
+  --log-from LINE    the game's whole log, from that line of the script on, on standard error
   --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
                      moment of chance, and fails when a saved model no longer parses, a won
                      level or a purchase is lost, or an analytics event never reaches the topic
@@ -61,6 +62,12 @@ SoakOptions TakeOptions(CommandLine& commandLine)
     options.ReportEvery = std::max(TakeNumber(commandLine, "--report-every", options.ReportEvery), 1);
     options.Restarts = !commandLine.TakeFlag("--no-restarts");
     options.KeepsGoing = commandLine.TakeFlag("--keep-going");
+    if (const auto from = commandLine.TakeValue("--log-from")) {
+        const auto line = Strings::TryParseInt(*from);
+        if (!line || *line < 0)
+            throw UsageException("--log-from needs a whole number, 0 or more.");
+        options.LogFrom = *line;
+    }
     options.ScriptFile = commandLine.TakeValue("--script").value_or("");
     options.Kills = TakeNumber(commandLine, "--kills", 0);
     options.Profiles = TakeNumber(commandLine, "--profiles", 0);

@@ -305,8 +305,21 @@ void Player::Tap(const Controls::Control& control)
     TapAt(control.Area.center());
 }
 
+void Player::NoteFailingSignIn(QPointF press, QPointF release)
+{
+    if (m_HasHadTrouble || !m_Game.Sees("signInFail"))
+        return;
+    const Controls controls;
+    const auto isFailingSignIn = [&](QPointF place) {
+        const auto found = controls.At(place);
+        return found && found->Object.Name() == "signInFail";
+    };
+    m_HasHadTrouble = isFailingSignIn(press) && isFailingSignIn(release);
+}
+
 void Player::TapAt(QPointF place)
 {
+    NoteFailingSignIn(place, place);
     ++m_Totals.Taps;
     m_Script.Run(Format("tap {0} {1}", qRound(place.x()), qRound(place.y())));
 }
@@ -316,6 +329,7 @@ void Player::Drag()
     ++m_Totals.Drags;
     const QPoint from = AnyPlace().toPoint();
     const QPoint to = AnyPlace().toPoint();
+    NoteFailingSignIn(from, to);
     m_Script.Run(Format("drag {0} {1} {2} {3}", from.x(), from.y(), to.x(), to.y()));
 }
 

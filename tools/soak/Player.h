@@ -83,6 +83,8 @@ private:
     bool TapAny(const std::vector<Controls::Control>& controls);
     void Tap(const Controls::Control& control);
     void TapAt(QPointF place);
+    /// A press and release on the failing sign-in, wherever they were aimed, make its error one to expect.
+    void NoteFailingSignIn(QPointF press, QPointF release);
     void Drag();
     /// Escape, a phone's back button.
     void PressBack();

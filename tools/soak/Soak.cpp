@@ -65,12 +65,15 @@ constexpr std::string_view PlayErrors[] = {
     "Terminate active tutorial by MahjongGameInterruptionPopupTutorialSystem!",
 };
 
-/// Stands in for the console, and prints each unexpected error once.
+/// Stands in for the console, and prints each unexpected error once; from the script's line `logFrom` on, when that
+/// is 0 or more, every event as well.
 class ErrorWatch {
 public:
-    ErrorWatch(const Player& player, const Script& script)
+    ErrorWatch(const Player& player, const Script& script, int logFrom)
     {
-        m_Former = EngineLog::SetConsole([this, &player, &script](const LogEvent& event) {
+        m_Former = EngineLog::SetConsole([this, &player, &script, logFrom](const LogEvent& event) {
+            if (logFrom >= 0 && script.LineCount() >= logFrom)
+                std::cerr << "Line " << script.LineCount() << " log: " << event.ToString() << '\n';
             if (event.Level < LogLevel::Error)
                 return;
             const std::string line = event.ToString();
@@ -175,7 +178,7 @@ public:
         : m_Options(options),
           m_Script(m_Game, options.ScriptFile),
           m_Player(m_Game, m_Script, options.Seed, options.Restarts),
-          m_Errors(m_Player, m_Script)
+          m_Errors(m_Player, m_Script, options.LogFrom)
     {
         m_Game.Seed = options.Seed;
         m_Script.Note(Format("wayfarer-drive --seed {0} < THIS_FILE", options.Seed));
@@ -650,7 +653,7 @@ bool PlayTwoProfiles(const SoakOptions& options)
         const KeptClock clock(game.Clock, scratch.Path());
         Script script(game, scratch.Path() / Format("round-{0}", round));
         Player player(game, script, seed, false);
-        const ErrorWatch errors(player, script);
+        const ErrorWatch errors(player, script, options.LogFrom);
         LoadWatch watch(game);
         int action = 0;
         try {
@@ -727,7 +730,7 @@ bool PlayUntilKilled(
     Player player(game, script, seed, false);
     // What was played under a flagged state is not kept, and a later round could not tell.
     player.FlagsTheState = false;
-    const ErrorWatch errors(player, script);
+    const ErrorWatch errors(player, script, options.LogFrom);
     try {
         if (round > 0)
             player.ExpectTrouble();

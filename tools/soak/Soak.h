@@ -12,6 +12,8 @@ struct SoakOptions {
     bool Restarts = true;
     /// An unexpected error fails the run only at its end.
     bool KeepsGoing = false;
+    /// When 0 or more: the game's whole log from that line of the script on goes to standard error.
+    int LogFrom = -1;
     std::filesystem::path ScriptFile;
     /// When more than 0: that many rounds of play on one player, each ended by SIGKILL at a moment of chance.
     int Kills = 0;
