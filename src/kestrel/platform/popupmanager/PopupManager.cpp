@@ -83,9 +83,12 @@ void PopupManager::CheckPopupsQueue()
 
     std::ranges::stable_sort(m_QueuedPopups, std::greater(), &Popup::Priority);
     for (const PopupLayer& layer : m_PopupLayers) {
-        const auto candidate = std::ranges::find(m_QueuedPopups, layer.Name, &Popup::LayerName);
+        // A busy layer still shows the children of its open popups, even behind others that wait for it to be free:
+        // a popup that waits for its child would otherwise wait for ever.
         const bool isBusy = IsBusy(layer);
-        if (candidate != m_QueuedPopups.end() && (!isBusy || (*candidate)->Parent())) {
+        const auto candidate = std::ranges::find_if(m_QueuedPopups,
+            [&](const auto& popup) { return popup->LayerName() == layer.Name && (!isBusy || popup->Parent()); });
+        if (candidate != m_QueuedPopups.end()) {
             Show(*candidate);
             return;
         }

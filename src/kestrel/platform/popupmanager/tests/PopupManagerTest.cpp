@@ -218,6 +218,16 @@ TEST_F(PopupManagerTest, DescendantsCloseWithTheirParentExactlyOnce)
     EXPECT_EQ(m_AllClosedCount, 1);
 }
 
+TEST_F(PopupManagerTest, AChildShowsOverItsParentBeforeThoseWaitingForTheLayer)
+{
+    Request("A");
+    Request("B", "Game", 5);
+    Request("C", "Game", 0, "A");
+    EXPECT_EQ(Shown(), "AC");
+    EXPECT_EQ(ShownAfterClosing("C"), "A");
+    EXPECT_EQ(ShownAfterClosing("A"), "B");
+}
+
 TEST_F(PopupManagerTest, AChildClosesAloneAndAClosingParentTakesNoNewOnes)
 {
     Request("A");
