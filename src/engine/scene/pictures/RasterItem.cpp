@@ -28,19 +28,62 @@ constexpr qreal MaxStretch = 1.35;
 // An item scaled to next to nothing is on its way in or out.
 constexpr qreal MinScale = 0.02;
 
+// How far a mapped edge may lie from a whole pixel and still count as on it.
+constexpr qreal OnPixel = 0.01;
+
+bool IsOnWholePixels(const QRectF& rect)
+{
+    return std::abs(rect.left() - std::round(rect.left())) < OnPixel
+        && std::abs(rect.top() - std::round(rect.top())) < OnPixel
+        && std::abs(rect.right() - std::round(rect.right())) < OnPixel
+        && std::abs(rect.bottom() - std::round(rect.bottom())) < OnPixel;
+}
+
+// No pixel of it lets through what lies beneath.
+bool IsOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 class BlitNode final : public PainterNode {
 public:
-    using PainterNode::PainterNode;
+    BlitNode(QQuickWindow& window, bool isOpaque) : PainterNode(window), m_IsOpaque(isOpaque) {}
+
+    bool IsOpaque() const { return m_IsOpaque; }
 
     void Show(const QImage& image, const QRectF& area)
     {
         m_Image = image;
+        // The same pixels, read as having no alpha: Qt copies those lines as they are, where it would blend each pixel.
+        m_Solid = m_IsOpaque && image.format() == QImage::Format_ARGB32_Premultiplied
+            ? QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32)
+            : image;
         m_Area = area;
         markDirty(DirtyMaterial);
     }
 
+    // An opaque picture hides what lies under it, which Qt then leaves undrawn: the window's colour too.
+    RenderingFlags flags() const override
+    {
+        return m_IsOpaque ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+    }
+
     QRectF rect() const override
     {
+        // Qt takes the whole pixels inside an opaque rectangle as hidden, so it is exactly what is drawn.
+        if (m_IsOpaque)
+            return m_Area;
         // Snapping to whole pixels moves the image a little.
         const qreal slack = 2 * m_Area.width() / m_Image.width();
         return m_Area.adjusted(-slack, -slack, slack, slack);
@@ -48,10 +91,10 @@ public:
 
     void render(const RenderState* state) override
     {
-        if (state->clipRegion()->isEmpty()) // scrolled out of sight
+        const QRegion& clip = *state->clipRegion();
+        if (clip.isEmpty()) // scrolled out of sight
             return;
         QPainter& painter = Painter();
-        painter.setClipRegion(*state->clipRegion());
         painter.setOpacity(inheritedOpacity());
         painter.setRenderHint(QPainter::Antialiasing, false);
 
@@ -62,23 +105,39 @@ public:
         const bool isTrueSize = std::abs(target.width() * ratio - m_Image.width()) < 1
             && std::abs(target.height() * ratio - m_Image.height()) < 1;
 
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !(isUpright && isTrueSize));
-        if (isUpright && isTrueSize) {
+        // An opaque picture must cover every whole pixel of its rectangle, which a copy snapped to whole pixels does
+        // only where the rectangle lies on them.
+        if (isUpright && isTrueSize
+            && (!m_IsOpaque || IsOnWholePixels(QTransform::fromScale(ratio, ratio).mapRect(target)))) {
             const QPointF corner = QPointF((target.topLeft() * ratio).toPoint()) / ratio;
-            painter.setTransform(QTransform());
-            painter.drawImage(QRectF(corner, QSizeF(m_Image.size()) / ratio), m_Image);
+            Copy(painter, clip, m_Solid, corner);
             return;
         }
 
-        // Only a copy at true size stays on this thread by itself.
-        PaintInBands(painter, *state->clipRegion(), target, ratio, [&] {
+        // A turned or stretched picture has no fast path: in bands, it stays on this thread.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        PaintInBands(painter, clip, target, ratio, [&] {
             painter.setTransform(transform);
             painter.drawImage(m_Area, m_Image);
         });
     }
 
 private:
+    // Copies the parts of `image` at `corner` that the clip lets through.
+    void Copy(QPainter& painter, const QRegion& clip, const QImage& image, QPointF corner) const
+    {
+        const qreal ratio = PixelRatio();
+        const QRectF whole(corner, QSizeF(image.size()) / ratio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        PaintInBands(painter, clip, whole, ratio, [&] {
+            painter.setTransform(QTransform());
+            painter.drawImage(whole, image);
+        });
+    }
+
+    bool m_IsOpaque = false;
     QImage m_Image;
+    QImage m_Solid;
     QRectF m_Area;
 };
 
@@ -300,7 +359,14 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     const QRectF area = stretch.mapRect(m_Raster.Area);
 
     if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        auto* blit = node ? static_cast<BlitNode*>(node) : new BlitNode(*window());
+        if (isNewImage)
+            m_IsOpaque = Engine::IsOpaque(m_Raster.Image);
+        // Qt reads whether a node is opaque as it first meets it.
+        if (node && static_cast<BlitNode*>(node)->IsOpaque() != m_IsOpaque) {
+            delete node;
+            node = nullptr;
+        }
+        auto* blit = node ? static_cast<BlitNode*>(node) : new BlitNode(*window(), m_IsOpaque);
         blit->Show(m_Raster.Image, area);
         return blit;
     }

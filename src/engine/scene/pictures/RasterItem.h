@@ -59,6 +59,7 @@ private:
     qreal m_RasterScale = 0;
     QSizeF m_LastScreenSize;
     bool m_IsStale = true;
+    bool m_IsOpaque = false;
     bool m_IsInMotion = false;
     bool m_IsResizing = false;
     QSizeF m_LastSize;

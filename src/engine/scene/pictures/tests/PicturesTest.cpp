@@ -1,6 +1,7 @@
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/PictureProvider.h"
 #include "engine/scene/pictures/RasterFiles.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 #include "engine/scene/pictures/TextLabel.h"
 #include "support/SceneTest.h"
 
@@ -145,6 +146,82 @@ TEST_F(PicturesTest, ATurnedPictureAndAShadeCoverEachLineOnce)
         for (int line = top / 2; line <= bottom / 2; ++line)
             ASSERT_EQ(screen.pixelColor(270, line), grey) << qml << " on line " << line;
     }
+}
+
+// A clip of a few rectangles is painted one at a time, one of many in bands: either way what it lets through, once.
+TEST_F(PicturesTest, PaintingInPiecesLeavesThePictureOfOnePaint)
+{
+    QRegion few;
+    for (int i = 0; i < 4; ++i)
+        few += QRect(10 + 40 * i, 5 + 50 * i, 30, 70);
+    QRegion many;
+    for (int i = 0; i < 40; ++i)
+        many += QRect(7 * i, 5 * i, 9, 20 + i);
+    for (const QRegion& clip : {few, many, QRegion(0, 0, 200, 300)}) {
+        const auto paint = [&](bool inPieces) {
+            QImage image(200, 300, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            const QRectF area(23.5, 32.5, 150, 230);
+            const QTransform turn = QTransform().translate(100, 150).rotate(20).translate(-100, -150);
+            const auto fill = [&] {
+                painter.setTransform(turn);
+                painter.fillRect(area, QColor(255, 255, 255, 128));
+            };
+            if (inPieces) {
+                PaintInBands(painter, clip, turn.mapRect(area), 1, fill);
+            } else {
+                painter.setClipRegion(clip);
+                fill();
+            }
+            return image;
+        };
+        EXPECT_EQ(paint(true), paint(false)) << clip.rectCount() << " rectangles";
+    }
+}
+
+// An opaque picture leaves what lies under it undrawn, so it must cover every pixel of its own, wherever it stands.
+TEST_F(PicturesTest, AnOpaquePictureHidesWhatIsUnderItAndOnlyThat)
+{
+    const std::string white =
+        R"(source: '<svg viewBox="0 0 10 10"><rect x="-1" y="-1" width="12" height="12" fill="#fff"/></svg>')";
+    struct Case {
+        std::string Settings;
+        QPoint Place;
+        QColor Color;
+    };
+    const Case cases[] = {
+        {"x: 100; y: 100", {150, 150}, Qt::white},
+        {"x: 100; y: 100", {98, 150}, Qt::red},
+        {"x: 101; y: 101", {104, 104}, Qt::white}, // half a pixel off the pixels
+        {"x: 101; y: 101", {300, 300}, Qt::white},
+        {"x: 101; y: 101", {98, 150}, Qt::red},
+        {"x: 100; y: 100; opacity: 0.5", {150, 150}, QColor(255, 128, 128)},
+        {"x: 100; y: 100; rotation: 10", {150, 150}, Qt::white},
+        {"x: 100; y: 100; rotation: 10", {105, 295}, Qt::red},
+        {"x: 100; y: 100; scale: 1.2", {300, 90}, Qt::white},
+    };
+    for (const auto& [settings, place, color] : cases) {
+        ShowOnBlack("Rectangle { width: 400; height: 400; color: 'red'; Picture { width: 200; height: 200; fit: "
+                    "Picture.Stretch; "
+            + white + "; " + settings + " } }");
+        const QColor shown = ColorAt(place);
+        EXPECT_NEAR(shown.red(), color.red(), 2) << settings << " at " << place.x();
+        EXPECT_NEAR(shown.green(), color.green(), 2) << settings << " at " << place.x();
+    }
+
+    // It is opaque no more when it shows a picture with holes.
+    const auto picture = ShowOnBlack("Rectangle { width: 400; height: 400; color: 'red'; Picture { width: 200; "
+                                     "height: 200; fit: Picture.Stretch; "
+        + white + " } }")
+                             .Children()
+                             .at(0)
+                             .Get<Picture>();
+    EXPECT_EQ(ColorAt({100, 100}), Qt::white);
+    picture->SetSource(R"(<svg viewBox="0 0 10 10"><rect width="5" height="10" fill="#fff"/></svg>)");
+    Frames();
+    EXPECT_EQ(ColorAt({50, 100}), Qt::white);
+    EXPECT_EQ(ColorAt({150, 100}), Qt::red);
 }
 
 TEST_F(PicturesTest, StaysInsideAClippingParent)
