@@ -2,6 +2,7 @@
 #include "engine/device/Preferences.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
+#include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeLevelsService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
@@ -129,6 +130,9 @@ TEST_F(ChallengeJourney, ADaysLevelPaysEachStarOnceAndLeavesThePlayersProgressAl
     EXPECT_EQ(Paid("DWCIntermediate_reward").size(), 6U) << "paid once";
     EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 15);
     EXPECT_EQ(Resolve<Features::Lives::ILivesService>().LivesCount(), lives);
+    // A day has no difficulty name, and a caller that asks for one is told so rather than given none.
+    EXPECT_THROW(
+        Await(Resolve<IDailyWeeklyChallengeLevelsService>().GetDifficultLevelName(0)), InvalidOperationException);
 }
 
 TEST_F(ChallengeJourney, TimeRunsOutAndCoinsBuyMoreOfItThenGivingUpPaysTheStarsOnce)

@@ -902,6 +902,35 @@ TEST_F(MapExporterJourney, AFailingEndpointIsTriedFourTimesAndSaysSo)
         + "/map.json"));
 }
 
+TEST_F(MapExporterJourney, TheStorageAnswersOnlyItsAccountAndOnlyStoreAndSizeWithinItsFolder)
+{
+    Start();
+    const std::string account =
+        std::string(Hosted::ContentServer::FtpUsername) + ":" + std::string(Hosted::ContentServer::FtpPassword);
+    const std::string root = std::string(Hosted::ContentServer::FtpAddress) + "/";
+    struct Case {
+        HttpMethod Method;
+        std::string Path;
+        std::string Credentials;
+        int Status;
+    };
+    for (const auto& [method, path, credentials, status] : std::vector<Case>{
+             {HttpMethod::Put, "Production/probe.txt", account, 226},
+             {HttpMethod::Head, "Production/probe.txt", account, 213},
+             {HttpMethod::Head, "Production/missing.txt", account, 550},
+             {HttpMethod::Get, "Production/probe.txt", account, 502},
+             {HttpMethod::Put, "Production/../escape.txt", account, 553},
+             {HttpMethod::Put, "Production/probe.txt", "wayfarer:guess", 530},
+         }) {
+        const HttpResponse answer =
+            Http::SendAndWait({.Method = method, .Url = root + path, .Body = "probe", .Credentials = credentials});
+        EXPECT_EQ(answer.Status, status) << path << " " << answer.Body;
+        EXPECT_EQ(answer.Succeeded(), status < 400) << path;
+    }
+    EXPECT_EQ(Published("probe.txt"), "probe");
+    EXPECT_FALSE(Files::Read(Hosted::ContentServer::Folder() / "escape.txt"));
+}
+
 } // namespace
 } // namespace Testing
 
