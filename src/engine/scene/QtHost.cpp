@@ -2,6 +2,7 @@
 
 #include "engine/core/Allocator.h"
 #include "engine/core/Core.h"
+#include "engine/scene/pictures/Fonts.h"
 
 #include <QAbstractAnimation>
 #include <QGuiApplication>
@@ -140,6 +141,7 @@ QtHost::QtHost(Renderer renderer) : m_Renderer(renderer)
     // compiled form of another with its name. It is sent where no folder can be. Turning the cache off would also
     // turn away the templates that the build compiled.
     qputenv("QML_DISK_CACHE_PATH", "/dev/null/qml-cache");
+    Fonts::UseGameFonts();
 
     qInstallMessageHandler(ExplainMissingDisplay);
     m_Parts = std::make_unique<Parts>();

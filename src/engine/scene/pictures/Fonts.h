@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine::Fonts {
+
+/// Has the font library know only the fonts that the game draws with, from the folders of the font packages that it
+/// installs, with the rules of the system's configuration that decide how they look and which one draws a letter that
+/// the game's own font lacks. Reading every font and rule of the system took a good part of each start. It must run
+/// before Qt reads the fonts. Where `FONTCONFIG_FILE` names a configuration, or where the game's fonts are not in those
+/// folders, the system's configuration stays. Only the first call does anything; each tells whether the game's
+/// configuration is in place.
+bool UseGameFonts();
+
+} // namespace Engine::Fonts
