@@ -88,25 +88,31 @@ std::vector<std::string> List(std::string_view folder)
         return {};
 
     const std::string prefix = fs::path(folder) / "";
-    std::set<std::string> paths;
+    // The build's list is sorted already; the start lists all two thousand files.
+    std::vector<std::string> paths;
     if (const auto& indexed = Static<Index>().Paths) {
         for (auto path = std::ranges::lower_bound(*indexed, prefix);
             path != indexed->end() && path->starts_with(prefix); ++path)
-            paths.insert(*path);
+            paths.push_back(*path);
     } else {
         std::error_code absent;
         for (const auto& entry : fs::recursive_directory_iterator(Root() / folder, absent)) {
             if (entry.is_regular_file())
-                paths.insert(entry.path().native().substr(Root().native().size() + 1));
+                paths.push_back(entry.path().native().substr(Root().native().size() + 1));
         }
+        std::ranges::sort(paths);
     }
-    for (const auto& [path, text] : Static<Overrides>().Files) {
+    const auto& overrides = Static<Overrides>().Files;
+    if (overrides.empty())
+        return paths;
+    std::set<std::string> merged(std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
+    for (const auto& [path, text] : overrides) {
         if (!text)
-            paths.erase(path);
+            merged.erase(path);
         else if (path.starts_with(prefix))
-            paths.insert(path);
+            merged.insert(path);
     }
-    return {paths.begin(), paths.end()};
+    return {merged.begin(), merged.end()};
 }
 
 void Override(std::string path, std::optional<std::string> text)

@@ -1,11 +1,11 @@
 #include "engine/device/Digests.h"
 
-#include "engine/core/Errors.h"
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <openssl/evp.h>
+#include <openssl/md5.h>
+#include <openssl/sha.h>
 #include <span>
 #include <sys/random.h>
 
@@ -23,15 +23,6 @@ std::string ToHex(std::span<const unsigned char> bytes)
     return text;
 }
 
-std::string DigestHex(const EVP_MD* algorithm, std::string_view bytes)
-{
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned size = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, algorithm, nullptr))
-        throw NotSupportedException("The digest is not available on this system");
-    return ToHex(std::span(digest).first(size));
-}
-
 const unsigned char* BytesOf(std::string_view text)
 {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -44,14 +35,20 @@ unsigned char* BufferOf(std::string& text)
 
 } // namespace
 
+// The library's digests by name look their algorithm up anew at each call, which costs ten times as much as digesting
+// a short text: the start derives the ids of its 700 texts so. The direct functions skip that.
 std::string Md5Hex(std::string_view bytes)
 {
-    return DigestHex(EVP_md5(), bytes);
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    MD5(BytesOf(bytes), bytes.size(), digest.data());
+    return ToHex(digest);
 }
 
 std::string Sha256Hex(std::string_view bytes)
 {
-    return DigestHex(EVP_sha256(), bytes);
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(BytesOf(bytes), bytes.size(), digest.data());
+    return ToHex(digest);
 }
 
 std::string ToBase64(std::string_view bytes)

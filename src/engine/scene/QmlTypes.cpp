@@ -84,15 +84,30 @@ void Register(const Singleton& singleton)
     QQmlPrivate::qmlregister(QQmlPrivate::SingletonRegistration, &entry);
 }
 
+/// The name of a template in a folder named "Kit" or "Controls"; empty for any other file. Of the two thousand
+/// resources, few are such templates, so no path is made for the others.
+std::string_view ControlName(std::string_view path)
+{
+    constexpr std::string_view extension = ".qml";
+    if (!path.ends_with(extension))
+        return {};
+    const std::size_t nameStart = path.rfind('/') + 1;
+    const std::string_view folders = path.substr(0, nameStart == 0 ? 0 : nameStart - 1);
+    const std::string_view folder = folders.substr(folders.rfind('/') + 1);
+    if (nameStart == 0 || (folder != "Kit" && folder != "Controls"))
+        return {};
+    return path.substr(nameStart, path.size() - nameStart - extension.size());
+}
+
 void RegisterControls()
 {
-    for (const std::filesystem::path path : Resources::List("")) {
-        const auto folder = path.parent_path().filename();
-        if (path.extension() != ".qml" || (folder != "Kit" && folder != "Controls"))
+    const QString root = QString::fromStdString(Resources::Root().string() + '/');
+    for (const std::string& path : Resources::List("")) {
+        const std::string name(ControlName(path));
+        if (name.empty())
             continue;
-        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path));
-        const std::string name = path.stem();
-        if (Strings::Contains(Resources::ReadText(path.string()).value_or(""), "pragma Singleton"))
+        const QUrl url = QUrl::fromLocalFile(root + QString::fromStdString(path));
+        if (Strings::Contains(Resources::ReadText(path).value_or(""), "pragma Singleton"))
             qmlRegisterSingletonType(url, Module, 1, 0, name.c_str());
         else
             qmlRegisterType(url, Module, 1, 0, name.c_str());
