@@ -7,6 +7,7 @@
 #include "game/features/events/leagues/views/LeaguesMembersViews.h"
 #include "game/features/events/leagues/views/LeaguesScreenViews.h"
 #include "journeys/WildTaps.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
@@ -214,6 +215,46 @@ TEST_F(LeaguesJourney, ANewPlayerWhoWinsTenLevelsFindsTheBronzeLeagueItsGardenAn
     Tap("leaguesButton");
     Until([&] { return CanTap("leaguesClose"); });
     EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial()) << "once";
+}
+
+TEST_F(LeaguesJourney, AWeekThatEndsDuringTheTutorialShowsItsResultAndThenLeavesTheLobbyToThePlayer)
+{
+    ShowsTutorials = true;
+    AsksForName = true; // the start closes the name entry, which makes the profile that the tutorial waits for
+    StartAtLevel(*this, 11);
+    auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>();
+    tutorials.RecordTutorialPassed("ProfileCreation");
+    tutorials.RecordTutorialPassed("ProfileEdit");
+    GoToLobby(*this);
+    UntilTutorialStage(*this, "Tutorial6Leagues", "Button");
+    Tap("leaguesButton");
+    UntilTutorialStage(*this, "Tutorial6Leagues", "League");
+
+    // The result closes the screen that the tutorial explains, and its last step's button goes with it.
+    Background();
+    Skip(8 * 86400);
+    Foreground();
+    // The garden steps of the week come first, one after another, and then its result.
+    bool sawResult = false;
+    Until(
+        [&] {
+            sawResult = sawResult || Sees("leaguesFinishPopup");
+            for (const char* button : {"leaguesRewardsClaim", "leaguesFinishContinue", "close"}) {
+                if (CanTap(button)) {
+                    Tap(button);
+                    break;
+                }
+            }
+            return sawResult && !Resolve<ILeaguesHistoryService>().HasIds()
+                && !Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups();
+        },
+        60, "the week's result");
+    EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial());
+    EXPECT_FALSE(Sees("tutorialDim"));
+    EXPECT_FALSE(tutorials.IsTutorialPassed("Tutorial6Leagues")) << "ended, not passed";
+    EXPECT_EQ(Leagues().GetLeagueNumber(), 2);
+    Tap("play");
+    UntilBoardReady(*this);
 }
 
 TEST_F(LeaguesJourney, WhileTheLeaguesScreenCoversTheLobbyNoLobbyTutorialStartsUnderIt)

@@ -4,6 +4,7 @@
 #include "game/features/events/tugmatch/TugMatchProviders.h"
 #include "game/features/events/tugmatch/TugMatchTable.h"
 #include "journeys/WildTaps.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/BoardPlay.h"
@@ -95,6 +96,20 @@ protected:
         Wait(1);
         Tap("tugMatchTableTouch");
         Until("tugMatchPlay");
+    }
+
+    /// Wins the levels of the first round offline, where the match cannot decide it, and goes to the lobby.
+    void WinTheFirstRoundOfflineForTheLobby()
+    {
+        StartMatchInWinPopup();
+        SetOnline(false);
+        Tap("tugMatchPlay");
+        UntilBoardReady(*this);
+        WinLevel(*this);
+        GoToNextLevel(*this);
+        WinLevel(*this);
+        LeaveWinPopupForLobby(*this);
+        CloseDuePopups(*this);
     }
 
     /// Plays on from the match's block. The coins rush's invitation may follow it in the same win popup: the first
@@ -279,15 +294,7 @@ TEST_F(TugMatchJourney, AMatchThatRunsOutOfTimeUnderTheTutorialEndsItAndLeavesTh
 
 TEST_F(TugMatchJourney, OfflineTheIconAndThePagesWaitAndTheRoundIsDecidedBackOnline)
 {
-    StartMatchInWinPopup();
-    SetOnline(false);
-    Tap("tugMatchPlay");
-    UntilBoardReady(*this);
-    WinLevel(*this);
-    GoToNextLevel(*this);
-    WinLevel(*this);
-    LeaveWinPopupForLobby(*this);
-    CloseDuePopups(*this);
+    WinTheFirstRoundOfflineForTheLobby();
     Until("tugMatchIconOffline");
     EXPECT_EQ(Table().Stage(), 0) << "not decided offline";
     EXPECT_EQ(Table().PlayerWinCount(), 2);
@@ -297,6 +304,32 @@ TEST_F(TugMatchJourney, OfflineTheIconAndThePagesWaitAndTheRoundIsDecidedBackOnl
     Tap("TugMatchIcon");
     Until("TugMatchSmallReward");
     EXPECT_EQ(Table().Stage(), 1);
+    EXPECT_EQ(Paid(), 1);
+}
+
+TEST_F(TugMatchJourney, TheRoundsRewardShowsOverTheMatchBeforeAPopupThatWaitsAndTheMatchThenCloses)
+{
+    using namespace Kestrel::Platform::PopupManager;
+    WinTheFirstRoundOfflineForTheLobby();
+    SetOnline(true);
+    Until("tugMatchIconRound");
+    Tap("TugMatchIcon");
+    Until("TugMatchPopup");
+    // Another popup asks for the layer while the match's page decides the round.
+    Resolve<IPopupManager>().ShowPopup("Lives/MainPopup", ShowParams::Silent(PopupLayers::Game));
+
+    Until("TugMatchSmallReward");
+    EXPECT_FALSE(Sees("LivesPopup")) << "it waits for the layer";
+    Wait(1);
+    Tap("tugMatchRewardTouch");
+    UntilGone("TugMatchSmallReward");
+    Until("tugMatchBracketView");
+    Wait(2);
+    Tap("TugMatchPopup > close");
+    UntilGone("TugMatchPopup");
+    Until("LivesPopup");
+    Tap("LivesPopup > close");
+    UntilGone("LivesPopup");
     EXPECT_EQ(Paid(), 1);
 }
 

@@ -23,8 +23,13 @@ std::optional<Task<>> LeaguesScreenOpenTutorialGate::StartTransformation(
 std::optional<Task<>> LeaguesScreenOpenTutorialGate::FinishTransformation(
     LeaguesSystemTransformation transformation, const Json&)
 {
-    if (transformation == LeaguesSystemTransformation::CloseLeagueScreen)
-        m_Tutorial->IsScreenOpen = false;
+    if (transformation != LeaguesSystemTransformation::CloseLeagueScreen)
+        return Task<>{};
+    m_Tutorial->IsScreenOpen = false;
+    // Not passed: where the league's tutorial may still run, the lobby starts it again once nothing covers it.
+    const auto running = m_Tutorials->GetCurrentLevel();
+    if (running && running->Id() == LeaguesConstants::TutorialLeaguesId)
+        m_Tutorials->TerminateTutorial();
     return Task<>{};
 }
 

@@ -5,6 +5,7 @@
 #include "game/features/events/leagues/views/LeaguesTransformationActors.h"
 #include "kestrel/platform/spotsystem/ISpotSystem.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
+#include "kestrel/template/tutorial/ITutorialSystem.h"
 
 namespace Features::Leagues {
 
@@ -44,14 +45,18 @@ private:
     Profile::IProfileSystem* m_Faces = nullptr;
 };
 
-/// Tells the league's tutorial service while the screen is open over the lobby.
+/// Tells the league's tutorial service while the screen is open over the lobby, and ends the league's tutorial when
+/// the screen closes under it, as it does for a league's result: its steps point into the screen, and without it the
+/// tutorial's cover would hold the lobby for good.
 class LeaguesScreenOpenTutorialGate : public LeaguesTransformationActorComponent {
     Q_OBJECT
 
 public:
-    void Construct(ILeaguesSystem& system, LeaguesTutorialService& tutorial)
+    void Construct(ILeaguesSystem& system, LeaguesTutorialService& tutorial,
+        Kestrel::Template::Features::Tutorial::ITutorialSystem& tutorials)
     {
         m_Tutorial = &tutorial;
+        m_Tutorials = &tutorials;
         ConstructBase(system);
     }
     int Order() const override { return 0; }
@@ -62,6 +67,7 @@ private:
     void OnDestroy() override;
 
     LeaguesTutorialService* m_Tutorial = nullptr;
+    Kestrel::Template::Features::Tutorial::ITutorialSystem* m_Tutorials = nullptr;
 };
 
 /// Holds the league screen's progress while it lives, so that the tutorial can explain it first.
