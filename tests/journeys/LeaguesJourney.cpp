@@ -69,6 +69,19 @@ protected:
         Tap("leaguesRewardsClaim");
         UntilGone("leaguesRewards");
     }
+    /// In the lobby at level 11, where the first league's tutorial lifts the league's button.
+    Kestrel::Template::Features::Tutorial::ITutorialService& UntilTheTutorialPointsAtTheButton()
+    {
+        ShowsTutorials = true;
+        AsksForName = true; // the start closes the name entry, which makes the profile that the tutorial waits for
+        StartAtLevel(*this, 11);
+        auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>();
+        tutorials.RecordTutorialPassed("ProfileCreation");
+        tutorials.RecordTutorialPassed("ProfileEdit");
+        GoToLobby(*this);
+        UntilTutorialStage(*this, "Tutorial6Leagues", "Button");
+        return tutorials;
+    }
     std::size_t Paid(std::string_view reason)
     {
         std::size_t count = 0;
@@ -219,14 +232,7 @@ TEST_F(LeaguesJourney, ANewPlayerWhoWinsTenLevelsFindsTheBronzeLeagueItsGardenAn
 
 TEST_F(LeaguesJourney, AWeekThatEndsDuringTheTutorialShowsItsResultAndThenLeavesTheLobbyToThePlayer)
 {
-    ShowsTutorials = true;
-    AsksForName = true; // the start closes the name entry, which makes the profile that the tutorial waits for
-    StartAtLevel(*this, 11);
-    auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>();
-    tutorials.RecordTutorialPassed("ProfileCreation");
-    tutorials.RecordTutorialPassed("ProfileEdit");
-    GoToLobby(*this);
-    UntilTutorialStage(*this, "Tutorial6Leagues", "Button");
+    auto& tutorials = UntilTheTutorialPointsAtTheButton();
     Tap("leaguesButton");
     UntilTutorialStage(*this, "Tutorial6Leagues", "League");
 
@@ -253,6 +259,18 @@ TEST_F(LeaguesJourney, AWeekThatEndsDuringTheTutorialShowsItsResultAndThenLeaves
     EXPECT_FALSE(Sees("tutorialDim"));
     EXPECT_FALSE(tutorials.IsTutorialPassed("Tutorial6Leagues")) << "ended, not passed";
     EXPECT_EQ(Leagues().GetLeagueNumber(), 2);
+    Tap("play");
+    UntilBoardReady(*this);
+}
+
+TEST_F(LeaguesJourney, GoingOfflineDuringTheTutorialGreysTheButtonAndEndsTheTutorialThatPointsAtIt)
+{
+    auto& tutorials = UntilTheTutorialPointsAtTheButton();
+
+    SetOnline(false);
+    Until("leaguesButtonOffline");
+    Until([&] { return !Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial(); });
+    EXPECT_FALSE(tutorials.IsTutorialPassed("Tutorial6Leagues"));
     Tap("play");
     UntilBoardReady(*this);
 }

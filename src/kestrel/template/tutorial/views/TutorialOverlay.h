@@ -17,6 +17,8 @@ public:
     static Ref<TutorialOverlayCarrier> Lift(const SceneObject& item, const SceneObject& overlay);
 
     const SceneObject& Carried() const { return m_Carried; }
+    /// Whatever holds the carried item's place on its screen is shown.
+    bool IsPlaceShown() const { return m_StandIn && m_StandIn.Parent() && m_StandIn.Parent().IsActive(); }
     void PutBack();
 
 private:

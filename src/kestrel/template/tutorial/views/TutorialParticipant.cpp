@@ -1,5 +1,9 @@
 #include "kestrel/template/tutorial/views/TutorialParticipant.h"
 
+#include "kestrel/template/tutorial/views/TutorialOverlay.h"
+
+#include <ranges>
+
 namespace Kestrel::Template::Features::Tutorial {
 
 REGISTER_QML_TYPE(AbstractTutorialParticipant)
@@ -30,6 +34,17 @@ bool AbstractTutorialParticipant::StopParticipation(const std::any& participantI
         overlay->MoveFromOverlay(OverlayKey());
     PostProcessStopParticipation(ParticipantTransforms());
     return true;
+}
+
+bool AbstractTutorialParticipant::IsShown() const
+{
+    return std::ranges::any_of(ParticipantTransforms(), [](const SceneObject& item) {
+        if (!item || !item.IsActive())
+            return false;
+        const SceneObject carrier = item.Parent();
+        const auto carrying = carrier ? carrier.Get<TutorialOverlayCarrier>() : nullptr;
+        return !carrying || carrying->IsPlaceShown();
+    });
 }
 
 } // namespace Kestrel::Template::Features::Tutorial

@@ -16,6 +16,7 @@ public:
 
     bool Participate(const std::any& participantId, const Ref<ITutorialOverlay>& overlay) override;
     bool StopParticipation(const std::any& participantId, const Ref<ITutorialOverlay>& overlay) override;
+    bool IsShown() const override;
 
 protected:
     virtual bool CanParticipate(const std::any& participantId) const = 0;

@@ -134,12 +134,21 @@ Task<> TutorialSystemSceneManager::BuildUpStage(TutorialStagePtr stage, Tutorial
 Task<> TutorialSystemSceneManager::WatchParticipants(
     std::vector<Ref<ITutorialParticipant>> joined, TutorialStagePtr stage, CancellationToken superseded)
 {
-    // A popup that closes under its stage takes the lifted participants with it, and nothing is left to press.
+    // A popup that closes under its stage takes the lifted participants with it, and nothing is left to press. So
+    // does a screen that hides them, or their own owner, as a button that is unavailable offline: the cover would
+    // wait for a tap that cannot come. A moment of that, as while a screen changes, is let pass.
     constexpr double Interval = 0.25;
+    constexpr double HiddenSeconds = 1;
+    double hiddenFor = 0;
     while (m_Stage == stage && !superseded.IsCancellationRequested()) {
         if (std::ranges::none_of(joined, [](const Ref<ITutorialParticipant>& participant) { return participant; }))
             throw TutorialParticipantsMissing(
                 Format("The participants of the stage {0} have left the screen", stage->Id()));
+        const bool shown = std::ranges::any_of(
+            joined, [](const Ref<ITutorialParticipant>& participant) { return participant && participant->IsShown(); });
+        hiddenFor = shown ? 0 : hiddenFor + Interval;
+        if (hiddenFor >= HiddenSeconds)
+            throw TutorialParticipantsMissing(Format("The participants of the stage {0} are hidden", stage->Id()));
         co_await Wait::Seconds(Interval);
     }
 }

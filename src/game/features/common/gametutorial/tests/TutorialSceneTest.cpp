@@ -287,6 +287,43 @@ TEST_F(TutorialSceneTest, APopupThatClosesWithItsLiftedParticipantEndsTheTutoria
     EXPECT_FALSE(CanTap("left"));
 }
 
+TEST_F(TutorialSceneTest, AParticipantHiddenForLongerThanAMomentEndsTheTutorialUnpassed)
+{
+    ShowScreen();
+    Show(R"(Item {
+        objectName: "popup"; anchors.fill: parent
+        Item {
+            objectName: "holder"; anchors.fill: parent
+            Item { objectName: "next"; width: 100; height: 100; GameTutorialParticipant { participant: "LobbyNextLevelButton" } }
+        }
+        TutorialLayer {}
+    })");
+    const SceneObject holder = Find("holder");
+    const SceneObject next = Find("next");
+
+    // Its screen hides it, as a screen that closes under the stage; or its owner does, as a button unavailable offline.
+    for (const SceneObject& hidden : {holder, next}) {
+        m_Witness.Steps.clear();
+        Load({R"({"m_Description": "next", "m_Participants": [{"m_Id": "LobbyNextLevelButton"}],
+            "m_FinishCondition": {"m_FinishEvents": ["LobbyNextLevelClicked"]}})"});
+        m_System.StartTutorial(nullptr);
+        Wait(1);
+        hidden.SetActive(false);
+        Wait(0.5);
+        hidden.SetActive(true);
+        Wait(1);
+        EXPECT_TRUE(m_System.HasTutorial()) << hidden.Name() << ": a moment, as while a screen changes";
+
+        hidden.SetActive(false);
+        Wait(1.5);
+        EXPECT_FALSE(m_System.HasTutorial()) << hidden.Name();
+        EXPECT_FALSE(m_Service.IsTutorialPassed("T0"));
+        EXPECT_THAT(m_Witness.Steps, ElementsAre("+next", "terminated"));
+        hidden.SetActive(true);
+        EXPECT_EQ(next.Parent().Item(), holder.Item()) << "back in its place";
+    }
+}
+
 TEST_F(TutorialSceneTest, TerminationReleasesEveryParticipantAndPointer)
 {
     Play(R"({"m_Participants": [{"m_Id": "LobbyHomeButton", "m_HideBeforeAnimation": true}], "m_HasPointer": true,
