@@ -438,6 +438,7 @@ void Player::CauseTrouble()
     ++m_Totals.Troubles;
     m_Remedy = trouble.Remedy;
     m_HasHadTrouble = true;
+    m_HasDeferred = m_HasDeferred || std::string_view(trouble.Cause) == "fault store Defer";
     RunTrouble(trouble.Cause);
 }
 
@@ -553,6 +554,7 @@ void Player::Restart()
     if (HasDeletedTheAccount()) {
         // The game closed behind the deletion, and starts with a new player.
         m_HasDeleted = true;
+        m_MayDeliverUnnamedPurchases = m_MayDeliverUnnamedPurchases || std::exchange(m_HasDeferred, false);
         m_Script.Run("restart");
         m_HasHadTrouble = !m_Remedy.empty();
         return;

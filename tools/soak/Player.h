@@ -47,6 +47,8 @@ public:
     void CheckLives() const;
     /// The connection or a stand-in has been failing at some time since the game last started.
     bool HasHadTrouble() const { return m_HasHadTrouble; }
+    /// The store may deliver a purchase that no record names: one deferred before the player deleted the account.
+    bool MayDeliverUnnamedPurchases() const { return m_MayDeliverUnnamedPurchases; }
     /// Whether the player deleted the account since the last call, and so starts anew.
     bool TakeDeletion() { return std::exchange(m_HasDeleted, false); }
     /// Whether the player's state is flagged in the cloud now and then, for a reload or a move into another state,
@@ -141,6 +143,9 @@ private:
     std::string m_Remedy;
     bool m_HasHadTrouble = false;
     bool m_HasDeleted = false;
+    /// The store has deferred purchases since the account was last deleted.
+    bool m_HasDeferred = false;
+    bool m_MayDeliverUnnamedPurchases = false;
 
     int m_FirstLevel = 0;
     int m_HighestLevel = 0;

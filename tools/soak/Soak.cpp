@@ -65,6 +65,11 @@ constexpr std::string_view PlayErrors[] = {
     "Terminate active tutorial by MahjongGameInterruptionPopupTutorialSystem!",
 };
 
+/// What the game rightly logs as an error when the store delivers a purchase that the deleted account had asked for.
+constexpr std::string_view UnnamedPurchaseErrors[] = {
+    "Can't find product for: ",
+};
+
 /// Stands in for the console, and prints each unexpected error once; from the script's line `logFrom` on, when that
 /// is 0 or more, every event as well.
 class ErrorWatch {
@@ -81,6 +86,8 @@ public:
             if (player.HasHadTrouble() && std::ranges::any_of(TroubleErrors, isInLine))
                 return;
             if (std::ranges::any_of(PlayErrors, isInLine))
+                return;
+            if (player.MayDeliverUnnamedPurchases() && std::ranges::any_of(UnnamedPurchaseErrors, isInLine))
                 return;
             if (m_Seen.insert(line).second)
                 std::cerr << "Line " << script.LineCount() << ": " << line << '\n';
