@@ -241,6 +241,30 @@ TEST_F(PictureCollectionJourney, TheLastStepCompletesThePictureOncePaysItsReward
     EXPECT_EQ(Coins(), coins + 100) << "paid once";
 }
 
+TEST_F(PictureCollectionJourney, TheNextPictureTakesNoTapsUntilTheFinishedOneHasGoneAndThenTheBackControlLeaves)
+{
+    StartInLobby(*this, 13);
+    Option("ApplicationPointsAmount", "40");
+    OpenCollection();
+    Buy("Meadow");
+    Buy("Meadow");
+    Until("chooseColour");
+    Tap("colour2");
+    Tap("applyColour");
+    for (const char* zone : {"House", "House", "Roof", "Sun"})
+        Buy(zone);
+    // The windmill comes in behind the farmhouse while that one completes.
+    Until([&] { return Sees("buyHills"); }, 10, "the next picture");
+    EXPECT_FALSE(CanTap("buyHills"));
+    Until("PaperCutRewardPopup", 20);
+    Tap("paperCutRewardCollect");
+    UntilGone("PaperCutRewardPopup");
+    EXPECT_EQ(Progress("Hills"), 0) << "nothing was bought on the picture behind";
+    Until([&] { return CanBuy("Hills"); }, 10, "the windmill to take taps");
+    Tap("paperCutApplications > close");
+    UntilLobbyReady(*this);
+}
+
 TEST_F(PictureCollectionJourney, AGameClosedDuringTheLastStepCompletesThePictureAtTheNextVisit)
 {
     StartInLobby(*this, 13);

@@ -64,8 +64,12 @@ void PaperCutApplicationZonesManager::Setup(PaperCutApplicationDescription descr
     for (auto* zone : m_Zones)
         zone->BindRules(m_Zones);
 
-    // What the creation of a picture does.
+    // What the creation of a picture does. The next picture is made behind the one that is completing, and takes no
+    // taps until the loader shows it: a step bought on it meanwhile would open its colour choice under the other's
+    // interface, which the completing picture then hides, leaving a choice that can neither be made nor left.
     SetCollectionButtonTakesTaps(false);
+    if (upgradable && m_ButtonsHolder)
+        m_ButtonsHolder.SetTakesPointer(false);
     m_StateInfo = upgradable ? m_Collection->GetCurrentPaperApplicationStateInfo()
                              : m_Collection->GetPassedPaperApplicationStateInfo(m_AppliqueName);
     if (upgradable)
@@ -104,6 +108,8 @@ void PaperCutApplicationZonesManager::Init()
         m_Parts.BackButtonAnimator->SetBool("BackButton", m_IsSelectedColorSubmitted && !m_IsAppliqueCompleted);
     if (!m_IsAppliqueCompleted)
         SetCollectionButtonTakesTaps(true);
+    if (m_ButtonsHolder)
+        m_ButtonsHolder.SetTakesPointer(true);
 
     if (m_AppliqueType == AppliqueType::Upgradable)
         CompleteLeftOver();
