@@ -328,6 +328,29 @@ bool RasterItem::FollowsMovingScreenSize()
     return true;
 }
 
+bool RasterItem::RasteriseAhead()
+{
+    if (!m_IsStale || !window() || size().isEmpty())
+        return false;
+    const FrameCosts::Meter meter("raster ahead", metaObject()->className());
+    // As its first look on the screen would have it: whatever springs in most likely ends at the scale of the canvas.
+    if (m_RasterScale == 0)
+        m_RasterScale = std::max(CanvasScale(), ScreenScale());
+    MakeRaster();
+    return true;
+}
+
+void RasterItem::MakeRaster()
+{
+    m_IsStale = false;
+    m_IsNewImage = true;
+    m_RasterSize = size();
+    m_Raster = m_RasterSize.isEmpty() ? Raster{} : Rasterise(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
+    const auto* renderer = window() ? window()->rendererInterface() : nullptr;
+    m_IsOpaque = renderer && renderer->graphicsApi() == QSGRendererInterface::Software && !m_Raster.Image.isNull()
+        && Engine::IsOpaque(m_Raster.Image);
+}
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     if (!isVisible()) { // keeps hidden parts of a template free until they are shown
@@ -344,12 +367,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         delete node;
         return nullptr;
     }
-    const bool isNewImage = std::exchange(m_IsStale, false);
-    if (isNewImage) {
+    if (m_IsStale) {
         const FrameCosts::Meter meter("raster", metaObject()->className());
-        m_RasterSize = size();
-        m_Raster = m_RasterSize.isEmpty() ? Raster{} : Rasterise(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
+        MakeRaster();
     }
+    const bool isNewImage = std::exchange(m_IsNewImage, false);
     if (m_Raster.Image.isNull() || size().isEmpty()) {
         delete node;
         return nullptr;
@@ -359,8 +381,6 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     const QRectF area = stretch.mapRect(m_Raster.Area);
 
     if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        if (isNewImage)
-            m_IsOpaque = Engine::IsOpaque(m_Raster.Image);
         // Qt reads whether a node is opaque as it first meets it.
         if (node && static_cast<BlitNode*>(node)->IsOpaque() != m_IsOpaque) {
             delete node;

@@ -20,6 +20,10 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
     ~RasterItem() override;
 
+    // For an item that is not shown yet: makes now the raster that its first frame on the screen would make, at the
+    // scale it would most likely be shown at, so that that frame only draws it. False where there was none to make.
+    bool RasteriseAhead();
+
 protected:
     struct Raster {
         QImage Image;
@@ -49,6 +53,7 @@ private:
     // Once a passing content holds still, it is made again to be kept.
     bool FollowsChangingContent();
     void Remake();
+    void MakeRaster();
     bool FollowsMovingScreenSize();
     qreal ScreenScale() const;
     qreal CanvasScale() const;
@@ -59,6 +64,8 @@ private:
     qreal m_RasterScale = 0;
     QSizeF m_LastScreenSize;
     bool m_IsStale = true;
+    // Made and not yet handed to the scene graph.
+    bool m_IsNewImage = false;
     bool m_IsOpaque = false;
     bool m_IsInMotion = false;
     bool m_IsResizing = false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/pictures/RasterAhead.h"
 
 namespace Kestrel::Platform::PopupManager {
 
@@ -25,6 +26,8 @@ Task<> Popup::Show()
     try {
         co_await LoadPopupResource();
         co_await InitPopupView();
+        // The frame that shows it then only draws what it shows first.
+        co_await RasteriseAhead(m_PopupSceneObject);
         AdvanceShow(PopupState::ViewShowing);
         co_await m_PopupView->ShowView();
         AdvanceShow(PopupState::ViewShown);

@@ -1,5 +1,8 @@
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/PictureProvider.h"
+#include "engine/scene/pictures/RasterAhead.h"
 #include "engine/scene/pictures/RasterFiles.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 #include "engine/scene/pictures/TextLabel.h"
@@ -366,6 +369,46 @@ QImage Gradient(int width, int height)
             image.setPixel(x, y, qRgba(x % 256, y % 256, (x + y) % 256, 255));
     }
     return image;
+}
+
+// What a hidden root shows once it is active is rasterised ahead, a share of each frame, and the frame that then shows
+// it draws the same picture without rasterising; what stays hidden of its own is left until it shows. Where nothing is
+// spread over frames, the frame that shows it rasterises, as ever.
+TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
+{
+    std::string labels;
+    for (int row = 0; row < 60; ++row)
+        labels += "TextLabel { y: " + std::to_string(30 * row) + "; width: 1000; height: 30; family: 'Quicksand'; "
+            + "size: 28; color: 'white'; outlineColor: 'blue'; text: 'Row number " + std::to_string(row) + "' }\n";
+    const std::string qml = "Item { anchors.fill: parent\n" + labels
+        + "Item { visible: false; Picture { width: 100; height: 100; " + Flag + " } } }";
+    ShowOnBlack(qml);
+    const QImage expected = m_Root->window()->grabWindow();
+    m_Root.Destroy();
+
+    const auto rastersWhenShown = [&](bool sharesFrames) {
+        const SceneObject root = ShowOnBlack(qml);
+        root.SetActive(false);
+        Frames();
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        FrameCosts::Keep(true);
+        const auto ahead = RasteriseAhead(root);
+        EXPECT_EQ(ahead.IsCompleted(), !sharesFrames) << "a share of them each frame";
+        Await(ahead);
+        const auto madeAhead = std::ranges::count_if(
+            FrameCosts::Take(), [](const FrameCosts::Cost& cost) { return cost.What.starts_with("raster ahead"); });
+        EXPECT_EQ(madeAhead, sharesFrames ? 60 : 0) << "the hidden picture is not made";
+        root.SetActive(true);
+        Frames();
+        EXPECT_EQ(m_Root->window()->grabWindow(), expected);
+        const auto costs = FrameCosts::Take();
+        FrameCosts::Keep(false);
+        m_Root.Destroy();
+        return std::ranges::count_if(
+            costs, [](const FrameCosts::Cost& cost) { return cost.What.starts_with("raster "); });
+    };
+    EXPECT_EQ(rastersWhenShown(true), 0);
+    EXPECT_EQ(rastersWhenShown(false), 60);
 }
 
 class RasterFilesTest : public PicturesTest {};

@@ -4,6 +4,8 @@
 #include "game/features/economy/shoppopup/views/ShopPopupViewAnimation.h"
 #include "game/features/economy/shoppurchasepopup/ShopPurchasePopupSignals.h"
 
+#include <map>
+
 namespace Features::ShopPopup {
 
 namespace {
@@ -37,9 +39,32 @@ Task<> ShopPopupView::InitAsync(ParamMap customParams)
 {
     SubscribeToPurchases();
     m_CurrentGamePlace = customParams.Get<std::string>(GamePlaceParam);
+    co_await PrepareViews();
     SetUp();
     PlayIdleEffects();
-    return {};
+}
+
+Task<> ShopPopupView::PrepareViews()
+{
+    // The list is filled in one frame, which then only brings to life what was made across the frames before.
+    const auto config = m_Shop->GetConfig();
+    std::map<std::string, int> counts;
+    std::map<std::string, int> byContainer;
+    for (const auto& item : ExtractItems(config, false)) {
+        ++byContainer[item.Container];
+        const std::string* name = config.Views.TryGet(item.PlaceName);
+        if (const auto source = name ? FindTemplate(m_Views, &IShopPopupItemView::ViewName, *name) : SceneTemplate())
+            ++counts[source.Key()];
+    }
+    for (const auto& [container, count] : byContainer) {
+        const std::string* name = config.Containers.TryGet(container);
+        const auto source =
+            name ? FindTemplate(m_ViewContainers, &ShopPopupItemsContainer::ContainerName, *name) : SceneTemplate();
+        if (source && count >= 2)
+            ++counts[source.Key()];
+    }
+    for (const auto& [key, count] : counts)
+        co_await Prepare(SceneTemplate(key), count);
 }
 
 void ShopPopupView::SubscribeToPurchases()
@@ -61,13 +86,15 @@ void ShopPopupView::Close()
     ClosePopup();
 }
 
-std::vector<ShopPopupItem> ShopPopupView::ExtractItems(const ShopPopupRemoteConfig& config) const
+std::vector<ShopPopupItem> ShopPopupView::ExtractItems(const ShopPopupRemoteConfig& config, bool reports) const
 {
     const auto set = std::ranges::find_if(config.GamePlaces,
         [this](const auto& candidate) { return m_Conditions->IsAnyConditionMet(candidate.Conditions); });
     const GamePlaceData* entries =
         set == config.GamePlaces.end() ? nullptr : set->PlacesData.TryGet(m_CurrentGamePlace);
     if (!entries) {
+        if (!reports)
+            return {};
         m_Logger.Error("The shop has no entries for the place \"{0}\"", m_CurrentGamePlace);
         return {};
     }

@@ -44,7 +44,9 @@ private:
     };
 
     void SubscribeToPurchases();
-    std::vector<ShopPopupItem> ExtractItems(const ShopPopupRemoteConfig& config) const;
+    /// Those of the present place; `reports` says when it has none.
+    std::vector<ShopPopupItem> ExtractItems(const ShopPopupRemoteConfig& config, bool reports = true) const;
+    Task<> PrepareViews();
     Task<> SetUp();
     void FillList(Build& build);
     SceneObject SpawnParentFor(const Build& build, const std::string& containerKey, std::size_t itemCount);
