@@ -3,12 +3,14 @@
 #include "engine/device/AppState.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Stage.h"
+#include "game/features/events/adsdailyprogress/AdsDailyProgressTimer.h"
 #include "game/features/events/adsdailyprogress/IAdsDailyProgressService.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/platform/apptime/IAppTimeService.h"
+#include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/deleteuser/IDeleteUserService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
 #include "kestrel/template/userstate/IUserStateService.h"
@@ -17,6 +19,7 @@
 #include "support/BoardSolver.h"
 
 #include <QQuickItem>
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -130,6 +133,7 @@ void Player::Recover()
 void Player::Act()
 {
     FollowLevel();
+    FollowLoads();
     if (AppState::Current().IsQuitting())
         return Restart();
 
@@ -149,6 +153,19 @@ void Player::Act()
         PlayAtRandom(controls);
     if (OneIn(150))
         m_Script.Run("checkboard");
+}
+
+void Player::FollowLoads()
+{
+    using Kestrel::Platform::Synchronization::ISynchronizationService;
+    auto* sync = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart
+        ? m_Game.Services().TryResolve<ISynchronizationService>()
+        : nullptr;
+    if (!sync)
+        return;
+    m_FollowedStart = m_Game.StartCount();
+    m_LoadListener = std::make_unique<Owner>();
+    sync->StateWillBeLoaded.Subscribe(m_LoadListener.get(), [this](const std::string&) { ++m_LoadsBegun; });
 }
 
 void Player::FollowLevel()
@@ -357,10 +374,14 @@ void Player::JumpClock()
     ++m_Totals.ClockJumps;
     const char* jump = AnyOf(std::array{"skip {0}", "skip {0}", "clock {0}", "clock -{0}"});
     const auto before = ReadLives();
+    // A load that runs meanwhile brings the lives of the state it loads.
+    const bool wasLoading = IsLoadingState(m_Game);
+    const int loadsBefore = m_LoadsBegun;
     m_Script.Run(Format(jump, AnyOf(JumpSeconds)));
     if (std::string_view(jump).starts_with("clock")) {
         Pause(1.5, 1.5);
-        CheckNoLifeFromTheClock(before, "setting the clock while the game is in front");
+        if (!wasLoading && !IsLoadingState(m_Game) && m_LoadsBegun == loadsBefore)
+            CheckNoLifeFromTheClock(before, "setting the clock while the game is in front");
     }
 }
 
@@ -481,11 +502,20 @@ std::map<std::string, Player::Extra> Player::DueRewards()
     };
 
     // A window of the daily ad progress ends by the device's clock, but its timer counts real seconds; after a jump
-    // of the clock the game pays the window's reached chests at the next start instead.
+    // of the clock the game pays the window's reached chests at the next start instead. The start judges the window
+    // by the start that its model keeps, and the timer may end elsewhere: a start while the clock was set back aims
+    // it at the end of the window that the clock then showed.
     constexpr double DueSoonSeconds = 60;
     const auto* progress = m_Game.Services().TryResolve<Features::AdsDailyProgress::IAdsDailyProgressService>();
-    if (progress && progress->IsActivated() && progress->GetTimeLeftToReset() <= DueSoonSeconds) {
-        const bool isOver = progress->GetTimeLeftToReset() <= 0;
+    const auto window = Json::TryParse(Preferences::GetString("UserModel-AdsDailyProgressUserModel"));
+    const Json* isActive = window && window->IsObject() ? window->Find("m_IsActive") : nullptr;
+    const Json* start = window && window->IsObject() ? window->Find("m_LastStartTime") : nullptr;
+    const double storedTimeLeft = isActive && isActive->IsBool() && isActive->AsBool() && start && start->IsInteger()
+        ? static_cast<double>(start->AsLong() + 86'400 - Features::AdsDailyProgress::LocalNowSeconds())
+        : std::numeric_limits<double>::infinity();
+    if (progress && progress->IsActivated()
+        && std::min(progress->GetTimeLeftToReset(), storedTimeLeft) <= DueSoonSeconds) {
+        const bool isOver = storedTimeLeft <= 0;
         for (int chest = 0; progress->GetAdsCountForChest(chest) > 0; ++chest) {
             if (!progress->IsCanClaimChest(chest) || progress->IsChestClaimed(chest))
                 continue;
@@ -562,7 +592,7 @@ void Player::Restart()
     const auto before = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
     const int purchasesBefore = DeliveredPurchases();
     const auto livesBefore = ReadLives();
-    const auto dueRewards = DueRewards();
+    auto dueRewards = DueRewards();
     // A load cut short puts the device's own progress back, and one that has written its entries keeps them. A
     // flag on the player's state may load another progress as the game starts.
     const bool wasLoading = IsLoadingState(m_Game) || std::exchange(m_MayBeLoaded, !m_FlaggedState.empty());
@@ -575,6 +605,14 @@ void Player::Restart()
     // is delivered as it comes back, with what it grants, and so are the chests of an ad window that is over and the
     // rewards kept for the lobby.
     const auto after = m_Game.IsRunning() ? ReadBalances(m_Game) : decltype(ReadBalances(m_Game))();
+    // Only the ad window's chests are certain, and only once the start has come as far as to check the window.
+    const auto* adsProgress = m_Game.IsRunning()
+        ? m_Game.Services().TryResolve<Features::AdsDailyProgress::IAdsDailyProgressService>()
+        : nullptr;
+    if (!adsProgress || !adsProgress->IsActivated()) {
+        for (auto& [name, extra] : dueRewards)
+            extra.Least = 0;
+    }
     const bool purchaseDelivered = DeliveredPurchases() > purchasesBefore;
     for (const auto& [name, amount] : purchaseDelivered || wasLoading ? decltype(before)() : before) {
         const auto found = std::ranges::find(after, name, &std::pair<std::string, std::int64_t>::first);
@@ -583,7 +621,10 @@ void Player::Restart()
         const auto due = dueRewards.find(name);
         const Extra extra = due == dueRewards.end() ? Extra() : due->second;
         if (found->second < amount + extra.Least || found->second > amount + extra.Most)
-            throw DriveException(Format("A {0} changed {1} from {2} to {3}", how, name, amount, found->second));
+            throw DriveException(
+                Format("A {0} changed {1} from {2} to {3}, where {4} was expected", how, name, amount, found->second,
+                    extra.Least == extra.Most ? ToText(amount + extra.Least)
+                                              : Format("{0} to {1}", amount + extra.Least, amount + extra.Most)));
     }
     // A loaded state brings the lives it had, and a purchase may bring some.
     if (!purchaseDelivered && !wasLoading)

@@ -71,6 +71,8 @@ private:
     std::optional<LivesMoment> ReadLives() const;
     /// A life gained since `before` came due by then, or was the game's doing, not the clock's.
     void CheckNoLifeFromTheClock(const std::optional<LivesMoment>& before, std::string_view cause) const;
+    /// Counts the loads of a state into each game that starts, which bring that state's lives.
+    void FollowLoads();
 
     void ChangeMood();
     void WatchForStandstill(const Controls& controls);
@@ -155,6 +157,11 @@ private:
     std::string m_FlaggedState;
     /// A flag was set since the game last started.
     bool m_MayBeLoaded = false;
+
+    /// The loads of a state that began since the player arrived, and the game whose loads are counted.
+    int m_LoadsBegun = 0;
+    int m_FollowedStart = 0;
+    std::unique_ptr<Owner> m_LoadListener;
 
     std::size_t m_Fingerprint = 0;
     double m_LastChangeAt = 0;
