@@ -59,16 +59,6 @@ protected:
 
     std::string UserId() { return Resolve<Kestrel::Template::UserData::UserModel>().UserId(); }
 
-    void ConnectFacebook()
-    {
-        Tap("settings");
-        Tap("connect");
-        Until("connectPopup");
-        Tap("FacebookSignIn");
-        Until("signInSheet");
-        Tap("signInAccount1");
-    }
-
     std::filesystem::path m_Shared;
 };
 
@@ -104,7 +94,7 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
         {std::pair{"Coins", "4321"}, {"Lives", "2"}, {"Undo", "7"}, {"Shuffle", "6"}, {"Magnet", "5"}})
         Option(option, value);
     const std::string stateA = UserId();
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("FacebookSignOut");
     EXPECT_EQ(Analytics("progress_auth_completed").size(), 1u);
     EXPECT_EQ(Find("lobby").IsActive(), true) << "A save after the sign-in stays on its screen";
@@ -145,7 +135,7 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
     const std::string settingsOfB = ownSettings();
     ASSERT_TRUE(Strings::Contains(settingsOfB, R"("SoundsEnabled":false)")) << settingsOfB;
     ASSERT_TRUE(Strings::Contains(settingsOfB, "German")) << settingsOfB;
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("reinitializationProgress");
     UntilGone("reinitializationProgress");
     UntilLobbyReady(*this);
@@ -170,7 +160,7 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
 TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgressBack)
 {
     StartInLobby(*this, 8);
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("FacebookSignOut");
     Quit();
 
@@ -179,7 +169,7 @@ TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgres
     const auto balancesOfB = ReadBalances(*this);
     Hosted::DocumentDatabase::DocumentDatabaseSettings{{"F"}}.Write();
     m_Log.ExpectError("The database refused to delete the field F");
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("reinitializationProgress");
     UntilLobbyReady(*this);
     Until([this] { return !Analytics("progress_load_failed").empty(); });
@@ -195,7 +185,7 @@ TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgres
 TEST_F(CloudSaveJourney, AKillDuringALoadLeavesEitherTheDevicesOwnProgressOrTheWholeLoadedOne)
 {
     StartInLobby(*this, 8);
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("FacebookSignOut");
     Quit();
 
@@ -204,7 +194,7 @@ TEST_F(CloudSaveJourney, AKillDuringALoadLeavesEitherTheDevicesOwnProgressOrTheW
     UseProfile("b");
     StartInLobby(*this, 3);
     Http::SetFault(std::string(Hosted::DocumentDatabase::Address), Http::Fault::Stall);
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("reinitializationProgress");
     Kill();
     Http::SetFault(std::string(Hosted::DocumentDatabase::Address), Http::Fault::None);
@@ -221,7 +211,7 @@ TEST_F(CloudSaveJourney, AKillDuringALoadLeavesEitherTheDevicesOwnProgressOrTheW
     // Killed once the entries are written, during the reinitialisation: the loaded state is whole.
     UseProfile("c");
     StartInLobby(*this, 2);
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("reinitializationProgress");
     Until([this] { return m_Log.Contains("Reinitialization result"); });
     Kill();
@@ -371,7 +361,7 @@ TEST_F(CloudSaveJourney, ModelsThatAScreenReadsAtEachVisitDoNotPileUpAndAChangeO
 TEST_F(CloudSaveJourney, DeletingTheAccountSignsOutOfTheConnectedNetwork)
 {
     StartInLobby(*this);
-    ConnectFacebook();
+    SignIntoFacebook(*this);
     Until("FacebookSignOut");
     Tap("close");
     Tap("close");

@@ -14,6 +14,7 @@
 #include "kestrel/template/userdata/UserModel.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
+#include "support/DriveCommands.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/LosePlay.h"
@@ -424,6 +425,32 @@ TEST_F(LoseJourney, AnExitAtTheLastMomentLeavesNoPopupBehind)
     interruptions.RunInterruptionFlow(true);
     Wait(3);
     EXPECT_EQ(Reports("popup_opened").size(), reports);
+}
+
+TEST_F(LoseJourney, AStateLoadedWhileTheFullHandWaitsTakesTheBoardAwayAndItsPopupWithIt)
+{
+    PlayWideBoard();
+    std::ostringstream printed;
+    RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
+    Pick("ABCDEF");
+    UntilHandSettled(*this);
+
+    // The tile that fills the hand is on its way when the settings open for a sign-in into another device's state.
+    Pick("G");
+    SignIntoFacebook(*this);
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    // The lobby's own popups come; the full hand's, which waited for the layer, does not.
+    bool sawIt = false;
+    Until([&] {
+        sawIt = sawIt || Sees("HandOverflowPopup");
+        if (!sawIt && CanTap("close"))
+            Tap("close");
+        return sawIt || !HasPopups();
+    });
+    EXPECT_FALSE(sawIt);
+    EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 30);
 }
 
 } // namespace

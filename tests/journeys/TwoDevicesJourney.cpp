@@ -45,16 +45,6 @@ protected:
         Until([&] { return m_Log.Count("Saving user state finished, status = Success") > saves; });
     }
 
-    void SignIntoFacebook()
-    {
-        Tap("settings");
-        Tap("connect");
-        Until("connectPopup");
-        Tap("FacebookSignIn");
-        Until("signInSheet");
-        Tap("signInAccount1");
-    }
-
     /// The stored values of these keys.
     static std::map<std::string, std::string> Stored(const std::map<std::string, std::string>& keys)
     {
@@ -87,7 +77,7 @@ TEST_F(TwoDevicesJourney, TheStateThatTheAccountWasFirstLinkedToWinsWholeOverThe
     // The first device links the account to its state.
     StartWith(8, {{"Coins", "1111"}, {"Undo", "3"}});
     const std::string stateA = State();
-    SignIntoFacebook();
+    SignIntoFacebook(*this);
     Until("FacebookSignOut");
     const auto balancesOfA = ReadBalances(*this);
     Quit();
@@ -103,7 +93,7 @@ TEST_F(TwoDevicesJourney, TheStateThatTheAccountWasFirstLinkedToWinsWholeOverThe
     ASSERT_FALSE(cloudOfB.empty());
 
     const auto ownOfB = Stored(cloudOfA);
-    SignIntoFacebook();
+    SignIntoFacebook(*this);
     Until("reinitializationProgress");
     UntilGone("reinitializationProgress");
     UntilLobbyReady(*this);

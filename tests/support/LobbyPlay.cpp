@@ -103,4 +103,14 @@ void CloseDuePopups(GameDriver& game)
     });
 }
 
+void SignIntoFacebook(GameDriver& game)
+{
+    game.Tap("settings");
+    game.Tap("connect");
+    game.Until("connectPopup");
+    game.Tap("FacebookSignIn");
+    game.Until("signInSheet");
+    game.Tap("signInAccount1");
+}
+
 } // namespace Testing

@@ -17,5 +17,8 @@ void GoToLobby(
 void UntilLobbyReady(GameDriver& game);
 /// Closes what the lobby shows by itself on the way in, as a player who came to play does.
 void CloseDuePopups(GameDriver& game);
+/// From the settings of the lobby or the board, signs into Facebook as the first sample account, which loads the
+/// account's state or saves under it; returns once the account is chosen.
+void SignIntoFacebook(GameDriver& game);
 
 } // namespace Testing

@@ -40,6 +40,14 @@ void MahjongGameInterruptionPopupSystem::Init()
         m_IsLevelWon = true;
         EndFlows();
     });
+    // A screen that replaces the board, as a cloud state's loading does, takes the level along: a popup that waited
+    // for the layer would show the hand of a board that is gone, over whatever came.
+    m_Navigator.OnNavigationProgressUpdated.Subscribe(this,
+        [this](const Kestrel::Platform::Navigator::INavigateState&,
+            Kestrel::Platform::Navigator::NavigateProgress progress) {
+            if (progress == Kestrel::Platform::Navigator::NavigateProgress::NavigationLeaving)
+                EndFlows();
+        });
 }
 
 void MahjongGameInterruptionPopupSystem::RunInterruptionFlow(bool exit)
