@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace Engine::Files {
 namespace {
@@ -83,14 +84,27 @@ std::optional<std::string> Read(const fs::path& file)
 
 namespace {
 
-void WriteWith(const fs::path& file, std::string_view content, mode_t mode)
+enum class Sync { WaitForDisk, DontWait };
+
+/// Whether the file holds the content already, and lets no more than `mode` read it: writing it again would only wait
+/// for the disk. A file of another size is not read.
+bool HoldsAlready(const fs::path& file, std::string_view content, mode_t mode)
 {
-    if (IsSealed(file))
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)
+        || static_cast<std::size_t>(status.st_size) != content.size() || (status.st_mode & ~mode & 0777) != 0)
+        return false;
+    return Read(file) == content;
+}
+
+void WriteWith(const fs::path& file, std::string_view content, mode_t mode, Sync sync = Sync::WaitForDisk)
+{
+    if (IsSealed(file) || HoldsAlready(file, content, mode))
         return;
     MakeParent(file);
     const fs::path temporary = Format("{0}.{1}.tmp", file.string(), ::gettid());
     const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC, mode);
-    if (!WriteAll(output, content) || ::fdatasync(output.Get()) != 0
+    if (!WriteAll(output, content) || (sync == Sync::WaitForDisk && ::fdatasync(output.Get()) != 0)
         || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const auto error = WriteError(file);
         ::unlink(temporary.c_str());
@@ -108,6 +122,11 @@ void Write(const fs::path& file, std::string_view content)
 void WritePrivate(const fs::path& file, std::string_view content)
 {
     WriteWith(file, content, 0600);
+}
+
+void WriteWithoutWaiting(const fs::path& file, std::string_view content)
+{
+    WriteWith(file, content, 0666, Sync::DontWait);
 }
 
 void Append(const fs::path& file, std::string_view content)

@@ -13,11 +13,15 @@ std::filesystem::path Inside(const std::filesystem::path& folder, std::string_vi
 /// The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-/// Writes to a temporary name and renames, so a reader sees the old content or the new and never a part.
-/// Makes missing folders. Throws `IOException`, leaving the old content in place.
+/// Writes to a temporary name and renames, so a reader sees the old content or the new and never a part, and returns
+/// once the disk holds it. A file that holds the content already is left as it is. Makes missing folders. Throws
+/// `IOException`, leaving the old content in place.
 void Write(const std::filesystem::path& file, std::string_view content);
 /// As Write, for a secret: only the player's own account may read or write the file.
 void WritePrivate(const std::filesystem::path& file, std::string_view content);
+/// As Write, without waiting for the disk: for what may be lost when the system fails, as a cache or what a stand-in
+/// for an outside service keeps, whose reader takes a damaged file as none.
+void WriteWithoutWaiting(const std::filesystem::path& file, std::string_view content);
 
 /// Appends in one write, so lines of several processes never mix. Makes missing folders; throws like Write.
 void Append(const std::filesystem::path& file, std::string_view content);

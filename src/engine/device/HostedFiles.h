@@ -20,10 +20,11 @@ T Read(std::string_view name, std::string_view channel)
     }
 }
 
+/// What the outside service would keep on its side: it needs no waiting for the disk.
 template <class T>
 void Write(std::string_view name, const T& value)
 {
-    Files::Write(DataFolder::Hosted() / name, ToJson(value).Dump(true));
+    Files::WriteWithoutWaiting(DataFolder::Hosted() / name, ToJson(value).Dump(true));
 }
 
 } // namespace Engine::HostedFiles

@@ -198,6 +198,19 @@ Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject pare
     co_return Detail::BringInstanceToLife(source, made.Root, made.Components, parent, container, nullptr);
 }
 
+Task<SceneObject> InstantiateWhenCompiled(std::string key, SceneObject parent, Container* container)
+{
+    const bool hadParent = parent != nullptr;
+    const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
+    if (Stage::Current().Incubator().SharesFrames()) {
+        Stage::Current().PrepareTemplate(key);
+        co_await Wait::Until([&key] { return !Stage::Current().IsPreparingTemplate(key); });
+        if (hadParent && parent.IsDestroyed())
+            throw OperationCanceled();
+    }
+    co_return Instantiate(key, parent, container);
+}
+
 Task<> Prepare(SceneTemplate source, int count)
 {
     return Stage::Current().Incubator().Prepare(std::move(source), count);

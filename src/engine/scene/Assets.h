@@ -64,6 +64,11 @@ Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent = {}, Con
 Task<SceneObject> InstantiateAcrossFrames(
     SceneTemplate source, SceneObject parent = {}, Container* container = nullptr);
 
+/// As Instantiate, once Qt's loading thread has compiled the template: Qt compiles what this thread asks for behind
+/// whatever that thread was given before, such as the next screens, and this thread would wait for all of it. At once
+/// where nothing is spread over frames, as in tests. Cancelled when the parent is destroyed meanwhile.
+Task<SceneObject> InstantiateWhenCompiled(std::string key, SceneObject parent = {}, Container* container = nullptr);
+
 /// Has `count` instances of the template made ahead, as InstantiateAcrossFrames makes them, for Instantiate to bring
 /// to life: a screen that puts out many at once so spends no frame long enough to be seen on making them. Completes
 /// when they are there; those that Instantiate has not taken stay for later calls.

@@ -288,6 +288,12 @@ void Stage::PrepareTemplate(const std::string& key)
         QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path)), QQmlComponent::Asynchronous);
 }
 
+bool Stage::IsPreparingTemplate(const std::string& key) const
+{
+    const auto found = m_Prepared.find(key);
+    return found != m_Prepared.end() && found->second->isLoading();
+}
+
 void Stage::ForgetTemplate(const std::string& key)
 {
     m_Templates.erase(key);

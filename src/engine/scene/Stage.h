@@ -52,6 +52,8 @@ public:
     /// Begins compiling a template on Qt's loading thread, while this one goes on with other work; compiling it here
     /// later waits for what is left, if anything.
     void PrepareTemplate(const std::string& key);
+    /// Whether Qt's loading thread is still compiling a template that was prepared.
+    bool IsPreparingTemplate(const std::string& key) const;
     /// Drops a template that failed: Qt would remember the error.
     void ForgetTemplate(const std::string& key);
 

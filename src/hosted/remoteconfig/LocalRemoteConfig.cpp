@@ -155,7 +155,8 @@ void LocalRemoteConfig::Reset()
 
 void LocalRemoteConfig::Store() const
 {
-    Files::Write(DeviceFile(), Serialize(m_Data));
+    // A cache: a damaged one is fetched anew.
+    Files::WriteWithoutWaiting(DeviceFile(), Serialize(m_Data));
 }
 
 } // namespace Hosted::RemoteConfig

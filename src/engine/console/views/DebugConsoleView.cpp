@@ -17,7 +17,8 @@ constexpr double RefreshSeconds = 0.25;
 
 void DebugConsoleView::Install()
 {
-    Instantiate("Console/Console", Scenes::CreateCanvas("DebugConsole", SortingOrder));
+    // It stays closed at first, and the start does not wait for it to be compiled.
+    InstantiateWhenCompiled("Console/Console", Scenes::CreateCanvas("DebugConsole", SortingOrder));
 }
 
 void DebugConsoleView::OnCreate()

@@ -4,6 +4,8 @@
 #include "engine/device/JsonLinesRecorder.h"
 #include "support/RuleTest.h"
 
+#include <sys/stat.h>
+
 namespace Testing {
 namespace {
 
@@ -27,6 +29,33 @@ TEST_F(FilesTest, AWriteReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(Files::Read(folder), std::nullopt);
     EXPECT_THROW(Files::Write(folder, "over a folder"), IOException);
     EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(DataFolder::Persistent())), 2);
+}
+
+TEST_F(FilesTest, AWriteOfWhatTheFileHoldsLeavesItAsItIs)
+{
+    namespace fs = std::filesystem;
+    const auto file = DataFolder::Persistent() / "kept.json";
+    const auto identity = [&file] {
+        struct stat status{};
+        ::stat(file.c_str(), &status);
+        return std::pair(status.st_ino, status.st_mode & 0777);
+    };
+    Files::Write(file, "same");
+    ::chmod(file.c_str(), 0644);
+    const auto first = identity();
+    Files::Write(file, "same");
+    Files::WriteWithoutWaiting(file, "same");
+    EXPECT_EQ(identity(), first);
+
+    // Another content of the same size, or the same one for a secret that others could read, is written.
+    Files::Write(file, "sane");
+    EXPECT_EQ(Files::Read(file), "sane");
+    EXPECT_NE(identity().first, first.first);
+    Files::WritePrivate(file, "sane");
+    EXPECT_EQ(identity().second, 0600u);
+    Files::WriteWithoutWaiting(file, "another");
+    EXPECT_EQ(Files::Read(file), "another");
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(DataFolder::Persistent())), 1);
 }
 
 TEST_F(FilesTest, ARecorderKeepsTheLatestLinesWithinItsCap)
