@@ -81,7 +81,10 @@ def main(output, compiler):
         target = output / key
         if not is_same(source, target):
             target.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(source, target)
+            # In place of the file, not into it: a running game may have it mapped.
+            temporary = target.with_name(target.name + ".new")
+            shutil.copy2(source, temporary)
+            os.replace(temporary, target)
 
     index = "".join(key + "\n" for key in sorted(wanted, key=os.fsencode))
     listed = output.with_name(output.name + ".txt")

@@ -143,10 +143,13 @@ public:
             return "memory: no samples";
         std::vector<std::string> shown;
         const std::size_t step = std::max<std::size_t>(1, (m_Samples.size() + ShownSamples - 1) / ShownSamples);
+        const auto show = [&](const std::pair<int, Memory>& sample) {
+            shown.push_back(Format("{0} {1:0}/{2:0}", sample.first, sample.second.ResidentMb, sample.second.HeapMb));
+        };
         for (std::size_t index = 0; index < m_Samples.size(); index += step)
-            shown.push_back(Format("{0} {1:0}", m_Samples[index].first, m_Samples[index].second.ResidentMb));
+            show(m_Samples[index]);
         if ((m_Samples.size() - 1) % step != 0)
-            shown.push_back(Format("{0} {1:0}", m_Samples.back().first, m_Samples.back().second.ResidentMb));
+            show(m_Samples.back());
 
         const auto warm = m_Samples.begin() + static_cast<std::ptrdiff_t>(m_Samples.size() / 5);
         const auto half = warm + (m_Samples.end() - warm) / 2;
@@ -156,11 +159,23 @@ public:
                 found = std::max(found, sample->second.*what);
             return found;
         };
-        return Format("memory, resident MB by actions: {0}\n", Strings::Join(", ", shown))
+        // A heap that holds a screen or a level more or less swings by megabytes from one sample to the next; what
+        // it keeps for good shows in the mean of many.
+        const auto mean = [](auto from, auto to, double Memory::* what) {
+            double sum = 0;
+            for (auto sample = from; sample != to; ++sample)
+                sum += sample->second.*what;
+            return from == to ? 0 : sum / static_cast<double>(to - from);
+        };
+        return Format("memory, resident/heap MB by actions: {0}\n", Strings::Join(", ", shown))
             + Format("after warm-up, the highest resident and heap MB of its first half {0:0.0} and {1:0.0}, of its "
-                     "second half {2:0.0} and {3:0.0}",
+                     "second half {2:0.0} and {3:0.0}; ",
                 most(warm, half, &Memory::ResidentMb), most(warm, half, &Memory::HeapMb),
-                most(half, m_Samples.end(), &Memory::ResidentMb), most(half, m_Samples.end(), &Memory::HeapMb));
+                most(half, m_Samples.end(), &Memory::ResidentMb), most(half, m_Samples.end(), &Memory::HeapMb))
+            + Format("the mean resident and heap MB of its first half {0:0.0} and {1:0.0}, of its second half {2:0.0} "
+                     "and {3:0.0}",
+                mean(warm, half, &Memory::ResidentMb), mean(warm, half, &Memory::HeapMb),
+                mean(half, m_Samples.end(), &Memory::ResidentMb), mean(half, m_Samples.end(), &Memory::HeapMb));
     }
 
 private:

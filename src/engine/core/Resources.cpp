@@ -2,9 +2,13 @@
 
 #include "engine/core/Runtime.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine::Resources {
 namespace {
@@ -80,6 +84,63 @@ std::optional<std::string> ReadText(std::string_view path)
     stream.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
     return text;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : m_Text(std::move(other.m_Text)),
+      m_Mapping(std::exchange(other.m_Mapping, nullptr)),
+      m_Size(std::exchange(other.m_Size, 0))
+{
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
+{
+    if (this != &other) {
+        if (m_Mapping)
+            munmap(m_Mapping, m_Size);
+        m_Text = std::move(other.m_Text);
+        m_Mapping = std::exchange(other.m_Mapping, nullptr);
+        m_Size = std::exchange(other.m_Size, 0);
+    }
+    return *this;
+}
+
+MappedFile::~MappedFile()
+{
+    if (m_Mapping)
+        munmap(m_Mapping, m_Size);
+}
+
+std::string_view MappedFile::Bytes() const
+{
+    return m_Mapping ? std::string_view(static_cast<const char*>(m_Mapping), m_Size) : std::string_view(m_Text);
+}
+
+std::optional<MappedFile> Map(std::string_view path)
+{
+    if (const auto* replacement = FindOverride(path))
+        return *replacement ? std::optional(MappedFile(**replacement)) : std::nullopt;
+    const auto file = Locate(path);
+    if (!file)
+        return std::nullopt;
+    const int descriptor = open(file->c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat facts{};
+    MappedFile mapped;
+    const bool isKnown = descriptor >= 0 && fstat(descriptor, &facts) == 0;
+    if (isKnown && facts.st_size > 0) {
+        void* mapping = mmap(nullptr, static_cast<std::size_t>(facts.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (mapping != MAP_FAILED) {
+            mapped.m_Mapping = mapping;
+            mapped.m_Size = static_cast<std::size_t>(facts.st_size);
+        }
+    }
+    if (descriptor >= 0)
+        close(descriptor);
+    // A file that can't be mapped is read as it stands.
+    if (isKnown && (facts.st_size == 0 || mapped.m_Mapping))
+        return mapped;
+    auto text = ReadText(path);
+    return text ? std::optional(MappedFile(*std::move(text))) : std::nullopt;
 }
 
 std::vector<std::string> List(std::string_view folder)

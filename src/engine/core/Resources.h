@@ -13,6 +13,31 @@ const std::filesystem::path& Root();
 std::optional<std::filesystem::path> Locate(std::string_view path);
 bool Exists(std::string_view path);
 std::optional<std::string> ReadText(std::string_view path);
+
+/// A file's bytes as the system maps them: its pages are read from the disk as they are first touched, and count as
+/// the program's memory only from then on, so a sound that is not played costs none. Text that a test put in place of
+/// a file is held as it stands.
+class MappedFile {
+public:
+    MappedFile() = default;
+    explicit MappedFile(std::string text) : m_Text(std::move(text)) {}
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    ~MappedFile();
+
+    /// Stays where it is while the object lives, moved or not, unless it holds a text.
+    std::string_view Bytes() const;
+
+private:
+    friend std::optional<MappedFile> Map(std::string_view path);
+
+    std::string m_Text;
+    void* m_Mapping = nullptr;
+    std::size_t m_Size = 0;
+};
+
+/// As ReadText, with the file mapped instead of read.
+std::optional<MappedFile> Map(std::string_view path);
 /// The paths of the files in a folder and below, sorted.
 std::vector<std::string> List(std::string_view folder);
 

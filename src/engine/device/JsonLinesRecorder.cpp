@@ -15,7 +15,7 @@ JsonLinesRecorder::JsonLinesRecorder(std::string_view name, std::uintmax_t maxBy
 {
 }
 
-void JsonLinesRecorder::Record(Json entry) const
+bool JsonLinesRecorder::Record(Json entry) const
 {
     auto& members = entry.Members();
     members.insert(members.begin(), {"time", Time::UtcNow().ToIso()});
@@ -23,14 +23,18 @@ void JsonLinesRecorder::Record(Json entry) const
 
     std::error_code error;
     const auto size = std::filesystem::file_size(m_File, error);
-    if (!error && size + line.size() > m_MaxBytes)
+    bool hasMoved = false;
+    if (!error && size + line.size() > m_MaxBytes) {
         std::filesystem::rename(m_File, m_OldFile, error);
+        hasMoved = !error;
+    }
 
     try {
         Files::Append(m_File, line);
     } catch (const IOException&) {
         // Not logged either: the crash reporter records log lines through this class.
     }
+    return hasMoved;
 }
 
 std::vector<Json> JsonLinesRecorder::ReadAll() const

@@ -14,8 +14,9 @@ class JsonLinesRecorder {
 public:
     explicit JsonLinesRecorder(std::string_view name, std::uintmax_t maxBytes = 2'000'000);
 
-    /// Adds the object with a leading "time". A line that can't be written is dropped: play goes on.
-    void Record(Json entry) const;
+    /// Adds the object with a leading "time". A line that can't be written is dropped: play goes on. True when the
+    /// file was full and became the old one, so that the oldest entries are gone.
+    bool Record(Json entry) const;
 
     /// The entries that are kept, oldest first.
     std::vector<Json> ReadAll() const;

@@ -6,27 +6,66 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
+#include <charconv>
 
 namespace Hosted::PubSub {
 namespace {
+
+/// The digests that the record holds, by their first 64 bits, which tell apart far more messages than a record keeps:
+/// a long game sends hundreds of thousands of events, and a digest kept as its text took some 150 bytes. The newest
+/// wait unsorted for a while, so that adding one moves few.
+class Digests {
+public:
+    /// False when it was there already.
+    bool Insert(std::string_view digest)
+    {
+        const std::uint64_t key = KeyOf(digest);
+        if (std::ranges::binary_search(m_Sorted, key) || std::ranges::find(m_Newest, key) != m_Newest.end())
+            return false;
+        m_Newest.push_back(key);
+        if (m_Newest.size() >= NewestKept) {
+            const auto middle = m_Sorted.insert(m_Sorted.end(), m_Newest.begin(), m_Newest.end());
+            std::sort(middle, m_Sorted.end());
+            std::inplace_merge(m_Sorted.begin(), middle, m_Sorted.end());
+            m_Newest.clear();
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t NewestKept = 256;
+
+    static std::uint64_t KeyOf(std::string_view digest)
+    {
+        constexpr std::size_t hexDigits = 16;
+        std::uint64_t key = 0;
+        const auto [end, error] =
+            std::from_chars(digest.data(), digest.data() + std::min(digest.size(), hexDigits), key, 16);
+        const bool isHex = error == std::errc() && end == digest.data() + hexDigits;
+        return isHex ? key : std::hash<std::string_view>()(digest);
+    }
+
+    std::vector<std::uint64_t> m_Sorted;
+    std::vector<std::uint64_t> m_Newest;
+};
 
 struct Receiver {
     /// A message holds the whole event record, two to six times what the hosted analytics' record keeps of it (the
     /// most where the player's consent keeps the user out of that record): with ten times that record's cap, the topic
     /// still holds every event that the hosted record does, however long the game played.
     JsonLinesRecorder Recorder{RecordName, 20'000'000};
-    /// The digests of the data received so far, read from the record at the first request.
-    std::optional<std::unordered_set<std::string>> Seen;
+    /// The digests of the data received so far, read from the record at the first request and again when its oldest
+    /// entries have gone, so that a long game keeps no more of them than the record does.
+    std::optional<Digests> Seen;
     std::int64_t NextId = 1;
 
-    std::unordered_set<std::string>& SeenData()
+    Digests& SeenData()
     {
         if (!Seen) {
             Seen.emplace();
             Recorder.ForEachLine([this](std::string_view line) {
-                if (auto digest = DigestOf(line))
-                    Seen->insert(*std::move(digest));
+                if (const auto digest = DigestOf(line))
+                    Seen->Insert(*digest);
             });
         }
         return *Seen;
@@ -68,7 +107,7 @@ struct Receiver {
                 return {.Status = 400, .Body = R"({"error":"A message's data is no Base64"})"};
             const Json* attributes = message.Find("attributes");
             const std::string digest = Sha256Hex(data->AsString());
-            if (!SeenData().insert(digest).second) {
+            if (!SeenData().Insert(digest)) {
                 entries.push_back(Json::Object({{"repeatOf", digest}}));
                 continue;
             }
@@ -81,7 +120,8 @@ struct Receiver {
 
         Json ids = Json::Array();
         for (Json& entry : entries) {
-            Recorder.Record(std::move(entry));
+            if (Recorder.Record(std::move(entry)))
+                Seen.reset();
             ids.Add(ToText(NextId++));
         }
         return {.Body = Json::Object({{"messageIds", std::move(ids)}}).Dump()};

@@ -167,6 +167,29 @@ TEST_F(ResourcesTest, APathNeverLeavesTheFolder)
 {
     EXPECT_FALSE(Resources::ReadText("../build.ninja"));
     EXPECT_FALSE(Resources::ReadText("/etc/passwd"));
+    EXPECT_FALSE(Resources::Map("../build.ninja"));
+    EXPECT_FALSE(Resources::Map("/etc/passwd"));
+}
+
+TEST_F(ResourcesTest, AMappedFileHoldsTheBytesThatAReadGetsWhereverItMoves)
+{
+    const std::string path = "Sounds/Clips/Click.wav";
+    const auto text = Resources::ReadText(path);
+    ASSERT_TRUE(text);
+    auto mapped = Resources::Map(path);
+    ASSERT_TRUE(mapped);
+    const std::string_view bytes = mapped->Bytes();
+    EXPECT_EQ(bytes, *text);
+    Resources::MappedFile moved = *std::move(mapped);
+    EXPECT_EQ(moved.Bytes().data(), bytes.data());
+    moved = Resources::MappedFile("replaced");
+    EXPECT_EQ(moved.Bytes(), "replaced");
+
+    Resources::Override(path, "overridden");
+    EXPECT_EQ(Resources::Map(path)->Bytes(), "overridden");
+    Resources::Override(path, std::nullopt);
+    EXPECT_FALSE(Resources::Map(path));
+    EXPECT_FALSE(Resources::Map("Sounds/Clips/Absent.wav"));
 }
 
 } // namespace

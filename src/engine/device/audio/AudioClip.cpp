@@ -39,10 +39,10 @@ std::string_view FindChunk(std::string_view wav, std::string_view tag)
 
 } // namespace
 
-AudioClip::AudioClip(std::string name, std::string wav) : m_Name(std::move(name)), m_Wav(std::move(wav))
+AudioClip::AudioClip(std::string name, Resources::MappedFile wav) : m_Name(std::move(name)), m_Wav(std::move(wav))
 {
-    const std::string_view format = FindChunk(m_Wav, "fmt ");
-    const std::string_view data = FindChunk(m_Wav, "data");
+    const std::string_view format = FindChunk(m_Wav.Bytes(), "fmt ");
+    const std::string_view data = FindChunk(m_Wav.Bytes(), "data");
     const bool isPcm16 = ReadAt<std::uint16_t>(format, 0) == 1 && ReadAt<std::uint16_t>(format, 14) == 16;
     m_Channels = ReadAt<std::uint16_t>(format, 2);
     m_SampleRate = ReadAt<std::int32_t>(format, 4);

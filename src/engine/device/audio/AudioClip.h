@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Resources.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,8 +19,9 @@ struct StereoSample {
 class AudioClip {
 public:
     /// `wav` is a 16-bit PCM WAV file, mono or stereo; anything else throws FormatException. The clip keeps it, and
-    /// plays its samples where they lie.
-    AudioClip(std::string name, std::string wav);
+    /// plays its samples where they lie: a mapped file's pages are read as they are played.
+    AudioClip(std::string name, Resources::MappedFile wav);
+    AudioClip(std::string name, std::string wav) : AudioClip(std::move(name), Resources::MappedFile(std::move(wav))) {}
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -46,7 +49,7 @@ private:
     }
 
     std::string m_Name;
-    std::string m_Wav;
+    Resources::MappedFile m_Wav;
     int m_SampleRate = 0;
     std::size_t m_Channels = 0;
     std::string_view m_Samples; // whole frames of m_Wav's data chunk

@@ -41,6 +41,14 @@ void AudioMixer::Voice::AddTo(std::span<StereoSample> output, int sampleRate, fl
     const float glide = (gain - level) / static_cast<float>(output.size());
     Gain = gain;
 
+    // A muted clip, such as the music of the screen that was left, goes on without its samples being read.
+    if (level == 0 && gain == 0) {
+        Position += step * static_cast<double>(output.size());
+        if (Options.Loop && Position >= frameCount)
+            Position = std::fmod(Position, frameCount);
+        return;
+    }
+
     for (StereoSample& sum : output) {
         if (Position >= frameCount)
             return;

@@ -61,8 +61,15 @@ TEST_F(FilesTest, AWriteOfWhatTheFileHoldsLeavesItAsItIs)
 TEST_F(FilesTest, ARecorderKeepsTheLatestLinesWithinItsCap)
 {
     const JsonLinesRecorder recorder("sample", 500);
-    for (int number = 0; number < 100; ++number)
-        recorder.Record(Json::Object({{"number", number}}));
+    int moves = 0;
+    for (int number = 0; number < 100; ++number) {
+        const bool hasMoved = recorder.Record(Json::Object({{"number", number}}));
+        moves += hasMoved ? 1 : 0;
+        // What moved to the old file is all that was read before and no more: the newest line is in the new one.
+        if (hasMoved)
+            EXPECT_EQ(recorder.ReadAll().back()["number"].AsInt(), number);
+    }
+    EXPECT_GT(moves, 5);
 
     const auto entries = recorder.ReadAll();
     ASSERT_GT(entries.size(), 10u);

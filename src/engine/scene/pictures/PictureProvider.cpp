@@ -8,9 +8,11 @@
 
 #include <QFile>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <unordered_map>
 
 namespace Engine::PictureProvider {
@@ -204,7 +206,15 @@ QRect InkedArea(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// Trimmed, so that all emoji fill their box alike.
+QImage TrimmedToInk(const QImage& image)
+{
+    const QRect inked = InkedArea(image);
+    return inked.isEmpty() ? QImage() : image.copy(inked.adjusted(-1, -1, 1, 1));
+}
+
+// Trimmed, so that all emoji fill their box alike. An emoji of one glyph is taken from the font as its bitmap: drawn
+// with a painter, every emoji would stay in the raster engine's glyph cache for good, some 8 MB once a long game has
+// shown them all. The pixels are the same either way.
 QImage DrawEmoji(const QString& glyph)
 {
     constexpr int strikeSize = 109; // the one size at which the font holds its bitmaps
@@ -213,14 +223,22 @@ QImage DrawEmoji(const QString& glyph)
     // The font has every emoji, so Qt need not ask the system for others that might.
     font.setStyleStrategy(QFont::NoFontMerging);
 
+    QTextLayout layout(glyph, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    if (const QList<QGlyphRun> runs = layout.glyphRuns(); runs.size() == 1 && runs[0].glyphIndexes().size() == 1) {
+        const QImage bitmap = runs[0].rawFont().alphaMapForGlyph(runs[0].glyphIndexes()[0]);
+        if (bitmap.format() != QImage::Format_Alpha8 && bitmap.format() != QImage::Format_Indexed8)
+            return TrimmedToInk(bitmap.convertToFormat(PixelFormat));
+    }
+
     QImage image = Blank({160, 160});
     QPainter painter(&image);
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, glyph);
     painter.end();
-
-    const QRect inked = InkedArea(image);
-    return inked.isEmpty() ? QImage() : image.copy(inked.adjusted(-1, -1, 1, 1));
+    return TrimmedToInk(image);
 }
 
 QImage Bitmap(const QString& source)

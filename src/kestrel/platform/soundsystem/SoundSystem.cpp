@@ -26,7 +26,7 @@ struct SoundSystem::Asset {
 
         for (const AudioClipGroup& group : data->ClipGroups) {
             for (const std::string& clipKey : group.Clips) {
-                auto wav = Resources::ReadText(clipKey + ".wav");
+                auto wav = Resources::Map(clipKey + ".wav");
                 if (!wav)
                     throw IOException(Format("Can't find the clip {0} of the sound asset {1}", clipKey, Key));
                 Clips.push_back({std::make_shared<AudioClip>(clipKey.substr(clipKey.rfind('/') + 1), std::move(*wav)),

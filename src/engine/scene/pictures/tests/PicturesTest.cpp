@@ -8,6 +8,8 @@
 #include "engine/scene/pictures/TextLabel.h"
 #include "support/SceneTest.h"
 
+#include <QFont>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -270,6 +272,34 @@ TEST_F(PicturesTest, KeepsWhatIsShownForAllAndOfTheRestOnlyAFew)
     shown.clear();
     get(600);
     EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
+}
+
+TEST_F(PicturesTest, AnEmojiLooksAsThePainterDrawsItTrimmedToItsInk)
+{
+    const auto painted = [](const QString& glyph) {
+        QFont font(QStringLiteral("Noto Color Emoji"));
+        font.setPixelSize(109);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, glyph);
+        painter.end();
+        QRect inked;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                inked |= qAlpha(image.pixel(x, y)) > 0 ? QRect(x, y, 1, 1) : QRect();
+        }
+        return image.copy(inked.adjusted(-1, -1, 1, 1));
+    };
+    // One glyph is the font's own bitmap; a sequence of two is drawn.
+    for (const char* glyph : {"🍓", "🦀", "🍓🍒"}) {
+        const QImage expected = painted(QString::fromUtf8(glyph));
+        const QString source = "emoji:" + QString::fromUtf8(glyph);
+        ASSERT_EQ(PictureProvider::NaturalSize(source), QSizeF(expected.size())) << glyph;
+        EXPECT_EQ(PictureProvider::Get(source, expected.size()), expected) << glyph;
+    }
 }
 
 TEST_F(PicturesTest, AMissingPictureIsReported)
