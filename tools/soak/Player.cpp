@@ -30,6 +30,8 @@ using Kind = Controls::Kind;
 /// After this long without a change the player tries everything in turn, and after a minute of that gives up.
 constexpr double QuietSeconds = 10;
 constexpr double StandstillSeconds = QuietSeconds + 60;
+/// Taps of a screen's own back control in a row that may leave the player on it, as when a confirmation is declined.
+constexpr int TrappedBackTaps = 50;
 
 constexpr std::size_t SolverWidth = 64;
 constexpr int HighestFirstLevel = 110;
@@ -319,7 +321,22 @@ void Player::Tap(const Controls::Control& control)
         m_HasHadTrouble = true;
     if (control.Is == Kind::Button)
         m_Script.Note(control.Object.Path());
+    WatchTheWayOut(control);
     TapAt(control.Area.center());
+}
+
+void Player::WatchTheWayOut(const Controls::Control& control)
+{
+    // Other taps may keep doing something on a screen that its back control no longer leaves, so that no standstill
+    // shows it: count the taps of that control, right under the screen's root, until another screen comes up.
+    const std::string path = control.Object.Path();
+    if (control.Object.Name() != "close" || std::ranges::count(path, '/') != 1)
+        return;
+    const int shown = m_Script.Reached().ScreensShown();
+    m_BackTapsOnScreen = shown == m_ScreensAtBackTap ? m_BackTapsOnScreen + 1 : 1;
+    m_ScreensAtBackTap = shown;
+    if (m_BackTapsOnScreen > TrappedBackTaps)
+        throw DriveException(Format("{0} taps of {1} have not left its screen", TrappedBackTaps, path));
 }
 
 void Player::NoteFailingSignIn(QPointF press, QPointF release)

@@ -86,6 +86,8 @@ private:
     bool TapBestTile();
     bool TapAny(const std::vector<Controls::Control>& controls);
     void Tap(const Controls::Control& control);
+    /// Throws `DriveException` when a screen's back control has been tapped too often without leaving it.
+    void WatchTheWayOut(const Controls::Control& control);
     void TapAt(QPointF place);
     /// A press and release on the failing sign-in, wherever they were aimed, make its error one to expect.
     void NoteFailingSignIn(QPointF press, QPointF release);
@@ -162,6 +164,9 @@ private:
     int m_LoadsBegun = 0;
     int m_FollowedStart = 0;
     std::unique_ptr<Owner> m_LoadListener;
+    /// The taps of a screen's back control since the screen came up, and how many screens had come up then.
+    int m_BackTapsOnScreen = 0;
+    int m_ScreensAtBackTap = -1;
 
     std::size_t m_Fingerprint = 0;
     double m_LastChangeAt = 0;

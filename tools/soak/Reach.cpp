@@ -38,8 +38,10 @@ void Reach::Follow()
     });
     navigator->OnNavigationProgressUpdated.Subscribe(
         m_Listening.get(), [this](const Navigator::INavigateState& state, Navigator::NavigateProgress progress) {
-            if (progress == Navigator::NavigateProgress::NavigationLoaderCompleted)
+            if (progress == Navigator::NavigateProgress::NavigationLoaderCompleted) {
                 ++m_Screens[state.Name()];
+                ++m_ScreensShown;
+            }
         });
 }
 

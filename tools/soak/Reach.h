@@ -18,6 +18,9 @@ public:
     /// A line of the script, before it runs.
     void Count(std::string_view line);
 
+    /// How many screens have come up since the run began.
+    int ScreensShown() const { return m_ScreensShown; }
+
     /// One line a kind: "screens: Lobby 12, MahjongGame 40; popups: …; commands: …".
     std::string Describe() const;
 
@@ -25,6 +28,7 @@ private:
     GameDriver& m_Game;
     int m_FollowedStart = 0;
     std::unique_ptr<Owner> m_Listening;
+    int m_ScreensShown = 0;
     std::map<std::string, int> m_Screens;
     std::map<std::string, int> m_Popups;
     std::map<std::string, int> m_Commands;
