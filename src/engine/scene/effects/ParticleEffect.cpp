@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -79,7 +80,7 @@ QImage DrawSprite(ParticleEffect::Shape shape, const QColor& color)
     return image;
 }
 
-/// One particle on screen. Both renderers draw image nodes, and the software one repaints only around them.
+/// One particle on screen, for a renderer on the graphics card.
 class SpriteNode : public QSGOpacityNode {
 public:
     explicit SpriteNode(QQuickWindow& window) : m_Image(window.createImageNode())
@@ -106,7 +107,72 @@ private:
 
 /// Under a plain node, the software renderer would draw new sprites without the transforms above it.
 struct EffectNode : QSGTransformNode {
-    std::vector<std::unique_ptr<QSGTexture>> Textures;
+    std::vector<std::unique_ptr<QSGTexture>> Textures; // on the graphics card
+    std::vector<QImage> Sprites; // in software
+};
+
+struct Sprite {
+    const QImage* Image;
+    QTransform Transform; // from the sprite's square to the canvas
+    QRectF Reach; // on the canvas
+    double Opacity;
+};
+
+constexpr QRectF SpriteSquare(-0.5 * SpriteSize, -0.5 * SpriteSize, SpriteSize, SpriteSize);
+
+/// All the particles of an effect, drawn in their order by the software renderer's painter. That renderer draws again
+/// what lies under each node that changes: with a node for each particle, as for the other renderer, the region of a
+/// hundred scraps of paper grew so ragged that working it out and drawing in its pieces cost more than the pixels.
+class SpritesNode final : public PainterNode {
+public:
+    explicit SpritesNode(QQuickWindow& window) : PainterNode(window) {}
+
+    void Show(std::vector<Sprite> sprites)
+    {
+        m_Sprites = std::move(sprites);
+        m_Reach = {};
+        for (const Sprite& sprite : m_Sprites)
+            m_Reach |= sprite.Reach;
+        markDirty(DirtyMaterial);
+    }
+
+    QRectF rect() const override { return m_Reach; }
+
+    void render(const RenderState* state) override
+    {
+        const QRegion& clip = *state->clipRegion();
+        if (clip.isEmpty())
+            return;
+        QPainter& painter = Painter();
+        const QTransform outside = painter.transform();
+        const QTransform toPainter = matrix()->toTransform();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal opacity = inheritedOpacity();
+        m_Reaches.clear();
+        for (const Sprite& sprite : m_Sprites)
+            m_Reaches.push_back(toPainter.mapRect(sprite.Reach).toAlignedRect());
+        // A sprite taller than a band is drawn in bands, as a picture, so that Qt blends on this thread.
+        const int band = std::max(1, static_cast<int>(LinesOnOneThread / PixelRatio()));
+        for (const QRect& part : clip) {
+            for (std::size_t index = 0; index < m_Sprites.size(); ++index) {
+                const QRect piece = part & m_Reaches[index];
+                for (int top = piece.top(); top <= piece.bottom(); top += band) {
+                    painter.setTransform(outside);
+                    painter.setClipRect(
+                        QRect(piece.left(), top, piece.width(), std::min(band, piece.bottom() + 1 - top)));
+                    painter.setTransform(m_Sprites[index].Transform * toPainter);
+                    painter.setOpacity(opacity * m_Sprites[index].Opacity);
+                    painter.drawImage(SpriteSquare, *m_Sprites[index].Image);
+                }
+            }
+        }
+    }
+
+private:
+    QRectF m_Reach; // on the canvas
+    std::vector<Sprite> m_Sprites;
+    std::vector<QRect> m_Reaches; // in the painter's coordinates, for the frame being drawn
 };
 
 QTransform CanvasToItem(const SceneObject& item)
@@ -239,23 +305,38 @@ QTransform ParticleEffect::TransformOf(const Particle& particle) const
     return transform.scale(shrunk, shrunk);
 }
 
+double ParticleEffect::OpacityOf(const Particle& particle)
+{
+    return std::min(1.0, 4 * (1 - particle.Age / particle.Life));
+}
+
 QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     std::unique_ptr<EffectNode> root(static_cast<EffectNode*>(oldNode));
     if (m_Particles.empty() || m_Colors.empty())
         return nullptr;
+    const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (!root) {
         root = std::make_unique<EffectNode>();
-        for (const QVariant& color : std::as_const(m_Colors))
-            root->Textures.emplace_back(window()->createTextureFromImage(DrawSprite(m_Shape, color.value<QColor>())));
+        for (const QVariant& color : std::as_const(m_Colors)) {
+            QImage sprite = DrawSprite(m_Shape, color.value<QColor>());
+            if (isSoftware)
+                root->Sprites.push_back(std::move(sprite));
+            else
+                root->Textures.emplace_back(window()->createTextureFromImage(sprite));
+        }
     }
 
     root->setMatrix(CanvasToItem(this));
+    if (isSoftware) {
+        ShowSprites(*root);
+        return root.release();
+    }
     QSGNode* next = root->firstChild();
     for (const Particle& particle : m_Particles) {
         auto* sprite = next ? static_cast<SpriteNode*>(next) : new SpriteNode(*window());
-        const double opacity = std::min(1.0, 4 * (1 - particle.Age / particle.Life));
-        sprite->Show(*root->Textures[particle.ColorIndex % root->Textures.size()], TransformOf(particle), opacity);
+        sprite->Show(
+            *root->Textures[particle.ColorIndex % root->Textures.size()], TransformOf(particle), OpacityOf(particle));
         if (!next)
             root->appendChildNode(sprite);
         next = sprite->nextSibling();
@@ -263,6 +344,22 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     while (next)
         delete std::exchange(next, next->nextSibling());
     return root.release();
+}
+
+void ParticleEffect::ShowSprites(QSGNode& root) const
+{
+    auto& effect = static_cast<EffectNode&>(root);
+    std::vector<Sprite> sprites;
+    sprites.reserve(m_Particles.size());
+    for (const Particle& particle : m_Particles) {
+        const QTransform transform = TransformOf(particle);
+        // Smoothing reaches a pixel beyond the square.
+        sprites.push_back({&effect.Sprites[particle.ColorIndex % effect.Sprites.size()], transform,
+            transform.mapRect(SpriteSquare).adjusted(-2, -2, 2, 2), OpacityOf(particle)});
+    }
+    if (!effect.firstChild())
+        effect.appendChildNode(new SpritesNode(*window()));
+    static_cast<SpritesNode*>(effect.firstChild())->Show(std::move(sprites));
 }
 
 Burst::Burst()

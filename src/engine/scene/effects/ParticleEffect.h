@@ -98,6 +98,9 @@ private:
     void Spawn(QPointF corner);
     void Rest();
     QTransform TransformOf(const Particle& particle) const;
+    static double OpacityOf(const Particle& particle);
+    /// Shows the particles to the software renderer, under `root`.
+    void ShowSprites(QSGNode& root) const;
 
     bool m_AutoPlay = true;
     std::vector<Particle> m_Particles;
