@@ -438,11 +438,18 @@ TEST_F(LoseJourney, AStateLoadedWhileTheFullHandWaitsTakesTheBoardAwayAndItsPopu
     // The tile that fills the hand is on its way when the settings open for a sign-in into another device's state.
     Pick("G");
     SignIntoFacebook(*this);
-    Until("reinitializationProgress");
-    UntilGone("reinitializationProgress");
-    UntilLobbyReady(*this);
-    // The lobby's own popups come; the full hand's, which waited for the layer, does not.
+    // The full hand's popup, which waited for the layer, comes neither over the loading nor over the lobby after it,
+    // whose own popups do.
     bool sawIt = false;
+    const auto watching = [&](const std::function<bool()>& until) {
+        Until([&] {
+            sawIt = sawIt || Sees("HandOverflowPopup");
+            return until();
+        });
+    };
+    watching([&] { return Sees("reinitializationProgress"); });
+    watching([&] { return !Sees("reinitializationProgress"); });
+    watching([&] { return Sees("lobby"); });
     Until([&] {
         sawIt = sawIt || Sees("HandOverflowPopup");
         if (!sawIt && CanTap("close"))

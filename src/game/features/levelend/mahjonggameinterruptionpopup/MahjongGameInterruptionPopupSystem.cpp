@@ -93,6 +93,9 @@ Task<> MahjongGameInterruptionPopupSystem::RunHandOverflowFlow(CancellationToken
     std::vector<Task<>> preShowActions;
     OnHandOverflowPreShowPopupActions.SafeInvoke(preShowActions);
     co_await WhenAll(std::move(preShowActions));
+    // Asked for only once it can show: a queued popup is not taken back, and a screen that replaces the board
+    // meanwhile, as a loaded cloud state's does, ends the flow before it asks. Every other layer lies above this one.
+    co_await Wait::While([this] { return m_Popups.HasPopups(); }, levelEnded);
     levelEnded.ThrowIfCancellationRequested();
 
     m_Advertising.GameWillBeInterrupted();
