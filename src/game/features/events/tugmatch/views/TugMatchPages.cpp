@@ -399,11 +399,19 @@ Task<> TugMatchProgressView::ProcessStage()
     if (std::exchange(m_Processing, true))
         co_return;
     ScopeGuard done([this] { m_Processing = false; });
+    // Only deciding the stage is one at a time. The pause before the end of the activity waits for any tutorial on
+    // the screen, which may be another feature's that stays for long: the next refresh processes the stage again,
+    // or a page shown once more after a loss would never take a tap.
+    const auto endActivity = [this, &done]() -> Task<> {
+        done.Dismiss();
+        m_Processing = false;
+        return EndActivity();
+    };
     // A match lost while no page was open is only shown now: it was decided once already.
     if (m_Data->Loser() && !m_Data->InGame()) {
         MakeInteractable();
         ShowLoss(TugMatchEventState::LoseGame);
-        co_await EndActivity();
+        co_await endActivity();
         co_return;
     }
     const int stage = m_Table->Stage();
@@ -416,7 +424,7 @@ Task<> TugMatchProgressView::ProcessStage()
         MakeInteractable();
         if (m_Data->InGame() && !m_Timers->IsInGame())
             m_Service->GameTimeEnded();
-        co_await EndActivity();
+        co_await endActivity();
         co_return;
     }
     co_await StageWon();
