@@ -1,6 +1,7 @@
 #include "Common.h"
 #include "Frames.h"
 #include "Window.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -45,6 +46,9 @@ private:
 
     void RunFrame(double seconds) override
     {
+        // As on the real clock, the game spreads what takes long over frames; on this one it would do it at once.
+        if (IsRunning())
+            Stage::Current().Incubator().SetSharesFrames(true);
         const double start = ProcessorSeconds() - std::exchange(m_InputSeconds, 0);
         GameDriver::RunFrame(seconds);
         Stage::Current().Grab();

@@ -151,18 +151,40 @@ QQmlComponent& SceneTemplate::Compiled() const
     return *compiled;
 }
 
-SceneObject SceneTemplate::Prototype() const
+namespace {
+
+/// The holder is in no window, so nothing in it is ever drawn or comes to life.
+QQuickItem& PrototypeHolder(QQmlComponent& compiled)
 {
-    QQmlComponent& compiled = Compiled();
-    // The holder is in no window, so nothing in it is ever drawn or comes to life.
     auto* holder = compiled.findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
     if (!holder) {
         holder = new QQuickItem;
         holder->setParent(&compiled);
     }
-    if (holder->childItems().empty())
-        Stage::Current().Life().Capture([&] { CreateItems(*this, *holder); });
-    return holder->childItems().constFirst();
+    return *holder;
+}
+
+} // namespace
+
+SceneObject SceneTemplate::Prototype() const
+{
+    QQuickItem& holder = PrototypeHolder(Compiled());
+    if (holder.childItems().empty())
+        Stage::Current().Life().Capture([&] { CreateItems(*this, holder); });
+    return holder.childItems().constFirst();
+}
+
+Task<> PreparePrototype(SceneTemplate source)
+{
+    if (!PrototypeHolder(source.Compiled()).childItems().empty())
+        co_return;
+    // Its components never come to life.
+    auto made = co_await Stage::Current().Incubator().Make(source, {});
+    QQuickItem& holder = PrototypeHolder(source.Compiled());
+    if (!holder.childItems().empty())
+        co_return; // made meanwhile; this one goes with its holder
+    made.Root->setParent(&holder);
+    made.Root->setParentItem(&holder);
 }
 
 SceneObject Instantiate(const SceneTemplate& source, const SceneObject& parent, Container* container)

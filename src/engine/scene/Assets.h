@@ -74,6 +74,11 @@ Task<SceneObject> InstantiateWhenCompiled(std::string key, SceneObject parent = 
 /// when they are there; those that Instantiate has not taken stay for later calls.
 Task<> Prepare(SceneTemplate source, int count);
 
+/// Has the template's prototype made as InstantiateAcrossFrames makes instances, for `SceneTemplate::Prototype` to
+/// find: a view that reads the settings of many templates at once so spends no frame long enough to be seen on them.
+/// Throws AssetException.
+Task<> PreparePrototype(SceneTemplate source);
+
 /// A fresh instance of the template that `original` was made from, with its name, place, size and active state.
 /// Without a parent it becomes the original's last sibling.
 SceneObject Clone(const SceneObject& original, const SceneObject& parent = {}, Container* container = nullptr);

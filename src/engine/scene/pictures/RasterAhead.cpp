@@ -1,5 +1,7 @@
 #include "engine/scene/pictures/RasterAhead.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Stage.h"
@@ -10,6 +12,8 @@
 #include <QPointer>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -28,29 +32,57 @@ void CollectShown(QQuickItem& item, std::vector<QPointer<RasterItem>>& shown)
     }
 }
 
+/// One root's rasters on their way. Those who wait for the same root share it, and whoever comes first in a frame
+/// makes its share, so that all of them see it end in the same frame.
+struct Pass {
+    std::vector<QPointer<RasterItem>> Shown;
+    std::size_t Next = 0;
+    long long Frame = -1;
+
+    bool IsDone() const { return Next == Shown.size(); }
+
+    void MakeShare()
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto share = std::chrono::milliseconds(Detail::Incubation::BudgetMilliseconds);
+        const auto started = Clock::now();
+        // At least one a frame, however long it takes.
+        bool isAnyMade = false;
+        for (; !IsDone() && (!isAnyMade || Clock::now() - started < share); ++Next)
+            isAnyMade |= Shown[Next] && Shown[Next]->RasteriseAhead();
+    }
+};
+
+using Passes = std::map<QQuickItem*, std::weak_ptr<Pass>>;
+
 } // namespace
 
 Task<> RasteriseAhead(SceneObject root)
 {
     if (!root.Item() || !Stage::Current().Incubator().SharesFrames())
         co_return;
-    std::vector<QPointer<RasterItem>> shown;
-    if (auto* raster = qobject_cast<RasterItem*>(root.Item()))
-        shown.emplace_back(raster);
-    CollectShown(*root.Item(), shown);
-
-    using Clock = std::chrono::steady_clock;
-    const auto share = std::chrono::milliseconds(Detail::Incubation::BudgetMilliseconds);
-    for (auto next = shown.begin(); next != shown.end();) {
-        if (root.IsExpired())
+    // What the caller's frame still sets up is shown too.
+    co_await Wait::EndOfFrame();
+    if (root.IsExpired())
+        co_return;
+    auto& passes = Static<Passes>();
+    std::erase_if(passes, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<Pass> pass = passes[root.Item()].lock();
+    if (!pass) {
+        pass = std::make_shared<Pass>();
+        if (auto* raster = qobject_cast<RasterItem*>(root.Item()))
+            pass->Shown.emplace_back(raster);
+        CollectShown(*root.Item(), pass->Shown);
+        passes[root.Item()] = pass;
+    }
+    for (;;) {
+        if (const long long frame = Time::FrameCount(); pass->Frame != frame) {
+            pass->Frame = frame;
+            pass->MakeShare();
+        }
+        if (pass->IsDone() || root.IsExpired())
             co_return;
-        // At least one a frame, however long it takes.
-        const auto started = Clock::now();
-        bool isAnyMade = false;
-        for (; next != shown.end() && (!isAnyMade || Clock::now() - started < share); ++next)
-            isAnyMade |= *next && (*next)->RasteriseAhead();
-        if (next != shown.end())
-            co_await Wait::NextFrame();
+        co_await Wait::NextFrame();
     }
 }
 

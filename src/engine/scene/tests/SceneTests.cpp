@@ -268,6 +268,28 @@ TEST_F(SceneLayerTest, ALargeTemplateIsMadeOverSeveralFramesUnseenAndComesToLife
     EXPECT_EQ(FindAll("row0").size(), 1u);
 }
 
+TEST_F(SceneLayerTest, APrototypePreparedAcrossFramesIsTheOneThatIsReadAndNeverComesToLife)
+{
+    std::string rows;
+    for (int row = 0; row < 2000; ++row)
+        rows += "Item { width: 10; height: 10; Probe { mark: \"row\" } }\n";
+    AddTemplate("Settings", "Item { objectName: \"settings\"\n" + rows + "}");
+    Stage::Current().Incubator().SetSharesFrames(true);
+
+    const auto prepared = PreparePrototype(SceneTemplate("Settings"));
+    Frames();
+    ASSERT_FALSE(prepared.IsCompleted()) << "a share of it each frame";
+    Await(prepared);
+    Await(PreparePrototype(SceneTemplate("Settings")));
+    const SceneObject prototype = SceneTemplate("Settings").Prototype();
+    EXPECT_EQ(prototype.Name(), "settings");
+    EXPECT_EQ(prototype.Parent().Children().size(), 1u) << "made once";
+    EXPECT_EQ(SceneTemplate("Settings").Prototype(), prototype);
+    Frames();
+    EXPECT_THAT(m_Diary.Take(), IsEmpty());
+    EXPECT_FALSE(Sees("settings"));
+}
+
 TEST_F(SceneLayerTest, InstancesPreparedAheadComeToLifeWhereInstantiateIsCalledAndAreNotMadeTwice)
 {
     std::string rows;

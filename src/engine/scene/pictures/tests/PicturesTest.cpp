@@ -401,9 +401,9 @@ QImage Gradient(int width, int height)
     return image;
 }
 
-// What a hidden root shows once it is active is rasterised ahead, a share of each frame, and the frame that then shows
-// it draws the same picture without rasterising; what stays hidden of its own is left until it shows. Where nothing is
-// spread over frames, the frame that shows it rasterises, as ever.
+// What a hidden root shows once it is active is rasterised ahead, a share of each frame, once for all who ask, and the
+// frame that then shows it draws the same picture without rasterising; what stays hidden of its own is left until it
+// shows. Where nothing is spread over frames, the frame that shows it rasterises, as ever.
 TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
 {
     std::string labels;
@@ -423,8 +423,13 @@ TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
         Stage::Current().Incubator().SetSharesFrames(sharesFrames);
         FrameCosts::Keep(true);
         const auto ahead = RasteriseAhead(root);
+        const auto alongside = RasteriseAhead(root);
+        EXPECT_EQ(ahead.IsCompleted(), !sharesFrames);
+        Frames();
         EXPECT_EQ(ahead.IsCompleted(), !sharesFrames) << "a share of them each frame";
-        Await(ahead);
+        while (!ahead.IsCompleted() && !alongside.IsCompleted())
+            Frames();
+        EXPECT_TRUE(ahead.IsCompleted() && alongside.IsCompleted()) << "both see the end in the same frame";
         const auto madeAhead = std::ranges::count_if(
             FrameCosts::Take(), [](const FrameCosts::Cost& cost) { return cost.What.starts_with("raster ahead"); });
         EXPECT_EQ(madeAhead, sharesFrames ? 60 : 0) << "the hidden picture is not made";

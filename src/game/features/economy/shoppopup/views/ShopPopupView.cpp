@@ -47,6 +47,15 @@ Task<> ShopPopupView::InitAsync(ParamMap customParams)
 Task<> ShopPopupView::PrepareViews()
 {
     // The list is filled in one frame, which then only brings to life what was made across the frames before.
+    for (const auto& templates : {m_Views, m_ViewContainers}) {
+        for (const auto& source : templates) {
+            try {
+                co_await PreparePrototype(source);
+            } catch (const AssetException&) {
+                // The list says which.
+            }
+        }
+    }
     const auto config = m_Shop->GetConfig();
     std::map<std::string, int> counts;
     std::map<std::string, int> byContainer;

@@ -1,5 +1,7 @@
 #include "game/features/events/leagues/views/LeaguesTransformationActors.h"
 
+#include "engine/scene/pictures/RasterAhead.h"
+
 namespace Features::Leagues {
 namespace {
 
@@ -7,6 +9,14 @@ namespace {
 Task<> Hold(float seconds)
 {
     co_await Wait::Seconds(seconds);
+}
+
+Task<> PlayAfterRasters(SceneObject shown, std::function<void()> play, float seconds)
+{
+    co_await RasteriseAhead(std::move(shown));
+    play();
+    if (seconds > 0)
+        co_await Wait::Seconds(seconds);
 }
 
 } // namespace
@@ -89,10 +99,17 @@ std::optional<Task<>> LeaguesTransformationAnimatorActor::StartTransformation(
 {
     if (transformation != m_Transformation || !m_Animator)
         return Task<>{};
-    if (m_NotTrigger)
-        m_Animator->SetBool(m_Key, !m_Invert);
-    else
-        m_Animator->SetTrigger(m_Key);
+    const auto play = [animator = m_Animator, key = m_Key, notTrigger = m_NotTrigger, value = !m_Invert] {
+        if (!animator)
+            return;
+        if (notTrigger)
+            animator->SetBool(key, value);
+        else
+            animator->SetTrigger(key);
+    };
+    if (m_RasterAhead)
+        return PlayAfterRasters(m_RasterAhead, play, m_AnimationTime);
+    play();
     if (m_AnimationTime <= 0)
         return Task<>{};
     return Hold(m_AnimationTime);

@@ -77,6 +77,8 @@ class LeaguesTransformationAnimatorActor : public LeaguesTransformationActorComp
     OPTIONAL_FIELD(int, order, m_Order, 0)
     /// Replays the recorded state of its kind when it starts, for a part created after it.
     OPTIONAL_FIELD(Ref<LeaguesTransformationRecorder>, recorder, m_Recorder)
+    /// What its clip brings into view, rasterised before the clip starts, so that the frame that shows it only draws.
+    OPTIONAL_FIELD(SceneObject, rasterAhead, m_RasterAhead)
 
 public:
     void Construct(ILeaguesSystem& system) { ConstructBase(system); }

@@ -41,10 +41,10 @@ Item {
     LeaguesTransformationInterfaceBlocker { blocker: blocker }
     LeaguesScreenOpenTutorialGate {}
     LeaguesTransformationRecorder { id: recorder; recordingTransformation: "ExpandParticipants"; erasingTransformation: "CollapseParticipants" }
-    LeaguesTransformationAnimatorActor { animator: animator; transformation: "OpenLeagueScreen"; key: "Open"; notTrigger: true; animationTime: 0.45 }
+    LeaguesTransformationAnimatorActor { animator: animator; transformation: "OpenLeagueScreen"; key: "Open"; notTrigger: true; animationTime: 0.45; rasterAhead: screen }
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "CloseLeagueScreen"; key: "Open"; notTrigger: true; invert: true; animationTime: 0.35 }
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "CloseLeagueScreen"; key: "Expanded"; notTrigger: true; invert: true }
-    LeaguesTransformationAnimatorActor { animator: root.lobbyAnimator; transformation: "OpenLeagueScreen"; key: "IsHidden"; notTrigger: true }
+    LeaguesTransformationAnimatorActor { animator: root.lobbyAnimator; transformation: "OpenLeagueScreen"; key: "IsHidden"; notTrigger: true; rasterAhead: screen }
     LeaguesTransformationAnimatorActor { animator: root.lobbyAnimator; transformation: "CloseLeagueScreen"; key: "IsHidden"; notTrigger: true; invert: true }
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "ExpandParticipants"; key: "Expanded"; notTrigger: true; animationTime: 0.35; recorder: recorder }
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "CollapseParticipants"; key: "Expanded"; notTrigger: true; invert: true; animationTime: 0.3 }
