@@ -19,6 +19,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <set>
 
 namespace Testing::WindowBench {
@@ -93,13 +95,30 @@ std::int64_t SteadyNanoseconds()
         .count();
 }
 
+/// The window's thread's time on a processor and waiting for one, since the process began, in milliseconds; none where
+/// the system does not tell.
+std::optional<std::pair<double, double>> ThreadSchedule()
+{
+    std::ifstream schedule("/proc/thread-self/schedstat");
+    double ran = 0;
+    double queued = 0;
+    if (!(schedule >> ran >> queued))
+        return std::nullopt;
+    return std::pair(ran / 1e6, queued / 1e6);
+}
+
 /// The time since the bench started this process, printed as soon as the tap is taken (or the empty window drawn): not
-/// the time that the process takes to end after it.
+/// the time that the process takes to end after it. And of that time, how long the window's thread neither ran nor
+/// waited for a processor: it waited for the disk, the X server, another thread or the next frame.
 [[noreturn]] void ExitTaken()
 {
     const char* started = std::getenv(StartedVariable);
-    if (started)
-        Print("since_start_ms", static_cast<double>(SteadyNanoseconds() - std::stoll(started)) / 1e6);
+    if (started) {
+        const double since = static_cast<double>(SteadyNanoseconds() - std::stoll(started)) / 1e6;
+        Print("since_start_ms", since);
+        if (const auto schedule = ThreadSchedule())
+            Print("waited_ms", std::max(0.0, since - schedule->first - schedule->second));
+    }
     std::_Exit(EXIT_SUCCESS);
 }
 
@@ -434,23 +453,33 @@ public:
         return copy;
     }
 
-    /// From the start of the process to the moment it tells, or else to its end; the middle of five.
+    /// From the start of the process to the moment it tells, or else to its end; the middle of five. Beside it, as
+    /// `…_waited_ms`, the middle of the times that the window's thread waited for something else than a processor.
     void PrintMilliseconds(const char* figure, const char* step, const char* maker = nullptr)
     {
         if (!Wants(figure))
             return;
         std::vector<double> times;
+        std::vector<double> waits;
         for (int run = 0; run < Runs; ++run) {
             const fs::path folder = maker ? CopyOf(Player(maker)) : m_Scratch.Path() / "none";
             QProcessEnvironment environment = m_Environment;
             const std::int64_t started = SteadyNanoseconds();
             environment.insert(StartedVariable, QString::number(started));
             const std::string said = Run(ThisProgram(), {step, folder.c_str()}, environment);
-            const double ended = static_cast<double>(SteadyNanoseconds() - started) / 1e6;
-            const auto parts = Strings::Split(Strings::Trim(said), " ");
-            times.push_back(parts.size() == 2 && parts[0] == "since_start_ms" ? std::stod(parts[1]) : ended);
+            double time = static_cast<double>(SteadyNanoseconds() - started) / 1e6;
+            for (const std::string& line : Strings::Split(Strings::Trim(said), "\n")) {
+                const auto parts = Strings::Split(line, " ");
+                if (parts.size() == 2 && parts[0] == "since_start_ms")
+                    time = std::stod(parts[1]);
+                else if (parts.size() == 2 && parts[0] == "waited_ms")
+                    waits.push_back(std::stod(parts[1]));
+            }
+            times.push_back(time);
         }
         Print(figure, Median(times));
+        if (!waits.empty())
+            Print(std::string(figure).substr(0, std::string_view(figure).rfind("_ms")) + "_waited_ms", Median(waits));
     }
 
     /// The middle of five of every figure that the step prints.
