@@ -71,7 +71,13 @@ public:
     {
     }
 
-    const std::optional<LeaguesRankLossWarningData>& RankLossWarningData() const { return m_Warning; }
+    /// A warning belongs to the league that it was raised in: a loaded state without that league, as another device's
+    /// from before the leagues opened, has none, and the screen that shows it would show no league.
+    std::optional<LeaguesRankLossWarningData> RankLossWarningData() const
+    {
+        return m_Leagues.Started() && m_Leagues.GetLeagueNumber() == m_Reference.LeagueNumber ? m_Warning
+                                                                                              : std::nullopt;
+    }
     void Init();
     void Reset() { m_Reference = Current(); }
     bool IsRankLossAvailable() const { return m_Internet.HasAccessToInternet(); }

@@ -332,6 +332,25 @@ TEST_F(LeaguesRulesTest, ALoadedStateFromBeforeTheLeaguesOpenedEndsTheLeagueInMe
     EXPECT_EQ(Leagues().GetParticipants().size(), 15u);
 }
 
+TEST_F(LeaguesRulesTest, ARankLossWarningGoesWithTheLeagueThatALoadedStateDoesNotHave)
+{
+    StartLeagues();
+    Current().Resolve<ILeaguesServiceDebugger>().MovePlayerToPosition(0);
+    // A day of the bots' points, while the game is closed, overtakes the player.
+    m_Restarted.reset();
+    m_Clock.Utc = m_Clock.Utc.AddDays(1);
+    Restart();
+    auto& warnings = Current().Resolve<LeaguesRankLossWarningService>();
+    ASSERT_TRUE(warnings.RankLossWarningData());
+
+    Store<LeaguesServiceStorage>("{}");
+    Store<LeaguesBotsStorage>("{}");
+    Store<LeaguesTimeServiceStorage>("{}");
+    m_Levels.Level = 7;
+    Reinitialize();
+    EXPECT_FALSE(warnings.RankLossWarningData());
+}
+
 TEST_F(LeaguesRulesTest, AnalyticsTellSessionsPeriodsCurrenciesAndTheFirstTryMultiplier)
 {
     StartLeagues();
