@@ -50,7 +50,11 @@ Ref<View> RequireView()
 
 bool IsBoardReady(Container& services)
 {
-    const auto zone = FindView<MahjongGameZone>();
+    return IsBoardReady(services, FindView<MahjongGameZone>());
+}
+
+bool IsBoardReady(Container& services, const Ref<MahjongGameZone>& zone)
+{
     if (!zone)
         return false;
     const auto& rules = services.Resolve<IMahjongService>();

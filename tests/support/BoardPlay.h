@@ -20,6 +20,8 @@ void PlayMaps(GameDriver& game, const std::vector<MahjongDominoMap>& maps);
 
 /// The board is on the screen, and each of its tiles takes taps.
 bool IsBoardReady(Container& services);
+/// The same for the board's view found before, as a script that asks at every frame does.
+bool IsBoardReady(Container& services, const Ref<Features::MahjongGame::MahjongGameZone>& zone);
 /// Waits until the board is on the screen and takes taps.
 void UntilBoardReady(GameDriver& game);
 /// Waits until no tile flies to the hand and no group is being cleared.

@@ -253,23 +253,24 @@ Task<> TapThroughLevel(WindowPlayer& player)
     auto& rules = player.Services().Resolve<IMahjongService>();
     const auto& hand = rules.MahjongHand();
     double nextTap = Time::Real();
+    // Found once, as the hand's below: a search of the scene at every frame would be counted as the game's.
+    const auto zone = BoardView();
     while (!isWon) {
-        co_await Wait::Until([&] { return isWon || IsBoardReady(player.Services()); });
+        co_await Wait::Until([&] { return isWon || IsBoardReady(player.Services(), zone); });
         const BoardPlan plan = SolveBoard(rules);
         DominoList expected = rules.Dominoes();
-        // Found once: a search of the scene at every frame would be counted as the game's.
         const auto handView = HandView();
         for (const DominoPtr& tile : plan.Picks) {
             // No sooner than a player could: while the hand on the screen has room for it.
             co_await Wait::Until([&] {
                 return isWon
                     || (Time::Real() >= nextTap && std::ssize(handView->DominoesInHand()) < hand.Size
-                        && IsBoardReady(player.Services()));
+                        && IsBoardReady(player.Services(), zone));
             });
             if (isWon)
                 break;
             nextTap = std::max(nextTap + TapSeconds, Time::Real());
-            const DominoButtonRef button = BoardView()->FindButton(tile);
+            const DominoButtonRef button = zone->FindButton(tile);
             player.Press(button->Object().WorldPosition());
             co_await Wait::NextFrame();
             player.Release(button ? button->Object().WorldPosition() : QPointF());

@@ -190,9 +190,25 @@ QImage Picture::Image(QSize pixels, QRect part) const
         IsPassing() ? PictureProvider::Keep::No : PictureProvider::Keep::Yes, part);
 }
 
+QImage Picture::SlicedSource(QSize pixels) const
+{
+    if (!IsPassing()) {
+        m_Passing = {};
+        return Image(pixels);
+    }
+    // The same for every amount of a bar that fills, whose rasters pass frame after frame: made once, not at each.
+    const Passing key{m_Source, pixels, m_Color.rgba(), m_IsGrey, {}};
+    if (m_Passing.Source != key.Source || m_Passing.Pixels != key.Pixels || m_Passing.Color != key.Color
+        || m_Passing.IsGrey != key.IsGrey || m_Passing.Image.isNull()) {
+        m_Passing = key;
+        m_Passing.Image = Image(pixels);
+    }
+    return m_Passing.Image;
+}
+
 QImage Picture::Sliced(QSize pixels, qreal scale) const
 {
-    const QImage whole = Image(Pixels(PictureProvider::NaturalSize(m_Source), scale));
+    const QImage whole = SlicedSource(Pixels(PictureProvider::NaturalSize(m_Source), scale));
     if (whole.isNull() || whole.size() == pixels)
         return whole;
 

@@ -78,6 +78,7 @@ private:
     void Measure();
     void DrawElements();
     QImage Image(QSize pixels, QRect part = {}) const;
+    QImage SlicedSource(QSize pixels) const;
     QImage Sliced(QSize pixels, qreal scale) const;
     QImage Masked(const QImage& image, qreal scale) const;
 
@@ -92,6 +93,15 @@ private:
     bool m_DrawsElements = false;
     std::unique_ptr<QQmlExpression> m_Elements;
     bool m_AreElementsStale = false;
+    /// The whole picture that passing rasters of a sliced one are cut from, while they pass.
+    struct Passing {
+        QString Source;
+        QSize Pixels;
+        QRgb Color = 0;
+        bool IsGrey = false;
+        QImage Image;
+    };
+    mutable Passing m_Passing;
 };
 
 } // namespace Engine

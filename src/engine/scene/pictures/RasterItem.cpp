@@ -173,6 +173,7 @@ public:
         return *watcher;
     }
 
+    /// Those that are shown: of the many that hidden parts of templates hold, none is looked at in a frame.
     QSet<RasterItem*> Items;
     /// Shown for the first time while this frame's share of rasterising was used up: they follow in the next.
     QSet<RasterItem*> Deferred;
@@ -196,7 +197,7 @@ private:
                 item->update();
             bool isAnyStretched = false;
             for (RasterItem* item : std::as_const(Items))
-                isAnyStretched |= item->isVisible() && item->FollowScreenSize();
+                isAnyStretched |= item->FollowScreenSize();
             if (!isAnyStretched)
                 m_NextLook.stop();
             else if (m_NextLook.state() != QAbstractAnimation::Running)
@@ -248,10 +249,15 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
         m_Watcher.clear();
         if (data.window) {
             auto& watcher = RasterWatcher::Of(*data.window);
-            watcher.Items.insert(this);
+            if (isVisible())
+                watcher.Items.insert(this);
             m_Watcher = &watcher;
         }
     } else if (change == ItemVisibleHasChanged) {
+        if (m_Watcher && data.boolValue)
+            static_cast<RasterWatcher&>(*m_Watcher).Items.insert(this);
+        else if (m_Watcher)
+            static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
         update();
     }
     QQuickItem::itemChange(change, data);

@@ -85,13 +85,20 @@ TEST_F(PicturesTest, ACoveringPictureShowsItsMiddle)
     EXPECT_EQ(ColorAt({196, 200}), Qt::white);
 }
 
+// Also when the parent was scaled while it was hidden, when nothing looks at the pictures under it.
 TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
 {
-    const auto parent = ShowOnBlack("Item { Picture { width: 100; height: 100; " + Flag + " } }");
-    ColorAt({});
-    parent->setScale(8);
-    EXPECT_EQ(ColorAt({78, 100}), Qt::red);
-    EXPECT_EQ(ColorAt({80, 100}), Qt::white);
+    for (const bool isHidden : {false, true}) {
+        const auto parent = ShowOnBlack("Item { Picture { width: 100; height: 100; " + Flag + " } }");
+        ColorAt({});
+        parent->setVisible(!isHidden);
+        ColorAt({});
+        parent->setScale(8);
+        ColorAt({});
+        parent->setVisible(true);
+        EXPECT_EQ(ColorAt({78, 100}), Qt::red) << isHidden;
+        EXPECT_EQ(ColorAt({80, 100}), Qt::white) << isHidden;
+    }
 }
 
 // A picture that is stretched while its parent grows is looked at again at the game's next frame: a look at once,

@@ -274,20 +274,27 @@ std::vector<const GraphicsFactoryInfoItem*> MahjongGameGraphicsProvider::Matchin
 const GraphicsFactoryInfoItem* MahjongGameGraphicsProvider::LookUp(
     const DominoKeyStruct& tile, const GraphicsIds& availableIds, std::string_view wanted) const
 {
-    const auto matching = Matching(tile, availableIds);
+    // Counted, not collected: every tap that clears a group asks, through the listeners of the day's tasks.
     const std::int64_t index = std::int64_t{tile.Id} - m_CurrentMinId;
-    if (matching.empty() || index < 0) {
+    const GraphicsFactoryInfoItem* last = nullptr;
+    std::int64_t seen = 0;
+    for (const auto& entry : m_LevelDominoes) {
+        if (entry.Size != tile.Size || entry.Type != tile.Type || !Holds(availableIds, entry.GraphicsId))
+            continue;
+        if (index >= 0 && seen++ == index)
+            return &entry;
+        last = &entry;
+    }
+    if (!last || index < 0) {
         LogNoFace(tile);
         return nullptr;
     }
-    if (index < std::ssize(matching))
-        return matching[static_cast<std::size_t>(index)];
 
     if (tile.Type == NormalTileName && tile.Id != MahjongConstants::GoldTileIndex) {
         m_Logger.Error("Graphics Provider failed to find a suitable {3}. Returning last. \n[{0}, {1}, {2}]", tile.Size,
             tile.Type, tile.Id, wanted);
     }
-    return matching.back();
+    return last;
 }
 
 void MahjongGameGraphicsProvider::LogNoFace(const DominoKeyStruct& tile) const
