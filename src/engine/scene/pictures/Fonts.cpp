@@ -1,9 +1,15 @@
 #include "engine/scene/pictures/Fonts.h"
 
+#include "engine/core/Runtime.h"
+
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 namespace Engine {
@@ -128,7 +134,108 @@ std::string Configuration()
     return text + Rules + "</fontconfig>\n";
 }
 
+/// The file of a family as the text engine finds it; empty when another family would stand in for it.
+std::pair<std::string, int> FileOf(const char* family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::pair<std::string, int> file;
+    FcChar8* found = nullptr;
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch
+        && std::strcmp(reinterpret_cast<const char*>(name), family) == 0
+        && FcPatternGetString(match, FC_FILE, 0, &found) == FcResultMatch) {
+        file.first = reinterpret_cast<const char*>(found);
+        FcPatternGetInteger(match, FC_INDEX, 0, &file.second);
+    }
+    if (match)
+        FcPatternDestroy(match);
+    return file;
+}
+
+/// The colour emoji font, opened once at its one strike. Pictures may be made on any thread.
+class EmojiFont {
+public:
+    EmojiFont()
+    {
+        const auto [path, index] = FileOf("Noto Color Emoji");
+        if (path.empty() || FT_Init_FreeType(&m_Library) != 0)
+            return;
+        if (FT_New_Face(m_Library, path.c_str(), index, &m_Face) != 0) {
+            m_Face = nullptr;
+            return;
+        }
+        m_IsUsable = FT_HAS_COLOR(m_Face) && m_Face->num_fixed_sizes == 1
+            && m_Face->available_sizes[0].y_ppem == Fonts::EmojiStrike * 64 && m_Face->available_sizes[0].height > 0
+            && FT_Select_Size(m_Face, 0) == 0;
+        // The text engine scales the bitmaps from their height to the size asked for, in its fixed point of a 64th,
+        // cut off.
+        if (m_IsUsable)
+            m_Scale = (Fonts::EmojiStrike * 64 * 64) / (m_Face->available_sizes[0].height * 64) / 64.0;
+    }
+    EmojiFont(const EmojiFont&) = delete;
+    EmojiFont& operator=(const EmojiFont&) = delete;
+    ~EmojiFont()
+    {
+        if (m_Face)
+            FT_Done_Face(m_Face);
+        if (m_Library)
+            FT_Done_FreeType(m_Library);
+    }
+
+    QImage Bitmap(char32_t character)
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (!m_IsUsable)
+            return {};
+        const FT_UInt glyph = FT_Get_Char_Index(m_Face, character);
+        if (glyph == 0 || FT_Load_Glyph(m_Face, glyph, FT_LOAD_COLOR) != 0)
+            return {};
+        const FT_Bitmap& bitmap = m_Face->glyph->bitmap;
+        if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0)
+            return {};
+        // Premultiplied blue, green, red and alpha in memory are Qt's premultiplied ARGB on this byte order.
+        QImage image(
+            static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), QImage::Format_ARGB32_Premultiplied);
+        bool isInked = false;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const unsigned char* pixels = bitmap.buffer + row * bitmap.pitch;
+            std::memcpy(image.scanLine(static_cast<int>(row)), pixels, bitmap.width * 4);
+            for (unsigned x = 0; x < bitmap.width && !isInked; ++x)
+                isInked = pixels[x * 4 + 3] != 0;
+        }
+        // Such as a variation selector alone, which the text engine draws otherwise.
+        if (!isInked)
+            return {};
+        return image.transformed(QTransform::fromScale(m_Scale, m_Scale), Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+private:
+    std::mutex m_Mutex;
+    FT_Library m_Library = nullptr;
+    FT_Face m_Face = nullptr;
+    bool m_IsUsable = false;
+    double m_Scale = 1;
+};
+
 } // namespace
+
+QImage Fonts::EmojiBitmap(const QString& emoji)
+{
+    auto characters = emoji.toUcs4();
+    // Asking for the emoji's own picture over its text form changes nothing in a font of pictures only.
+    if (characters.size() == 2 && characters.back() == 0xfe0f)
+        characters.pop_back();
+    if (characters.size() != 1 || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return {};
+    return Static<EmojiFont>().Bitmap(characters.front());
+}
 
 bool Fonts::UseGameFonts()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 namespace Engine::Fonts {
 
 /// Has the font library know only the fonts that the game draws with, from the folders of the font packages that it
@@ -9,5 +11,13 @@ namespace Engine::Fonts {
 /// folders, the system's configuration stays. Only the first call does anything; each tells whether the game's
 /// configuration is in place.
 bool UseGameFonts();
+
+/// The size, in pixels, at which the colour emoji font holds its bitmaps.
+constexpr int EmojiStrike = 109;
+
+/// A colour emoji at `EmojiStrike`, the pixels that the text engine draws for it, read straight from the font: the text
+/// engine decodes each emoji's bitmap four times as it lays out and draws it. Null where it takes more than one
+/// character and a variation selector, and so shaping, or where the font lacks it.
+QImage EmojiBitmap(const QString& emoji);
 
 } // namespace Engine::Fonts

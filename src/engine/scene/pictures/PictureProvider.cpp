@@ -1,6 +1,7 @@
 #include "engine/scene/pictures/PictureProvider.h"
 
 #include "engine/core/Resources.h"
+#include "engine/scene/pictures/Fonts.h"
 #include "engine/scene/pictures/RasterFiles.h"
 
 #include <QCache>
@@ -188,13 +189,14 @@ QSizeF ViewBoxSize(const QString& source)
 
 QRect InkedArea(const QImage& image)
 {
-    int left = image.width();
+    const int width = image.width();
+    int left = width;
     int right = -1;
     int top = image.height();
     int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) > 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -214,12 +216,15 @@ QImage TrimmedToInk(const QImage& image)
 
 // Trimmed, so that all emoji fill their box alike. An emoji of one glyph is taken from the font as its bitmap: drawn
 // with a painter, every emoji would stay in the raster engine's glyph cache for good, some 8 MB once a long game has
-// shown them all. The pixels are the same either way.
+// shown them all. The pixels are the same either way. One of one character is read from the font file itself: the
+// text engine's layout decodes the bitmap again for each of its steps.
 QImage DrawEmoji(const QString& glyph)
 {
-    constexpr int strikeSize = 109; // the one size at which the font holds its bitmaps
+    if (const QImage bitmap = Fonts::EmojiBitmap(glyph); !bitmap.isNull())
+        return TrimmedToInk(bitmap);
+
     QFont font(QStringLiteral("Noto Color Emoji"));
-    font.setPixelSize(strikeSize);
+    font.setPixelSize(Fonts::EmojiStrike);
     // The font has every emoji, so Qt need not ask the system for others that might.
     font.setStyleStrategy(QFont::NoFontMerging);
 

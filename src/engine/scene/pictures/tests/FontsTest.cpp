@@ -1,8 +1,10 @@
 #include "engine/scene/pictures/Fonts.h"
+#include "engine/scene/pictures/PictureProvider.h"
 #include "support/SceneTest.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QPainter>
 #include <QTextLayout>
 
 namespace Testing {
@@ -51,6 +53,44 @@ TEST_F(FontsTest, OnlyTheGamesFontsAreRead)
     EXPECT_TRUE(families.contains("Quicksand"));
     EXPECT_TRUE(families.contains("DejaVu Sans"));
     EXPECT_FALSE(families.contains("Nimbus Sans"));
+}
+
+/// An emoji as the text engine draws it, trimmed to what it inks with a pixel to spare.
+QImage DrawnEmoji(const QString& emoji)
+{
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPixelSize(Engine::Fonts::EmojiStrike);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, emoji);
+    painter.end();
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    return image.copy(inked.adjusted(-1, -1, 1, 1));
+}
+
+TEST_F(FontsTest, AnEmojiReadFromItsFontIsThePictureThatTheTextEngineDraws)
+{
+    // Tile faces, the last ones with a variation selector.
+    for (const char* emoji :
+        {"🍓", "🦊", "🐞", "🍄", "🦀", "🏀", "🎃", "🍋", "🫐", "🪐", "🧸", "🌶️", "☂️", "🗝️", "🛎️", "🕯️"}) {
+        const QString text = QString::fromUtf8(emoji);
+        const QImage expected = DrawnEmoji(text);
+        const QString source = "emoji:" + text;
+        EXPECT_EQ(Engine::PictureProvider::NaturalSize(source), QSizeF(expected.size())) << emoji;
+        const QImage shown = Engine::PictureProvider::Get(source, expected.size());
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected) << emoji;
+    }
+    EXPECT_FALSE(Engine::Fonts::EmojiBitmap(QString::fromUtf8("🍓")).isNull()) << "read from the font";
+    EXPECT_TRUE(Engine::Fonts::EmojiBitmap(QString::fromUtf8("👩‍🚀")).isNull()) << "left to the text engine";
 }
 
 } // namespace
