@@ -1,7 +1,9 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/ScopeGuard.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
@@ -43,10 +45,18 @@ const std::optional<std::string>* FindOverride(std::string_view path)
     return found == files.end() ? nullptr : &found->second;
 }
 
-bool StaysInside(const fs::path& path)
+/// Read as text, without making a path of its parts: the start reads four hundred files.
+bool StaysInside(std::string_view path)
 {
-    return path.is_relative() && path.native().find('\0') == std::string::npos
-        && std::ranges::count(path, fs::path("..")) == 0;
+    if (path.starts_with('/') || path.find('\0') != std::string_view::npos)
+        return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 } // namespace
@@ -60,9 +70,12 @@ const fs::path& Root()
 std::optional<fs::path> Locate(std::string_view path)
 {
     std::error_code ignored;
-    if (!StaysInside(path) || !fs::is_regular_file(Root() / path, ignored))
+    if (!StaysInside(path))
         return std::nullopt;
-    return Root() / path;
+    fs::path file = Root() / path;
+    if (!fs::is_regular_file(file, ignored))
+        return std::nullopt;
+    return file;
 }
 
 bool Exists(std::string_view path)
@@ -75,14 +88,27 @@ std::optional<std::string> ReadText(std::string_view path)
 {
     if (const auto* replacement = FindOverride(path))
         return *replacement;
-    const auto file = Locate(path);
-    if (!file)
+    if (!StaysInside(path))
         return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
-    std::string text(std::max<std::streamoff>(stream.tellg(), 0), '\0');
-    stream.seekg(0);
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    // One open and one look at what it is, where a stream would look twice.
+    const int file = ::open((Root().native() + '/').append(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    const ScopeGuard close([file] { ::close(file); });
+    struct stat status{};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t read = ::read(file, text.data() + length, text.size() - length);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        length += static_cast<std::size_t>(read);
+    }
+    text.resize(length);
     return text;
 }
 

@@ -165,10 +165,14 @@ using ResourcesTest = RuleTest;
 
 TEST_F(ResourcesTest, APathNeverLeavesTheFolder)
 {
-    EXPECT_FALSE(Resources::ReadText("../build.ninja"));
-    EXPECT_FALSE(Resources::ReadText("/etc/passwd"));
-    EXPECT_FALSE(Resources::Map("../build.ninja"));
-    EXPECT_FALSE(Resources::Map("/etc/passwd"));
+    using namespace std::string_view_literals;
+    for (const std::string_view path : {"../build.ninja"sv, "/etc/passwd"sv, "Kit/../../build.ninja"sv, "Kit/.."sv,
+             ".."sv, "Kit/Theme.qml\0x"sv, "Kit"sv}) {
+        EXPECT_FALSE(Resources::ReadText(path)) << path;
+        EXPECT_FALSE(Resources::Exists(path)) << path;
+        EXPECT_FALSE(Resources::Map(path)) << path;
+    }
+    EXPECT_TRUE(Strings::Contains(Resources::ReadText("Kit/./Theme.qml").value_or(""), "Quicksand"));
 }
 
 TEST_F(ResourcesTest, AMappedFileHoldsTheBytesThatAReadGetsWhereverItMoves)
