@@ -28,8 +28,9 @@ constexpr const char* Folders[] = {
 constexpr const char* MainFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
 /// The system's rules that touch these fonts, in the system's order: antialiasing, slight hinting and the LCD filter;
-/// a generic family for the game's fonts, which brings DejaVu Sans first and the CJK face of the language for what
-/// Quicksand lacks; scaled colour bitmaps for the emoji; and slanted or emboldened faces where a font has none.
+/// scaled colour bitmaps for the emoji; a generic family for the game's fonts, which brings DejaVu Sans for what
+/// Quicksand lacks, and before it the CJK face of a text in Japanese, Korean or Chinese; and slanted or emboldened
+/// faces where a font has none.
 constexpr const char* Rules = R"(
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
@@ -79,6 +80,10 @@ constexpr const char* Rules = R"(
     <test qual="all" name="family" compare="not_eq"><string>monospace</string></test>
     <edit name="family" mode="append_last"><string>sans-serif</string></edit>
   </match>
+  <alias>
+    <family>sans-serif</family>
+    <prefer><family>DejaVu Sans</family></prefer>
+  </alias>
   <match target="pattern">
     <test name="lang"><string>ja</string></test>
     <test name="family"><string>sans-serif</string></test>
@@ -104,10 +109,6 @@ constexpr const char* Rules = R"(
     <test name="family"><string>sans-serif</string></test>
     <edit name="family" mode="prepend" binding="strong"><string>Noto Sans CJK HK</string></edit>
   </match>
-  <alias>
-    <family>sans-serif</family>
-    <prefer><family>DejaVu Sans</family></prefer>
-  </alias>
   <match target="font">
     <test name="slant"><const>roman</const></test>
     <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QLocale>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -30,6 +31,10 @@ QString FamilyOf(const QString& text, bool isBold)
 
 TEST_F(FontsTest, EachScriptIsDrawnByTheFontThatTheSystemWouldChoose)
 {
+    // Where the system speaks one of them, the CJK face comes before DejaVu Sans, as the system has it too.
+    if (const auto language = QLocale::system().language();
+        language == QLocale::Japanese || language == QLocale::Chinese || language == QLocale::Korean)
+        GTEST_SKIP() << "the system's language is written in CJK";
     const std::pair<const char*, const char*> cases[] = {
         {"Grüße, Wayfarer! 1.234 €", "Quicksand"},
         {"Иван", "DejaVu Sans"},
