@@ -41,7 +41,15 @@ add_compile_options(${WAYFARER_FLAGS} -Wall -Wextra -Wno-missing-field-initializ
     -Wno-missing-designated-field-initializers -Wnon-virtual-dtor)
 # The standard library's own stable_sort trips this warning.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold -Wl,--as-needed,--thread-count=2)
+# The players' programs are linked by lld, which packs their relative relocations with the mark that the C library
+# asks for: some 100,000 of them took 2.3 MB that the loader read, and kept resident, at every start. mold links the
+# checks, which relink far more often.
+find_program(WAYFARER_LLD ld.lld-19)
+if(NOT WAYFARER_CHECK AND WAYFARER_LLD)
+    add_link_options(--ld-path=${WAYFARER_LLD} -Wl,--as-needed,--threads=2,-z,pack-relative-relocs)
+else()
+    add_link_options(-fuse-ld=mold -Wl,--as-needed,--thread-count=2)
+endif()
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # With paths made relative, one cache serves every clone and worktree.
