@@ -142,5 +142,23 @@ TEST_F(StillScreenJourney, ALobbyOfCountdownsIsDrawnOnceASecond)
     EXPECT_LE(resting.Steps, RestingSteps) << WhatKeepsTheFramesComing();
 }
 
+// A popup that the lobby opens by itself, as the time task's at level 20, watches for the player leaving the lobby
+// while it is up: that watch asks for no frame, and its countdown and the icons' are drawn in the same frames.
+TEST_F(StillScreenJourney, ALobbyWithItsPopupUpIsDrawnOnceASecond)
+{
+    StartInLobby(*this, 20);
+    // The welcome deal comes first, and its sunbeams turn.
+    Until("offerBuy");
+    Tap("close");
+    Until("TimeTaskPopup");
+    // The lobby's scenery has come to rest.
+    Wait(6);
+    const Counted resting = RunAsAWindowDoes(10);
+    ASSERT_TRUE(Sees("TimeTaskPopup"));
+    EXPECT_GE(resting.Drawn, 9) << "The countdowns stood still";
+    EXPECT_LE(resting.Drawn, 11);
+    EXPECT_LE(resting.Steps, RestingSteps) << WhatKeepsTheFramesComing();
+}
+
 } // namespace
 } // namespace Testing

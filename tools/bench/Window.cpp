@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/features/progress/levels/ILevelsService.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "support/BoardPlay.h"
 #include "support/BoardSolver.h"
 #include "support/LobbyPlay.h"
@@ -223,15 +225,26 @@ void StillLobby(const fs::path& folder)
     player.Play(WatchStillLobby(player));
 }
 
+/// Closes the popups that the lobby opens by itself, one look at a time; true once none is up or due. A popup that
+/// opened after the lobby took taps would otherwise be watched in some runs and not in others.
+bool ClosedWhatOpensByItself(WindowPlayer& player)
+{
+    using Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem;
+    if (player.CanTap("close"))
+        player.TapNow(player.Find("close").WorldPosition());
+    // Looked at from before the start, when neither service is there yet.
+    const auto* display = player.Services().TryResolve<ILiveOpsAutomaticDisplaySystem>();
+    const auto* popups = player.Services().TryResolve<Kestrel::Platform::PopupManager::IPopupManager>();
+    return display && popups && !display->IsDisplaying() && !popups->HasPopups();
+}
+
 /// The lobby of a player at level 20, whose icons count down: the time task's race and the daily ad progress's window
 /// by the second, the deals by the day. The daily tasks' day counts down in their popup.
 Task<> WatchStillCountdowns(WindowPlayer& player)
 {
     co_await Wait::Until([&] {
-        if (player.CanTap("close"))
-            player.TapNow(player.Find("close").WorldPosition());
-        return player.CanTap("play") && player.Sees("dailyTasksButton") && player.Sees("TimeTaskIcon")
-            && player.Sees("AdsDailyProgressIcon");
+        return ClosedWhatOpensByItself(player) && player.CanTap("play") && player.Sees("dailyTasksButton")
+            && player.Sees("TimeTaskIcon") && player.Sees("AdsDailyProgressIcon");
     });
     co_await WatchStill(player, "countdowns_idle", LobbySettlingSeconds);
     std::_Exit(Scenes::CurrentName().ends_with("Lobby") ? EXIT_SUCCESS : EXIT_FAILURE);
@@ -403,11 +416,7 @@ void MakeFullLobbyPlayer(const fs::path& folder)
 
 Task<> WatchStillFullLobby(WindowPlayer& player)
 {
-    co_await Wait::Until([&] {
-        if (player.CanTap("close"))
-            player.TapNow(player.Find("close").WorldPosition());
-        return player.CanTap("play");
-    });
+    co_await Wait::Until([&] { return ClosedWhatOpensByItself(player) && player.CanTap("play"); });
     co_await WatchStill(player, "full_lobby_idle", LobbySettlingSeconds);
     std::_Exit(Scenes::CurrentName().ends_with("Lobby") ? EXIT_SUCCESS : EXIT_FAILURE);
 }

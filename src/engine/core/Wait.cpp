@@ -198,27 +198,27 @@ Task<> Wait::EndOfFrame()
 
 namespace {
 
-Task<> UntilFrameTime(double due, CancellationToken token)
+Task<> UntilFrameTime(double due, CancellationToken token, std::source_location where)
 {
-    return FromNextFrame([due] { return Time::Now() >= due; }, std::move(token), WaitKind::FrameTime, due);
+    return FromNextFrame([due] { return Time::Now() >= due; }, std::move(token), WaitKind::FrameTime, due, where);
 }
 
 } // namespace
 
-Task<> Wait::Seconds(double seconds, CancellationToken token)
+Task<> Wait::Seconds(double seconds, CancellationToken token, std::source_location where)
 {
-    return UntilFrameTime(Time::Now() + seconds - TimeTolerance, std::move(token));
+    return UntilFrameTime(Time::Now() + seconds - TimeTolerance, std::move(token), where);
 }
 
-Task<> Wait::RealSeconds(double seconds, CancellationToken token)
+Task<> Wait::RealSeconds(double seconds, CancellationToken token, std::source_location where)
 {
     const double due = Time::Real() + seconds - TimeTolerance;
-    return FromNextFrame([due] { return Time::Real() >= due; }, std::move(token), WaitKind::RealTime, due);
+    return FromNextFrame([due] { return Time::Real() >= due; }, std::move(token), WaitKind::RealTime, due, where);
 }
 
-Task<> Wait::NextWholeSecond(CancellationToken token)
+Task<> Wait::NextWholeSecond(CancellationToken token, std::source_location where)
 {
-    return UntilFrameTime(std::floor(Time::Now()) + 1 - TimeTolerance, std::move(token));
+    return UntilFrameTime(std::floor(Time::Now()) + 1 - TimeTolerance, std::move(token), where);
 }
 
 Task<> Wait::Until(std::function<bool()> condition, CancellationToken token, std::source_location where)

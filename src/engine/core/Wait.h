@@ -17,12 +17,14 @@ Task<> NextFrame(CancellationToken token = {}, std::source_location where = std:
 Task<> Frames(int count, CancellationToken token = {}, std::source_location where = std::source_location::current());
 Task<> EndOfFrame();
 /// Scaled frame time; at least one frame.
-Task<> Seconds(double seconds, CancellationToken token = {});
+Task<> Seconds(
+    double seconds, CancellationToken token = {}, std::source_location where = std::source_location::current());
 /// Real time, whatever the time scale; at least one frame.
-Task<> RealSeconds(double seconds, CancellationToken token = {});
+Task<> RealSeconds(
+    double seconds, CancellationToken token = {}, std::source_location where = std::source_location::current());
 /// Until the frame time passes its next whole second: countdowns that wait so change in the same frame, and a screen
 /// with several of them is drawn once a second rather than once for each.
-Task<> NextWholeSecond(CancellationToken token = {});
+Task<> NextWholeSecond(CancellationToken token = {}, std::source_location where = std::source_location::current());
 /// Tests the condition at once, then every frame. A frame loop that rests tests it a few times a second (see
 /// `ConditionPollSeconds`), so what it waits for had better come with a frame of its own: a tap, a motion, an event.
 Task<> Until(std::function<bool()> condition, CancellationToken token = {},

@@ -13,16 +13,16 @@ Task<> ShowScreenPopup(IPopupManager* popups, Kestrel::Platform::Navigator::INav
     const PopupPtr popup = popups->ShowPopup(key, std::move(params));
     if (!popup)
         co_return;
-    bool closing = false;
-    while (popup->CurrentState() != PopupState::Disposed) {
-        // It is closed once it is up: a popup that is still queued or loading would show all the same.
-        const PopupState shown = popup->CurrentState();
-        if (!closing && navigator->CurrentState() != state && shown == PopupState::ViewShown) {
-            closing = true;
-            popups->ClosePopup(key);
-        }
-        co_await Wait::NextFrame();
-    }
+    // It is closed once it is up: a popup that is still queued or loading would show all the same. Waited for as a
+    // condition, not frame by frame, so that a screen with its popup up lets the frame loop rest.
+    const auto isLeftWhileShown = [&] {
+        return navigator->CurrentState() != state && popup->CurrentState() == PopupState::ViewShown;
+    };
+    co_await Wait::Until([&] { return popup->IsDisposed() || isLeftWhileShown(); });
+    if (popup->IsDisposed())
+        co_return;
+    popups->ClosePopup(key);
+    co_await popup->WaitDisposed();
 }
 
 } // namespace Game::UI

@@ -5,7 +5,8 @@
 namespace Game::Utils {
 
 /// Counts down to a moment of the device's local clock, looking every half second of game time, or as often as it is
-/// told. The first look is made inside `Launch`, so a moment that has passed ends it there.
+/// told: a timer told to look more often does so only within the last half second, where a look can find the end. The
+/// first look is made inside `Launch`, so a moment that has passed ends it there.
 class EndTimeTimer : public Owner {
 public:
     explicit EndTimeTimer(double checkSeconds = 0.5) : m_CheckSeconds(checkSeconds) {}

@@ -274,14 +274,14 @@ Task<std::optional<OfferDisplayResult>> OffersSystem::DisplayOfferPopup(
 
 Task<> OffersSystem::CloseOnLeaving(PopupPtr popup, Platform::Navigator::NavigateStatePtr screen)
 {
-    // A deal's popup belongs to the screen it opened on, as what a screen opens by itself does.
-    while (!popup->IsDisposed()) {
-        if (popup->CurrentState() == PopupState::ViewShown && m_Navigator.CurrentState() != screen) {
-            m_PopupManager.ClosePopup(popup->Name());
-            co_return;
-        }
-        co_await Wait::NextFrame();
-    }
+    // A deal's popup belongs to the screen it opened on, as what a screen opens by itself does. Waited for as a
+    // condition, not frame by frame, so that a screen with a deal up lets the frame loop rest.
+    co_await Wait::Until([&] {
+        return popup->IsDisposed()
+            || (popup->CurrentState() == PopupState::ViewShown && m_Navigator.CurrentState() != screen);
+    });
+    if (!popup->IsDisposed())
+        m_PopupManager.ClosePopup(popup->Name());
 }
 
 Task<Ref<OfferView>> OffersSystem::DisplayOfferView(std::string offerId, std::string graphics, SceneObject parent)

@@ -1,6 +1,7 @@
 #include "game/features/events/leagues/LeaguesTimeService.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/WaitBeat.h"
 #include "game/features/events/leagues/LeaguesConstants.h"
 #include "game/features/events/leagues/LeaguesTime.h"
 
@@ -97,7 +98,8 @@ void LeaguesTimeService::StartLeagueTimer(std::int64_t currentLeagueStartTimesta
 Task<> LeaguesTimeService::CountDown(std::int64_t timerId)
 {
     while (timerId == m_TimerId) {
-        co_await Wait::Seconds(TickTimeSeconds);
+        // On the frame time's whole seconds, where the other countdowns wake too.
+        co_await Wait::NextMultipleOf(TickTimeSeconds);
         if (timerId != m_TimerId)
             co_return;
         const std::int64_t left = m_FinishLeagueTimestamp - Now();

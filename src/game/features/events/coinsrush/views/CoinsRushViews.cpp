@@ -1,6 +1,7 @@
 #include "game/features/events/coinsrush/views/CoinsRushViews.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/WaitBeat.h"
 #include "game/features/events/coinsrush/CoinsRushConstants.h"
 #include "game/features/player/profile/views/ProfileControls.h"
 #include "game/utils/TimeFormatTools.h"
@@ -427,7 +428,7 @@ Task<> CoinsRushProgressView::KeepCounting()
 {
     while (!Destroyed()) {
         m_TimeText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimersProvider->TimeSpanToGameEnd()));
-        co_await Wait::Seconds(0.5);
+        co_await Wait::NextMultipleOf(0.5);
     }
 }
 
@@ -623,7 +624,7 @@ Task<> CoinsRushCooldownView::KeepCounting()
 {
     for (;;) {
         m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimersProvider->TimeSpanToCooldownEnd()));
-        co_await Wait::Seconds(0.5);
+        co_await Wait::NextMultipleOf(0.5);
     }
 }
 
@@ -685,7 +686,7 @@ Task<> CoinsRushIconView::KeepCounting()
     for (;;) {
         m_CooldownTimer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToCooldownEnd()));
         m_EventTimer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToGameEnd()));
-        co_await Wait::Seconds(0.5);
+        co_await Wait::NextMultipleOf(0.5);
     }
 }
 
