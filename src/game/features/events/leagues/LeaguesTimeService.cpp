@@ -1,7 +1,6 @@
 #include "game/features/events/leagues/LeaguesTimeService.h"
 
 #include "engine/core/Resources.h"
-#include "engine/core/WaitBeat.h"
 #include "game/features/events/leagues/LeaguesConstants.h"
 #include "game/features/events/leagues/LeaguesTime.h"
 
@@ -98,8 +97,7 @@ void LeaguesTimeService::StartLeagueTimer(std::int64_t currentLeagueStartTimesta
 Task<> LeaguesTimeService::CountDown(std::int64_t timerId)
 {
     while (timerId == m_TimerId) {
-        // On the frame time's whole seconds, where the other countdowns wake too.
-        co_await Wait::NextMultipleOf(TickTimeSeconds);
+        co_await Wait::Seconds(TickTimeSeconds);
         if (timerId != m_TimerId)
             co_return;
         const std::int64_t left = m_FinishLeagueTimestamp - Now();
