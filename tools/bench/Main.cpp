@@ -80,10 +80,11 @@ void ShowFirstBoard(const fs::path& folder)
     std::_Exit(EXIT_SUCCESS);
 }
 
-/// A player at level 30 who has been in the lobby before, so that every event of that level runs.
+/// A player at level 30 who has been in the lobby before, so that every event of that level runs. Its frames are drawn,
+/// as a window draws them, so that what a returning player's last run kept of its pictures is there.
 void MakeReturningPlayer(const fs::path& folder)
 {
-    GameDriver game;
+    DrawingDriver game;
     game.Options.Device.DataDir = folder;
     game.AsksForName = false;
     game.AsksForNotifications = false;

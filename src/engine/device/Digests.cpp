@@ -44,10 +44,15 @@ std::string Md5Hex(std::string_view bytes)
     return ToHex(digest);
 }
 
+// The one-shot SHA256() of this library version is one of those by name: 400,000 instructions a call, where the
+// pub/sub stand-in digests every event it receives.
 std::string Sha256Hex(std::string_view bytes)
 {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(BytesOf(bytes), bytes.size(), digest.data());
+    SHA256_CTX context;
+    SHA256_Init(&context);
+    SHA256_Update(&context, bytes.data(), bytes.size());
+    SHA256_Final(digest.data(), &context);
     return ToHex(digest);
 }
 
