@@ -762,6 +762,14 @@ bool PlayUntilKilled(
             player.Arrive();
         else
             player.Recover();
+        // A kill just after the player deleted the account leaves a new player, whose start asks its questions
+        // before it makes what the witnesses read: the player answers them first.
+        while (game.IsRunning() && !game.Services().TryResolve<Features::UserProgress::IUserProgressService>()) {
+            alarm(HangSeconds);
+            player.Act();
+            clock.Save();
+            errors.Check();
+        }
         ForgetDeletedPlayer(folder);
         CheckSurvivors(game, Witness::Read(witnessFile));
         LeagueWitness::Check(game, leagueWitnessFile);
