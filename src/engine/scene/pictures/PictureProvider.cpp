@@ -75,6 +75,12 @@ public:
         return bytes;
     }
 
+    void ForgetUnused()
+    {
+        std::erase_if(m_Images, [](const auto& entry) { return entry.second.Image.isDetached(); });
+        m_AddedBytes = 0;
+    }
+
 private:
     struct Entry {
         QImage Image;
@@ -396,6 +402,11 @@ QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRe
 qsizetype UnusedBytes()
 {
     return Images().UnusedBytes();
+}
+
+void ForgetUnused()
+{
+    Images().ForgetUnused();
 }
 
 } // namespace Engine::PictureProvider

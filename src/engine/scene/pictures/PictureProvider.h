@@ -31,4 +31,8 @@ QImage Get(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep
 // The memory of the kept pictures that nothing shows.
 qsizetype UnusedBytes();
 
+// Lets go of every kept picture that nothing shows, and counts what comes from nothing: what is kept from then on no
+// longer depends on what was shown before.
+void ForgetUnused();
+
 } // namespace Engine::PictureProvider

@@ -27,6 +27,13 @@ const std::string Flag = R"(source: '<svg viewBox="0 0 100 100"><rect width="100
 
 class PicturesTest : public SceneTest {
 protected:
+    // The pictures' cache is the process's: what earlier tests left in it would be found, or counted, here.
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        PictureProvider::ForgetUnused();
+    }
+
     SceneObject ShowOnBlack(const std::string& qml)
     {
         m_Root = Show("Rectangle { anchors.fill: parent; color: 'black'; " + qml + " }");
