@@ -8,6 +8,8 @@ namespace Hosted::Notifications {
 namespace {
 
 constexpr auto StateFile = "phone-notifications.json";
+/// The longest the stand-in waits before it looks again: the player may set the wall clock, or a tool the kept state.
+constexpr double LongestWaitSeconds = 60;
 
 double Now()
 {
@@ -46,7 +48,7 @@ LocalPhoneNotifications::LocalPhoneNotifications(IPermissionDialog& dialog) : m_
             AppState::Current().SetFocused(true);
         }
     });
-    Watch();
+    Rewatch();
 }
 
 bool LocalPhoneNotifications::IsScheduled(int id) const
@@ -83,6 +85,7 @@ void LocalPhoneNotifications::Send(PhoneNotification notification)
     std::erase_if(state.Scheduled, [&](const PhoneNotification& kept) { return kept.Id == notification.Id; });
     state.Scheduled.push_back(std::move(notification));
     state.Write();
+    Rewatch();
 }
 
 void LocalPhoneNotifications::RequestPermission()
@@ -109,12 +112,32 @@ Task<> LocalPhoneNotifications::Answer()
         state.Write();
     }
     m_Status = state.Permission;
+    Rewatch();
 }
 
-Task<> LocalPhoneNotifications::Watch()
+double LocalPhoneNotifications::SecondsToNextDue()
+{
+    const PhoneState state = PhoneState::Read();
+    double seconds = LongestWaitSeconds;
+    if (state.Permission == PermissionStatus::Allowed) {
+        const double now = Now();
+        for (const PhoneNotification& notification : state.Scheduled)
+            seconds = std::min(seconds, std::max(notification.FireTime - now, 0.0));
+    }
+    return seconds;
+}
+
+void LocalPhoneNotifications::Rewatch()
+{
+    m_Watching.Cancel();
+    m_Watching = {};
+    Watch(m_Watching.Token());
+}
+
+Task<> LocalPhoneNotifications::Watch(CancellationToken token)
 {
     for (;;) {
-        co_await Wait::RealSeconds(1);
+        co_await Wait::RealSeconds(SecondsToNextDue(), token);
         ShowDue();
     }
 }

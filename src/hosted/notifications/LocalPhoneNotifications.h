@@ -50,13 +50,17 @@ public:
 
 private:
     Task<> Answer();
-    Task<> Watch();
+    /// Until the next due notification, or a while when none is due; what is scheduled or allowed anew starts it over.
+    static double SecondsToNextDue();
+    void Rewatch();
+    Task<> Watch(CancellationToken token);
 
     IPermissionDialog& m_Dialog;
     PermissionStatus m_Status = PermissionStatus::NotRequested;
     std::optional<PhoneNotification> m_OpeningIntent;
     /// What the desktop shows, by its key.
     std::map<std::uint32_t, PhoneNotification> m_Shown;
+    CancellationTokenSource m_Watching;
 };
 
 } // namespace Hosted::Notifications
