@@ -34,6 +34,8 @@ a minute in which no tap does anything. Then it prints a script that wayfarer-dr
   --script FILE      write the script there, failed or not, instead of printing it
   --no-restarts      one long run of the game, in which leaks add up
   --keep-going       print each unexpected error once, and fail only at the end
+  --in-process       play in this process, not in a child, as a heap profiler needs; a crash
+                     or a hang then prints no script
   --log-from LINE    the game's whole log, from that line of the script on, on standard error
   --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
                      moment of chance, and fails when a saved model no longer parses, a won
@@ -62,6 +64,7 @@ SoakOptions TakeOptions(CommandLine& commandLine)
     options.ReportEvery = std::max(TakeNumber(commandLine, "--report-every", options.ReportEvery), 1);
     options.Restarts = !commandLine.TakeFlag("--no-restarts");
     options.KeepsGoing = commandLine.TakeFlag("--keep-going");
+    options.InProcess = commandLine.TakeFlag("--in-process");
     if (const auto from = commandLine.TakeValue("--log-from")) {
         const auto line = Strings::TryParseInt(*from);
         if (!line || *line < 0)
@@ -257,7 +260,13 @@ bool Supervise(SoakOptions options)
     if (printsScript)
         options.ScriptFile = scratch.Path() / "script";
 
-    const bool hasPassed = SoakInChild(options, scratch.Path());
+    bool hasPassed = false;
+    if (options.InProcess) {
+        setenv("TMPDIR", scratch.Path().c_str(), 1);
+        hasPassed = Soak(options);
+    } else {
+        hasPassed = SoakInChild(options, scratch.Path());
+    }
     if (!hasPassed && printsScript)
         std::cout << Files::Read(options.ScriptFile).value_or("");
     return hasPassed;

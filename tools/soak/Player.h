@@ -57,6 +57,8 @@ public:
     bool FlagsTheState = true;
     /// The levels where the player started and the highest reached, and how many levels were won.
     std::string DescribeLevels() const;
+    /// The level that the player plays next, as last seen.
+    int LastLevel() const { return m_LastLevel; }
 
 private:
     enum class Mood { Careful, Curious, Frantic };

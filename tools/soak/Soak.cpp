@@ -30,7 +30,7 @@ namespace {
 
 constexpr unsigned HangSeconds = 180;
 /// How often the memory is sampled for the run's last report.
-constexpr int SampleEvery = 1'000;
+constexpr int SampleEvery = 250;
 /// How many of those the report shows.
 constexpr std::size_t ShownSamples = 20;
 
@@ -134,7 +134,9 @@ struct Memory {
 /// The memory at every so many actions, and what it says of growth.
 class MemoryRecord {
 public:
-    void Sample(int actions) { m_Samples.emplace_back(actions, Memory::Now()); }
+    /// `level` is the one the player plays next, and `onBoard` whether a board is up: a bigger board holds more, so
+    /// growth shows only between samples of one kind and one band of levels.
+    void Sample(int actions, int level, bool onBoard) { m_Samples.push_back({actions, level, onBoard, Memory::Now()}); }
 
     /// Some samples spread over the run, then the range after the first fifth, which is warm-up.
     std::string Describe() const
@@ -143,8 +145,9 @@ public:
             return "memory: no samples";
         std::vector<std::string> shown;
         const std::size_t step = std::max<std::size_t>(1, (m_Samples.size() + ShownSamples - 1) / ShownSamples);
-        const auto show = [&](const std::pair<int, Memory>& sample) {
-            shown.push_back(Format("{0} {1:0}/{2:0}", sample.first, sample.second.ResidentMb, sample.second.HeapMb));
+        const auto show = [&](const Sampled& sample) {
+            shown.push_back(
+                Format("{0} {1:0}/{2:0}", sample.Actions, sample.Measured.ResidentMb, sample.Measured.HeapMb));
         };
         for (std::size_t index = 0; index < m_Samples.size(); index += step)
             show(m_Samples[index]);
@@ -156,7 +159,7 @@ public:
         const auto most = [](auto from, auto to, double Memory::* what) {
             double found = 0;
             for (auto sample = from; sample != to; ++sample)
-                found = std::max(found, sample->second.*what);
+                found = std::max(found, sample->Measured.*what);
             return found;
         };
         // A heap that holds a screen or a level more or less swings by megabytes from one sample to the next; what
@@ -164,7 +167,7 @@ public:
         const auto mean = [](auto from, auto to, double Memory::* what) {
             double sum = 0;
             for (auto sample = from; sample != to; ++sample)
-                sum += sample->second.*what;
+                sum += sample->Measured.*what;
             return from == to ? 0 : sum / static_cast<double>(to - from);
         };
         return Format("memory, resident/heap MB by actions: {0}\n", Strings::Join(", ", shown))
@@ -173,13 +176,52 @@ public:
                 most(warm, half, &Memory::ResidentMb), most(warm, half, &Memory::HeapMb),
                 most(half, m_Samples.end(), &Memory::ResidentMb), most(half, m_Samples.end(), &Memory::HeapMb))
             + Format("the mean resident and heap MB of its first half {0:0.0} and {1:0.0}, of its second half {2:0.0} "
-                     "and {3:0.0}",
+                     "and {3:0.0}\n",
                 mean(warm, half, &Memory::ResidentMb), mean(warm, half, &Memory::HeapMb),
-                mean(half, m_Samples.end(), &Memory::ResidentMb), mean(half, m_Samples.end(), &Memory::HeapMb));
+                mean(half, m_Samples.end(), &Memory::ResidentMb), mean(half, m_Samples.end(), &Memory::HeapMb))
+            + DescribeBands(warm, half);
     }
 
 private:
-    std::vector<std::pair<int, Memory>> m_Samples;
+    struct Sampled {
+        int Actions = 0;
+        int Level = 0;
+        bool OnBoard = false;
+        Memory Measured;
+    };
+    using Samples = std::vector<Sampled>;
+
+    static constexpr int LevelsInBand = 10;
+
+    /// The mean heap of the samples of each band of levels, on a board and elsewhere, in either half after warm-up,
+    /// for the bands that both halves met.
+    std::string DescribeBands(Samples::const_iterator warm, Samples::const_iterator half) const
+    {
+        struct Sums {
+            double Heap[2] = {};
+            int Count[2] = {};
+        };
+        std::map<std::pair<int, bool>, Sums> bands;
+        for (auto sample = warm; sample != m_Samples.end(); ++sample) {
+            Sums& sums = bands[{(std::max(sample->Level, 1) - 1) / LevelsInBand, sample->OnBoard}];
+            const int second = sample >= half ? 1 : 0;
+            sums.Heap[second] += sample->Measured.HeapMb;
+            ++sums.Count[second];
+        }
+        std::vector<std::string> shown;
+        for (const auto& [band, sums] : bands) {
+            if (sums.Count[0] == 0 || sums.Count[1] == 0)
+                continue;
+            shown.push_back(Format("levels {0}-{1} {2} {3:0.0} ({4}) and {5:0.0} ({6})", band.first * LevelsInBand + 1,
+                (band.first + 1) * LevelsInBand, band.second ? "on a board" : "elsewhere", sums.Heap[0] / sums.Count[0],
+                sums.Count[0], sums.Heap[1] / sums.Count[1], sums.Count[1]));
+        }
+        return Format("the mean heap MB of the first and the second half after warm-up (samples) by the level played "
+                      "next: {0}",
+            shown.empty() ? std::string("no band in both halves") : Strings::Join("; ", shown));
+    }
+
+    Samples m_Samples;
 };
 
 class CountingDriver : public GameDriver {
@@ -227,7 +269,7 @@ private:
         m_Game.Start();
         m_Script.Reached().Follow();
         m_Player.Arrive();
-        m_Memory.Sample(0);
+        SampleMemory();
         while (m_ActionCount < m_Options.Actions) {
             alarm(HangSeconds);
             ++m_ActionCount;
@@ -237,7 +279,7 @@ private:
             if (!m_Options.KeepsGoing)
                 m_Errors.Check();
             if (m_ActionCount % SampleEvery == 0)
-                m_Memory.Sample(m_ActionCount);
+                SampleMemory();
             if (m_ActionCount % m_Options.ReportEvery == 0 && m_ActionCount < m_Options.Actions)
                 std::cerr << Totals() << std::endl;
         }
@@ -245,7 +287,8 @@ private:
         // For comparing a replay with.
         m_Script.Note(CheckBalances(m_Game) + "\n" + DescribeBoard(m_Game), "#= ");
         CheckNoAnr();
-        m_Memory.Sample(m_ActionCount);
+        if (m_ActionCount % SampleEvery != 0)
+            SampleMemory();
         const std::string totals = Totals();
         m_Game.Quit();
         m_Errors.Check();
@@ -253,6 +296,11 @@ private:
                   << m_Player.DescribeLevels() << '\n'
                   << m_Script.Reached().Describe() << '\n'
                   << m_Memory.Describe() << '\n';
+    }
+
+    void SampleMemory()
+    {
+        m_Memory.Sample(m_ActionCount, m_Player.LastLevel(), m_Game.IsRunning() && m_Game.Sees("gameView"));
     }
 
     /// Loads, ads, restarts and backgrounds are no reason for the frame loop to stand.

@@ -12,6 +12,9 @@ struct SoakOptions {
     bool Restarts = true;
     /// An unexpected error fails the run only at its end.
     bool KeepsGoing = false;
+    /// The game plays in the supervising process itself, not in a child: for a heap profiler, which follows only
+    /// the process that it started.
+    bool InProcess = false;
     /// When 0 or more: the game's whole log from that line of the script on goes to standard error.
     int LogFrom = -1;
     std::filesystem::path ScriptFile;
