@@ -64,7 +64,15 @@ void FrameRecorder::PrintSlowest(std::size_t count) const
             frame->Part, frame->Index, frame->At, frame->Seconds * 1000, frame->InputSeconds * 1000,
             frame->StepSeconds * 1000, frame->DrawSeconds * 1000, made);
     }
-    std::cout << std::flush;
+    // What the 99th percentile is made of: the frames over the budget, by part.
+    std::map<std::string, int> over;
+    for (const Frame& frame : m_Frames)
+        over[frame.Part] += frame.Seconds > OverBudgetSeconds ? 1 : 0;
+    std::string parts;
+    for (const auto& [part, frames] : over)
+        parts += Format(" {0} {1}", part, frames);
+    std::cout << Format("# frames over {0} ms of {1}:{2}\n", OverBudgetSeconds * 1000, m_Frames.size(), parts)
+              << std::flush;
 }
 
 void FrameRecorder::Deliver(QEvent& event)

@@ -33,10 +33,13 @@ public:
 
     double Longest() const;
     double Percentile(int percent) const;
-    /// The slowest frames, each on a line of its own that starts with '#', with what their time went to.
+    /// The slowest frames, each on a line of its own that starts with '#', with what their time went to; then how many
+    /// of each part took longer than the budget of the 99th percentile.
     void PrintSlowest(std::size_t count) const;
 
 private:
+    static constexpr double OverBudgetSeconds = 0.008;
+
     void Deliver(QEvent& event) override;
     void RunFrame(double seconds) override;
 

@@ -1,11 +1,13 @@
 #include "engine/scene/Lifecycle.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/FrameCosts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Pointer.h"
 #include "engine/scene/QmlTypes.h"
 #include "engine/scene/Stage.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlInfo>
 #include <QQuickItem>
@@ -311,10 +313,48 @@ void Lifecycle::DestroyNow(const SceneObject& object)
         if (const Node* node = Node::Find(item); node && node->Injector)
             containers.push_back(node->Injector);
     }
-    for (const auto& item : items)
-        delete item.data();
-    while (!containers.empty())
-        containers.pop_back();
+    if (!m_Graveyard) {
+        for (const auto& item : items)
+            delete item.data();
+        while (!containers.empty())
+            containers.pop_back();
+        return;
+    }
+
+    // Handles to the items and components read as empty at once, as if they were gone; their bindings stay as they
+    // are until the whole goes, from the top, as it would have gone now.
+    for (const auto& item : items) {
+        if (Node* node = Node::Find(item))
+            node->Item = nullptr;
+    }
+    Burial burial{
+        .Objects = {items.begin(), items.end()}, .Containers = std::move(containers), .Frame = Time::FrameCount()};
+    burial.Objects.insert(burial.Objects.end(), components.begin(), components.end());
+    for (const auto& object : burial.Objects)
+        burial.Keys.push_back(object.data());
+    Detail::Bury(burial.Keys);
+    QQuickItem* root = items.front();
+    root->setParent(m_Graveyard);
+    root->setParentItem(m_Graveyard);
+    m_Buried.push_back(std::move(burial));
+}
+
+bool Lifecycle::DeleteBuried(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    // A whole object at a time, and at least one a frame, of those that earlier frames buried.
+    while (!m_Buried.empty()
+        && (milliseconds < 0 || (m_Buried.front().Frame < Time::FrameCount() && timer.elapsed() < milliseconds))) {
+        Burial burial = std::move(m_Buried.front());
+        m_Buried.pop_front();
+        for (const auto& object : burial.Objects)
+            delete object.data();
+        Detail::Unbury(burial.Keys);
+        while (!burial.Containers.empty())
+            burial.Containers.pop_back();
+    }
+    return !m_Buried.empty();
 }
 
 void Lifecycle::EndBelow(const SceneObject& object)

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <deque>
+
 namespace Engine {
 
 class PointerRouter;
@@ -43,8 +45,19 @@ public:
 
     void DestroyAtFrameEnd(SceneObject object) { m_Doomed.push_back(std::move(object)); }
     void DestroyDoomed();
+    /// Ends the object's components, and deletes them with its items; where a graveyard is set, those go there instead,
+    /// out of the window and of every search, and `DeleteBuried` deletes them on a later frame. Handles to them read
+    /// as empty at once either way.
     void DestroyNow(const SceneObject& object);
     static void End(Component& component);
+
+    /// Where the items of destroyed objects wait to be deleted; none: they go at once.
+    void SetGraveyard(QQuickItem* graveyard) { m_Graveyard = graveyard; }
+    bool HasGraveyard() const { return m_Graveyard != nullptr; }
+    bool HasBuried() const { return !m_Buried.empty(); }
+    /// Deletes what was buried, oldest first, for as long as `milliseconds` of real time; all of it where that is
+    /// negative. Returns whether any is left.
+    bool DeleteBuried(int milliseconds);
 
     /// Whether objects were added, removed, shown, hidden or moved since the last call.
     bool TakeRearrangement() { return std::exchange(m_IsRearranged, false); }
@@ -65,6 +78,17 @@ private:
     Components m_Starting;
     Components m_Updating;
     std::vector<SceneObject> m_Doomed;
+
+    /// The items and components of one destroyed object, its root first, and the containers that they were injected
+    /// from.
+    struct Burial {
+        std::vector<QPointer<QObject>> Objects;
+        std::vector<const QObject*> Keys;
+        std::vector<std::shared_ptr<Container>> Containers;
+        long long Frame = 0;
+    };
+    QPointer<QQuickItem> m_Graveyard;
+    std::deque<Burial> m_Buried;
     std::uint64_t m_LastSerial = 0;
     int m_ChangeDepth = 0;
     bool m_IsRearranged = false;

@@ -32,6 +32,10 @@ struct Node {
     bool IsGuest = false;
 };
 
+/// Handles to these objects read as empty until they are unburied, as the graveyard does with what waits there.
+void Bury(const std::vector<const QObject*>& objects);
+void Unbury(const std::vector<const QObject*>& objects);
+
 /// Instantiates, with a step between the making of the items and the injection of their components.
 SceneObject InstantiatePrepared(const SceneTemplate& source, const SceneObject& parent, Container* container,
     const std::function<void(const SceneObject&)>& prepare);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -29,9 +30,32 @@ std::shared_ptr<const Watch> WatchObject(QObject* object)
     return object ? std::make_shared<const Watch>(object) : nullptr;
 }
 
+namespace {
+
+/// What was destroyed and waits to be deleted, which handles see as gone. Empty for most frames.
+std::unordered_set<const QObject*>& Buried()
+{
+    static std::unordered_set<const QObject*> buried;
+    return buried;
+}
+
+} // namespace
+
 QObject* WatchedObject(const Watch* watch)
 {
-    return watch ? watch->Object.data() : nullptr;
+    QObject* object = watch ? watch->Object.data() : nullptr;
+    return object && !Buried().empty() && Buried().contains(object) ? nullptr : object;
+}
+
+void Bury(const std::vector<const QObject*>& objects)
+{
+    Buried().insert(objects.begin(), objects.end());
+}
+
+void Unbury(const std::vector<const QObject*>& objects)
+{
+    for (const QObject* object : objects)
+        Buried().erase(object);
 }
 
 void ThrowEmptyRef(const std::type_info& type)

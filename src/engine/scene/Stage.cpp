@@ -32,6 +32,8 @@ Stage* g_Current = nullptr;
 constexpr QSize InitialSize(540, 960);
 /// Long enough after a screen is replaced for what the old one held to be freed, deferred deletions included.
 constexpr long long FramesUntilMemoryFreed = 30;
+/// Of each frame, for deleting the items of what earlier frames destroyed, while frames are shared.
+constexpr int DeletionMilliseconds = 3;
 
 const QQmlPrivate::AOTCompiledFunction NoNativeCode[] = {{0, QMetaType::fromType<void>(), {}, nullptr}};
 
@@ -174,6 +176,9 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     m_Canvas->setTransformOrigin(QQuickItem::TopLeft);
     m_SceneHolder = new QQuickItem(m_Canvas);
     m_SceneHolder->setZ(-0.5);
+    // In no window, so that nothing there is drawn, found or moved on, and of the canvas's size, so that nothing is
+    // laid out anew on its way in.
+    m_Graveyard = std::make_unique<QQuickItem>();
     m_Pointer = std::make_unique<PointerRouter>(*m_Canvas);
     m_Life = std::make_unique<Lifecycle>(*m_Pointer);
     m_Incubation = std::make_unique<Detail::Incubation>(*m_Life);
@@ -197,6 +202,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     }
 
     runtime.OnUpdate.Subscribe(this, [this] {
+        BuryWhileFramesAreShared();
         m_Incubation->Run();
         m_Life->Update();
     });
@@ -209,6 +215,8 @@ Stage::~Stage()
     EndLifetime();
     // Before anything that the items being made may refer to. What is destroyed after may still instantiate.
     m_Incubation->Abandon();
+    m_Life->SetGraveyard(nullptr);
+    m_Life->DeleteBuried(-1);
     // The scene first, then the survivors, newest first.
     const SceneObject canvas = m_Canvas;
     for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
@@ -246,8 +254,11 @@ QQuickItem& Stage::HolderFor(const SceneObject& parent) const
 
 void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made)
 {
-    for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
-        m_Life->DestroyNow(root);
+    {
+        const FrameCosts::Meter meter("destroy scene", m_SceneName);
+        for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
+            m_Life->DestroyNow(root);
+    }
 
     m_SceneName = std::move(name);
     const FrameCosts::Meter meter("awaken", source.Key());
@@ -320,6 +331,7 @@ void Stage::FitCanvas()
     m_Canvas->setScale(scale);
     m_Canvas->setSize(size);
     m_SceneHolder->setSize(size);
+    m_Graveyard->setSize(size);
     Screen::Current().SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()),
         static_cast<float>(scale * m_Window->devicePixelRatio()));
 }
@@ -338,15 +350,30 @@ void Stage::DrawIfChanged()
     static_cast<GameWindow&>(*m_Window).Draw();
 }
 
+void Stage::BuryWhileFramesAreShared()
+{
+    const bool buries = m_Incubation->SharesFrames() && !Screen::Current().IsHurried();
+    m_Life->SetGraveyard(buries ? m_Graveyard.get() : nullptr);
+}
+
 void Stage::EndFrame()
 {
     m_Life->StartPending();
+    bool isBurying = false;
+    {
+        // What earlier frames destroyed, before this one's.
+        const FrameCosts::Meter meter("delete");
+        isBurying = m_Life->DeleteBuried(m_Life->HasGraveyard() ? DeletionMilliseconds : -1);
+    }
     {
         const FrameCosts::Meter meter("destroy");
+        BuryWhileFramesAreShared();
         m_Life->DestroyDoomed();
     }
+    if (isBurying || m_Life->HasBuried())
+        Runtime::RequestFrame();
     // The old screen's small objects left holes among those that live on, which the allocator would keep resident.
-    if (m_FreesMemoryAt >= 0 && Time::FrameCount() >= m_FreesMemoryAt) {
+    if (m_FreesMemoryAt >= 0 && Time::FrameCount() >= m_FreesMemoryAt && !m_Life->HasBuried()) {
         m_FreesMemoryAt = -1;
         const FrameCosts::Meter meter("free memory");
         Allocator::ReturnFree();

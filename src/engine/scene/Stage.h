@@ -74,6 +74,9 @@ private:
     class GameWindow;
 
     void FitCanvas();
+    /// Where frames are shared, the items of what is destroyed go to the graveyard, and are deleted a share of each
+    /// frame: a screen or popup that closes costs no frame long enough to be seen.
+    void BuryWhileFramesAreShared();
     void EndFrame();
 
     Container& m_Services;
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<QQuickWindow> m_Window;
     QQuickItem* m_Canvas = nullptr;
     QQuickItem* m_SceneHolder = nullptr;
+    std::unique_ptr<QQuickItem> m_Graveyard;
     std::unique_ptr<PointerRouter> m_Pointer;
     std::unique_ptr<Lifecycle> m_Life;
     std::unique_ptr<Detail::Incubation> m_Incubation;

@@ -91,6 +91,47 @@ TEST_F(SceneLayerTest, DestructionWaitsForTheEndOfTheFrameAndEndsFlowsAndHandles
     EXPECT_NO_THROW(root.Destroy());
 }
 
+TEST_F(SceneLayerTest, WhereFramesAreSharedTheItemsOfWhatIsDestroyedAreDeletedOnALaterFrameUnseen)
+{
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const char* follower = "Item { width: parent.width; Item { height: parent.parent.height } }";
+    const SceneObject home = Show(R"(Item { Item { objectName: "returned"; Probe { mark: "returned" } } })");
+    const SceneObject root = Show(R"(Item {
+        objectName: "closing"
+        Item { objectName: "shelf" }
+        Item { objectName: "child"; Probe { mark: "a" } }
+    })");
+    Show(follower, Show(follower, root));
+    const SceneObject returned = home.Find("returned");
+    const SceneObject child = root.Find("child");
+    child.Require<Probe>()->WaitForever([=] { returned.SetParent(home); });
+    returned.SetParent(root.Find("shelf"));
+    const Ref<IMarked> marked = child.Get<IMarked>();
+    const QPointer<QQuickItem> item = child.Item();
+    m_Diary.Take();
+
+    root.Destroy();
+    Frames();
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("a disable", "a destroy", "a guard on child"));
+    EXPECT_FALSE(root) << "its handles read as gone at once";
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(marked);
+    EXPECT_FALSE(Sees("closing"));
+    EXPECT_THAT(FindAll("child"), IsEmpty());
+    EXPECT_EQ(returned.Parent(), home) << "a guest handed back lives on";
+    ASSERT_TRUE(item) << "its items wait a frame";
+    EXPECT_EQ(item->window(), nullptr);
+
+    Frames();
+    EXPECT_FALSE(item);
+    EXPECT_THAT(m_Diary.Take(), IsEmpty());
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
+
+    // What waits when the stage ends goes with it.
+    home.Destroy();
+    Frames();
+}
+
 TEST_F(SceneLayerTest, ABorrowedObjectThatAGuardHandsBackOutlivesItsBorrower)
 {
     const SceneObject home = Show(R"(Item {
