@@ -125,8 +125,12 @@ bool LeaguesAutomaticDisplaySystem::CanBeDisplayed(const std::string& displayPla
     });
 }
 
-Task<LiveOpsAutomaticDisplayResult> LeaguesAutomaticDisplaySystem::Display(std::string)
+Task<LiveOpsAutomaticDisplayResult> LeaguesAutomaticDisplaySystem::Display(std::string displayPlace)
 {
+    // The queue chose this before the displays ahead of it ran; a load or a week's end since may have taken the
+    // league or its new steps away, and the screen then opens for nothing.
+    if (!CanBeDisplayed(displayPlace))
+        co_return LiveOpsAutomaticDisplayResult{.LiveOpsId = LiveOpsId(), .Displayed = false};
     m_ForceInterrupt = false;
     co_await m_System.InitiateAndWaitTransformation(LeaguesSystemTransformation::OpenLeagueScreen);
     co_await Wait::Until(

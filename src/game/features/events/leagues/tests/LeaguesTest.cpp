@@ -351,6 +351,39 @@ TEST_F(LeaguesRulesTest, ARankLossWarningGoesWithTheLeagueThatALoadedStateDoesNo
     EXPECT_FALSE(warnings.RankLossWarningData());
 }
 
+TEST_F(LeaguesRulesTest, TheGardensDisplayThatALoadOvertookOpensNoScreenForALeagueThatIsGone)
+{
+    StartLeagues();
+    Current().Resolve<ILeaguesServiceDebugger>().SetUserPoints(17000);
+    auto& display = Current().Resolve<LeaguesAutomaticDisplaySystem>();
+    ASSERT_TRUE(display.CanBeDisplayed("EnterLobby")) << "two steps wait";
+    struct Screen final : ILeaguesSystemTransformationActor, Owner {
+        int Opened = 0;
+        int Order() const override { return 0; }
+        const Owner& ActorOwner() const override { return *this; }
+        std::optional<Task<>> StartTransformation(LeaguesSystemTransformation transformation, const Json&) override
+        {
+            Opened += transformation == LeaguesSystemTransformation::OpenLeagueScreen ? 1 : 0;
+            return Task<>{};
+        }
+        std::optional<Task<>> FinishTransformation(LeaguesSystemTransformation, const Json&) override
+        {
+            return Task<>{};
+        }
+    } screen;
+    Current().Resolve<ILeaguesSystem>().RegisterTransformationActor(screen);
+
+    // While the displays ahead of it in the queue show, a sign-in loads a state from before the leagues opened.
+    Store<LeaguesServiceStorage>("{}");
+    Store<LeaguesBotsStorage>("{}");
+    Store<LeaguesTimeServiceStorage>("{}");
+    m_Levels.Level = 10;
+    Reinitialize();
+    const auto result = Await(display.Display("EnterLobby"), 1);
+    EXPECT_FALSE(result.Displayed);
+    EXPECT_EQ(screen.Opened, 0) << "no screen for a league that the loaded state doesn't have";
+}
+
 TEST_F(LeaguesRulesTest, AnalyticsTellSessionsPeriodsCurrenciesAndTheFirstTryMultiplier)
 {
     StartLeagues();
