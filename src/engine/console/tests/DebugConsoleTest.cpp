@@ -2,6 +2,8 @@
 #include "engine/device/AppInfo.h"
 #include "support/SceneTest.h"
 
+#include <QQuickWindow>
+
 namespace Testing {
 namespace {
 
@@ -45,6 +47,11 @@ protected:
 
     void Set(std::string_view name, const std::string& value) { m_Debug->Options().Find(name).Apply(value); }
 
+    static bool IsMade()
+    {
+        return !Stage::Current().Canvas().window()->contentItem()->findChildren<DebugConsoleView*>().empty();
+    }
+
     std::shared_ptr<DebugService> m_Debug = std::make_shared<DebugService>();
     std::shared_ptr<Cheats> m_Cheats = std::make_shared<Cheats>();
 };
@@ -71,10 +78,12 @@ TEST_F(DebugConsoleTest, OpensOnlyForDevelopers)
     m_Debug->PanelVisibilityChanged.Subscribe(this, [&](bool isVisible) { reported.push_back(isVisible); });
     Key(Qt::Key_F1);
     EXPECT_FALSE(Sees("consolePanel") || Sees("consoleTrigger"));
+    EXPECT_FALSE(IsMade()) << "a player's start makes nothing of it";
 
     AppInfo::SetDevelopment(true);
     Key(Qt::Key_F1);
     Tap("consoleClose");
+    EXPECT_TRUE(IsMade());
     // The trigger is made as it comes to show, and takes taps from the next frame on.
     m_Debug->SetTriggerEnabled(true);
     Frames();

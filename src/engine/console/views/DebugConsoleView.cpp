@@ -13,12 +13,37 @@ namespace {
 constexpr int SortingOrder = 1'000'000;
 constexpr double RefreshSeconds = 0.25;
 
+/// A player's console shows nothing, so its templates are compiled and made only once a part of it comes to show:
+/// the trigger, the panel or the PIN pad.
+struct ConsoleMaker : Owner {
+    SceneObject Canvas;
+    bool IsMade = false;
+};
+
+bool ShowsSomething(const DebugService& service)
+{
+    return service.IsTriggerEnabled() || service.IsPanelVisible() || service.Pin();
+}
+
 } // namespace
 
 void DebugConsoleView::Install()
 {
-    // It stays closed at first, and the start does not wait for it to be compiled.
-    InstantiateWhenCompiled("Console/Console", Scenes::CreateCanvas("DebugConsole", SortingOrder));
+    auto& maker = Static<ConsoleMaker>();
+    maker.Canvas = Scenes::CreateCanvas("DebugConsole", SortingOrder);
+    auto& service = maker.Canvas.GetContainer().Resolve<DebugService>();
+    const auto makeIfShown = [&maker, &service] {
+        // The start does not wait for it to be compiled.
+        if (ShowsSomething(service) && !std::exchange(maker.IsMade, true))
+            InstantiateWhenCompiled("Console/Console", maker.Canvas);
+    };
+    service.Changed.Subscribe(&maker, makeIfShown);
+    // Until the console is made, F1 opens it as its view would.
+    Input::Current().KeyPressed.Subscribe(&maker, [&maker, &service](int key, int) {
+        if (key == Qt::Key_F1 && !maker.IsMade && (service.IsTriggerEnabled() || AppInfo::IsDevelopment()))
+            service.SetPanelVisible(true);
+    });
+    makeIfShown();
 }
 
 void DebugConsoleView::OnCreate()
@@ -27,6 +52,8 @@ void DebugConsoleView::OnCreate()
     m_Service->PanelVisibilityChanged.Subscribe(this, [this] { RefreshWhileOpen(m_Refresh.Restart()); });
     Input::Current().KeyPressed.Subscribe(this, &DebugConsoleView::OnKey);
     emit stateChanged();
+    // Made as the panel opened, it shows the options at once.
+    RefreshWhileOpen(m_Refresh.Restart());
 }
 
 void DebugConsoleView::OnKey(int key, int)
