@@ -4,6 +4,13 @@
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/ModuleTexts.h"
 
+#include <private/qmetaobjectbuilder_p.h>
+#include <private/qobject_p.h>
+#include <private/qqmldata_p.h>
+
+#include <map>
+#include <mutex>
+
 namespace Kestrel::Platform::Localization {
 namespace {
 
@@ -28,12 +35,111 @@ FormatArgument ToArgument(const QVariant& value)
     }
 }
 
+/// The class of texts with these names, each a property that the one signal announces. Qt keeps what it learns of a
+/// class by the address of its description for as long as the process runs, so a description is never freed, and
+/// every set of texts with the same names shares one. Qt asks a class made while the program runs for a name that it
+/// lacks, which this one answers with none.
+const QMetaObject* DescriptionOf(const std::vector<QByteArray>& names)
+{
+    static std::mutex guard;
+    static auto& known = *new std::map<std::vector<QByteArray>, QAbstractDynamicMetaObject*>();
+    const std::scoped_lock lock(guard);
+    QAbstractDynamicMetaObject*& description = known[names];
+    if (!description) {
+        QMetaObjectBuilder builder;
+        builder.setClassName(Texts::staticMetaObject.className());
+        builder.setSuperClass(&Texts::staticMetaObject);
+        builder.setFlags(DynamicMetaObject);
+        const int changed = builder.addSignal("textsChanged()").index();
+        for (const QByteArray& name : names)
+            builder.addProperty(name, "QString", QMetaType::fromType<QString>(), changed).setWritable(false);
+        description = new QAbstractDynamicMetaObject;
+        // Its tables stay where the builder put them.
+        *static_cast<QMetaObject*>(description) = *builder.toMetaObject();
+    }
+    return description;
+}
+
+/// What the class has already: a text of that name would hide it.
+bool IsTaken(const QByteArray& name)
+{
+    const QMetaObject& meta = Texts::staticMetaObject;
+    if (meta.indexOfProperty(name.constData()) >= 0)
+        return true;
+    for (int method = 0; method < meta.methodCount(); ++method) {
+        if (meta.method(method).name() == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+/// The texts as properties of the object. QML's general map of values builds a class with a signal and a property for
+/// each name, 20,000 instructions a text at every start; this one has one signal for all, as they change together.
+class Texts::Properties final : public QDynamicMetaObjectData {
+public:
+    Properties() : m_Description(DescriptionOf({})) {}
+
+    /// Announces the change when any text is new or different.
+    void Update(Texts& texts, const std::vector<std::pair<std::string, std::string>>& all)
+    {
+        bool isChanged = false;
+        const std::size_t known = m_Names.size();
+        for (const auto& [name, text] : all) {
+            QString shown = QString::fromStdString(text);
+            if (const auto found = m_Places.find(name); found != m_Places.end()) {
+                isChanged |= m_Values[found->second] != shown;
+                m_Values[found->second] = std::move(shown);
+            } else if (QByteArray key = QByteArray::fromStdString(name); !IsTaken(key)) {
+                m_Places.emplace(name, m_Values.size());
+                m_Names.push_back(std::move(key));
+                m_Values.push_back(std::move(shown));
+                isChanged = true;
+            }
+        }
+        if (m_Names.size() != known) {
+            // Those who knew the object look it up anew; the names known before keep their places.
+            m_Description = DescriptionOf(m_Names);
+            if (QQmlData* data = QQmlData::get(&texts))
+                data->propertyCache.reset();
+        }
+        if (isChanged)
+            QMetaObject::activate(&texts, m_Description, 0, nullptr);
+    }
+
+    QMetaObject* toDynamicMetaObject(QObject*) override { return const_cast<QMetaObject*>(m_Description); }
+
+    int metaCall(QObject* object, QMetaObject::Call call, int id, void** arguments) override
+    {
+        const int property = id - m_Description->propertyOffset();
+        const bool isText = property >= 0 && property < static_cast<int>(m_Values.size());
+        if (call == QMetaObject::ReadProperty && isText) {
+            *static_cast<QString*>(arguments[0]) = m_Values[static_cast<std::size_t>(property)];
+            return -1;
+        }
+        if (isText && call != QMetaObject::InvokeMetaMethod)
+            return -1;
+        if (call == QMetaObject::InvokeMetaMethod && id >= m_Description->methodOffset()) {
+            QMetaObject::activate(object, m_Description, id - m_Description->methodOffset(), arguments);
+            return -1;
+        }
+        return object->qt_metacall(call, id, arguments);
+    }
+
+private:
+    const QMetaObject* m_Description;
+    std::vector<QByteArray> m_Names;
+    std::vector<QString> m_Values;
+    std::unordered_map<std::string, std::size_t> m_Places;
+};
 
 REGISTER_QML_SINGLETON(Texts)
 
-Texts::Texts() : QQmlPropertyMap(this, nullptr)
+Texts::Texts() : m_Properties(new Properties)
 {
+    // The object's data owns it from here on, and deletes it with the object.
+    d_ptr->metaObject = m_Properties;
     Static<TextsSource>().Changed.Subscribe(this, &Texts::Refresh);
     Refresh();
 }
@@ -89,22 +195,17 @@ std::string PercentText(const FormatArgument& percent, std::string_view format)
 
 void Texts::Refresh()
 {
-    // Set all at once: the map rebuilds its properties at every insertion of a new name.
-    QVariantHash changes;
-    const auto add = [&](const std::string& name, const std::string& text) {
-        const QString key = QString::fromStdString(name);
-        if (const QVariant shown = QString::fromStdString(text); value(key) != shown)
-            changes.insert(key, shown);
-    };
-
+    std::vector<std::pair<std::string, std::string>> all;
     if (const auto service = Static<TextsSource>().Service.lock()) {
-        for (const std::string& name : service->AllNames())
-            add(name, GetTemplate(name));
+        for (std::string& name : service->AllNames()) {
+            std::string text = GetTemplate(name);
+            all.emplace_back(std::move(name), std::move(text));
+        }
     } else {
         for (const LocalizationObject& text : ModuleTexts::All())
-            add(text.Key, EnglishOf(text));
+            all.emplace_back(text.Key, EnglishOf(text));
     }
-    insert(changes);
+    m_Properties->Update(*this, all);
 }
 
 QString Texts::format(const QString& text, const QVariant& first, const QVariant& second, const QVariant& third,

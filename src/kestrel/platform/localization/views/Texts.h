@@ -3,7 +3,7 @@
 #include "kestrel/platform/localization/ILocalizationService.h"
 #include "kestrel/platform/localization/StringParamsUtility.h"
 
-#include <QQmlPropertyMap>
+#include <QObject>
 
 namespace Kestrel::Platform::Localization {
 
@@ -12,8 +12,9 @@ namespace Kestrel::Platform::Localization {
 ///     text: Texts.livesTitle
 ///     text: Texts.format(Texts.levelNumber, 12)
 ///
-/// Until the localisation has started, texts are the modules' English ones.
-class Texts : public QQmlPropertyMap, public Owner {
+/// Until the localisation has started, texts are the modules' English ones. Each text is a property of its own, read
+/// only, and all of them change together.
+class Texts : public QObject, public Owner {
     Q_OBJECT
 
 public:
@@ -34,8 +35,12 @@ public:
         const QVariant& third = {}, const QVariant& fourth = {}) const;
 
 private:
+    class Properties;
+
     static std::string GetTemplate(const std::string& name);
     void Refresh();
+
+    Properties* m_Properties; // the object's own, as Qt has it
 };
 
 } // namespace Kestrel::Platform::Localization

@@ -54,6 +54,18 @@ TEST_F(LocalizedViewsTest, BindingsFollowTheLanguageAndOverrides)
     service.AddNewLocalizationOverrideProcessor(
         std::make_shared<LocalizationRemoteConfigOverrideProcessor>(overrides, 1));
     EXPECT_EQ(TextOf("plain"), "Servus");
+
+    // A name that an asset brings later is there for what is made after it, and what was made before still follows.
+    Await(service.LoadLocalizationAsset(DebuggingAsset));
+    Show(R"(Column {
+        Label { objectName: "later"; text: Texts.debuggingList }
+        Label { objectName: "missing"; text: Texts.noSuchText === undefined ? "none" : "some" }
+    })");
+    EXPECT_EQ(TextOf("later"), "{0} von {1} gefunden");
+    EXPECT_EQ(TextOf("missing"), "none");
+    service.SetCurrentLanguage(English);
+    EXPECT_EQ(TextOf("plain"), "Hello");
+    EXPECT_EQ(TextOf("later"), "Found {0} of {1}");
 }
 
 TEST_F(LocalizedViewsTest, CountdownsSpeakThePlayersLanguage)
