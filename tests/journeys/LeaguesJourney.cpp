@@ -275,6 +275,49 @@ TEST_F(LeaguesJourney, GoingOfflineDuringTheTutorialGreysTheButtonAndEndsTheTuto
     UntilBoardReady(*this);
 }
 
+TEST_F(LeaguesJourney, TheTutorialWaitsForTheScreenThatTheLobbyOpensAfterAPopupAndThenPointsAtTheButton)
+{
+    TutorialsShown = {"Tutorial6Leagues"};
+    AsksForName = true; // the start closes the name entry, which makes the profile that the tutorial waits for
+    StartAtLevel(*this, 24);
+    Option("User Points", "17000");
+
+    // Offline the tutorial waits, and the lobby shows the sharing popup before the garden's new steps.
+    SetOnline(false);
+    Until([&] { return !Leagues().IsOnline(); });
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    Until([&] {
+        if (Sees("ShareLinkPopup"))
+            return true;
+        if (CanTap("close"))
+            Tap("close");
+        return false;
+    });
+    SetOnline(true);
+    Until([&] { return Leagues().IsOnline(); });
+    EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial());
+
+    // Its close lets the tutorial start, in the moment that the screen opens and moves the lobby's button away.
+    Tap("ShareLinkPopup > close");
+    Until("leaguesScreen");
+    bool dimmed = false;
+    Until([&] {
+        dimmed = dimmed || Sees("tutorialDim");
+        if (CanTap("leaguesRewardsClaim"))
+            Tap("leaguesRewardsClaim");
+        return CanTap("leaguesClose");
+    });
+    EXPECT_FALSE(dimmed) << "the tutorial waits for the screen";
+    Tap("leaguesClose");
+    UntilGone("leaguesScreen");
+
+    // The rest of the display, and then the tutorial.
+    CloseDuePopups(*this);
+    UntilTutorialStage(*this, "Tutorial6Leagues", "Button");
+    Tap("leaguesButton");
+    UntilTutorialStage(*this, "Tutorial6Leagues", "League");
+}
+
 TEST_F(LeaguesJourney, WhileTheLeaguesScreenCoversTheLobbyNoLobbyTutorialStartsUnderIt)
 {
     StartAtLevel(*this, 12);

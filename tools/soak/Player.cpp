@@ -13,6 +13,7 @@
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/deleteuser/IDeleteUserService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
+#include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "kestrel/template/userstate/IUserStateService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
@@ -196,6 +197,16 @@ void Player::ChangeMood()
     m_ActionsLeftInMood = m_Chance.Next(10, m_Mood == Mood::Careful ? 300 : 150);
 }
 
+std::string Player::DescribeTutorial() const
+{
+    using Kestrel::Template::Features::Tutorial::ITutorialSystem;
+    const auto* tutorials = m_Game.IsRunning() ? m_Game.Services().TryResolve<ITutorialSystem>() : nullptr;
+    if (!tutorials || !tutorials->HasTutorial())
+        return "";
+    const auto stage = tutorials->GetCurrentStage();
+    return Format("; tutorial {0} at the stage {1}", tutorials->GetCurrentLevel()->Id(), stage ? stage->Id() : "none");
+}
+
 void Player::WatchForStandstill(const Controls& controls)
 {
     // Frame time starts again with the game.
@@ -203,7 +214,7 @@ void Player::WatchForStandstill(const Controls& controls)
     if (std::exchange(m_Fingerprint, fingerprint) != fingerprint || Time::Now() < m_LastChangeAt)
         m_LastChangeAt = Time::Now();
     if (Time::Now() - m_LastChangeAt > StandstillSeconds)
-        throw DriveException("For a minute no tap has done anything; " + controls.Describe());
+        throw DriveException("For a minute no tap has done anything; " + controls.Describe() + DescribeTutorial());
 }
 
 bool Player::TryMishap()

@@ -77,6 +77,8 @@ private:
     void FollowLoads();
 
     void ChangeMood();
+    /// The tutorial on the screen and its stage, for a standstill's report.
+    std::string DescribeTutorial() const;
     void WatchForStandstill(const Controls& controls);
     bool TryMishap();
 

@@ -39,7 +39,7 @@ public:
 
     virtual bool Participate(const std::any& participantId, const Ref<ITutorialOverlay>& overlay) = 0;
     virtual bool StopParticipation(const std::any& participantId, const Ref<ITutorialOverlay>& overlay) = 0;
-    /// It can be seen, and so can the place on its screen that it was lifted from.
+    /// It can be seen, within the window, and so can the place on its screen that it was lifted from.
     virtual bool IsShown() const { return true; }
 };
 

@@ -1,5 +1,6 @@
 #include "kestrel/template/tutorial/views/TutorialParticipant.h"
 
+#include "engine/scene/Screen.h"
 #include "kestrel/template/tutorial/views/TutorialOverlay.h"
 
 #include <ranges>
@@ -39,7 +40,9 @@ bool AbstractTutorialParticipant::StopParticipation(const std::any& participantI
 bool AbstractTutorialParticipant::IsShown() const
 {
     return std::ranges::any_of(ParticipantTransforms(), [](const SceneObject& item) {
-        if (!item || !item.IsActive())
+        // A screen that comes over another may also move the other's buttons out of the window.
+        const QRectF window(0, 0, Screen::Current().Width(), Screen::Current().Height());
+        if (!item || !item.IsActive() || !item.WorldRect().intersects(window))
             return false;
         const SceneObject carrier = item.Parent();
         const auto carrying = carrier ? carrier.Get<TutorialOverlayCarrier>() : nullptr;

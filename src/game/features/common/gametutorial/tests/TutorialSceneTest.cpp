@@ -300,26 +300,35 @@ TEST_F(TutorialSceneTest, AParticipantHiddenForLongerThanAMomentEndsTheTutorialU
     })");
     const SceneObject holder = Find("holder");
     const SceneObject next = Find("next");
-
-    // Its screen hides it, as a screen that closes under the stage; or its owner does, as a button unavailable offline.
-    for (const SceneObject& hidden : {holder, next}) {
+    struct Hiding {
+        const char* Name;
+        std::function<void(bool)> Hide;
+    };
+    // Its screen hides it, as a screen that closes under the stage, or moves it out of the window, as one that comes
+    // over it; or its owner hides it, as a button unavailable offline.
+    const std::vector<Hiding> hidings{
+        {"screen", [&](bool hidden) { holder.SetActive(!hidden); }},
+        {"owner", [&](bool hidden) { next.SetActive(!hidden); }},
+        {"out of the window", [&](bool hidden) { next.SetPosition({hidden ? 5000.0 : 0.0, 0}); }},
+    };
+    for (const auto& [name, hide] : hidings) {
         m_Witness.Steps.clear();
         Load({R"({"m_Description": "next", "m_Participants": [{"m_Id": "LobbyNextLevelButton"}],
             "m_FinishCondition": {"m_FinishEvents": ["LobbyNextLevelClicked"]}})"});
         m_System.StartTutorial(nullptr);
         Wait(1);
-        hidden.SetActive(false);
+        hide(true);
         Wait(0.5);
-        hidden.SetActive(true);
+        hide(false);
         Wait(1);
-        EXPECT_TRUE(m_System.HasTutorial()) << hidden.Name() << ": a moment, as while a screen changes";
+        EXPECT_TRUE(m_System.HasTutorial()) << name << ": a moment, as while a screen changes";
 
-        hidden.SetActive(false);
+        hide(true);
         Wait(1.5);
-        EXPECT_FALSE(m_System.HasTutorial()) << hidden.Name();
+        EXPECT_FALSE(m_System.HasTutorial()) << name;
         EXPECT_FALSE(m_Service.IsTutorialPassed("T0"));
         EXPECT_THAT(m_Witness.Steps, ElementsAre("+next", "terminated"));
-        hidden.SetActive(true);
+        hide(false);
         EXPECT_EQ(next.Parent().Item(), holder.Item()) << "back in its place";
     }
 }

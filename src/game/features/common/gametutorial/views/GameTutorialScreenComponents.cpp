@@ -32,11 +32,13 @@ void GameTutorialEventTrigger::OnDestroy()
 }
 
 void GameTutorialLobbyComponent::Construct(Tutorial::ITutorialSystem& tutorialSystem, INavigator& navigator,
-    Kestrel::Platform::PopupManager::IPopupManager& popups)
+    Kestrel::Platform::PopupManager::IPopupManager& popups,
+    Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& display)
 {
     m_TutorialSystem = &tutorialSystem;
     m_Navigator = &navigator;
     m_Popups = &popups;
+    m_Display = &display;
 }
 
 void GameTutorialLobbyComponent::OnCreate()
@@ -51,8 +53,20 @@ void GameTutorialLobbyComponent::OnCreate()
     });
     m_Popups->OnAllPopupsClosed.Subscribe(this, [this] {
         if (m_IsUp)
-            m_TutorialSystem->StartTutorial();
+            AskOnceTheDisplayIsOver();
     });
+}
+
+Task<> GameTutorialLobbyComponent::AskOnceTheDisplayIsOver()
+{
+    // The display chose what it shows while no tutorial ran, and its next screen may cover the lobby in this very
+    // frame: a tutorial started now would lift the lobby's buttons under it.
+    if (std::exchange(m_IsWaiting, true))
+        co_return;
+    const ScopeGuard waited([this] { m_IsWaiting = false; });
+    co_await Wait::While([this] { return m_Display->IsDisplaying(); });
+    if (m_IsUp)
+        m_TutorialSystem->StartTutorial();
 }
 
 void GameTutorialLobbyComponent::OnDestroy()

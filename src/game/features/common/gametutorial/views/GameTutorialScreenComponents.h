@@ -4,6 +4,7 @@
 #include "game/features/common/gametutorial/GameTutorialConditions.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "kestrel/template/tutorial/views/TutorialLocation.h"
 #include "kestrel/template/tutorial/views/TutorialParticipant.h"
@@ -47,13 +48,15 @@ private:
 };
 
 /// Starts a tutorial when the lobby is up and again whenever the last popup over it has closed, since the lobby's
-/// tutorials wait until no popup covers it; and ends it when the lobby goes.
+/// tutorials wait until no popup covers it, or, while the lobby's automatic display goes on, once that is over; and
+/// ends it when the lobby goes.
 class GameTutorialLobbyComponent : public Component {
     Q_OBJECT
 
 public:
     void Construct(Tutorial::ITutorialSystem& tutorialSystem, Kestrel::Platform::Navigator::INavigator& navigator,
-        Kestrel::Platform::PopupManager::IPopupManager& popups);
+        Kestrel::Platform::PopupManager::IPopupManager& popups,
+        Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& display);
 
     /// For a tutorial that goes on on the next screen.
     void DoNotTerminateTutorialOnDestroy() { m_TerminateTutorialOnDestroy = false; }
@@ -61,13 +64,16 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    Task<> AskOnceTheDisplayIsOver();
 
     Tutorial::ITutorialSystem* m_TutorialSystem = nullptr;
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
+    Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem* m_Display = nullptr;
     bool m_TerminateTutorialOnDestroy = true;
     /// The lobby's navigation has completed and no other has begun.
     bool m_IsUp = false;
+    bool m_IsWaiting = false;
 };
 
 class GameTutorialLobbyScrollStateChanger : public Component {
