@@ -2,9 +2,13 @@
 #include "engine/core/Resources.h"
 #include "engine/device/Vibrator.h"
 #include "engine/device/audio/AudioMixer.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/board/mahjonggameswaptile/SwapTilesAnimationData.h"
 #include "game/features/board/mahjonggameview/IMahjongGameViewSystem.h"
+#include "game/features/board/mahjonggameview/MahjongGameViewConstants.h"
 #include "game/features/board/mahjonggameview/views/EntranceAnimations.h"
+#include "game/features/progress/levels/ILevelsService.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/platform/navigator/INavigator.h"
@@ -224,6 +228,45 @@ TEST_F(BoardJourney, AHeldBoardIsReplacedOnceByTheLatestMap)
     EXPECT_EQ(FindAll("tile").size(), 2u);
     EXPECT_EQ(ButtonOf(TileAt(*this, 3, 5))->Object().SiblingIndex(), 1) << "the lower row is drawn later";
     EXPECT_EQ(BoardView()->BoardHolder().Children().size(), 14u * 14u);
+}
+
+TEST_F(BoardJourney, ABoardPutOutAcrossFramesShowsNoTileUntilItIsWhole)
+{
+    using namespace MahjongGameViewConstants;
+    StartAtLevel(*this, 2);
+    // As on the real clock, where a large board's tiles are put out a share of each frame.
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const auto watch = [this](std::string_view what) {
+        bool isPartly = false;
+        bool isSeenEarly = false;
+        Until([&] {
+            const auto zone = SceneObject(&Stage::Current().Canvas()).GetInChildren<MahjongGameZone>(Inactive::Skip);
+            const DominoButtonList made = zone ? zone->DominoButtons() : DominoButtonList();
+            const std::size_t all = BoardTiles(*this).size();
+            isPartly |= !made.empty() && made.size() < all;
+            isSeenEarly |= made.size() < all
+                && std::ranges::any_of(made, [](const DominoButtonRef& button) { return button->Object().IsActive(); });
+            return IsBoardReady(Services());
+        });
+        EXPECT_TRUE(isPartly) << what << " came out in one frame";
+        EXPECT_FALSE(isSeenEarly) << what;
+        EXPECT_EQ(FindAll("tile").size(), BoardTiles(*this).size()) << what;
+    };
+    // The level's first board falls in once its tiles are all out; a later one shows them then.
+    Features::Levels::LevelServiceLoadMapsResult level;
+    for (const auto& map : {HeapMap(150, 7), HeapMap(150, 7, 2)})
+        level.Levels.push_back({.Map = map});
+    Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate(
+        NavigationName, {{EnterToGameCustomLoadMapsResultParam, level}});
+    watch("the first board");
+    WinBoard(*this);
+    watch("the second board");
+
+    // One that replaces a board still being put out leaves only its own tiles.
+    Resolve<IMahjongService>().StartGame(HeapMap(150, 7, 3));
+    Until([] { return !BoardView()->DominoButtons().empty(); });
+    Resolve<IMahjongService>().StartGame(HeapMap(90, 7, 4));
+    watch("the replacing board");
 }
 
 TEST_F(BoardJourney, ANewGameInMidFlightOrMidEntranceLeavesAPlayableBoard)

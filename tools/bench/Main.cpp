@@ -186,25 +186,26 @@ void PlayLargeLevel(const fs::path&)
 }
 
 /// The same for a player at level 11, whose daily tasks' block plays in the win popup, a bar growing, until the popup
-/// has come to its end by itself.
+/// has come to its end by itself; with the slowest frames broken down.
 void PlayLargeLevelWithDailyTasks(const fs::path&)
 {
-    DrawingDriver game;
+    FrameRecorder game;
     game.ShowsTutorials = false;
     game.AsksForName = false;
     game.AsksForNotifications = false;
     StartAtLevel(game, 11);
     UntilBoardReady(game);
-    game.FrameTimes.clear();
+    game.Record("daily tasks");
     PlayMaps(game, {HeapMap(201, 10)});
     WinLevel(game);
     game.Until("dailyTasksWinBlock");
     game.Until([&] { return game.CanTap("nextLevel"); }, 60, "the end of the win popup");
     game.Tap("nextLevel");
     game.UntilGone("winPopup");
+    game.Record("");
 
-    std::ranges::sort(game.FrameTimes);
-    Print("daily_tasks_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
+    Print("daily_tasks_frame_p99_ms", game.Percentile(99) * 1000);
+    game.PrintSlowest(12);
 }
 
 /// The slowest frame from the name entry's Continue until the edit panel, with its sixteen faces, is up.

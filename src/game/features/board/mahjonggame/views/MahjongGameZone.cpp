@@ -1,16 +1,23 @@
 #include "game/features/board/mahjonggame/views/MahjongGameZone.h"
 
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Stage.h"
 #include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
 #include <QRect>
 
+#include <chrono>
 #include <ranges>
 
 namespace Features::MahjongGame {
 namespace {
 
 using MahjongGameBoxTile::BoxTileHelper::GetMaxLayerIdInDominoes;
+
+/// Of each frame, for putting out a board's tiles; at least one a frame, however long it takes.
+constexpr std::chrono::milliseconds ButtonsShare(Engine::Detail::Incubation::BudgetMilliseconds);
 
 /// Within a layer, rows further down and then columns further right are drawn later.
 std::pair<int, int> DrawingRank(const DominoPtr& tile)
@@ -90,8 +97,21 @@ Task<> MahjongGameZone::MapLoaded(Vector2Int size)
     // Lets the map's other listeners prepare its tiles first.
     co_await Wait::NextFrame(superseded);
     m_MahjongGameHand->RemoveLeftovers();
-    CreateButtons();
-    OnAllDominoesSpawned.SafeInvoke(m_DominoButtons);
+    {
+        // The layers stay hidden while their tiles are put out, over several frames where frames are shared, so that
+        // no tile shows before the board is whole and none comes to life only for its entrance to hide it again.
+        // A later map that supersedes this one has layers of its own by then.
+        const ScopeGuard shown([layers = m_LayerParents] {
+            for (const SceneObject& layer : layers) {
+                if (layer && !layer.IsDestroyed())
+                    layer.SetActive(true);
+            }
+        });
+        for (const SceneObject& layer : m_LayerParents)
+            layer.SetActive(false);
+        co_await CreateButtons(superseded);
+        OnAllDominoesSpawned.SafeInvoke(m_DominoButtons);
+    }
 }
 
 void MahjongGameZone::ClearBoard()
@@ -140,12 +160,27 @@ void MahjongGameZone::CreateLayers()
     }
 }
 
-void MahjongGameZone::CreateButtons()
+Task<> MahjongGameZone::CreateButtons(CancellationToken superseded)
 {
+    using Clock = std::chrono::steady_clock;
     DominoList tiles = Rules().Dominoes();
     std::ranges::stable_sort(tiles, {}, DrawingRank);
-    for (const DominoPtr& tile : tiles)
-        AddDominoButton(tile, false);
+    const bool sharesFrames = Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried();
+    auto started = Clock::now();
+    for (std::size_t next = 0; next < tiles.size(); ++next) {
+        if (sharesFrames && next > 0 && Clock::now() - started >= ButtonsShare) {
+            co_await Wait::NextFrame(superseded);
+            started = Clock::now();
+        }
+        // The rules may have taken a tile away meanwhile.
+        if (std::ranges::count(Rules().Dominoes(), tiles[next]) > 0)
+            AddDominoButton(tiles[next], false);
+    }
+    // And given others, which take their place among those put out.
+    for (const DominoPtr& tile : Rules().Dominoes()) {
+        if (!FindButton(tile))
+            AddDominoButton(tile, true);
+    }
 }
 
 Task<> MahjongGameZone::PrepareButtons()
@@ -189,9 +224,10 @@ DominoButtonRef MahjongGameZone::AddDominoButton(DominoPtr tile, bool updateSibl
     const SceneObject layer = m_LayerParents.at(static_cast<std::size_t>(tile->LayerId));
     const auto button = Instantiate(m_Domino, layer).Require<MahjongGameDominoButton>();
     button->Object().SetPosition(layer.FromWorld(cell.ToWorld({})));
+    // Sized before its face is made, which fills it: the face is laid out once, not for the template's size first.
+    PlaceOnLayer(button->Object(), *tile);
     button->UpdateDomino(std::move(tile));
     button->OnButtonClick.Subscribe(this, &MahjongGameZone::Click);
-    UpdateDominoRect(button);
 
     m_DominoButtons.push_back(button);
     if (updateSibling)
@@ -206,11 +242,15 @@ void MahjongGameZone::SetParentOfDominoButton(const DominoButtonRef& button)
 
 void MahjongGameZone::UpdateDominoRect(const DominoButtonRef& button)
 {
-    const MahjongDomino& tile = *button->Model();
+    PlaceOnLayer(button->Object(), *button->Model());
+}
+
+void MahjongGameZone::PlaceOnLayer(const SceneObject& button, const MahjongDomino& tile) const
+{
     const QSizeF gap(m_Spacing, m_Spacing);
     const QSizeF pitch = CellOf(tile).Size() + gap;
-    button->Object().SetPosition(button->Object().Position() + m_OffsetSize * tile.LayerId);
-    button->Object().SetSize(QSizeF(pitch.width() * tile.Size.x, pitch.height() * tile.Size.y) - gap);
+    button.SetPosition(button.Position() + m_OffsetSize * tile.LayerId);
+    button.SetSize(QSizeF(pitch.width() * tile.Size.x, pitch.height() * tile.Size.y) - gap);
 }
 
 std::optional<QPointF> MahjongGameZone::RestingPosition(const MahjongDomino& tile) const

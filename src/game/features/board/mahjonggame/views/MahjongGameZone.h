@@ -73,8 +73,11 @@ protected:
 private:
     void ClearBoard();
     void CreateLayers();
-    void CreateButtons();
+    /// One button for each tile of the rules, in drawing order, a share of each frame where frames are shared.
+    Task<> CreateButtons(CancellationToken superseded);
     SceneObject CellOf(const MahjongDomino& tile) const;
+    /// As `UpdateDominoRect`, for a tile that the button may not show yet.
+    void PlaceOnLayer(const SceneObject& button, const MahjongDomino& tile) const;
     DominoButtonList InDrawingOrder(const std::function<bool(const MahjongGameDominoButton&)>& filter);
     void Click(const DominoPtr& tile);
     void HandOver(const DominoPtr& tile, bool immediately);
