@@ -440,23 +440,7 @@ TEST_F(LoseJourney, AStateLoadedWhileTheFullHandWaitsTakesTheBoardAwayAndItsPopu
     SignIntoFacebook(*this);
     // The full hand's popup, which waited for the layer, comes neither over the loading nor over the lobby after it,
     // whose own popups do.
-    bool sawIt = false;
-    const auto watching = [&](const std::function<bool()>& until) {
-        Until([&] {
-            sawIt = sawIt || Sees("HandOverflowPopup");
-            return until();
-        });
-    };
-    watching([&] { return Sees("reinitializationProgress"); });
-    watching([&] { return !Sees("reinitializationProgress"); });
-    watching([&] { return Sees("lobby"); });
-    Until([&] {
-        sawIt = sawIt || Sees("HandOverflowPopup");
-        if (!sawIt && CanTap("close"))
-            Tap("close");
-        return sawIt || !HasPopups();
-    });
-    EXPECT_FALSE(sawIt);
+    EXPECT_FALSE(SeenUntilTheLoadedLobby(*this, "HandOverflowPopup"));
     EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 30);
 }
 

@@ -3,6 +3,7 @@
 #include "game/features/progress/userprogress/IUserProgressService.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "support/BoardPlay.h"
+#include "support/DriveCommands.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/TestBoards.h"
@@ -152,6 +153,37 @@ TEST_F(WinPopupJourney, TappingAsFastAsPossibleStartsOneLevelAndPaysOnce)
     EXPECT_EQ(LivesCount(), 4);
     EXPECT_EQ(Coins(), 320);
     EXPECT_EQ(TextOf("coins"), "320");
+}
+
+TEST_F(WinPopupJourney, AStateLoadedBeforeTheWinPopupCameTakesTheBoardAwayAndThePopupWithIt)
+{
+    StartAtLevel(*this, 12);
+    UntilBoardReady(*this);
+    PlayMaps(*this, {FlatMap("AAA")});
+    std::ostringstream printed;
+    RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
+    const DominoList tiles = FreeTiles(*this);
+    TapTile(*this, tiles[0]);
+    TapTile(*this, tiles[1]);
+
+    // The last tile is on its way to the hand when the settings open, so the win popup waits behind them; the
+    // player signs in there into another device's state.
+    TapTile(*this, tiles[2]);
+    Tap("settings");
+    Until([&] { return Progress().GetLevel() == 13; }, Patience, "the win");
+    SignIntoFacebookFromSettings(*this);
+    // Neither over the loading nor over the loaded state's lobby does the old level's win popup come, whose blocks
+    // would wait there for ever on the features of the loaded state.
+    EXPECT_FALSE(SeenUntilTheLoadedLobby(*this, "winPopup"));
+    EXPECT_EQ(Progress().GetLevel(), 30);
+    EXPECT_EQ(TextOf("lobby > coins"), "500");
+
+    // The loaded level plays, and its own win popup comes.
+    Tap("play");
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    Until("winPopup");
+    EXPECT_EQ(Progress().GetLevel(), 31);
 }
 
 } // namespace

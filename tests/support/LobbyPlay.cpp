@@ -106,11 +106,36 @@ void CloseDuePopups(GameDriver& game)
 void SignIntoFacebook(GameDriver& game)
 {
     game.Tap("settings");
+    SignIntoFacebookFromSettings(game);
+}
+
+void SignIntoFacebookFromSettings(GameDriver& game)
+{
     game.Tap("connect");
     game.Until("connectPopup");
     game.Tap("FacebookSignIn");
     game.Until("signInSheet");
     game.Tap("signInAccount1");
+}
+
+bool SeenUntilTheLoadedLobby(GameDriver& game, std::string_view name)
+{
+    bool seen = false;
+    const auto watching = [&](const std::function<bool()>& until) {
+        game.Until([&] {
+            seen = seen || game.Sees(name);
+            return seen || until();
+        });
+    };
+    watching([&] { return game.Sees("reinitializationProgress"); });
+    watching([&] { return !game.Sees("reinitializationProgress"); });
+    watching([&] { return game.Sees("lobby"); });
+    watching([&] {
+        if (game.CanTap("close"))
+            game.Tap("close");
+        return !game.Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups();
+    });
+    return seen;
 }
 
 } // namespace Testing

@@ -20,5 +20,10 @@ void CloseDuePopups(GameDriver& game);
 /// From the settings of the lobby or the board, signs into Facebook as the first sample account, which loads the
 /// account's state or saves under it; returns once the account is chosen.
 void SignIntoFacebook(GameDriver& game);
+/// The same once the settings are open.
+void SignIntoFacebookFromSettings(GameDriver& game);
+/// Once a sign-in that loads another state has begun: watches the loading and the lobby after it, whose own popups
+/// it closes, and tells whether something of that name came on the screen meanwhile.
+bool SeenUntilTheLoadedLobby(GameDriver& game, std::string_view name);
 
 } // namespace Testing

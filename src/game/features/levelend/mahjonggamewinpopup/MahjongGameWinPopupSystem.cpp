@@ -49,6 +49,7 @@ std::optional<MahjongGameWinPopupAdditionalRewardsModel> AskForShare(
 MahjongGameWinPopupSystem::MahjongGameWinPopupSystem(Levels::ILevelsService& levels, IRewardsService& rewards,
     IRewardsSystem& rewardsSystem, IPopupManager& popups, MahjongGame::IMahjongGameSystem& game,
     BoosterMagnet::IBoosterMagnetSystem& magnet, RewardAnimations::IRewardAnimationService& animations,
+    Kestrel::Platform::Navigator::INavigator& navigator,
     std::vector<IMahjongGameWinPopupSubPopupParticipant*> subPopupParticipants,
     std::vector<IMahjongGameWinPopupAdditionalRewardsParticipant*> additionalRewardsParticipants,
     StateListeners listeners, Logger logger)
@@ -59,6 +60,7 @@ MahjongGameWinPopupSystem::MahjongGameWinPopupSystem(Levels::ILevelsService& lev
       m_Game(game),
       m_Magnet(magnet),
       m_Animations(animations),
+      m_Navigator(navigator),
       m_SubPopupParticipants(std::move(subPopupParticipants)),
       m_AdditionalRewardsParticipants(std::move(additionalRewardsParticipants)),
       m_Listeners(std::move(listeners)),
@@ -76,7 +78,15 @@ void MahjongGameWinPopupSystem::Init()
     m_Rewards.OnRewardsCollected.Subscribe(
         this, [this](const std::string& reason, const RewardsCollectionResult& result, const Json&) {
             if (reason == LevelRewards::LevelRewardsConstants::LevelRewardsReason)
-                Open(result.CollectedRewards);
+                Open(result.CollectedRewards, m_BoardLeft.Token());
+        });
+    // A screen that replaces the board, as a loaded cloud state's does, takes the won level along: its popup would
+    // come over whatever came, with blocks that wait for ever on the features that the loaded state has replaced.
+    m_Navigator.OnNavigationProgressUpdated.Subscribe(this,
+        [this](const Kestrel::Platform::Navigator::INavigateState&,
+            Kestrel::Platform::Navigator::NavigateProgress progress) {
+            if (progress == Kestrel::Platform::Navigator::NavigateProgress::NavigationLeaving)
+                m_BoardLeft.Restart();
         });
 }
 
@@ -92,11 +102,22 @@ void MahjongGameWinPopupSystem::RegisterRewardViews()
         containers.RegisterResource(type, key, RewardedAds::RewardVariant);
 }
 
-Task<> MahjongGameWinPopupSystem::Open(RewardsList collected)
+Task<> MahjongGameWinPopupSystem::Open(RewardsList collected, CancellationToken boardLeft)
 {
     HoldBackCoins(collected);
-    co_await Wait::While([this] { return m_Game.HandAnimationsInProgress(); });
-    co_await Wait::While([this] { return m_Magnet.MagnetInProgress(); });
+    try {
+        co_await Wait::While([this] { return m_Game.HandAnimationsInProgress(); }, boardLeft);
+        co_await Wait::While([this] { return m_Magnet.MagnetInProgress(); }, boardLeft);
+        // Asked for only once it can show, as a queued popup is not taken back: the settings opened in the last
+        // moments of a level come first, and a sign-in from them may replace the board. Every other layer lies above
+        // this one.
+        co_await Wait::While([this] { return m_Popups.HasPopups(); }, boardLeft);
+        boardLeft.ThrowIfCancellationRequested();
+    } catch (const OperationCanceled&) {
+        // The counters show again what the player has.
+        m_Animations.ResetAmountsAndAnimation();
+        co_return;
+    }
 
     const SubPopupQueue sequence = BuildSequence();
     const AdditionalRewardsModels additionalRewards = BuildAdditionalRewards();
