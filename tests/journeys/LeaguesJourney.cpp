@@ -18,6 +18,7 @@
 #include "support/WinPlay.h"
 
 #include <QQuickItem>
+#include <cctype>
 
 namespace Testing {
 namespace {
@@ -450,6 +451,34 @@ TEST_F(LeaguesJourney, TheGardensNewStepsOpenTheScreenByThemselvesAndPayEachBoxO
     EXPECT_FALSE(Sees("leaguesScreen")) << "nothing new";
     EXPECT_EQ(paid(), 3u);
     EXPECT_FALSE(Sees("leaguesBadge"));
+}
+
+TEST_F(LeaguesJourney, TheSecondStepsBarCountsOnFromTheFirstStepNotFromWhereTheScreenOpened)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Option("User Points", "17000");
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    Until([&] { return CanTap("leaguesRewardsClaim"); });
+    Tap("leaguesRewardsClaim");
+    UntilGone("leaguesRewards");
+    // "4,900 / 16,800": the points counted so far, then the next step's.
+    std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+    Until([&] {
+        if (Sees("leaguesScoreHint")) {
+            std::string digits;
+            for (const char c : TextOf("leaguesScoreHint"))
+                if (c == '/')
+                    break;
+                else if (std::isdigit(static_cast<unsigned char>(c)))
+                    digits += c;
+            if (!digits.empty())
+                lowest = std::min(lowest, static_cast<std::int64_t>(std::stoll(digits)));
+        }
+        return CanTap("leaguesRewardsClaim");
+    });
+    EXPECT_EQ(lowest, 4900) << "Bronze's first step";
 }
 
 TEST_F(LeaguesJourney, ALevelWonAtTheFirstTryShowsTheTableAsItWasThenItsDoubledPointsLiftThePlayersRow)

@@ -627,8 +627,12 @@ std::optional<Task<>> LeaguesMainScreenUpdateProgressController::FinishTransform
     case NextProgressReward:
         if (!m_NewProgress)
             break;
-        if (!m_NewProgress->AvailableCheckpoints.empty())
+        if (!m_NewProgress->AvailableCheckpoints.empty()) {
+            // The next bar and its count go on from where this one stopped, not from where the first began.
+            m_NewProgress->PreviousScore =
+                std::max(m_NewProgress->PreviousScore, m_NewProgress->AvailableCheckpoints.front().Score);
             m_NewProgress->AvailableCheckpoints.erase(m_NewProgress->AvailableCheckpoints.begin());
+        }
         if (!m_NewProgress->AvailableCheckpoints.empty())
             Next(NextProgressAnimation);
         else

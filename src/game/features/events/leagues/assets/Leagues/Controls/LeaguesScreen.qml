@@ -181,6 +181,7 @@ Item {
                     }
                     Pill {
                         id: hint
+                        objectName: "leaguesScoreHint"
                         property alias label: hintLabel
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 184; width: 420; height: 60; fill: Theme.inset
