@@ -35,19 +35,21 @@ Item {
     TitleLabel { id: placeText; x: 18; y: 16; width: 84; height: 64; horizontalAlignment: Text.AlignHCenter; size: Theme.largeText; tone: Theme.wood }
     Picture { id: back; x: 112; y: 8; width: 80; height: 80; source: "Profile/Circle" }
     Picture { id: face; x: 117; y: 13; width: 70; height: 70; radius: 35; fit: Picture.Cover }
-    Label { id: name; x: 210; y: 16; width: 380; height: 62; size: Theme.largeText; bold: root.isPlayer }
+    Label { id: name; x: 210; y: 16; width: Math.max(0, boxButton.x - 216); height: 62; size: Theme.largeText; bold: root.isPlayer }
     Pressable {
         id: boxButton
         objectName: "leaguesRowRewards"
-        x: 596; y: 0; width: 90; height: 100
+        x: points.x - 94; y: 0; width: 90; height: 100
         interactable: firstBox.visible || box.visible
         // A place without rewards has no box to tap, and takes no taps.
         enabled: interactable
         Icon { id: firstBox; x: 8; y: 10; size: 72; name: "Trophy"; visible: false }
         Icon { id: box; x: 8; y: 10; size: 72; name: "Chest"; visible: false }
     }
+    // The points keep to the right edge of a narrower table, as a popup's is.
     Pill {
-        x: 690; y: 16; width: 190; height: 60; fill: Theme.panel
+        id: points
+        x: Math.min(690, root.width - 210); y: 16; width: 190; height: 60; fill: Theme.panel
         Label { id: scoreText; anchors.centerIn: parent; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter }
     }
 }
