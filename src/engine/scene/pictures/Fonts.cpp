@@ -1,6 +1,7 @@
 #include "engine/scene/pictures/Fonts.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/pictures/RasterFiles.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -159,12 +160,17 @@ std::pair<std::string, int> FileOf(const char* family)
     return file;
 }
 
+/// Where the colour emoji font is, found once.
+struct EmojiFile {
+    std::pair<std::string, int> PathAndIndex = FileOf("Noto Color Emoji");
+};
+
 /// The colour emoji font, opened once at its one strike. Pictures may be made on any thread.
 class EmojiFont {
 public:
     EmojiFont()
     {
-        const auto [path, index] = FileOf("Noto Color Emoji");
+        const auto& [path, index] = Static<EmojiFile>().PathAndIndex;
         if (path.empty() || FT_Init_FreeType(&m_Library) != 0)
             return;
         if (FT_New_Face(m_Library, path.c_str(), index, &m_Face) != 0) {
@@ -236,6 +242,19 @@ QImage Fonts::EmojiBitmap(const QString& emoji)
     if (characters.size() != 1 || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return {};
     return Static<EmojiFont>().Bitmap(characters.front());
+}
+
+QByteArray Fonts::EmojiFontStamp()
+{
+    struct Stamp {
+        QByteArray Of = [] {
+            const auto& [path, index] = Static<EmojiFile>().PathAndIndex;
+            const QByteArray file = path.empty() ? QByteArray() : RasterFiles::StampOf(QString::fromStdString(path));
+            return file.isEmpty() ? file
+                                  : file + ' ' + QByteArray::number(index) + ' ' + QByteArray::number(EmojiStrike);
+        }();
+    };
+    return Static<Stamp>().Of;
 }
 
 bool Fonts::UseGameFonts()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 namespace Engine::Fonts {
@@ -19,5 +20,8 @@ constexpr int EmojiStrike = 109;
 /// engine decodes each emoji's bitmap four times as it lays out and draws it. Null where it takes more than one
 /// character and a variation selector, and so shaping, or where the font lacks it.
 QImage EmojiBitmap(const QString& emoji);
+
+/// What decides the pixels of every emoji: the colour emoji font's file as it is now. Empty without that font.
+QByteArray EmojiFontStamp();
 
 } // namespace Engine::Fonts

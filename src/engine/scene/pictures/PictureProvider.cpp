@@ -252,11 +252,35 @@ QImage DrawEmoji(const QString& glyph)
     return TrimmedToInk(image);
 }
 
+/// Where a raster is kept between runs. Empty for one that is not worth a file: one that passes through an animation, a
+/// tiny one, or one whose source has no file to follow, such as an emoji. A template's own drawing is named by its
+/// document.
+struct FileKey {
+    QString Identity;
+    QByteArray Stamp;
+};
+
+template <typename Make>
+QImage ThroughFile(const FileKey& key, Make make)
+{
+    if (key.Stamp.isEmpty())
+        return make();
+    if (QImage kept = RasterFiles::Read(key.Identity, key.Stamp); !kept.isNull())
+        return kept;
+    QImage image = make();
+    RasterFiles::Write(key.Identity, key.Stamp, image);
+    return image;
+}
+
 QImage Bitmap(const QString& source)
 {
     return Cached({source, QSize()}, Keep::Yes, [&] {
-        if (source.startsWith(EmojiPrefix))
-            return DrawEmoji(source.mid(EmojiPrefix.size()));
+        // An emoji is read from its font, scaled and trimmed to its ink, which takes longer than reading it back.
+        if (source.startsWith(EmojiPrefix)) {
+            const QString glyph = source.mid(EmojiPrefix.size());
+            return ThroughFile(
+                {QStringLiteral("emoji ") + glyph, Fonts::EmojiFontStamp()}, [&] { return DrawEmoji(glyph); });
+        }
         const QString path = PathOf(source);
         if (path.isEmpty())
             return QImage();
@@ -308,14 +332,6 @@ QImage Tinted(QImage image, const Tint& tint)
     return image;
 }
 
-/// Where a raster is kept between runs. Empty for one that is not worth a file: one that passes through an animation, a
-/// tiny one, or one whose source has no file to follow, such as an emoji. A template's own drawing is named by its
-/// document.
-struct FileKey {
-    QString Identity;
-    QByteArray Stamp;
-};
-
 FileKey FileKeyOf(const QString& source, QSize pixels, const QRect& part, const Tint& tint, Keep keep)
 {
     if (keep != Keep::Yes || static_cast<qsizetype>(part.width()) * part.height() < RasterFiles::WorthPixels)
@@ -341,18 +357,6 @@ FileKey FileKeyOf(const QString& source, QSize pixels, const QRect& part, const 
                 .arg(tint.Color.rgba(), 8, 16, QChar(u'0'))
                 .arg(tint.IsGrey ? QStringLiteral(" grey") : QString()),
         stamp};
-}
-
-template <typename Make>
-QImage ThroughFile(const FileKey& key, Make make)
-{
-    if (key.Stamp.isEmpty())
-        return make();
-    if (QImage kept = RasterFiles::Read(key.Identity, key.Stamp); !kept.isNull())
-        return kept;
-    QImage image = make();
-    RasterFiles::Write(key.Identity, key.Stamp, image);
-    return image;
 }
 
 } // namespace

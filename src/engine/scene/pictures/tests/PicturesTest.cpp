@@ -1,5 +1,6 @@
 #include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
+#include "engine/scene/pictures/Fonts.h"
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/PictureProvider.h"
 #include "engine/scene/pictures/RasterAhead.h"
@@ -540,6 +541,18 @@ TEST_F(RasterFilesTest, RastersThatAreWorthItAreKeptOnDisk)
     EXPECT_EQ(RasterFilesKept().size(), 1);
     PictureProvider::Get(QString::fromUtf8(document), {64, 64});
     EXPECT_EQ(RasterFilesKept().size(), 2);
+}
+
+// An emoji's bitmap, which is read from its font and trimmed, comes back from its file at the next start.
+TEST_F(RasterFilesTest, AnEmojiIsReadFromItsFontOnce)
+{
+    // One that no other test shows, whose size the process would know already.
+    const QString kiwi = QString::fromUtf8("emoji:🥝");
+    const QImage read = PictureProvider::Get(kiwi, PictureProvider::NaturalSize(kiwi).toSize());
+    ASSERT_FALSE(read.isNull());
+    ASSERT_EQ(RasterFilesKept().size(), 1);
+    EXPECT_EQ(RasterFiles::Read(QString::fromUtf8("emoji 🥝"), Fonts::EmojiFontStamp()), read);
+    EXPECT_TRUE(RasterFiles::Read(QString::fromUtf8("emoji 🥝"), "another font").isNull());
 }
 
 // A large title is outlined once and read back after, as on the next start; another look is another raster.
