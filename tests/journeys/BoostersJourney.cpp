@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "engine/device/Vibrator.h"
+#include "game/features/board/mahjonggame/IMahjongGameSystem.h"
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 #include "game/features/boosters/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/boosters/boostermagnet/IBoosterMagnetSystem.h"
@@ -8,6 +9,7 @@
 #include "game/features/common/gamevisualroutines/IGameVisualRoutinesService.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "hosted/admediation/LocalAdMediation.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "support/AdPlay.h"
 #include "support/BoardPlay.h"
@@ -163,6 +165,28 @@ TEST_F(BoostersJourney, AShuffleRefusesTapsUntilItLands)
     Use("shuffle");
     EXPECT_EQ(Coins(), coins - 60);
     ExpectViewsEqualRules();
+}
+
+TEST_F(BoostersJourney, AShuffleWhileAPopupHoldsTheEntranceBackLeavesEveryTileInItsPlace)
+{
+    using namespace Kestrel::Platform::PopupManager;
+    Play(5, {HeapMap(45, 8)});
+    UntilBoardReady(*this);
+    // The level starts again under a popup: its new board waits, hidden, for the popup to go.
+    Resolve<IPopupManager>().ShowPopup("Lives/MainPopup", ShowParams::Silent("Game"));
+    Until("close");
+    Resolve<IMahjongGameSystem>().RequestNewGameViewCreation();
+    Until([] {
+        const DominoButtonList& buttons = BoardView()->DominoButtons();
+        return !buttons.empty() && !buttons.front()->Object().IsActiveSelf();
+    });
+
+    const std::string before = DescribeBoard(*this);
+    Resolve<BoosterShuffle::IBoosterShuffleService>().UseShuffle();
+    Tap("close");
+    UntilBoardReady(*this);
+    ExpectViewsEqualRules();
+    EXPECT_NE(DescribeBoard(*this), before);
 }
 
 TEST_F(BoostersJourney, TheMagnetPullsCoveredTilesAndHoldsTheNextBoardBack)

@@ -350,7 +350,9 @@ void CheckViewsEqualRules(GameDriver& game)
 
         const SceneObject object = button->Object();
         const QPointF place = zone->TryGetDominoParent(*tile).ToWorld({}) + zone->OffsetSize() * tile->LayerId;
-        require((object.WorldRect().topLeft() - place).manhattanLength() < 1, "is shown somewhere else");
+        const QPointF shown = object.WorldRect().topLeft();
+        require((shown - place).manhattanLength() < 1,
+            Format("is shown at ({0}, {1}) instead of ({2}, {3})", shown.x(), shown.y(), place.x(), place.y()));
         require(object.Parent().Name() == Format("layer {0}", tile->LayerId), "is shown in another layer");
         const bool looksFree = object.Require<MahjongGameDominoImagesView>()->Color() == Qt::white;
         require(looksFree == tile->Unlocked, looksFree ? "looks free" : "looks covered");

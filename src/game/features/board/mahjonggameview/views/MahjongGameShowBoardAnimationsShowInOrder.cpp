@@ -29,10 +29,12 @@ void Reveal(const DominoButtonList& buttons)
 REGISTER_QML_TYPE(MahjongGameShowBoardAnimationsShowInOrder)
 
 void MahjongGameShowBoardAnimationsShowInOrder::Construct(SignalBus& signalBus,
-    Kestrel::Platform::PopupManager::IPopupManager& popupManager, IMahjongGameSystem& mahjongGameSystem)
+    Kestrel::Platform::PopupManager::IPopupManager& popupManager, IMahjongGameSystem& mahjongGameSystem,
+    IMahjongService& rules)
 {
     m_PopupManager = &popupManager;
     m_MahjongGameSystem = &mahjongGameSystem;
+    m_Rules = &rules;
     signalBus.Subscribe<LevelPreLoading>(this, [this](const LevelPreLoading& signal) { UpdateAwaiter(signal); });
 }
 
@@ -67,7 +69,9 @@ Task<> MahjongGameShowBoardAnimationsShowInOrder::AnimateShow()
     const CancellationToken reset = m_Show.Token();
     co_await Wait::While([this] { return m_IsWait; }, reset);
     co_await Wait::Until([this] { return m_HasSpawned; }, reset);
-    co_await Wait::While([this] { return m_PopupManager->HasPopups(); }, reset);
+    // Also while a booster moves the hidden tiles (a shuffle used over a popup): each tile falls to where it rests,
+    // not to where the booster had moved it when the entrance began.
+    co_await Wait::While([this] { return m_PopupManager->HasPopups() || m_Rules->IsBusy(); }, reset);
 
     co_await PlayEntrance(DominoButtons().value());
     OnShowAnimationFinished.SafeInvoke();

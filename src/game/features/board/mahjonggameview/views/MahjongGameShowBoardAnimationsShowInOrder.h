@@ -20,7 +20,7 @@ public:
     Event<> OnShowAnimationFinished;
 
     void Construct(SignalBus& signalBus, Kestrel::Platform::PopupManager::IPopupManager& popupManager,
-        MahjongGame::IMahjongGameSystem& mahjongGameSystem);
+        MahjongGame::IMahjongGameSystem& mahjongGameSystem, MahjongGame::IMahjongService& rules);
 
     void Init();
     /// The next board is a first one again. Cancels an entrance that is waiting or running.
@@ -40,6 +40,7 @@ private:
 
     Kestrel::Platform::PopupManager::IPopupManager* m_PopupManager = nullptr;
     MahjongGame::IMahjongGameSystem* m_MahjongGameSystem = nullptr;
+    MahjongGame::IMahjongService* m_Rules = nullptr;
     bool m_Initialized = false;
     bool m_IsWait = false;
     bool m_HasSpawned = false;
