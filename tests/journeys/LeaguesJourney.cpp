@@ -241,11 +241,13 @@ TEST_F(LeaguesJourney, AWeekThatEndsDuringTheTutorialShowsItsResultAndThenLeaves
     Background();
     Skip(8 * 86400);
     Foreground();
-    // The garden steps of the week come first, one after another, and then its result.
+    // Its result comes first: the garden's steps of the week wait for the screen.
     bool sawResult = false;
+    bool gardenOffItsScreen = false;
     Until(
         [&] {
             sawResult = sawResult || Sees("leaguesFinishPopup");
+            gardenOffItsScreen = gardenOffItsScreen || (Sees("Garden reward") && !Sees("leaguesScreen"));
             for (const char* button : {"leaguesRewardsClaim", "leaguesFinishContinue", "close"}) {
                 if (CanTap(button)) {
                     Tap(button);
@@ -256,6 +258,7 @@ TEST_F(LeaguesJourney, AWeekThatEndsDuringTheTutorialShowsItsResultAndThenLeaves
                 && !Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups();
         },
         60, "the week's result");
+    EXPECT_FALSE(gardenOffItsScreen) << "a garden's steps play on its screen, which closed for the result";
     EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>().HasTutorial());
     EXPECT_FALSE(Sees("tutorialDim"));
     EXPECT_FALSE(tutorials.IsTutorialPassed("Tutorial6Leagues")) << "ended, not passed";

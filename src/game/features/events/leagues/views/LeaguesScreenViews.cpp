@@ -622,6 +622,11 @@ std::optional<Task<>> LeaguesMainScreenUpdateProgressController::FinishTransform
 {
     switch (transformation) {
     case OpenLeagueScreen: CheckNewProgress(); break;
+    case CloseLeagueScreen:
+        // The steps play on the screen: what this one did not play waits for the next opening.
+        m_IsOpen = false;
+        m_NewProgress.reset();
+        break;
     case NextProgressAnimation: Next(NextGardenStage); break;
     case NextGardenStage: Next(NextProgressReward); break;
     case NextProgressReward:
@@ -651,12 +656,17 @@ void LeaguesMainScreenUpdateProgressController::Next(LeaguesSystemTransformation
 
 Task<> LeaguesMainScreenUpdateProgressController::CheckNewProgress()
 {
+    const int opening = ++m_Openings;
+    m_IsOpen = true;
     const auto participants = m_Leagues->GetParticipants();
     const std::string league = m_Leagues->GetLeagueType();
     const std::int64_t number = m_Leagues->GetLeagueNumber();
     // The league tutorial's paused progress counts as online.
     const bool online = m_Leagues->IsOnline() || m_Tutorial->IsProgressPaused;
     co_await Wait::While([this] { return m_Tutorial->IsProgressPaused; });
+    // A week's result closes the screen while the league's tutorial holds the steps back.
+    if (opening != m_Openings || !m_IsOpen)
+        co_return;
     m_NewProgress = m_Gardens->AnalyzeProgress(league, number, participants, online);
     Next(NextProgressAnimation);
 }

@@ -358,6 +358,9 @@ private:
     LeaguesGardensService* m_Gardens = nullptr;
     LeaguesTutorialService* m_Tutorial = nullptr;
     std::optional<LeaguesGardensNewProgress> m_NewProgress;
+    /// The screen's openings so far, and whether the last has not closed yet.
+    int m_Openings = 0;
+    bool m_IsOpen = false;
 };
 
 } // namespace Features::Leagues
