@@ -8,7 +8,9 @@
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
+#include "kestrel/template/tutorial/ITutorialSystem.h"
 #include "support/AdPlay.h"
+#include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/TutorialPlay.h"
@@ -151,6 +153,36 @@ TEST_F(PictureCollectionJourney, ItsTutorialLeadsFromTheLobbyThroughTheFirstStep
     EXPECT_TRUE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(
         "Tutorial12PaperCutExitScene"));
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 2) << "the tutorial's two steps cost 1 and 2 of the first 5 stars";
+}
+
+TEST_F(PictureCollectionJourney, ALessonLeftForALevelEndsWithItsScreenAndStartsAgainAtTheNextVisit)
+{
+    ShowsTutorials = true;
+    StartInLobby(*this, 13);
+    UntilTutorialStage(*this, "Tutorial12PaperCutButton", "OpenCollection");
+    Tap("pictureCollectionButton");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "BuyPiece");
+    auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialSystem>();
+
+    // Too few stars: the popup that says so leads to a level.
+    Option("ApplicationPointsAmount", "0");
+    Until([&] { return CanBuy("Meadow"); });
+    Tap("buyMeadow");
+    Until("PaperCutGetStarsPopup");
+    Tap("paperCutGetStarsPlay");
+    UntilBoardReady(*this);
+    const auto lesson = tutorials.GetCurrentLevel();
+    EXPECT_FALSE(lesson && lesson->Id() == "Tutorial12PaperCutFirstPicture") << "it stays with its screen";
+    EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed(
+        "Tutorial12PaperCutFirstPicture"));
+
+    Option("ApplicationPointsAmount", "5");
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Tap("pictureCollectionButton");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "BuyPiece");
+    Buy("Meadow");
+    UntilTutorialStage(*this, "Tutorial12PaperCutFirstPicture", "BuyColour");
 }
 
 TEST_F(PictureCollectionJourney, BelowItsLevelTheButtonSaysWhenItOpens)

@@ -19,6 +19,23 @@ void PaperCutApplicationCollectionTutorialComponent::OnStart()
     m_Tutorials->StartTutorial();
 }
 
+void PaperCutApplicationCollectionTutorialComponent::OnDestroy()
+{
+    m_Tutorials->RemoveObserver(*this);
+    // What the service runs, not what the view still takes down: a lesson that has finished may be fading out.
+    const auto running = m_Service->CurrentTutorial();
+    if (running && std::ranges::find(m_Lessons, running) != m_Lessons.end())
+        m_Tutorials->TerminateTutorial();
+}
+
+Task<> PaperCutApplicationCollectionTutorialComponent::TutorialStarted(
+    Tutorial::TutorialLevelPtr level, Tutorial::ITutorialSystemView*)
+{
+    if (level)
+        m_Lessons.push_back(std::move(level));
+    return {};
+}
+
 Task<> PaperCutApplicationCollectionTutorialComponent::TutorialFinished(
     Tutorial::TutorialLevelPtr level, Tutorial::ITutorialSystemView*)
 {
