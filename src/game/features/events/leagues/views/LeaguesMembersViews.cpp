@@ -1,6 +1,7 @@
 #include "game/features/events/leagues/views/LeaguesMembersViews.h"
 
 #include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "kestrel/platform/localization/AmountText.h"
@@ -290,6 +291,26 @@ Ref<LeaguesMembersItem> LeaguesMembersScroll::Place(const LeaguesParticipantRead
     m_Items.push_back(row);
     m_Order.push_back(row->Object());
     return row;
+}
+
+Task<> LeaguesMembersScroll::PrepareRows(int participants)
+{
+    // While the game comes up everything is made at once, and the table is not wanted yet.
+    co_await Wait::Until([] { return !Screen::Current().IsHurried(); });
+    const auto made = std::ranges::count_if(m_Items, [this](const auto& row) { return row && row != m_PlayerItem; });
+    const int bots = participants - 1 - static_cast<int>(made);
+    if (participants <= 0)
+        co_return;
+    std::vector<Task<>> making;
+    if (bots > 0)
+        making.push_back(Prepare(m_BotTemplate, bots));
+    for (const auto& [source, there] : {std::pair(m_PlayerTemplate, m_PlayerItem.Get() != nullptr),
+             std::pair(m_PromotionTemplate, m_PromotionItem != nullptr),
+             std::pair(m_DemotionTemplate, m_DemotionItem != nullptr)}) {
+        if (source && !there)
+            making.push_back(Prepare(source, 1));
+    }
+    co_await WhenAll(std::move(making));
 }
 
 void LeaguesMembersScroll::Setup(const LeaguesParticipantsByScoreZone& participants, bool online)

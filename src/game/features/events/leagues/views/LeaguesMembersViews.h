@@ -143,6 +143,9 @@ public:
     void Construct(Container& container) { m_Container = &container; }
 
     void Setup(const LeaguesParticipantsByScoreZone& participants, bool online);
+    /// Has the rows and separators of a table of that many participants made ahead, once the game has come up, so
+    /// that the frame that fills the table only brings them to life.
+    Task<> PrepareRows(int participants);
     void ForceRebuildLayout();
     /// A negative time jumps.
     void CenterOnPlayer(float animTime);

@@ -312,6 +312,7 @@ void LeaguesMainScreenMembersUpdater::OnStart()
         if (demotion && !promotion)
             SetupScroll();
     });
+    m_Scroll->PrepareRows(static_cast<int>(m_Leagues->GetParticipants().size()));
 }
 
 void LeaguesMainScreenMembersUpdater::SetupScroll()
