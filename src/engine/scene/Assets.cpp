@@ -6,6 +6,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/RasterAhead.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -214,6 +215,7 @@ Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject pare
     // A screen's container would otherwise go with the screen during the wait.
     const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
     auto made = co_await Stage::Current().Incubator().Make(source, parent);
+    co_await DrawElementsAhead(made.Root);
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();
     const FrameCosts::Meter meter("awaken", source.Key());

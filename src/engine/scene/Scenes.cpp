@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/RasterAhead.h"
 
 #include <QQuickItem>
 
@@ -25,8 +26,12 @@ bool Scenes::IsBuiltIn(std::string_view name)
 Task<> Scenes::Load(std::string name)
 {
     const SceneTemplate source = co_await Assets::LoadTemplate(IsBuiltIn(name) ? BuiltInKey(name) : name);
-    // The current scene stays while the new one's items are made; the first comes at once, as nothing is shown yet.
-    auto made = co_await Stage::Current().Incubator().Make(source, {}, Stage::Current().SceneName().empty());
+    // The current scene stays while the new one's items are made; the first comes at once, as nothing is shown yet
+    // and the window's loop ends on a frame without a scene.
+    const bool isFirst = Stage::Current().SceneName().empty();
+    auto made = co_await Stage::Current().Incubator().Make(source, {}, isFirst);
+    if (!isFirst)
+        co_await DrawElementsAhead(made.Root);
     Stage::Current().ReplaceScene(std::move(name), source, std::move(made));
 }
 

@@ -123,6 +123,14 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data)
         polish();
 }
 
+bool Picture::DrawElementsAhead()
+{
+    if (!m_AreElementsStale || !m_Elements)
+        return false;
+    DrawElements();
+    return true;
+}
+
 void Picture::DrawElements()
 {
     m_AreElementsStale = false;

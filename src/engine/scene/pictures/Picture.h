@@ -62,6 +62,11 @@ public:
     // What a growing bar shows at any amount: its two round ends. The amount fills the width beyond them.
     qreal GrownEnds() const { return m_FillMethod == Grow ? std::min(2 * m_Border, width()) : 0; }
 
+    /// Builds the document of elements that the picture's next drawing would build, if that is stale and the picture
+    /// visible of its own; returns whether it did. For items made ahead, whose first layout would otherwise build
+    /// them all in one frame.
+    bool DrawElementsAhead();
+
 signals:
     void sourceChanged();
     void colorChanged();

@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Incubation.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/RasterItem.h"
 
 #include <private/qquickitem_p.h>
@@ -55,6 +57,16 @@ struct Pass {
 
 using Passes = std::map<QQuickItem*, std::weak_ptr<Pass>>;
 
+void CollectDrawn(QQuickItem& item, std::vector<QPointer<Picture>>& drawn)
+{
+    if (auto* picture = qobject_cast<Picture*>(&item))
+        drawn.emplace_back(picture);
+    for (QQuickItem* child : item.childItems()) {
+        if (QQuickItemPrivate::get(child)->explicitVisible)
+            CollectDrawn(*child, drawn);
+    }
+}
+
 } // namespace
 
 Task<> RasteriseAhead(SceneObject root)
@@ -83,6 +95,27 @@ Task<> RasteriseAhead(SceneObject root)
         if (pass->IsDone() || root.IsExpired())
             co_return;
         co_await Wait::NextFrame();
+    }
+}
+
+Task<> DrawElementsAhead(SceneObject root)
+{
+    if (!root.Item() || !Stage::Current().Incubator().SharesFrames() || Screen::Current().IsHurried())
+        co_return;
+    std::vector<QPointer<Picture>> drawn;
+    CollectDrawn(*root.Item(), drawn);
+    using Clock = std::chrono::steady_clock;
+    const auto share = std::chrono::milliseconds(Detail::Incubation::BudgetMilliseconds);
+    for (std::size_t next = 0; next < drawn.size();) {
+        // At least one a frame, however long it takes.
+        const auto started = Clock::now();
+        for (bool isAnyDrawn = false; next < drawn.size() && (!isAnyDrawn || Clock::now() - started < share); ++next)
+            isAnyDrawn |= drawn[next] && drawn[next]->DrawElementsAhead();
+        if (next < drawn.size()) {
+            co_await Wait::NextFrame();
+            if (root.IsExpired())
+                co_return;
+        }
     }
 }
 

@@ -13,4 +13,9 @@ namespace Engine {
 /// left to that frame, as is whatever changes meanwhile, and it completes at once; when `root` goes, it completes.
 Task<> RasteriseAhead(SceneObject root);
 
+/// Builds the documents of the pictures drawn from elements that `root`, made ahead out of the window, will show, a
+/// few milliseconds of each frame, as RasteriseAhead makes rasters: their first layout in the window would build them
+/// all in its frame. At once where nothing is spread over frames; completes when `root` goes.
+Task<> DrawElementsAhead(SceneObject root);
+
 } // namespace Engine

@@ -353,6 +353,30 @@ TEST_F(PicturesTest, ADrawingIsMadeOnlyAsItIsShownAndFollowsWhatItRead)
     EXPECT_EQ(calls(), 2);
 }
 
+TEST_F(PicturesTest, DrawingsMadeAcrossFramesHaveTheirDocumentsBeforeTheyAreLaidOut)
+{
+    std::string drawings;
+    for (int index = 0; index < 30; ++index)
+        drawings += Halves + "\n";
+    AddTemplate("Drawings", "Item { anchors.fill: parent\n" + drawings + "Item { visible: false; " + Halves + " } }");
+    const auto calls = [](const SceneObject& drawing) { return drawing->property("calls").toMap()["count"].toInt(); };
+    for (const bool sharesFrames : {true, false}) {
+        // Under a hidden parent, where no layout would draw them.
+        const SceneObject parent = Show("Item { visible: false; anchors.fill: parent }");
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        const SceneObject made = Await(InstantiateAcrossFrames(SceneTemplate("Drawings"), parent));
+        const auto drawn = made.Children();
+        EXPECT_EQ(std::ranges::count_if(drawn, [&](const SceneObject& drawing) { return calls(drawing) == 1; }),
+            sharesFrames ? 30 : 0);
+        EXPECT_EQ(calls(drawn.back().Children().at(0)), 0) << "hidden";
+        parent.SetActive(true);
+        Frames();
+        EXPECT_EQ(calls(drawn.front()), 1) << "made once";
+        parent.Destroy();
+        Frames(2);
+    }
+}
+
 TEST_F(PicturesTest, ALabelShrinksToFitAndGrowsBack)
 {
     const auto label = ShowLabel("width: 300; text: 'Weiterspielen!'");
