@@ -377,8 +377,9 @@ void DailyWeeklyChallengePopupView::Construct(IPopupManager& popups,
     RewardAnimations::IRewardAnimationService& rewardAnimations, IDailyWeeklyChallengeGraphicsOverrideService& graphics,
     IDailyWeeklyChallengeCurrencyService& currency, IDailyWeeklyChallengeTutorialSystem& tutorial,
     Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& automaticDisplay,
-    SignalBus& signalBus)
+    SignalBus& signalBus, IRewardsSystem& rewards)
 {
+    m_RewardsSystem = &rewards;
     m_Popups = &popups;
     m_Navigator = &navigator;
     m_Challenge = &challenge;
@@ -406,6 +407,7 @@ Task<> DailyWeeklyChallengePopupView::InitAsync(ParamMap params)
         AllowEnterGameLevel();
     for (int level = 1; level <= MaxDays; ++level)
         EnsureLevel(level);
+    PrepareStarHints();
     SetPopup();
     m_FreeGameTimer->Object().SetActive(m_Currency->IsNoAdsPresent());
     for (const auto& reward : m_DailyWeeklyRewardViews)
@@ -420,6 +422,30 @@ Task<> DailyWeeklyChallengePopupView::EnsureLevel(int level)
         co_await m_Loader->EnsureLevelCanBeLoaded(level);
     } catch (const std::exception& error) {
         LoggerCreator::ForChannel("DailyWeeklyChallenge").Error("Level {0} can't be loaded: {1}", level, error);
+    }
+}
+
+Task<> DailyWeeklyChallengePopupView::PrepareStarHints()
+{
+    std::map<std::string, int> counts;
+    for (int day = 0; day < std::ssize(m_DailyWeeklyChallengeItems); ++day) {
+        for (int star = 0; star < MaxStarsPerDay; ++star) {
+            const auto rewards =
+                DailyWeeklyChallengePopupStar::MergeRewards(m_Days->GetDayRewardsList(day, star).Rewards);
+            for (const RewardPtr& reward : rewards) {
+                for (const char* variant : {Currency::VariantProgressHint, Currency::VariantProgressHintCollected}) {
+                    for (const auto type : {RewardSystemResourceType::Container, RewardSystemResourceType::Icon})
+                        ++counts[(*m_RewardsSystem)[type].GetResource(reward->Type, variant)];
+                }
+            }
+        }
+    }
+    // A template a frame: even starting to make them costs its frame some milliseconds.
+    for (const auto& [key, count] : counts) {
+        if (key.empty())
+            continue;
+        Prepare(SceneTemplate(key), count);
+        co_await Wait::NextFrame();
     }
 }
 

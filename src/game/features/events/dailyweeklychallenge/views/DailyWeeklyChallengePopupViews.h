@@ -38,11 +38,26 @@ private:
 class DailyWeeklyChallengePopupItemStateData : public Component {
     Q_OBJECT
     FIELD(DailyWeeklyChallengePopupItemState, itemState, m_ItemState)
+    /// Whether the look is switched on, whether or not the popup shows yet: what is drawn ahead of its showing follows
+    /// this, as its showing will.
+    Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
 
 public:
     DailyWeeklyChallengePopupItemState ItemState() const { return m_ItemState; }
-    void SetActive(bool active) { Object().SetActive(active); }
+    void SetActive(bool active)
+    {
+        Object().SetActive(active);
+        if (std::exchange(m_IsShown, active) != active)
+            emit shownChanged();
+    }
+    bool IsShown() const { return m_IsShown; }
     Ref<Animator> StateAnimator() const { return Object().Get<Animator>(); }
+
+signals:
+    void shownChanged();
+
+private:
+    bool m_IsShown = true;
 };
 
 /// One of a day's buttons.
@@ -215,7 +230,7 @@ public:
         IDailyWeeklyChallengeGraphicsOverrideService& graphics, IDailyWeeklyChallengeCurrencyService& currency,
         IDailyWeeklyChallengeTutorialSystem& tutorial,
         Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& automaticDisplay,
-        SignalBus& signalBus);
+        SignalBus& signalBus, IRewardsSystem& rewards);
 
     Task<> InitAsync(ParamMap params) override;
     void AllowEnterGameLevel();
@@ -232,6 +247,8 @@ protected:
 
 private:
     void SetPopup();
+    /// The hints of the days' stars, made as the popup shows, have their items made ahead across frames.
+    Task<> PrepareStarHints();
     Task<> Show();
     Task<> BlockAtFirst();
     Task<> EnsureLevel(int level);
@@ -248,6 +265,7 @@ private:
     Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem* m_AutomaticDisplay =
         nullptr;
     SignalBus* m_SignalBus = nullptr;
+    IRewardsSystem* m_RewardsSystem = nullptr;
     DailyWeeklyChallengePopupReason m_ChallengePopupReason = DailyWeeklyChallengePopupReason::Lobby;
     int m_TutorialDay = 0;
 };

@@ -92,7 +92,7 @@ Card {
         x: 24; y: 0; width: 170; height: parent.height
         text: Texts.format(Texts.dwcDay, root.dayIndex + 1)
         size: Theme.bodyText
-        tone: lockLook.visible ? Theme.grey : Theme.blue
+        tone: lockState.shown ? Theme.grey : Theme.blue
         horizontalAlignment: Text.AlignLeft
     }
 
@@ -101,7 +101,7 @@ Card {
         id: lockLook
         objectName: "dwcLocked" + root.dayIndex
         x: 200; width: 420; height: parent.height
-        DailyWeeklyChallengePopupItemStateData { itemState: "Lock" }
+        DailyWeeklyChallengePopupItemStateData { id: lockState; itemState: "Lock" }
         Animator {
             id: unlock
             Clip {
