@@ -40,6 +40,9 @@ void LeaguesIconsView::OnCreate()
 {
     if (!m_Manual || !m_IsValueSet)
         SceneObject(m_Icon.Get()).SetActive(false);
+    // Already while what shows it is hidden, so that it is drawn ahead of its showing with the rest.
+    if (!m_Manual)
+        Show(m_Leagues->GetLeagueType());
 }
 
 void LeaguesIconsView::OnStart()
@@ -92,6 +95,8 @@ void LeaguesEndTimer::OnCreate()
 {
     m_TimerState = 0;
     m_TimerText->SetText("--:--:--");
+    // Already while what shows it is hidden, so that it is drawn ahead of its showing with the rest.
+    OnLeagueTimerTick(m_Time->GetSecondsToLeagueFinish());
 }
 
 void LeaguesEndTimer::OnStart()
