@@ -1,6 +1,7 @@
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupNavigationPanelsView.h"
 
 #include "engine/scene/Input.h"
+#include "engine/scene/pictures/RasterAhead.h"
 
 #include <QQuickItem>
 
@@ -27,6 +28,11 @@ void MahjongGameWinPopupNavigationPanelBaseView::Hide()
 
     StopCountdown();
     m_Animator->SetTrigger("Hide");
+}
+
+Task<> MahjongGameWinPopupNavigationPanelBaseView::RasteriseAhead() const
+{
+    return Engine::RasteriseAhead(m_Panel);
 }
 
 void MahjongGameWinPopupNavigationPanelBaseView::StopCountdown()
@@ -134,6 +140,12 @@ void MahjongGameWinPopupNavigationPanelsView::OnCreate()
     m_SkipPanel->OnSkipPressed.Subscribe(this, [this] { OnSkipPressed.SafeInvoke(); });
     m_GoAheadPanel->OnGoToLobbyPressed.Subscribe(this, [this] { OnGoToLobbyPressed.SafeInvoke(); });
     m_GoAheadPanel->OnNextLevelPressed.Subscribe(this, [this] { OnNextLevelPressed.SafeInvoke(); });
+}
+
+Task<> MahjongGameWinPopupNavigationPanelsView::RasteriseAhead() const
+{
+    co_await m_SkipPanel->RasteriseAhead();
+    co_await m_GoAheadPanel->RasteriseAhead();
 }
 
 void MahjongGameWinPopupNavigationPanelsView::ShowGoAheadPanel()

@@ -14,6 +14,8 @@ class MahjongGameWinPopupNavigationPanelBaseView : public Component {
     Q_OBJECT
     /// Gets the triggers "Show" and "Hide".
     FIELD(Ref<Animator>, animator, m_Animator)
+    /// What the animator shows and hides.
+    FIELD(SceneObject, panel, m_Panel)
     /// The countdown takes a hundredth off this in each frame, so it lasts longer than it says.
     OPTIONAL_FIELD(int, timeToThinkSeconds, m_TimeToThinkSeconds, 5)
 
@@ -21,6 +23,8 @@ public:
     bool IsVisible() const { return m_IsVisible; }
     void Show();
     void Hide();
+    /// Makes the first rasters of what the panel shows, while it is hidden, so that it shows without a long frame.
+    Task<> RasteriseAhead() const;
 
 protected:
     static constexpr float CountdownStep = 0.01f;
@@ -100,6 +104,8 @@ class MahjongGameWinPopupNavigationPanelsView : public Component {
     FIELD(Ref<MahjongGameWinPopupSkipPanelView>, skipPanel, m_SkipPanel)
 
 public:
+    /// Of both panels, a share of each frame, for a popup that will show them.
+    Task<> RasteriseAhead() const;
     Event<> OnSkipPressed;
     Event<> OnGoToLobbyPressed;
     Event<> OnNextLevelPressed;

@@ -50,6 +50,9 @@ Task<> MahjongGameWinPopupView::Open()
     m_AdsService->UpdateConfigs();
     co_await Wait::Seconds(m_EmotionAnimationTime);
     m_Advertising->EmotionEnded();
+    // The panels show between and after the sub-popups; until then they are hidden, and out of the popup's first
+    // rasters.
+    m_NavigationPanels->RasteriseAhead();
     ProcessSequence();
 }
 

@@ -6,7 +6,7 @@ Item {
 
     MahjongGameWinPopupNavigationPanelsView { goAheadPanel: goAheadView; skipPanel: skipView }
 
-    MahjongGameWinPopupSkipPanelView { id: skipView; animator: skipAnimator }
+    MahjongGameWinPopupSkipPanelView { id: skipView; animator: skipAnimator; panel: skip }
     Animator {
         id: skipAnimator
         Clip { name: "Show"; target: skip; opacity: [0, 1]; next: "Pulse"; onEntered: skip.visible = true }
@@ -25,6 +25,7 @@ Item {
     MahjongGameWinPopupGoAheadPanelView {
         id: goAheadView
         animator: goAheadAnimator
+        panel: goAhead
         timerImage: ring.fill
         timerText: timerText
         noTimerText: noTimerText
