@@ -4,6 +4,7 @@
 #include "engine/device/Files.h"
 #include "engine/device/Http.h"
 #include "hosted/backend/CloudStore.h"
+#include "hosted/timeserver/LocalTimeServer.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -36,7 +37,7 @@ HttpResponse SignIn(const HttpRequest& request)
     SQLite::Statement use(database, "DELETE FROM custom_tokens WHERE token = ?");
     use.bind(1, token->AsString());
     use.exec();
-    if (expires < Time::UtcNow().ToUnixSeconds()) {
+    if (expires < TimeServer::ServerNow().ToUnixSeconds()) {
         transaction.commit();
         return {.Status = 401, .Body = R"({"error":"Expired token"})"};
     }
@@ -104,7 +105,7 @@ std::string IssueCustomToken(const std::string& userId)
         CloudStore::Current().Database(), "INSERT INTO custom_tokens (token, uid, expires) VALUES (?, ?, ?)");
     issue.bind(1, token);
     issue.bind(2, userId);
-    issue.bind(3, Time::UtcNow().ToUnixSeconds() + CustomTokenLifetimeSeconds);
+    issue.bind(3, TimeServer::ServerNow().ToUnixSeconds() + CustomTokenLifetimeSeconds);
     issue.exec();
     return token;
 }

@@ -4,6 +4,7 @@
 #include "engine/device/Http.h"
 #include "engine/device/Settings.h"
 #include "hosted/backend/CloudStore.h"
+#include "hosted/timeserver/LocalTimeServer.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -125,7 +126,7 @@ HttpResponse Answer(const HttpRequest& request)
         use.bind(1, token);
         use.exec();
         const auto account = FindAccount("uid", uid);
-        if (expires < Time::UtcNow().ToUnixSeconds() || !account) {
+        if (expires < TimeServer::ServerNow().ToUnixSeconds() || !account) {
             transaction.commit();
             return Refusal(400, "INVALID_CUSTOM_TOKEN");
         }

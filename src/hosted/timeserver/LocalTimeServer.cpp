@@ -28,6 +28,8 @@ std::optional<ServerClock> ReadClock(const std::filesystem::path& file)
     return std::nullopt;
 }
 
+} // namespace
+
 DateTime ServerNow()
 {
     const std::filesystem::path file = DataFolder::Hosted() / "time-server.json";
@@ -40,8 +42,6 @@ DateTime ServerNow()
     }
     return DateTime::FromUnixSeconds(clock->UnixSeconds + sinceBoot - clock->SinceBoot);
 }
-
-} // namespace
 
 void Serve()
 {

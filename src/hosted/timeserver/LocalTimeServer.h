@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <string_view>
 
 /// Stands in for a public web server, of which the game reads only the "date" header. It tells the time that this
@@ -12,5 +14,8 @@ inline constexpr std::string_view Address = "https://time.wayfarer.invalid/";
 
 /// Answers at `Address` until the run ends.
 void Serve();
+
+/// The time it tells, which the other servers' stand-ins keep to as well.
+DateTime ServerNow();
 
 } // namespace Hosted::TimeServer

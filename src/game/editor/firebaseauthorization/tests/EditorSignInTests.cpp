@@ -75,11 +75,15 @@ TEST_F(EditorSignInTest, AccountsHoldSaltedDigestsAndRefuseWrongPasswords)
     EXPECT_EQ(created.Email, "new@wayfarer.invalid");
     EXPECT_TRUE(AccountOfEmail("new@wayfarer.invalid")->IsFreelance);
 
-    // A custom token signs in once.
+    // A custom token signs in once, and by the servers' clock: setting the device's forward doesn't expire it.
     const std::string token = IssueCustomToken(created.UserId);
     client.SignOut();
+    m_Clock.Utc = m_Clock.Utc.AddSeconds(3600);
     EXPECT_EQ(Await(client.SignInWithCustomToken(token)).Email, "new@wayfarer.invalid");
     EXPECT_THROW(Await(client.SignInWithCustomToken(token)), AccountException);
+    const std::string late = IssueCustomToken(created.UserId);
+    m_Clock.BootSeconds += 61;
+    EXPECT_THROW(Await(client.SignInWithCustomToken(late)), AccountException);
 }
 
 TEST_F(EditorSignInTest, TheEditorsAreaAnswersOnlyItsAccountsInOrderOfId)
