@@ -140,6 +140,7 @@ void Runtime::Step(double seconds)
     m_Delta = seconds * m_Scale;
     m_Now += m_Delta;
     m_IsFrameRequested = false;
+    m_FrameRequestedAt = std::numeric_limits<double>::infinity();
     m_IsStepping = true;
     const ScopeGuard stepped([this] { m_IsStepping = false; });
 
@@ -168,6 +169,8 @@ Runtime::Due Runtime::NextStep() const
     Due due;
     due.NextFrame = m_IsFrameRequested || waits.NextFrame || !Posted().IsEmpty();
     due.RealTime = waits.RealTime;
+    if (std::isfinite(m_FrameRequestedAt) && m_Scale > 0)
+        due.RealTime = std::min(due.RealTime, Time::Real() + std::max(m_FrameRequestedAt - m_Now, 0.0) / m_Scale);
     if (waits.Conditions) {
         // On the frame time's quarters of a second, where countdowns and checks made so often wake too.
         const double poll = Wait::ConditionPollSeconds;
@@ -193,6 +196,15 @@ void Runtime::RequestFrame(std::source_location where)
     g_Current->m_FrameRequester = where;
     const bool wasRequested = std::exchange(g_Current->m_IsFrameRequested, true);
     if (!g_Current->m_IsStepping && !wasRequested)
+        Posted().WakeUp();
+}
+
+void Runtime::RequestFrameAt(double now)
+{
+    if (!g_Current)
+        return;
+    g_Current->m_FrameRequestedAt = std::min(g_Current->m_FrameRequestedAt, now);
+    if (!g_Current->m_IsStepping)
         Posted().WakeUp();
 }
 

@@ -49,6 +49,9 @@ public:
     /// Asks for the next frame. What moves asks in every frame in which it still moves; between frames, as a tap
     /// or the window asks, this wakes a resting loop.
     static void RequestFrame(std::source_location where = std::source_location::current());
+    /// Asks for a frame once the frame time (`Time::Now`) reaches `now`, and none before it for this: what shows a few
+    /// poses a second lets the loop rest between them.
+    static void RequestFrameAt(double now);
     /// Where the last frame was asked for, for the console and the log; empty when nothing asked.
     std::string FrameRequester() const;
     /// Wakes a resting loop, from any thread, when a step may be due sooner than it planned. The loop sets it.
@@ -70,6 +73,7 @@ private:
     IClock& m_Clock;
     bool m_IsStepping = false;
     bool m_IsFrameRequested = false;
+    double m_FrameRequestedAt = std::numeric_limits<double>::infinity();
     std::source_location m_FrameRequester;
     double m_Scale = 1;
     double m_Delta = 0;

@@ -6,6 +6,9 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+
 namespace Engine {
 
 REGISTER_QML_TYPE(Animator)
@@ -164,12 +167,19 @@ void Animator::StartTicking()
 
 void Animator::Tick()
 {
+    // The loop rests between the poses of clips that show a few a second, when nothing else moves: their time moves on
+    // by the rest too, as it would have frame by frame.
+    double seconds = Time::Delta();
+    if (m_TickedFrame == Time::FrameCount() - 1)
+        seconds = std::max(seconds, Time::Now() - m_TickedAt);
+    m_TickedFrame = Time::FrameCount();
+    m_TickedAt = Time::Now();
     {
         m_IsBusy = true;
         const ScopeGuard idle([this] { m_IsBusy = false; });
         for (auto& [index, layer] : m_Layers) {
             if (layer.IsPlaying && IsRunning())
-                Advance(layer);
+                Advance(layer, seconds);
         }
     }
     Settle();
@@ -178,16 +188,24 @@ void Animator::Tick()
         || std::ranges::none_of(m_Layers, [](const auto& entry) { return entry.second.IsPlaying; })) {
         Runtime::Current().OnLateUpdate.Unsubscribe(this);
         m_IsTicking = false;
-    } else {
-        Runtime::RequestFrame();
+        return;
     }
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& [index, layer] : m_Layers) {
+        if (layer.IsPlaying)
+            next = std::min(next, IsRunning() ? layer.Current->NextChangeAt() : Time::Now());
+    }
+    if (next > Time::Now())
+        Runtime::RequestFrameAt(next);
+    else
+        Runtime::RequestFrame();
 }
 
-void Animator::Advance(Layer& layer)
+void Animator::Advance(Layer& layer, double seconds)
 {
     Announce(layer);
     Clip& clip = *layer.Current;
-    for (ClipEvent* event : clip.Advance(Time::Delta() * 1000.0))
+    for (ClipEvent* event : clip.Advance(seconds * 1000.0))
         Raise(*event);
     if (clip.HasEnded() && IsRunning())
         Finish(layer);

@@ -91,7 +91,7 @@ private:
     void SetClipsPaused(bool isPaused);
     void StartTicking();
     void Tick();
-    void Advance(Layer& layer);
+    void Advance(Layer& layer, double seconds);
     void Settle();
     void Restart();
     void TestConditions();
@@ -113,6 +113,9 @@ private:
     std::vector<Request> m_Requests;
     std::map<int, Layer> m_Layers;
     bool m_IsTicking = false;
+    /// The frame and the frame time of the last tick, which tell a rest of the loop since.
+    long long m_TickedFrame = -2;
+    double m_TickedAt = 0;
     bool m_IsBusy = false;
     bool m_MustRestart = true;
 };

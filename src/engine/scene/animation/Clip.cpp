@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -98,6 +99,22 @@ long long Clip::StepNow() const
 {
     // Steps of the game's clock, not of the clip's, so that all clips of one rate change in the same frames.
     return m_Rate > 0 ? static_cast<long long>(std::floor(Time::Now() * m_Rate)) : 0;
+}
+
+double Clip::NextChangeAt() const
+{
+    const double now = Time::Now();
+    if (m_Rate <= 0 || !m_Animations.empty())
+        return now;
+    // A little past the step's start, which the rounding of the frame time could otherwise miss.
+    constexpr double Past = 1e-6;
+    double at = static_cast<double>(StepNow() + 1) / m_Rate + Past;
+    at = std::min(at, now + std::max(m_Length - m_Time, 0.0) / 1000);
+    for (const ClipEvent* event : m_ComingEvents) {
+        if (event->At >= 0)
+            at = std::min(at, now + std::max(event->At - m_Time, 0.0) / 1000);
+    }
+    return at;
 }
 
 void Clip::Stop(bool jumpToEnd)

@@ -92,6 +92,9 @@ private:
     void SetPaused(bool isPaused);
     void ShowAll(double time);
     long long StepNow() const;
+    /// The frame time (`Time::Now`) at which it shows something new: its next pose, event or end; now for a clip that
+    /// changes at every frame.
+    double NextChangeAt() const;
 
     QString m_Name;
     QString m_Trigger;

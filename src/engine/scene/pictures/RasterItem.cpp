@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSet>
+#include <private/qquickitem_p.h>
 
 #include <chrono>
 #include <cmath>
@@ -143,6 +144,26 @@ private:
 
 } // namespace
 
+// The transforms from items to the window, made once for each item whose shown pictures are looked at in a frame: a
+// picture's own walk up to the window would make those of all its ancestors again, and most pictures share them.
+class WindowTransforms {
+public:
+    QTransform Of(const QQuickItem* item)
+    {
+        if (!item)
+            return {};
+        if (const auto found = m_Known.constFind(item); found != m_Known.cend())
+            return *found;
+        QTransform transform = Of(item->parentItem());
+        QQuickItemPrivate::get(item)->itemToParentTransform(transform);
+        m_Known.insert(item, transform);
+        return transform;
+    }
+
+private:
+    QHash<const QQuickItem*, QTransform> m_Known;
+};
+
 // Asks the window for a frame at each of the game's frames, which advance Qt's animations, for as long as it runs.
 class FrameRequest final : public QAbstractAnimation {
 public:
@@ -196,8 +217,9 @@ private:
             for (RasterItem* item : std::exchange(Deferred, {}))
                 item->update();
             bool isAnyStretched = false;
+            WindowTransforms transforms;
             for (RasterItem* item : std::as_const(Items))
-                isAnyStretched |= item->FollowScreenSize();
+                isAnyStretched |= item->FollowScreenSize(transforms);
             if (!isAnyStretched)
                 m_NextLook.stop();
             else if (m_NextLook.state() != QAbstractAnimation::Running)
@@ -270,9 +292,9 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before)
         update();
 }
 
-qreal RasterItem::ScreenScale() const
+qreal RasterItem::ScreenScale(WindowTransforms* transforms) const
 {
-    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const QTransform toWindow = transforms ? transforms->Of(this) : itemTransform(nullptr, nullptr);
     const qreal across = std::hypot(toWindow.m11(), toWindow.m12());
     const qreal down = std::hypot(toWindow.m21(), toWindow.m22());
     return std::max(across, down) * window()->effectiveDevicePixelRatio();
@@ -292,9 +314,9 @@ bool RasterItem::IsPassing() const
         || (m_IsInMotion && window() && (m_IsResizing || std::abs(m_RasterScale - CanvasScale()) > 1e-3));
 }
 
-bool RasterItem::FollowScreenSize()
+bool RasterItem::FollowScreenSize(WindowTransforms& transforms)
 {
-    m_IsInMotion = FollowsMovingScreenSize();
+    m_IsInMotion = FollowsMovingScreenSize(transforms);
     return FollowsChangingContent() || m_IsInMotion;
 }
 
@@ -307,9 +329,9 @@ bool RasterItem::FollowsChangingContent()
     return m_IsChanging;
 }
 
-bool RasterItem::FollowsMovingScreenSize()
+bool RasterItem::FollowsMovingScreenSize(WindowTransforms& transforms)
 {
-    const qreal scale = ScreenScale();
+    const qreal scale = ScreenScale(&transforms);
     if (m_RasterScale == 0) // whatever springs in will most likely end at the scale of the canvas
         m_RasterScale = std::max(CanvasScale(), scale);
 

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class RasterWatcher;
+class WindowTransforms;
 
 // An item that is drawn as one image, made at the size it really has on the screen.
 //
@@ -49,13 +50,14 @@ private:
     friend class RasterWatcher;
 
     // Returns true while the image is stretched, or its content passing, and so needs another look on the next frame.
-    bool FollowScreenSize();
+    bool FollowScreenSize(WindowTransforms& transforms);
     // Once a passing content holds still, it is made again to be kept.
     bool FollowsChangingContent();
     void Remake();
     void MakeRaster();
-    bool FollowsMovingScreenSize();
-    qreal ScreenScale() const;
+    bool FollowsMovingScreenSize(WindowTransforms& transforms);
+    // The screen pixels for one unit of the item; `transforms` are those of the frame's look, if it is one.
+    qreal ScreenScale(WindowTransforms* transforms = nullptr) const;
     qreal CanvasScale() const;
 
     QPointer<QObject> m_Watcher;

@@ -32,10 +32,14 @@ public:
         QPainter& painter = Painter();
         painter.setOpacity(inheritedOpacity());
         const QTransform transform = matrix()->toTransform();
-        PaintInBands(painter, *state->clipRegion(), transform.mapRect(m_Area), PixelRatio(), [&] {
-            painter.setTransform(transform);
-            painter.fillRect(m_Area, m_Color);
-        });
+        // Antialiased, a rectangle off the whole pixels has soft edges.
+        PaintInBands(
+            painter, *state->clipRegion(), transform.mapRect(m_Area), PixelRatio(),
+            [&] {
+                painter.setTransform(transform);
+                painter.fillRect(m_Area, m_Color);
+            },
+            SpansOfAnEdgedLine);
     }
 
 private:

@@ -12,17 +12,23 @@ namespace Engine {
 // processor time of blending on the drawing thread, and on a busy machine more of the frame's time as well.
 constexpr int LinesOnOneThread = 64;
 
+// An antialiased fill of a rectangle off the whole pixels makes up to three spans of each line: its edges and its
+// middle.
+constexpr int SpansOfAnEdgedLine = 3;
+
 // Paints something that covers `area` once for each rectangle of `clip`, and band of lines in it, with the clip set to
 // that piece alone. A clip of one rectangle keeps Qt on its fast paths, where a clip of several makes it go through the
 // picture span by span, and hand more than about 96 spans to its threads; a band of lines keeps a blend that has no
 // fast path on the drawing thread as well. The picture is the same as one paint of the whole. `area` and `clip` are in
-// the painter's coordinates as it comes; `paint` sets its own transform.
+// the painter's coordinates as it comes; `paint` sets its own transform. `spansOfALine`: how many spans the paint makes
+// of each line at most.
 template <typename Paint>
-void PaintInBands(QPainter& painter, const QRegion& clip, const QRectF& area, qreal pixelRatio, Paint paint)
+void PaintInBands(
+    QPainter& painter, const QRegion& clip, const QRectF& area, qreal pixelRatio, Paint paint, int spansOfALine = 1)
 {
     const QTransform outside = painter.transform();
     const QRect reach = area.toAlignedRect();
-    const int band = std::max(1, static_cast<int>(LinesOnOneThread / pixelRatio));
+    const int band = std::max(1, static_cast<int>(LinesOnOneThread / spansOfALine / pixelRatio));
     for (const QRect& part : clip) {
         const QRect piece = part & reach;
         for (int top = piece.top(); top <= piece.bottom(); top += band) {

@@ -3,6 +3,7 @@
 
 #include <QQuickItem>
 
+#include <cmath>
 #include <set>
 
 namespace Testing {
@@ -108,6 +109,30 @@ TEST_F(AnimatorTest, ClipsWithARateChangeTheirPosesTogetherAFewTimesASecondAndEn
     StepFrames(20);
     EXPECT_EQ(m_Box->x(), 100);
     EXPECT_THAT(m_Heard, ElementsAre("+Slide", "-Slide", "+Rest", "-Rest"));
+}
+
+// Alone on the screen, such a clip lets the frame loop rest until its next pose, and the rests move it on as frames
+// would have: a turn of 120 degrees a second, in ten poses, each drawn in the frame after it.
+TEST_F(AnimatorTest, AClipWithARateAsksOnlyForTheFramesOfItsPoses)
+{
+    const SceneObject turning = Show(R"(Rectangle { Animator { initial: "Turn"
+        Clip { name: "Turn"; loop: true; rotation: [0, 360]; duration: 3000; rate: 10; easing.type: Easing.Linear } } })");
+    StepFrames();
+    const double started = Time::Now() - FrameSeconds;
+    int steps = 0;
+    while (Time::Now() - started < 4) {
+        // As the window's loop does: the next frame if one is asked for, else a rest until the next step is due.
+        const Runtime::Due due = m_Runtime.NextStep();
+        ASSERT_TRUE(due.NextFrame || due.RealTime - Time::Real() <= 0.1 + 1e-6);
+        const double rest = due.NextFrame ? FrameSeconds : std::max(due.RealTime - Time::Real(), FrameSeconds);
+        m_Clock.Advance(rest);
+        m_Runtime.Rest(rest - FrameSeconds);
+        m_Runtime.Step(FrameSeconds);
+        ++steps;
+        const double behind = std::fmod(std::abs((Time::Now() - started) * 120 - turning->rotation()), 360);
+        ASSERT_LE(std::min(behind, 360 - behind), 12.001) << Time::Now() - started;
+    }
+    EXPECT_LE(steps, 2 * 41) << "Of 240 frames";
 }
 
 TEST_F(AnimatorTest, SurvivesBeingUnloadedByQmlInMidClip)
