@@ -51,10 +51,6 @@ struct MahjongDomino {
     /// Never holds null.
     std::vector<std::shared_ptr<IMahjongDominoFeatureExtension>> FeatureExtensions;
 
-    /// Every part alike, extensions by identity: so a tile with extensions never equals a copy of it, whose
-    /// extensions are copies too.
-    bool operator==(const MahjongDomino&) const = default;
-
     /// A copy that shares nothing with this tile.
     DominoPtr Clone() const;
     /// Makes the target such a copy, in place.

@@ -56,76 +56,21 @@ void BoosterUndoService::TryAttachListeners()
     m_Magnet.OnMagnetUsedBeforeBoardUpdate.Subscribe(this, &BoosterUndoService::ClearHistory);
 }
 
-namespace {
-
-std::vector<const MahjongDomino*> Originals(const DominoList& tiles)
-{
-    std::vector<const MahjongDomino*> originals;
-    originals.reserve(tiles.size());
-    for (const DominoPtr& tile : tiles)
-        originals.push_back(tile.get());
-    return originals;
-}
-
-/// How far past the last tile found the next one is looked for: a tap takes out one tile, a cleared group a few.
-constexpr std::size_t LookAhead = 8;
-
-} // namespace
-
 void BoosterUndoService::SaveHistoryPoint()
 {
-    static const BoosterUndoHistoryPoint none;
-    const BoosterUndoHistoryPoint& last = m_History.empty() ? none : m_History.back();
-    const DominoList& board = m_Board.Dominoes();
-    const DominoList& hand = m_Board.MahjongHand().DominoesHand();
-    BoosterUndoHistoryPoint point{CopiesOf(board, last.BoardOriginals, last.BoardDominoes),
-        CopiesOf(hand, last.HandOriginals, last.HandDominoes), Originals(board), Originals(hand)};
-    m_History.push_back(std::move(point));
+    m_History.push_back(
+        {CloneAll(m_Board.Dominoes(), m_SpareTiles), CloneAll(m_Board.MahjongHand().DominoesHand(), m_SpareTiles)});
     OnHistoryUpdated.SafeInvoke();
-}
-
-DominoList BoosterUndoService::CopiesOf(
-    const DominoList& tiles, const std::vector<const MahjongDomino*>& lastOriginals, const DominoList& lastCopies)
-{
-    // A tap changes a few tiles: the others are as their copies in the last point, which this one shares. The tiles
-    // keep their order, so each is looked for a little past the last one found.
-    DominoList copies;
-    copies.reserve(tiles.size());
-    std::size_t next = 0;
-    for (const DominoPtr& tile : tiles) {
-        const std::size_t end = std::min(next + LookAhead, lastOriginals.size());
-        std::size_t found = next;
-        while (found < end && lastOriginals[found] != tile.get())
-            ++found;
-        if (found < end) {
-            next = found + 1;
-            if (*lastCopies[found] == *tile) {
-                copies.push_back(lastCopies[found]);
-                continue;
-            }
-        }
-        if (m_SpareTiles.empty()) {
-            copies.push_back(tile->Clone());
-        } else {
-            tile->CopyTo(*m_SpareTiles.back());
-            copies.push_back(std::move(m_SpareTiles.back()));
-            m_SpareTiles.pop_back();
-        }
-    }
-    return copies;
 }
 
 void BoosterUndoService::ClearHistory()
 {
-    // Every tap saves a copy of the board, and a group cleared forgets them all: made over, not freed and made anew. A
-    // copy that several points share is taken once its last point lets go of it.
+    // Every tap saves a copy of the board, and a group cleared forgets them all: made over, not freed and made anew.
     for (BoosterUndoHistoryPoint& point : m_History) {
         for (DominoList* tiles : {&point.BoardDominoes, &point.HandDominoes}) {
             for (DominoPtr& tile : *tiles) {
                 if (tile.use_count() == 1)
                     m_SpareTiles.push_back(std::move(tile));
-                else
-                    tile.reset();
             }
         }
     }
@@ -154,13 +99,6 @@ void BoosterUndoService::UseUndo(const Json& extraParams)
     OnBeforeUndo.SafeInvoke();
     BoosterUndoHistoryPoint point = std::move(m_History.back());
     m_History.pop_back();
-    // The board changes its tiles, so it takes its own of the copies that earlier points share.
-    for (DominoList* tiles : {&point.BoardDominoes, &point.HandDominoes}) {
-        for (DominoPtr& tile : *tiles) {
-            if (tile.use_count() > 1)
-                tile = tile->Clone();
-        }
-    }
     m_Board.SetNewDominoes(std::move(point.BoardDominoes));
     m_Board.MahjongHand().SetDominoesHand(std::move(point.HandDominoes));
     m_Board.BoardUpdated();

@@ -13,14 +13,10 @@ namespace Features::BoosterUndo {
 
 using BoosterUndoRemoteConfig = BoostersComponents::BoosterRemoteConfig;
 
-/// The board and the hand before a tap. It shares no tile with them, but may share its copies with the other points:
-/// a copy is never changed while it is history.
+/// The board and the hand before a tap. It shares no tile with them.
 struct BoosterUndoHistoryPoint {
     MahjongGame::DominoList BoardDominoes;
     MahjongGame::DominoList HandDominoes;
-    /// The tiles that they are copies of, in the same order: only compared, to find a tile's last copy again.
-    std::vector<const MahjongGame::MahjongDomino*> BoardOriginals;
-    std::vector<const MahjongGame::MahjongDomino*> HandOriginals;
 };
 
 class BoosterUndoService final : public IBoosterUndoService,
@@ -49,8 +45,6 @@ private:
     bool CanUndoNow() const { return !m_Board.IsBusy() && CanBeUsed(); }
     void TryAttachListeners();
     void SaveHistoryPoint();
-    MahjongGame::DominoList CopiesOf(const MahjongGame::DominoList& tiles,
-        const std::vector<const MahjongGame::MahjongDomino*>& lastOriginals, const MahjongGame::DominoList& lastCopies);
     void ClearHistory();
     void MarkGoldCollected(const MahjongGame::DominoPtr& tile);
 

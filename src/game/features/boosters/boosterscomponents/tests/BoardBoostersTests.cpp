@@ -187,24 +187,6 @@ TEST_F(BoardBoosters, EachUndoTakesBackOneTap)
     EXPECT_EQ(Undo().UndoCount(), 2);
 }
 
-// The points share the copies of the tiles that a tap leaves as they were, the covered tile B here: the board that an
-// undo gives back has its own, so that a tap after it, which uncovers B, changes no earlier point.
-TEST_F(BoardBoosters, TapsAfterAnUndoChangeNoEarlierPoint)
-{
-    StartBoosters();
-    Play(MapOf({Tile(0, 4, 4, 1), Tile(1, 5, 5), Tile(2, 9, 9), Tile(3, 12, 12)}));
-    const std::string start = Snapshot();
-    Pick("C");
-    const std::string picked = Snapshot();
-    for (int round = 0; round < 2; ++round) {
-        Pick("A");
-        Undo().UseUndo();
-        EXPECT_EQ(Snapshot(), picked) << round;
-    }
-    Undo().UseUndo();
-    EXPECT_EQ(Snapshot(), start);
-}
-
 // A cleared group forgets the history, whose copies the next taps' points are made in: each still gives back its own
 // board, a gold tile's extension included, and none keeps a part of the tile it was a copy of before.
 TEST_F(BoardBoosters, UndoAfterAClearedGroupGivesBackTheBoardsOfItsOwnTaps)
