@@ -271,9 +271,10 @@ void Player::PlayAtRandom(const Controls& controls)
 
 void Player::Probe(const Controls& controls)
 {
-    // A dead board counts even though its menus open.
+    // A dead board counts even though its menus open; but a board whose free tiles are all wider than the room left
+    // in the hand is a dead end of the rules, out of which only a booster or the exit leads.
     auto choices = controls.Reachable(Kind::Tile);
-    if (!IsAtBoard(controls))
+    if (!IsAtBoard(controls) || !HandTakesAFreeTile())
         std::ranges::copy(controls.Reachable(Kind::Button), std::back_inserter(choices));
 
     if (const std::size_t turn = m_ProbeCount++ % (choices.size() + 1); turn < choices.size())
@@ -287,6 +288,14 @@ bool Player::IsAtBoard(const Controls& controls) const
 {
     return std::ranges::any_of(
         controls.Reachable(Kind::Button), [](const auto& button) { return button.Object.Name() == "exitLevel"; });
+}
+
+bool Player::HandTakesAFreeTile()
+{
+    auto& rules = m_Game.Resolve<IMahjongService>();
+    const auto& hand = rules.MahjongHand();
+    return std::ranges::any_of(rules.Dominoes(),
+        [&](const auto& tile) { return tile->Unlocked && !tile->BoxTileExtension && hand.CanCollect(*tile); });
 }
 
 bool Player::TapBestTile()

@@ -87,6 +87,8 @@ private:
     /// Tries each thing in turn that should get the game going again.
     void Probe(const Controls& controls);
     bool IsAtBoard(const Controls& controls) const;
+    /// Whether some tile on the board is free and fits into the hand.
+    bool HandTakesAFreeTile();
     bool TapBestTile();
     bool TapAny(const std::vector<Controls::Control>& controls);
     void Tap(const Controls::Control& control);
