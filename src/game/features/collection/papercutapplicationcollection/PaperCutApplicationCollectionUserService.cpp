@@ -10,6 +10,11 @@ namespace Features::PaperCutApplicationCollection {
 using namespace PaperCutApplicationCollectionConstants;
 using Kestrel::Template::Analytics::BalanceChangeExtension::TrackChanges;
 
+namespace {
+/// The model's default balance.
+constexpr std::int64_t NeverGranted = -1;
+} // namespace
+
 std::optional<PaperCutApplicationCollectionRemoteConfig> PaperCutApplicationCollectionUserService::Settings() const
 {
     try {
@@ -41,8 +46,11 @@ std::pair<int, int> PaperCutApplicationCollectionUserService::FeatureUnlockProgr
 void PaperCutApplicationCollectionUserService::Init()
 {
     const auto settings = Settings();
+    // The collection service starts first and saves the model of a new player before its stars are granted, so a
+    // game killed between the two leaves the mark of a balance never granted on the disk, which is no damage.
+    const bool granted = m_Model.IsStoredMember("ApplicationPoints") && m_Model.ApplicationPoints() != NeverGranted;
     if (const auto start = Kestrel::Platform::SerializableUserModel::StartingBalance(m_Model, "ApplicationPoints",
-            m_Model.ApplicationPoints(), std::max(settings ? settings->InitialApplicationPoints : 0, 0))) {
+            granted, m_Model.ApplicationPoints(), std::max(settings ? settings->InitialApplicationPoints : 0, 0))) {
         TrackChanges(m_Model, InitialAmountReason).SetApplicationPoints(*start);
         ApplicationPointsAmountChanged.SafeInvoke(*start);
     }

@@ -133,6 +133,27 @@ TEST_F(PaperCutApplicationCollectionTest, AFirstStartGrantsTheInitialStarsOnceAn
     EXPECT_TRUE(m_Analytics.Events("balance_changed").empty());
 }
 
+TEST_F(PaperCutApplicationCollectionTest, AFirstStartKilledBeforeTheStarsWereGrantedGrantsThemAtTheNextStart)
+{
+    // The collection service saves a new player's model before the stars are granted; a kill in between leaves the
+    // model's mark of a balance never granted on the disk.
+    Store<PaperCutApplicationCollectionUserModel>(R"({"CurrentApplicationName": "A", "ApplicationPoints": -1})");
+    StartCollection();
+    EXPECT_EQ(Stars().ApplicationPointsAmount(), 5);
+    ASSERT_EQ(m_Analytics.Events("balance_changed").size(), 1u);
+    EXPECT_EQ(m_Analytics.Last("balance_changed").at("reason"), "InitialAmount_reward");
+    m_Analytics.Clear();
+    Restart();
+    EXPECT_EQ(Stars().ApplicationPointsAmount(), 5);
+    EXPECT_TRUE(m_Analytics.Events("balance_changed").empty());
+
+    // Any other negative balance is damage, and no fresh purse.
+    m_Log.ExpectError("The stored ApplicationPoints of PaperCutApplicationCollectionUserModel is negative (-3)");
+    Store<PaperCutApplicationCollectionUserModel>(R"({"CurrentApplicationName": "A", "ApplicationPoints": -3})");
+    Restart();
+    EXPECT_EQ(Stars().ApplicationPointsAmount(), 0);
+}
+
 TEST_F(PaperCutApplicationCollectionTest, APictureThatDoesNotShipIsDrawnFromThePlayersFilesWhileItFitsItsSettings)
 {
     StartCollection();
