@@ -6,6 +6,7 @@
 #include "engine/device/audio/AudioMixer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Toggle.h"
 #include "game/features/board/mahjonggameview/MahjongGameViewSignals.h"
 #include "game/features/progress/lives/ILivesService.h"
@@ -100,6 +101,32 @@ TEST_F(ApplicationFlowJourney, APlayerWithLeaguesStartsInTheLobby)
     using Features::Lobby::EnterToLobbyReason;
     EXPECT_EQ(m_FirstScreen.Name, "GameLobby");
     EXPECT_EQ(m_FirstParams.Find<EnterToLobbyReason>("EnterReason"), EnterToLobbyReason::Preloader);
+}
+
+// A start compiles ahead the screen that the last start opened, and the other only once the first is up.
+TEST_F(ApplicationFlowJourney, AStartCompilesFirstTheScreenThatTheLastOpened)
+{
+    using Features::Lives::ILivesService;
+    constexpr char Board[] = "Scenes/MahjongGame";
+    constexpr char Lobby[] = "Scenes/Lobby";
+    LaunchToFirstNavigation();
+    EXPECT_EQ(m_FirstScreen.Name, "GameView");
+    EXPECT_TRUE(Stage::Current().KnowsTemplate(Board));
+    EXPECT_FALSE(Stage::Current().KnowsTemplate(Lobby));
+    UntilBoardReady(*this);
+    Wait(1.5);
+    EXPECT_TRUE(Stage::Current().KnowsTemplate(Lobby)) << "once the board is up";
+    Resolve<ILivesService>().AddLives("cheats", -Resolve<ILivesService>().LivesCount());
+    Quit();
+
+    LaunchToFirstNavigation();
+    EXPECT_EQ(m_FirstScreen.Name, "GameLobby");
+    UntilLobbyReady(*this);
+    Quit();
+    LaunchToFirstNavigation();
+    EXPECT_TRUE(Stage::Current().KnowsTemplate(Lobby));
+    EXPECT_FALSE(Stage::Current().KnowsTemplate(Board));
+    UntilLobbyReady(*this);
 }
 
 TEST_F(ApplicationFlowJourney, WithoutLivesTheLobbyComesFirstUnlessTheyAreInfinite)

@@ -93,6 +93,39 @@ void MakeReturningPlayer(const fs::path& folder)
     CloseDuePopups(game);
     game.Wait(1);
     game.Quit();
+    // And has started the game since, as the timed start does: what that start shows over the lobby, its tutorials
+    // and what it rasterises ahead, is kept too.
+    DrawingDriver again;
+    again.Options.Device.DataDir = folder;
+    again.Start();
+    again.Until("play");
+    again.Frames(2);
+    again.Quit();
+}
+
+/// The rasters of a new player's first screens, the title and the first board, drawn as a window draws them, into
+/// `output` beside the resources, which the build ships: a fresh install reads them in place of drawing them.
+void MakeStartRasters(const fs::path& output)
+{
+    std::error_code error;
+    fs::remove_all(output, error);
+    const Files::TemporaryFolder folder;
+    {
+        DrawingDriver game;
+        game.Options.Device.DataDir = folder.Path();
+        game.Start();
+        game.Until([&] { return !BoardTiles(game).empty(); });
+        game.Frames(2);
+        game.Quit();
+    }
+    const fs::path made = output.string() + ".new";
+    fs::remove_all(made, error);
+    fs::create_directories(made);
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "cache" / "pictures")) {
+        if (entry.path().extension() == ".raster")
+            fs::copy_file(entry.path(), made / entry.path().filename());
+    }
+    fs::rename(made, output);
 }
 
 /// That player's start, to the first drawn lobby with its controls in place, whatever it shows over them.
@@ -574,7 +607,7 @@ int main(int argc, char** argv)
         {"picture-collection", PlayPictureCollection}, {"editor-undo", UndoInTheEditor},
         {"daily-tasks-level", PlayLargeLevelWithDailyTasks}, {"sync", SynchronizeChangedModels},
         {"make-returning-player", MakeReturningPlayer}, {"returning-lobby", ShowReturningLobby},
-        {"level-30-session", PlayLevel30Session}});
+        {"level-30-session", PlayLevel30Session}, {"make-start-rasters", MakeStartRasters}});
     const LogCapture quiet;
     try {
         if (argc == 3 && steps.contains(argv[1])) {

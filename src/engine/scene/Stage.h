@@ -54,6 +54,8 @@ public:
     void PrepareTemplate(const std::string& key);
     /// Whether Qt's loading thread is still compiling a template that was prepared.
     bool IsPreparingTemplate(const std::string& key) const;
+    /// Whether a template has been compiled, or prepared.
+    bool KnowsTemplate(const std::string& key) const { return m_Templates.contains(key) || m_Prepared.contains(key); }
     /// Drops a template that failed: Qt would remember the error.
     void ForgetTemplate(const std::string& key);
 

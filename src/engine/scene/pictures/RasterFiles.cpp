@@ -1,5 +1,6 @@
 #include "engine/scene/pictures/RasterFiles.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DataFolder.h"
 
@@ -124,6 +125,12 @@ fs::path Folder()
     return DataFolder::Cache() / "pictures";
 }
 
+fs::path ShippedFolder()
+{
+    const fs::path& resources = Resources::Root();
+    return resources.parent_path() / (resources.filename().string() + ".rasters");
+}
+
 QByteArray StampOf(const QString& path)
 {
     std::error_code error;
@@ -136,9 +143,11 @@ QByteArray StampOf(const QString& path)
         + QByteArray::number(static_cast<qlonglong>(time.time_since_epoch().count())) + ' ' + qVersion();
 }
 
-QImage Read(const QString& identity, const QByteArray& stamp)
+namespace {
+
+/// `isShipped`: a file of the build's, which is left as it is whatever it holds.
+QImage ReadFile(const fs::path& path, const QString& identity, const QByteArray& stamp, bool isShipped)
 {
-    const fs::path path = PathOf(identity);
     QFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -155,7 +164,8 @@ QImage Read(const QString& identity, const QByteArray& stamp)
     };
     if (!checksOut()) {
         file.close();
-        Forget(path);
+        if (!isShipped)
+            Forget(path);
         return {};
     }
 
@@ -168,13 +178,26 @@ QImage Read(const QString& identity, const QByteArray& stamp)
         && Checksum(image.constBits(), bytes) == header.Checksum;
     file.close();
     if (!isWhole) {
-        Forget(path);
+        if (!isShipped)
+            Forget(path);
         return {};
     }
-    // The least recently used go first when the folder is full.
-    std::error_code ignored;
-    fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
+    if (!isShipped) {
+        // The least recently used go first when the folder is full.
+        std::error_code ignored;
+        fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
+    }
     return image;
+}
+
+} // namespace
+
+QImage Read(const QString& identity, const QByteArray& stamp)
+{
+    const fs::path path = PathOf(identity);
+    if (QImage kept = ReadFile(path, identity, stamp, false); !kept.isNull())
+        return kept;
+    return ReadFile(ShippedFolder() / path.filename(), identity, stamp, true);
 }
 
 void Write(const QString& identity, const QByteArray& stamp, const QImage& image)

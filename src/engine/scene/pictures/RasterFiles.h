@@ -30,4 +30,8 @@ QByteArray StampOf(const QString& path);
 
 std::filesystem::path Folder();
 
+// The rasters of a new player's first screens that the build drew beside the resources, read where the player's own
+// folder has none; they are checked as those are, and never removed.
+std::filesystem::path ShippedFolder();
+
 } // namespace Engine::RasterFiles

@@ -1,3 +1,4 @@
+#include "engine/core/ScopeGuard.h"
 #include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/pictures/Fonts.h"
@@ -519,6 +520,30 @@ TEST_F(RasterFilesTest, ARasterComesBackOnlyWholeAndFromTheSamePicture)
         EXPECT_TRUE(RasterFiles::Read("Valley 300x200", stamp).isNull()) << damage;
         EXPECT_TRUE(RasterFilesKept().empty()) << damage << ": made again next time";
     }
+}
+
+// What the build drew for a new player's first screens is read where the player's folder has none, checked as the
+// player's own, and never removed: a stale or damaged one is drawn again into the player's folder.
+TEST_F(RasterFilesTest, TheBuildsRastersAreReadWhereThePlayersFolderHasNone)
+{
+    const QImage image = Gradient(300, 200);
+    RasterFiles::Write("Shipped meadow 300x200", "stamp 1", image);
+    ASSERT_EQ(RasterFilesKept().size(), 1);
+    const fs::path kept = RasterFilesKept().front();
+    const fs::path shipped = RasterFiles::ShippedFolder() / kept.filename();
+    fs::create_directories(shipped.parent_path());
+    const ScopeGuard removed([&] { fs::remove(shipped); });
+    fs::rename(kept, shipped);
+
+    EXPECT_EQ(RasterFiles::Read("Shipped meadow 300x200", "stamp 1"), image);
+    EXPECT_TRUE(RasterFiles::Read("Shipped meadow 300x200", "stamp 2").isNull()) << "the picture changed";
+    fs::resize_file(shipped, fs::file_size(shipped) - 4);
+    EXPECT_TRUE(RasterFiles::Read("Shipped meadow 300x200", "stamp 1").isNull()) << "cut short";
+    EXPECT_TRUE(fs::exists(shipped));
+
+    const QImage drawn = Gradient(300, 200).mirrored();
+    RasterFiles::Write("Shipped meadow 300x200", "stamp 1", drawn);
+    EXPECT_EQ(RasterFiles::Read("Shipped meadow 300x200", "stamp 1"), drawn) << "the player's own comes first";
 }
 
 TEST_F(RasterFilesTest, TheFolderKeepsTheMostRecentlyUsedWithinItsBound)
