@@ -6,11 +6,15 @@
 #include "game/features/events/leagues/LeaguesHistoryService.h"
 #include "game/features/events/leagues/views/LeaguesMembersViews.h"
 #include "game/features/events/leagues/views/LeaguesScreenViews.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
+#include "hosted/documentdatabase/DocumentDatabase.h"
 #include "journeys/WildTaps.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
+#include "kestrel/template/userstate/IUserStateService.h"
 #include "support/BoardPlay.h"
+#include "support/DriveCommands.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/LosePlay.h"
@@ -19,6 +23,7 @@
 
 #include <QQuickItem>
 #include <cctype>
+#include <sstream>
 
 namespace Testing {
 namespace {
@@ -642,6 +647,43 @@ TEST_F(LeaguesJourney, OfflineAWeeksEndTellsThatItsResultWaitsWhichFollowsWithIt
     GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
     ClaimFirstPlace();
     EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());
+}
+
+TEST_F(LeaguesJourney, AResultShownAsASignInLoadsAnotherStateClosesWithItsStateAndPaysNothingIntoTheLoadedOne)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Option("Apply User Move");
+    std::ostringstream printed;
+    RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
+    // That device has finished no league.
+    Hosted::DocumentDatabase::Poke("SyncProgress/50a4c10d-0000-4000-8000-0000000000a4/State/"
+                                   "UserModel-LeaguesHistoryServiceStorage",
+        Json::Object({{"D", R"({"m_HistoryData":[]})"}, {"V", "3.0.0"}}));
+
+    // The week's first place shows as a sign-in begins that loads that device's state.
+    Option("Finish League");
+    Until("leaguesFinishPopup");
+    RunDriveLine(*this, "cloud-signin Facebook", printed);
+    Until("signInSheet");
+    Tap("signInAccount1");
+    Until([&] { return Resolve<Features::UserProgress::IUserProgressService>().GetLevel() == 30; }, Patience,
+        "the loaded state");
+    Until([&] { return !Resolve<Kestrel::Template::UserState::IUserStateService>().UserStateLoadProgress(); });
+    // The result and its rewards are the replaced state's: they close with it, and pay nothing into the loaded one.
+    UntilLobbyReady(*this);
+    bool seen = false;
+    Until([&] {
+        seen = seen || Sees("leaguesFinishPopup") || Sees("leaguesRewards");
+        for (const char* button : {"leaguesFinishContinue", "leaguesRewardsClaim", "close"})
+            if (CanTap(button))
+                Tap(button);
+        return !Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups();
+    });
+    EXPECT_FALSE(seen);
+    EXPECT_EQ(Paid("LeaguesFinishing_reward"), 0u);
+    EXPECT_EQ(TextOf("lobby > coins"), "500");
 }
 
 TEST_F(LeaguesJourney, TappingWildlyThroughResultsAndTheGardensStepsPaysEachOnceAndLeavesTheWayOpen)

@@ -4,6 +4,7 @@
 
 namespace Features::Leagues {
 
+using Kestrel::Platform::PopupManager::IPopup;
 using Kestrel::Platform::PopupManager::PopupPtr;
 using Kestrel::Platform::PopupManager::PopupState;
 using Kestrel::Platform::PopupManager::ShowParams;
@@ -22,15 +23,19 @@ RewardsList ToList(const std::vector<Kestrel::Template::Features::RewardsService
     return list;
 }
 
+/// Whether the popup is gone, or, with `orClosing`, closes.
+bool IsClosed(const IPopup& popup, bool orClosing)
+{
+    const auto state = popup.CurrentState();
+    return state == PopupState::Disposed || (orClosing && state == PopupState::Disposing);
+}
+
 /// Ends when the popup is gone, or, with `orClosing`, as soon as it closes.
 Task<> WaitClosed(PopupPtr popup, bool orClosing)
 {
     if (!popup)
         co_return;
-    co_await Wait::Until([popup, orClosing] {
-        const auto state = popup->CurrentState();
-        return state == PopupState::Disposed || (orClosing && state == PopupState::Disposing);
-    });
+    co_await Wait::Until([popup, orClosing] { return IsClosed(*popup, orClosing); });
 }
 
 } // namespace
@@ -144,6 +149,35 @@ Task<LiveOpsAutomaticDisplayResult> LeaguesAutomaticDisplaySystem::Display(std::
 void LeaguesPopupsSystem::Init()
 {
     m_Display.RegisterParticipant(static_cast<ILiveOpsAutomaticDisplaySimpleParticipant&>(*this));
+    // A loaded state brings its own history: a result of the state that it replaces, or its rewards, shown or paid
+    // over it would be the wrong player's, and closing that result would take the loaded state's entry of that week.
+    m_UserState.NavigateToReinitializationScene.Subscribe(this, [this] {
+        m_IsStateBeingReplaced = true;
+        m_StateReplaced.Restart();
+    });
+    m_UserState.NavigateFromReinitializationScene.Subscribe(this, [this] { m_IsStateBeingReplaced = false; });
+    m_Popups.OnPopupStateChanged.Subscribe(this, [this](const IPopup& popup) {
+        const auto dismissed = std::ranges::find(m_Dismissed, &popup, &PopupPtr::get);
+        if (dismissed == m_Dismissed.end())
+            return;
+        m_Dismissed.erase(dismissed);
+        // Taken from the queue: closed before its view is made, so that a rewards popup pays nothing.
+        if (popup.CurrentState() != PopupState::Disposed)
+            m_Popups.ClosePopup(popup.Name());
+    });
+}
+
+Task<> LeaguesPopupsSystem::WaitClosedOrReplaced(PopupPtr popup, bool orClosing, CancellationToken replaced)
+{
+    if (!popup)
+        co_return;
+    co_await Wait::Until([&] { return IsClosed(*popup, orClosing) || replaced.IsCancellationRequested(); });
+    if (IsClosed(*popup, orClosing))
+        co_return;
+    if (popup->CurrentState() == PopupState::PreLoading)
+        m_Dismissed.push_back(popup);
+    else
+        m_Popups.ClosePopup(popup->Name());
 }
 
 int LeaguesPopupsSystem::DisplayPriority() const
@@ -196,23 +230,29 @@ int LeaguesPopupsSystem::PlayerPlace(const LeaguesParticipantsByScoreZone& parti
 
 Task<bool> LeaguesPopupsSystem::Sequence(bool overWinPopup)
 {
+    // The history is the state's that the load replaces; the loaded state's own shows once its lobby comes.
+    if (m_IsStateBeingReplaced)
+        co_return false;
+    const CancellationToken replaced = m_StateReplaced.Token();
     auto ids = m_History.GetHistoryIds();
     const bool any = !ids.empty();
     while (!ids.empty()) {
         const std::int64_t id = ids.front();
         if (!m_Leagues.IsOnline()) {
-            co_await ShowOffline(id, overWinPopup);
+            co_await ShowOffline(id, overWinPopup, replaced);
             break;
         }
-        co_await ShowFinish(id, overWinPopup);
+        co_await ShowFinish(id, overWinPopup, replaced);
         co_await Wait::NextFrame();
+        if (replaced.IsCancellationRequested())
+            break;
         m_History.RemoveFromHistory(id);
         ids.erase(ids.begin());
     }
     co_return any;
 }
 
-Task<> LeaguesPopupsSystem::ShowFinish(std::int64_t id, bool overWinPopup)
+Task<> LeaguesPopupsSystem::ShowFinish(std::int64_t id, bool overWinPopup, CancellationToken replaced)
 {
     const auto result = m_History.GetFinishResult(id);
     const std::string league = m_History.GetLeague(id).value_or("");
@@ -224,20 +264,22 @@ Task<> LeaguesPopupsSystem::ShowFinish(std::int64_t id, bool overWinPopup)
     case LeaguesHistoryFinishResult::Demotion: name = LeaguesConstants::View::DemotionPopup; break;
     default: throw ArgumentOutOfRangeException("finishResult " + std::to_string(static_cast<int>(result)));
     }
-    co_await WaitClosed(
+    co_await WaitClosedOrReplaced(
         m_Popups.ShowPopup(
             name, Params(overWinPopup, {{Params::CurrentLeague, league}, {Params::Participants, participants}})),
-        false);
+        false, replaced);
+    if (replaced.IsCancellationRequested())
+        co_return;
     const int place = PlayerPlace(participants);
     if (result != LeaguesHistoryFinishResult::Demotion && place <= participants.RewardedPlaces) {
         // The entry leaves first, so that a kill while the rewards show can't pay them twice.
         m_History.RemoveFromHistory(id);
-        co_await ShowFinishRewards(id, league, std::move(participants), overWinPopup);
+        co_await ShowFinishRewards(id, league, std::move(participants), overWinPopup, replaced);
     }
 }
 
-Task<> LeaguesPopupsSystem::ShowFinishRewards(
-    std::int64_t id, std::string league, LeaguesParticipantsByScoreZone participants, bool overWinPopup)
+Task<> LeaguesPopupsSystem::ShowFinishRewards(std::int64_t id, std::string league,
+    LeaguesParticipantsByScoreZone participants, bool overWinPopup, CancellationToken replaced)
 {
     const int place = PlayerPlace(participants);
     const int index = place < 0 ? std::numeric_limits<int>::max() : place - 1;
@@ -245,25 +287,25 @@ Task<> LeaguesPopupsSystem::ShowFinishRewards(
     if (!rewards)
         co_return;
     const LeaguesAnalyticsModels::BalanceChangeExtraParams extra{.LeagueName = league, .LeagueNumber = id};
-    co_await WaitClosed(
+    co_await WaitClosedOrReplaced(
         m_Popups.ShowPopup(LeaguesConstants::View::FinishRewardsPopup,
             Params(overWinPopup,
                 {{Params::ViewVariant, place == 1 ? 1 : 0}, {Params::Rewards, ToList(rewards->Rewards)},
                     {Params::RewardsReason, std::string(LeaguesConstants::Rewards::Reasons::EndOfLeagueReward)},
                     {Params::RewardsExtra, ToJson(extra)}})),
-        false);
+        false, replaced);
 }
 
-Task<> LeaguesPopupsSystem::ShowOffline(std::int64_t id, bool overWinPopup)
+Task<> LeaguesPopupsSystem::ShowOffline(std::int64_t id, bool overWinPopup, CancellationToken replaced)
 {
     auto participants = m_History.GetParticipants(id).value_or(LeaguesParticipantsByScoreZone{});
     for (auto* zone : {&participants.SortedPromotionParticipants, &participants.SortedDefaultParticipants,
              &participants.SortedDemotionParticipants})
         std::erase_if(*zone, [](const LeaguesParticipantReadonlyData& participant) { return participant.IsPlayer(); });
     // A popup can pass its closing within a frame, or fail to load: its end counts as well.
-    co_await WaitClosed(m_Popups.ShowPopup(LeaguesConstants::View::OfflinePopup,
-                            Params(overWinPopup, {{Params::Participants, participants}})),
-        true);
+    co_await WaitClosedOrReplaced(m_Popups.ShowPopup(LeaguesConstants::View::OfflinePopup,
+                                      Params(overWinPopup, {{Params::Participants, participants}})),
+        true, replaced);
 }
 
 Task<> LeaguesPopupsSystem::ShowLeagueProgressRewardPopup(

@@ -9,6 +9,7 @@
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/downloading/IDownloadingService.h"
+#include "kestrel/template/userstate/IUserStateSystem.h"
 
 namespace Features::Leagues {
 
@@ -151,8 +152,14 @@ class LeaguesPopupsSystem final : public ILeaguesPopupsSystem,
                                   public Owner {
 public:
     LeaguesPopupsSystem(ILeaguesService& leagues, ILeaguesHistoryService& history, ILeaguesRemoteConfigs& configs,
-        ILiveOpsAutomaticDisplaySystem& display, Kestrel::Platform::PopupManager::IPopupManager& popups)
-        : m_Leagues(leagues), m_History(history), m_Configs(configs), m_Display(display), m_Popups(popups)
+        ILiveOpsAutomaticDisplaySystem& display, Kestrel::Platform::PopupManager::IPopupManager& popups,
+        Kestrel::Template::UserState::IUserStateSystem& userState)
+        : m_Leagues(leagues),
+          m_History(history),
+          m_Configs(configs),
+          m_Display(display),
+          m_Popups(popups),
+          m_UserState(userState)
     {
     }
 
@@ -175,17 +182,28 @@ public:
 private:
     /// Whether there was anything to show.
     Task<bool> Sequence(bool overWinPopup);
-    Task<> ShowFinish(std::int64_t id, bool overWinPopup);
-    Task<> ShowFinishRewards(
-        std::int64_t id, std::string league, LeaguesParticipantsByScoreZone participants, bool overWinPopup);
-    Task<> ShowOffline(std::int64_t id, bool overWinPopup);
+    Task<> ShowFinish(std::int64_t id, bool overWinPopup, CancellationToken replaced);
+    Task<> ShowFinishRewards(std::int64_t id, std::string league, LeaguesParticipantsByScoreZone participants,
+        bool overWinPopup, CancellationToken replaced);
+    Task<> ShowOffline(std::int64_t id, bool overWinPopup, CancellationToken replaced);
     static Kestrel::Platform::PopupManager::ShowParams Params(bool overWinPopup, ParamMap custom);
+    /// Ends when the popup is gone, or, with `orClosing`, as soon as it closes; when a loaded state replaces the one
+    /// that it tells of, closes it, at once or as it leaves the queue.
+    Task<> WaitClosedOrReplaced(
+        Kestrel::Platform::PopupManager::PopupPtr popup, bool orClosing, CancellationToken replaced);
 
     ILeaguesService& m_Leagues;
     ILeaguesHistoryService& m_History;
     ILeaguesRemoteConfigs& m_Configs;
     ILiveOpsAutomaticDisplaySystem& m_Display;
     Kestrel::Platform::PopupManager::IPopupManager& m_Popups;
+    Kestrel::Template::UserState::IUserStateSystem& m_UserState;
+    /// Cancelled as a loaded state is about to replace the history that the popups tell of.
+    CancellationTokenSource m_StateReplaced;
+    /// From the move to the screen on which a loaded state replaces the player's to the move back.
+    bool m_IsStateBeingReplaced = false;
+    /// Popups of a replaced state that were still queued, closed as they leave the queue.
+    std::vector<Kestrel::Platform::PopupManager::PopupPtr> m_Dismissed;
 };
 
 /// Opens the league screen to warn that the bots pushed the player down, once a run.

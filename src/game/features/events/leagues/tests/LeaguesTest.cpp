@@ -69,6 +69,7 @@ protected:
             .FromReference(m_Display);
         m_Container.Bind<Kestrel::Platform::Navigator::INavigator>().FromReference(m_Navigator);
         m_Container.Bind<Kestrel::Platform::PopupManager::IPopupManager>().FromReference(m_Popups);
+        m_Container.Bind<Kestrel::Template::UserState::IUserStateSystem>().FromReference(m_UserState);
         m_Container.Bind<Kestrel::Template::Features::Downloading::IDownloadingService>().FromReference(m_Downloads);
         m_Container.Bind<Features::GameVisualRoutines::IGameVisualRoutinesService>()
             .To<Features::GameVisualRoutines::GameVisualRoutinesService>();
@@ -117,6 +118,7 @@ protected:
     Kestrel::Template::Features::LiveOps::AutomaticDisplay::EmptyLiveOpsAutomaticDisplaySystem m_Display;
     TestNavigator m_Navigator;
     RecordedPopups m_Popups;
+    Kestrel::Template::UserState::EmptyUserStateSystem m_UserState;
     TestDownloads m_Downloads;
     std::unique_ptr<Container> m_Restarted;
 };
@@ -543,6 +545,26 @@ TEST_F(LeaguesRulesTest, FinishedLeaguesShowTheirResultsInOrderWithTheRewardsOfA
         << "first place's look of the rewards; nothing for a demotion";
     EXPECT_FALSE(history.HasIds());
     EXPECT_FALSE(display.CanBeDisplayed("EnterLobby"));
+}
+
+TEST_F(LeaguesRulesTest, WhileALoadedStateReplacesThePlayersNoResultOfTheReplacedHistoryShowsAndNoneLeavesIt)
+{
+    StartLeagues();
+    auto& history = Current().Resolve<ILeaguesHistoryService>();
+    auto& popups = Current().Resolve<ILeaguesPopupsSystem>();
+    Current().Resolve<ILeaguesServiceDebugger>().ChangeLeague("Silver", LeaguesHistoryFinishResult::Promotion);
+    ASSERT_TRUE(history.HasIds());
+
+    m_UserState.NavigateToReinitializationScene.SafeInvoke();
+    Await(popups.ShowLeaguesFinishPopups());
+    EXPECT_TRUE(m_Popups.Asked.empty());
+    EXPECT_TRUE(history.HasIds());
+
+    // Back on the loaded state, its own history shows.
+    m_UserState.NavigateFromReinitializationScene.SafeInvoke();
+    Await(popups.ShowLeaguesFinishPopups());
+    EXPECT_FALSE(m_Popups.Asked.empty());
+    EXPECT_FALSE(history.HasIds());
 }
 
 } // namespace
