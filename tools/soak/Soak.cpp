@@ -14,6 +14,7 @@
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
+#include "kestrel/template/userstate/IUserStateService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
 #include "support/KeptClock.h"
@@ -645,8 +646,10 @@ std::map<std::string, std::string> CloudEntries(const std::string& state)
     return entries;
 }
 
-/// Watches each load of a state into the game: it leaves the cloud as it was, and once it has ended with the game
-/// under that state, the player owns what the cloud held, not part of it and part of what the device had before.
+/// Watches each load of a state into the game: it leaves the cloud as it was, and once every feature has read the
+/// loaded state again, with the game under that state, the player owns what the cloud held, not part of it and part of
+/// what the device had before. What the loaded state's own rules change after that, as a day that ended while it was
+/// away paying its chests, is the loaded player's.
 class LoadWatch {
 public:
     explicit LoadWatch(GameDriver& game) : m_Game(game) {}
@@ -666,7 +669,14 @@ public:
         sync->StateWillBeLoaded.Subscribe(m_Listening.get(), [this](const std::string& state) {
             m_Target = state;
             m_Cloud = CloudEntries(state);
+            m_Applied.reset();
         });
+        using namespace Kestrel::Template::UserState;
+        m_Game.Resolve<IUserStateService>().UserStateLoadProgressChanged.Subscribe(
+            m_Listening.get(), [this](const UserStateLoadProgressPtr& progress) {
+                if (!m_Target.empty() && progress->State() == UserStateLoadProgressStates::ReinitializationFinished)
+                    m_Applied = OwnedEntries();
+            });
     }
 
     /// After each action. Throws `DriveException` for a load that brought half of each. Counts the loads checked.
@@ -681,26 +691,37 @@ public:
         if (PlayersState(m_Game) != target)
             return;
         ++m_Checked;
-        for (const std::string_view model : OwnedModels) {
-            const std::string key = "UserModel-" + std::string(model);
+        const auto applied = std::exchange(m_Applied, {}).value_or(OwnedEntries());
+        for (const auto& [key, local] : applied) {
             const auto cloud = m_Cloud.find(key);
-            if (cloud == m_Cloud.end())
-                continue;
-            const auto local = Preferences::HasKey(key) ? Json::TryParse(Preferences::ValueText(key)) : std::nullopt;
-            if (local != Json::TryParse(cloud->second))
-                throw DriveException(Format("After a load of the state {0}, {1} holds {2} where the cloud has {3}",
-                    target, key, Preferences::HasKey(key) ? Preferences::ValueText(key) : "nothing", cloud->second));
+            if (cloud != m_Cloud.end() && (!local || Json::TryParse(*local) != Json::TryParse(cloud->second)))
+                throw DriveException(Format("After a load of the state {0}, {1} held {2} where the cloud has {3}",
+                    target, key, local.value_or("nothing"), cloud->second));
         }
     }
 
     int Checked() const { return m_Checked; }
 
 private:
+    using Entries = std::map<std::string, std::optional<std::string>>;
+
+    static Entries OwnedEntries()
+    {
+        Entries entries;
+        for (const std::string_view model : OwnedModels) {
+            const std::string key = "UserModel-" + std::string(model);
+            entries[key] = Preferences::HasKey(key) ? std::optional(Preferences::ValueText(key)) : std::nullopt;
+        }
+        return entries;
+    }
+
     GameDriver& m_Game;
     int m_FollowedStart = 0;
     std::unique_ptr<Owner> m_Listening;
     std::string m_Target;
     std::map<std::string, std::string> m_Cloud;
+    /// The player's entries as the features had read the loaded state again.
+    std::optional<Entries> m_Applied;
     int m_Checked = 0;
 };
 
@@ -868,7 +889,10 @@ bool PlayUntilKilled(
             // The aimed operation, once the game has a screen to start it from.
             if (aim != KillAim::Anywhere && game.IsRunning() && (game.Sees("lobby") || game.Sees("exitLevel"))
                 && !IsLoadingState(game)) {
-                script.Run(aim == KillAim::Save ? "cloud-save" : "cloud-load");
+                // A state that the cloud has nothing of yet, as after a deletion or before its first save, can only
+                // be refused, and the refusal is rightly logged as an error: the round is killed elsewhere.
+                if (aim == KillAim::Save || !CloudEntries(PlayersState(game)).empty())
+                    script.Run(aim == KillAim::Save ? "cloud-save" : "cloud-load");
                 aim = KillAim::Anywhere;
             }
             if (const std::string state = PlayersState(game); state != seen.State && !IsLoadingState(game)) {
