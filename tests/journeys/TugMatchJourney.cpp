@@ -1,4 +1,6 @@
+#include "engine/scene/Button.h"
 #include "engine/scene/pictures/Picture.h"
+#include "game/features/common/gametutorial/TutorialLevelsConfigAsset.h"
 #include "game/features/events/tugmatch/ITugMatchService.h"
 #include "game/features/events/tugmatch/TugMatchParticipants.h"
 #include "game/features/events/tugmatch/TugMatchProviders.h"
@@ -60,6 +62,12 @@ protected:
         EXPECT_THAT(Opponents(), testing::Contains(TextOf(panel + " > tugMatchOpponentName")));
     }
 
+    /// On the screen, and not switched off.
+    bool TakesTaps(std::string_view button) const
+    {
+        return CanTap(button) && Find(button).Get<Button>()->IsInteractable();
+    }
+
     /// The bracket's figures whose faces have greyed out.
     int KnockedOut() const
     {
@@ -86,9 +94,16 @@ protected:
     {
         StartAtLevel(*this, 22);
         UntilBoardReady(*this);
+        StartMatchFromTheBoard();
+    }
+
+    /// On the board of level 22, as above.
+    void StartMatchFromTheBoard()
+    {
         ASSERT_TRUE(Resolve<ITugMatchService>().IsAvailable());
         WinLevel(*this);
         UntilMatchBlock();
+        Until("tugMatchStart");
         Tap("tugMatchStart");
         Until("tugMatchSearch");
         Until("tugMatchBracketView");
@@ -290,6 +305,63 @@ TEST_F(TugMatchJourney, AMatchThatRunsOutOfTimeUnderTheTutorialEndsItAndLeavesTh
     UntilGone("TugMatchPopup");
     EXPECT_FALSE(Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>().IsTutorialPassed("TugMatch"))
         << "it shows again in the next match";
+}
+
+TEST_F(TugMatchJourney, TheNextMatchStartedBesideALossInTheWinPopupTakesTapsUnderAnotherFeaturesTutorial)
+{
+    using namespace Kestrel::Template::Features::Tutorial;
+    // Another feature's tutorial that lets every tap through and stays for the whole journey: the match's page waits
+    // for it before it tells that its activity has ended.
+    TutorialsShown = {"Waiting"};
+    StartAtLevel(*this, 22);
+    UntilBoardReady(*this);
+    Resolve<ITutorialService>().LoadData({Deserialize<Features::GameTutorial::TutorialLevelAsset>(
+        R"({"m_Id": "Waiting", "m_AssignedLevelId": "*", "m_Stages": [{"m_Description": "Stay",
+            "m_AllowClicksThrough": true, "m_FinishCondition": {"m_FinishEvents": ["LobbyPaperCutBuyButtonClicked"]}}]})")
+            .GetLevelConfig()});
+    Resolve<ITutorialSystem>().StartTutorial();
+    ASSERT_TRUE(Resolve<ITutorialSystem>().HasTutorial());
+    StartMatchFromTheBoard();
+
+    // The match's time runs out in the lobby, where no page shows it: the next win popup does. The page waits for
+    // the tutorial to end before the win popup offers its ways on, so it is closed first.
+    Tap("winBlockClose");
+    LeaveWinPopupForLobby(*this);
+    CloseDuePopups(*this);
+    Skip(4 * 3600 + 1);
+    Wait(1);
+    ASSERT_TRUE(Data().Loser());
+    Tap("play");
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    UntilMatchBlock();
+    Until("tugMatchLostByTime");
+    EXPECT_EQ(Data().FailCount(), 1);
+    // Its cooldown ends while the loss is shown: the next match's start page comes beside it.
+    Skip(1801);
+    Until("tugMatchStart");
+    Wait(1);
+    Tap("tugMatchLostByTimeTouch");
+    UntilGone("tugMatchLostByTime");
+    Wait(0.5);
+    EXPECT_TRUE(TakesTaps("winBlockClose")) << "the start page can be declined";
+    Snap("tug-match-start-after-a-loss.png");
+
+    Tap("tugMatchStart");
+    Until("tugMatchBracketView");
+    UntilGone("tugMatchSearch");
+    Wait(1);
+    Tap("tugMatchTableTouch");
+    Until("tugMatchPlay");
+    Wait(1);
+    ASSERT_TRUE(Resolve<ITutorialSystem>().HasTutorial());
+    EXPECT_TRUE(TakesTaps("tugMatchPlay")) << "the next match's page takes taps";
+    EXPECT_TRUE(TakesTaps("winBlockClose"));
+    EXPECT_TRUE(Sees("tugMatchPlayerCount > 0/2")) << "the sides that the loss's panel took over are back";
+    Snap("tug-match-next-match-after-a-loss.png");
+    Tap("tugMatchPlay");
+    UntilBoardReady(*this);
+    EXPECT_TRUE(Data().InGame());
 }
 
 TEST_F(TugMatchJourney, OfflineTheIconAndThePagesWaitAndTheRoundIsDecidedBackOnline)

@@ -74,7 +74,9 @@ Task<> TugMatchMainPopUpComponent::Close()
     if (std::exchange(m_AlreadyClosed, true))
         co_return;
     co_await CloseAwaiter();
-    if (m_Animator) {
+    // A page that is not shown, as the start page behind another when the event becomes ready, has nothing to hide:
+    // its animator would keep the trigger and play it when the page is next shown, hiding it as it opens.
+    if (m_Animator && Object().IsActive()) {
         m_Animator->SetTrigger("Hide");
         co_await Wait::Seconds(m_CloseTime);
     }
@@ -118,6 +120,8 @@ void TugMatchStartView::AddListeners()
 void TugMatchStartView::Init(std::optional<std::string> displayPlace, std::string mainPopupPath)
 {
     TugMatchMainPopUpComponent::Init(std::move(displayPlace), std::move(mainPopupPath));
+    // The close is the popup's, shared with the other pages: one that showed a loss beside this one switched it off.
+    MakeInteractable();
     m_Declined = false;
     m_IsOnline = m_Internet->HasAccessToInternet();
     ChoosePage();
@@ -220,8 +224,20 @@ void TugMatchResultView::ReParentParticipants()
 {
     if (!m_Container)
         return;
-    for (const SceneObject& participant : m_Participants)
+    for (const SceneObject& participant : m_Participants) {
+        if (participant.Parent().Item() == m_Container.Item())
+            continue;
+        m_Homes.emplace_back(participant, participant.Parent());
         participant.SetParent(m_Container, Keep::LocalPosition);
+    }
+}
+
+void TugMatchResultView::ReturnParticipants()
+{
+    for (const auto& [participant, home] : std::exchange(m_Homes, {})) {
+        if (participant && home)
+            participant.SetParent(home, Keep::LocalPosition);
+    }
 }
 
 Task<> TugMatchResultView::Closing()
@@ -295,6 +311,9 @@ void TugMatchProgressView::MakeInteractable()
 void TugMatchProgressView::Init(std::optional<std::string> displayPlace, std::string mainPopupPath)
 {
     TugMatchMainPopUpComponent::Init(std::move(displayPlace), std::move(mainPopupPath));
+    // Shown again in the same popup after a loss, as the next match, it has both sides of the rope again.
+    for (const auto& result : {m_LoseByTime, m_LoseByOpponent})
+        result->ReturnParticipants();
     m_Service->StartGame();
     if (m_BaseStageText.empty())
         m_BaseStageText = m_Stage->Text();

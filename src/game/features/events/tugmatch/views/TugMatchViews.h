@@ -141,12 +141,16 @@ public:
 
     Task<> SubscribeTouchAction();
     void ReParentParticipants();
+    /// Gives the page back what the panel took over, for the page's next showing.
+    void ReturnParticipants();
 
 private:
     void OnCreate() override { m_TouchAction->SetInteractable(false); }
     Task<> Closing();
 
     bool m_IsInClosing = false;
+    /// Where each participant that the panel took came from.
+    std::vector<std::pair<SceneObject, SceneObject>> m_Homes;
 };
 
 /// The rules: any touch closes them.

@@ -49,7 +49,8 @@ Item {
     Animator {
         id: animator
         initial: "Idle"
-        Clip { name: "Idle"; target: match; scale: 1; duration: 1 }
+        // Also where a page shown again starts: it must undo the last hiding.
+        Clip { name: "Idle"; target: match; scale: 1; duration: 1; Keyframes { target: root; opacity: 1 } }
         // The side ahead leans back and hauls; the other is dragged a step towards it.
         Clip {
             name: "PlayerPull"; target: ropeArea; shiftX: [0, -24, 0]; duration: 500; easing.type: Easing.OutQuad
