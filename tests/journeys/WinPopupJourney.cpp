@@ -186,5 +186,29 @@ TEST_F(WinPopupJourney, AStateLoadedBeforeTheWinPopupCameTakesTheBoardAwayAndThe
     EXPECT_EQ(Progress().GetLevel(), 31);
 }
 
+TEST_F(WinPopupJourney, ASignInStartedUnderTheSettingsThatLoadsAStateBeforeTheWinPopupCameTakesThePopupAlong)
+{
+    StartAtLevel(*this, 12);
+    UntilBoardReady(*this);
+    PlayMaps(*this, {FlatMap("AAA")});
+    std::ostringstream printed;
+    RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
+    const DominoList tiles = FreeTiles(*this);
+    TapTile(*this, tiles[0]);
+    TapTile(*this, tiles[1]);
+    TapTile(*this, tiles[2]);
+    Tap("settings");
+    Until([&] { return Progress().GetLevel() == 13; }, Patience, "the win");
+
+    // The sign-in runs while the settings are up: the loading screen's gates close them as they begin, and the win
+    // popup that waited behind them must not come in the moments before the board is left.
+    RunDriveLine(*this, "cloud-signin Facebook", printed);
+    Until("signInSheet");
+    Tap("signInAccount1");
+    EXPECT_FALSE(SeenUntilTheLoadedLobby(*this, "winPopup"));
+    EXPECT_EQ(Progress().GetLevel(), 30);
+    EXPECT_EQ(TextOf("lobby > coins"), "500");
+}
+
 } // namespace
 } // namespace Testing

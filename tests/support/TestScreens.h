@@ -11,6 +11,7 @@ public:
     using NavigateProgress = Kestrel::Platform::Navigator::NavigateProgress;
 
     Kestrel::Platform::Navigator::NavigateStatePtr CurrentState() const override { return m_State; }
+    bool IsNavigating() const override { return false; }
     void Navigate(std::string name, ParamMap = {}) override { GoTo(std::move(name)); }
     void AddConfig(Kestrel::Platform::Navigator::NavigationConfig) override {}
     void AddPreNavigation(const std::string&, std::shared_ptr<Kestrel::Platform::Navigator::IPreNavigation>) override {}

@@ -100,6 +100,10 @@ public:
     /// Runs on by itself. A request for an unknown screen, or during another navigation, is dropped.
     virtual void Navigate(std::string name, ParamMap navigateParams = {}) = 0;
 
+    /// From a navigation's start, its gates included, until its screen is up or a gate refused it. What waits to
+    /// show over the screen of the moment must not show meanwhile: the gates may end with that screen left.
+    virtual bool IsNavigating() const = 0;
+
     /// Replaces a configuration of the same name; ignores an invalid one.
     virtual void AddConfig(NavigationConfig config) = 0;
 

@@ -14,6 +14,7 @@ public:
     explicit NavigatorSystem(NavigationConfig initialConfig);
 
     NavigateStatePtr CurrentState() const override;
+    bool IsNavigating() const override { return m_NavigationInProgress; }
     void Navigate(std::string name, ParamMap navigateParams = {}) override;
     void AddConfig(NavigationConfig config) override;
     void AddPreNavigation(const std::string& name, std::shared_ptr<IPreNavigation> preNavigation) override;

@@ -94,8 +94,9 @@ Task<> MahjongGameInterruptionPopupSystem::RunHandOverflowFlow(CancellationToken
     OnHandOverflowPreShowPopupActions.SafeInvoke(preShowActions);
     co_await WhenAll(std::move(preShowActions));
     // Asked for only once it can show: a queued popup is not taken back, and a screen that replaces the board
-    // meanwhile, as a loaded cloud state's does, ends the flow before it asks. Every other layer lies above this one.
-    co_await Wait::While([this] { return m_Popups.HasPopups(); }, levelEnded);
+    // meanwhile, as a loaded cloud state's does, ends the flow before it asks, also once its gates have closed the
+    // popups in the way. Every other layer lies above this one.
+    co_await Wait::While([this] { return m_Popups.HasPopups() || m_Navigator.IsNavigating(); }, levelEnded);
     levelEnded.ThrowIfCancellationRequested();
 
     m_Advertising.GameWillBeInterrupted();

@@ -109,9 +109,9 @@ Task<> MahjongGameWinPopupSystem::Open(RewardsList collected, CancellationToken 
         co_await Wait::While([this] { return m_Game.HandAnimationsInProgress(); }, boardLeft);
         co_await Wait::While([this] { return m_Magnet.MagnetInProgress(); }, boardLeft);
         // Asked for only once it can show, as a queued popup is not taken back: the settings opened in the last
-        // moments of a level come first, and a sign-in from them may replace the board. Every other layer lies above
-        // this one.
-        co_await Wait::While([this] { return m_Popups.HasPopups(); }, boardLeft);
+        // moments of a level come first, and a sign-in from them may replace the board; the popups close as the
+        // loading screen's gates begin, which may then leave the board. Every other layer lies above this one.
+        co_await Wait::While([this] { return m_Popups.HasPopups() || m_Navigator.IsNavigating(); }, boardLeft);
         boardLeft.ThrowIfCancellationRequested();
     } catch (const OperationCanceled&) {
         // The counters show again what the player has.

@@ -9,6 +9,7 @@ using namespace Kestrel::Platform::Navigator;
 
 struct TestNavigator final : INavigator {
     NavigateStatePtr CurrentState() const override { return {}; }
+    bool IsNavigating() const override { return false; }
     void Navigate(std::string, ParamMap) override {}
     void AddConfig(NavigationConfig) override {}
     void AddPreNavigation(const std::string&, std::shared_ptr<IPreNavigation>) override {}

@@ -29,6 +29,7 @@ public:
     enum class Answer { Enter, Refuse, FailEntering };
 
     NavigateStatePtr CurrentState() const override { return m_Current; }
+    bool IsNavigating() const override { return false; }
     void AddConfig(NavigationConfig) override {}
     void AddPreNavigation(const std::string&, std::shared_ptr<IPreNavigation>) override {}
 
