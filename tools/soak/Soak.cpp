@@ -658,10 +658,12 @@ public:
     void Follow()
     {
         using Kestrel::Platform::Synchronization::ISynchronizationService;
-        auto* sync = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart
-            ? m_Game.Services().TryResolve<ISynchronizationService>()
-            : nullptr;
-        if (!sync)
+        using namespace Kestrel::Template::UserState;
+        const bool isNew = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart;
+        // Both are bound a while into the start, one after the other.
+        auto* sync = isNew ? m_Game.Services().TryResolve<ISynchronizationService>() : nullptr;
+        auto* userState = isNew ? m_Game.Services().TryResolve<IUserStateService>() : nullptr;
+        if (!sync || !userState)
             return;
         m_FollowedStart = m_Game.StartCount();
         m_Listening = std::make_unique<Owner>();
@@ -671,8 +673,7 @@ public:
             m_Cloud = CloudEntries(state);
             m_Applied.reset();
         });
-        using namespace Kestrel::Template::UserState;
-        m_Game.Resolve<IUserStateService>().UserStateLoadProgressChanged.Subscribe(
+        userState->UserStateLoadProgressChanged.Subscribe(
             m_Listening.get(), [this](const UserStateLoadProgressPtr& progress) {
                 if (!m_Target.empty() && progress->State() == UserStateLoadProgressStates::ReinitializationFinished)
                     m_Applied = OwnedEntries();
