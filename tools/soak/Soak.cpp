@@ -771,7 +771,8 @@ bool PlayTwoProfiles(const SoakOptions& options)
                     script.Run("wait 1");
                     script.Run("cloud-signin Facebook");
                     script.Run("wait 1");
-                    if (game.Sees(account)) {
+                    // A store's sheet that came first may cover it; the player comes back to it then.
+                    if (game.CanTap(account)) {
                         script.Run("tap " + account);
                         signInAt = actions;
                     }
