@@ -13,6 +13,7 @@
 #include <QSGImageNode>
 #include <QSet>
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <chrono>
 #include <cmath>
@@ -144,6 +145,8 @@ private:
 
 } // namespace
 
+long long LooksSoFar = 0;
+
 // The transforms from items to the window, made once for each item whose shown pictures are looked at in a frame: a
 // picture's own walk up to the window would make those of all its ancestors again, and most pictures share them.
 class WindowTransforms {
@@ -182,6 +185,9 @@ private:
 // scale of one of its ancestors changes. While one is stretched, it looks again at the game's next frame, to
 // see whether the item holds still: not at once, when nothing has moved yet, which would make every item in
 // motion again at every frame, and draw each frame twice.
+//
+// Only an item that moved, or one of whose ancestors did, can show at another scale than at its last look: a frame
+// looks at those under the items that Qt's list of changed items names, and at those that asked for another look.
 class RasterWatcher final : public QObject {
 public:
     static RasterWatcher& Of(QQuickWindow& window)
@@ -198,6 +204,21 @@ public:
     QSet<RasterItem*> Items;
     /// Shown for the first time while this frame's share of rasterising was used up: they follow in the next.
     QSet<RasterItem*> Deferred;
+    /// Looked at in the next frame whether they moved or not: shown anew, stretched, or with a content that changes.
+    QSet<RasterItem*> Again;
+
+    void Watch(RasterItem* item)
+    {
+        Items.insert(item);
+        Again.insert(item);
+    }
+
+    void Forget(RasterItem* item)
+    {
+        Items.remove(item);
+        Deferred.remove(item);
+        Again.remove(item);
+    }
 
     /// Whether this frame may still rasterise a picture that is shown for the first time while it grows or shrinks. A
     /// popup that springs in would otherwise take one frame long enough to be seen to stall.
@@ -209,26 +230,62 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds RasterShare{5};
+    // What may change the scale at which an item or those under it are shown.
+    static constexpr quint32 Moves = QQuickItemPrivate::TransformUpdateMask | QQuickItemPrivate::Size
+        | QQuickItemPrivate::ParentChanged | QQuickItemPrivate::Visible;
 
-    explicit RasterWatcher(QQuickWindow& window) : QObject(&window), m_NextLook(window)
+    explicit RasterWatcher(QQuickWindow& window) : QObject(&window), m_Window(window), m_NextLook(window)
     {
-        connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] {
-            m_FrameStarted = Clock::now();
-            for (RasterItem* item : std::exchange(Deferred, {}))
-                item->update();
-            bool isAnyStretched = false;
-            WindowTransforms transforms;
-            for (RasterItem* item : std::as_const(Items))
-                isAnyStretched |= item->FollowScreenSize(transforms);
-            if (!isAnyStretched)
-                m_NextLook.stop();
-            else if (m_NextLook.state() != QAbstractAnimation::Running)
-                m_NextLook.start();
-        });
+        connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { Look(); });
     }
 
+    void Look()
+    {
+        m_FrameStarted = Clock::now();
+        for (RasterItem* item : std::exchange(Deferred, {}))
+            item->update();
+
+        QSet<RasterItem*> looks = std::exchange(Again, {});
+        const std::pair screen(m_Window.size(), m_Window.effectiveDevicePixelRatio());
+        if (std::exchange(m_Screen, screen) != screen) {
+            looks = Items;
+        } else {
+            for (QQuickItem* item = QQuickWindowPrivate::get(&m_Window)->dirtyItemList; item;
+                item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+                if (QQuickItemPrivate::get(item)->dirtyAttributes & Moves)
+                    CollectShown(*item, looks);
+            }
+        }
+
+        WindowTransforms transforms;
+        for (RasterItem* item : std::as_const(looks)) {
+            if (!Items.contains(item))
+                continue;
+            ++LooksSoFar;
+            if (item->FollowScreenSize(transforms))
+                Again.insert(item);
+        }
+        if (Again.isEmpty())
+            m_NextLook.stop();
+        else if (m_NextLook.state() != QAbstractAnimation::Running)
+            m_NextLook.start();
+    }
+
+    // The shown raster items at and under `item`.
+    void CollectShown(QQuickItem& item, QSet<RasterItem*>& found) const
+    {
+        if (!item.isVisible())
+            return;
+        if (auto* raster = qobject_cast<RasterItem*>(&item); raster && Items.contains(raster))
+            found.insert(raster);
+        for (QQuickItem* child : std::as_const(QQuickItemPrivate::get(&item)->childItems))
+            CollectShown(*child, found);
+    }
+
+    QQuickWindow& m_Window;
     FrameRequest m_NextLook;
     Clock::time_point m_FrameStarted = Clock::now();
+    std::pair<QSize, qreal> m_Screen;
 };
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
@@ -240,10 +297,8 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
 
 RasterItem::~RasterItem()
 {
-    if (m_Watcher) {
-        static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
-        static_cast<RasterWatcher&>(*m_Watcher).Deferred.remove(this);
-    }
+    if (m_Watcher)
+        static_cast<RasterWatcher&>(*m_Watcher).Forget(this);
 }
 
 void RasterItem::Invalidate()
@@ -252,6 +307,9 @@ void RasterItem::Invalidate()
         m_IsChanging = frame == m_ChangedFrame + 1;
         m_ChangedFrame = frame;
     }
+    // A content that changes at frame after frame is made again to be kept once it holds still: the look finds that.
+    if (m_Watcher && m_IsChanging)
+        static_cast<RasterWatcher&>(*m_Watcher).Again.insert(this);
     Remake();
 }
 
@@ -264,22 +322,20 @@ void RasterItem::Remake()
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemSceneChange) {
-        if (m_Watcher) {
-            static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
-            static_cast<RasterWatcher&>(*m_Watcher).Deferred.remove(this);
-        }
+        if (m_Watcher)
+            static_cast<RasterWatcher&>(*m_Watcher).Forget(this);
         m_Watcher.clear();
         if (data.window) {
             auto& watcher = RasterWatcher::Of(*data.window);
             if (isVisible())
-                watcher.Items.insert(this);
+                watcher.Watch(this);
             m_Watcher = &watcher;
         }
     } else if (change == ItemVisibleHasChanged) {
         if (m_Watcher && data.boolValue)
-            static_cast<RasterWatcher&>(*m_Watcher).Items.insert(this);
+            static_cast<RasterWatcher&>(*m_Watcher).Watch(this);
         else if (m_Watcher)
-            static_cast<RasterWatcher&>(*m_Watcher).Items.remove(this);
+            static_cast<RasterWatcher&>(*m_Watcher).Forget(this);
         update();
     }
     QQuickItem::itemChange(change, data);
@@ -354,6 +410,11 @@ bool RasterItem::FollowsMovingScreenSize(WindowTransforms& transforms)
         Remake();
     }
     return true;
+}
+
+long long RasterItem::Looks()
+{
+    return LooksSoFar;
 }
 
 bool RasterItem::RasteriseAhead()

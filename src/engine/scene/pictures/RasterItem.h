@@ -25,6 +25,9 @@ public:
     // scale it would most likely be shown at, so that that frame only draws it. False where there was none to make.
     bool RasteriseAhead();
 
+    // How often a shown item's scale on the screen has been looked at before a frame, in all windows.
+    static long long Looks();
+
 protected:
     struct Raster {
         QImage Image;

@@ -94,20 +94,45 @@ TEST_F(PicturesTest, ACoveringPictureShowsItsMiddle)
     EXPECT_EQ(ColorAt({196, 200}), Qt::white);
 }
 
-// Also when the parent was scaled while it was hidden, when nothing looks at the pictures under it.
+// Also when an ancestor further up was scaled, or the parent while it was hidden, when nothing looks at the pictures
+// under it.
 TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
 {
     for (const bool isHidden : {false, true}) {
-        const auto parent = ShowOnBlack("Item { Picture { width: 100; height: 100; " + Flag + " } }");
-        ColorAt({});
-        parent->setVisible(!isHidden);
-        ColorAt({});
-        parent->setScale(8);
-        ColorAt({});
-        parent->setVisible(true);
-        EXPECT_EQ(ColorAt({78, 100}), Qt::red) << isHidden;
-        EXPECT_EQ(ColorAt({80, 100}), Qt::white) << isHidden;
+        for (const std::string between : {"", "Item { x: 0; "}) {
+            const auto parent = ShowOnBlack("Item { " + between + "Picture { width: 100; height: 100; " + Flag + " } }"
+                + (between.empty() ? "" : " }"));
+            ColorAt({});
+            parent->setVisible(!isHidden);
+            ColorAt({});
+            parent->setScale(8);
+            ColorAt({});
+            parent->setVisible(true);
+            EXPECT_EQ(ColorAt({78, 100}), Qt::red) << isHidden << between;
+            EXPECT_EQ(ColorAt({80, 100}), Qt::white) << isHidden << between;
+        }
     }
+}
+
+// A frame looks at the scale of the pictures that moved, or whose ancestors did, and not at those that held still.
+TEST_F(PicturesTest, AFrameLooksOnlyAtThePicturesThatMoved)
+{
+    std::string pictures;
+    for (int index = 0; index < 20; ++index)
+        pictures += "Picture { x: " + std::to_string(index * 20) + "; width: 20; height: 20; " + Flag + " } ";
+    const auto row = ShowOnBlack("Item { " + pictures + "Item { Picture { width: 40; height: 40; " + Flag + " } } }");
+    ColorAt({});
+    ColorAt({});
+    const auto lookAfter = [&](const std::function<void()>& change) {
+        const long long before = RasterItem::Looks();
+        change();
+        ColorAt({});
+        return RasterItem::Looks() - before;
+    };
+    EXPECT_EQ(lookAfter([] {}), 0);
+    EXPECT_EQ(lookAfter([&] { row.Children().at(3)->setX(500); }), 1);
+    EXPECT_EQ(lookAfter([&] { row.Children().at(20)->setScale(2); }), 1);
+    EXPECT_EQ(lookAfter([&] { row->setRotation(10); }), 21);
 }
 
 // A picture that is stretched while its parent grows is looked at again at the game's next frame: a look at once,
