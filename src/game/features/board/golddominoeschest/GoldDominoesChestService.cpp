@@ -103,7 +103,10 @@ void GoldDominoesChestService::MapLoaded()
 void GoldDominoesChestService::DominoCollected(const DominoPtr& picked)
 {
     for (const DominoPtr& tile : m_MahjongService.Dominoes()) {
-        if (const auto countdown = CountdownOf(tile); countdown && tile != picked && tile->Unlocked)
+        // The cheap tests first: a tap looks at every tile of the board.
+        if (!IsGold(tile) || !tile->Unlocked || tile == picked)
+            continue;
+        if (const auto countdown = CountdownOf(tile))
             --countdown->ProgressState;
     }
     UpdateGoldProgress(picked);

@@ -14,7 +14,8 @@ DominoPtr MahjongDomino::Clone() const
 void MahjongDomino::CopyTo(MahjongDomino& target) const
 {
     // Part by part, since most tiles have no extension and the same type as a spare's: a whole assignment would copy
-    // both lists only to replace them. Clone takes this way too, so that no part can be left out here alone.
+    // both lists only to replace them. Clone takes this way too, so that no part can be left out here alone; the
+    // undo's DominoListCopy keeps the same parts.
     target.Id = Id;
     target.Unlocked = Unlocked;
     if (target.Type != Type)
@@ -46,22 +47,6 @@ DominoList CloneAll(const DominoList& tiles)
     clones.reserve(tiles.size());
     for (const DominoPtr& tile : tiles)
         clones.push_back(tile->Clone());
-    return clones;
-}
-
-DominoList CloneAll(const DominoList& tiles, DominoList& spares)
-{
-    DominoList clones;
-    clones.reserve(tiles.size());
-    for (const DominoPtr& tile : tiles) {
-        if (spares.empty()) {
-            clones.push_back(tile->Clone());
-            continue;
-        }
-        tile->CopyTo(*spares.back());
-        clones.push_back(std::move(spares.back()));
-        spares.pop_back();
-    }
     return clones;
 }
 

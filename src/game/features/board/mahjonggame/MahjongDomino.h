@@ -31,6 +31,17 @@ struct DominoKeyStruct {
     bool operator==(const DominoKeyStruct&) const = default;
 };
 
+/// The first of the extensions of that class, or null.
+template <class T>
+std::shared_ptr<T> FirstExtension(std::span<const std::shared_ptr<IMahjongDominoFeatureExtension>> extensions)
+{
+    for (const auto& extension : extensions) {
+        if (auto found = std::dynamic_pointer_cast<T>(extension))
+            return found;
+    }
+    return nullptr;
+}
+
 /// One tile. It covers `Size` cells of layer `LayerId`, from the top left cell `Position` (x is the column).
 struct MahjongDomino {
     /// The `Id` of a layout place that the generator has not filled.
@@ -66,11 +77,7 @@ struct MahjongDomino {
     template <class T>
     std::shared_ptr<T> TryGetExtension() const
     {
-        for (const auto& extension : FeatureExtensions) {
-            if (auto found = std::dynamic_pointer_cast<T>(extension))
-                return found;
-        }
-        return nullptr;
+        return FirstExtension<T>(FeatureExtensions);
     }
 
     Json ToJson() const;
@@ -78,9 +85,6 @@ struct MahjongDomino {
 };
 
 DominoList CloneAll(const DominoList& tiles);
-/// The same, made in the spare tiles as long as there are some, taken from the back: a copy made in a spare costs no
-/// allocation, where a new one costs two. Spares must be held by nobody else.
-DominoList CloneAll(const DominoList& tiles, DominoList& spares);
 
 namespace MahjongGameUtils {
 

@@ -3,6 +3,23 @@
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
 namespace Features::MahjongGame {
+namespace {
+
+void UpdateLock(MahjongDomino& tile, const std::vector<MahjongLayer>& layers)
+{
+    tile.Unlocked = true;
+    for (auto above = static_cast<std::size_t>(tile.LayerId) + 1; tile.Unlocked && above < layers.size(); ++above)
+        tile.Unlocked = !layers[above].IsSectorOccupied(tile.Position, tile.Size);
+}
+
+bool SharesACell(const MahjongDomino& a, const MahjongDomino& b)
+{
+    const auto before = [](int start, int length, int other) { return std::int64_t{start} + length > other; };
+    return before(a.Position.x, a.Size.x, b.Position.x) && before(b.Position.x, b.Size.x, a.Position.x)
+        && before(a.Position.y, a.Size.y, b.Position.y) && before(b.Position.y, b.Size.y, a.Position.y);
+}
+
+} // namespace
 
 void MahjongService::RegisterDominoType(const MahjongDominoTypeConfig& config)
 {
@@ -70,7 +87,11 @@ bool MahjongService::Click(DominoPtr tile)
         UpdateLayersAndLocks();
     } else {
         LayerOf(*tile).SetOccupiedPlaces(tile, false);
-        UpdateLocks();
+        // The other tiles' locks hold: every change to the board but a click works them all out.
+        for (const DominoPtr& other : m_Dominoes) {
+            if (SharesACell(*other, *tile))
+                UpdateLock(*other, m_Layers);
+        }
     }
     OnAfterClick.SafeInvoke(tile);
 
@@ -132,12 +153,8 @@ void MahjongService::UpdateLayersAndLocks()
 
 void MahjongService::UpdateLocks()
 {
-    for (const DominoPtr& tile : m_Dominoes) {
-        tile->Unlocked = true;
-        for (auto above = static_cast<std::size_t>(tile->LayerId) + 1; tile->Unlocked && above < m_Layers.size();
-            ++above)
-            tile->Unlocked = !m_Layers[above].IsSectorOccupied(tile->Position, tile->Size);
-    }
+    for (const DominoPtr& tile : m_Dominoes)
+        UpdateLock(*tile, m_Layers);
 }
 
 void MahjongService::CheckCompletion()

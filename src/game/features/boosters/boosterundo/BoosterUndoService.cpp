@@ -58,36 +58,33 @@ void BoosterUndoService::TryAttachListeners()
 
 void BoosterUndoService::SaveHistoryPoint()
 {
-    m_History.push_back(
-        {CloneAll(m_Board.Dominoes(), m_SpareTiles), CloneAll(m_Board.MahjongHand().DominoesHand(), m_SpareTiles)});
+    if (m_HistorySize == m_History.size())
+        m_History.emplace_back();
+    BoosterUndoHistoryPoint& point = m_History[m_HistorySize++];
+    point.BoardDominoes.CopyFrom(m_Board.Dominoes());
+    point.HandDominoes.CopyFrom(m_Board.MahjongHand().DominoesHand());
     OnHistoryUpdated.SafeInvoke();
 }
 
 void BoosterUndoService::ClearHistory()
 {
-    // Every tap saves a copy of the board, and a group cleared forgets them all: made over, not freed and made anew.
-    for (BoosterUndoHistoryPoint& point : m_History) {
-        for (DominoList* tiles : {&point.BoardDominoes, &point.HandDominoes}) {
-            for (DominoPtr& tile : *tiles) {
-                if (tile.use_count() == 1)
-                    m_SpareTiles.push_back(std::move(tile));
-            }
-        }
+    for (std::size_t i = 0; i < m_HistorySize; ++i) {
+        m_History[i].BoardDominoes.Clear();
+        m_History[i].HandDominoes.Clear();
     }
-    m_History.clear();
+    m_HistorySize = 0;
     OnHistoryUpdated.SafeInvoke();
 }
 
 /// A gold tile that an undo brings back must not count a second time.
 void BoosterUndoService::MarkGoldCollected(const DominoPtr& tile)
 {
-    for (const BoosterUndoHistoryPoint& point : m_History) {
-        for (const DominoPtr& copy : point.BoardDominoes) {
-            if (!MahjongGameUtils::IsTheSameTo(*copy, *tile))
-                continue;
-            if (const auto gold = copy->TryGetExtension<GoldDominoesChest::GoldDominoesChestDominoFeatureExtension>())
+    for (std::size_t i = 0; i < m_HistorySize; ++i) {
+        m_History[i].BoardDominoes.ForEachCopyOf(*tile, [](const auto& extensions) {
+            if (const auto gold =
+                    FirstExtension<GoldDominoesChest::GoldDominoesChestDominoFeatureExtension>(extensions))
                 gold->Collected = true;
-        }
+        });
     }
 }
 
@@ -97,10 +94,11 @@ void BoosterUndoService::UseUndo(const Json& extraParams)
         return;
 
     OnBeforeUndo.SafeInvoke();
-    BoosterUndoHistoryPoint point = std::move(m_History.back());
-    m_History.pop_back();
-    m_Board.SetNewDominoes(std::move(point.BoardDominoes));
-    m_Board.MahjongHand().SetDominoesHand(std::move(point.HandDominoes));
+    BoosterUndoHistoryPoint& point = m_History[--m_HistorySize];
+    DominoList board = point.BoardDominoes.MakeTiles();
+    DominoList hand = point.HandDominoes.MakeTiles();
+    m_Board.SetNewDominoes(std::move(board));
+    m_Board.MahjongHand().SetDominoesHand(std::move(hand));
     m_Board.BoardUpdated();
     OnAfterUndo.SafeInvoke();
     OnHistoryUpdated.SafeInvoke();

@@ -2,6 +2,7 @@
 
 #include "game/features/board/golddominoeschest/IGoldDominoesChestService.h"
 #include "game/features/board/mahjonggame/IMahjongService.h"
+#include "game/features/board/mahjonggame/MahjongDominoListCopy.h"
 #include "game/features/board/mahjonggameboxtile/IBoxTileService.h"
 #include "game/features/boosters/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/boosters/boosterscomponents/BoosterStock.h"
@@ -15,8 +16,8 @@ using BoosterUndoRemoteConfig = BoostersComponents::BoosterRemoteConfig;
 
 /// The board and the hand before a tap. It shares no tile with them.
 struct BoosterUndoHistoryPoint {
-    MahjongGame::DominoList BoardDominoes;
-    MahjongGame::DominoList HandDominoes;
+    MahjongGame::DominoListCopy BoardDominoes;
+    MahjongGame::DominoListCopy HandDominoes;
 };
 
 class BoosterUndoService final : public IBoosterUndoService,
@@ -34,7 +35,7 @@ public:
     int GetMinLevel() const override { return m_Stock.Config().MinLevel; }
     int GetCoinsPrice() const override { return m_Stock.Config().CoinsPrice; }
 
-    bool CanBeUsed() const override { return !m_History.empty(); }
+    bool CanBeUsed() const override { return m_HistorySize > 0; }
     int UndoCount() const override { return m_Stock.Amount(); }
     void UseUndo(const Json& extraParams) override;
     void UseUndoByAds() override;
@@ -58,9 +59,10 @@ private:
     Kestrel::Template::Configs::IConfigService& m_Config;
     Kestrel::Platform::Reinitialization::IReinitializationService& m_Reinitialization;
 
+    /// The points from the oldest; those from `m_HistorySize` on are forgotten, kept for the next points to be made
+    /// in, since every tap copies the whole board.
     std::vector<BoosterUndoHistoryPoint> m_History;
-    /// Copies of forgotten points, held by nothing else, for the next points to be made in.
-    MahjongGame::DominoList m_SpareTiles;
+    std::size_t m_HistorySize = 0;
     bool m_AreListenersAttached = false;
 };
 

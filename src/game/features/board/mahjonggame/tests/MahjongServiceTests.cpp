@@ -1,3 +1,5 @@
+#include "game/features/board/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
+#include "game/features/board/mahjonggame/MahjongDominoListCopy.h"
 #include "game/features/board/mahjonggame/MahjongService.h"
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 #include "support/BoardSolver.h"
@@ -229,14 +231,60 @@ TEST_F(BoardRules, TilesInTheHandCanBeMovedAndFiredByForce)
     EXPECT_EQ(m_Events, Events{"force-fired"});
 }
 
-TEST_F(BoardRules, TheSolversPlanClearsADeepBoard)
+// A click works out the locks of the tiles under the one it takes alone: after each, they are what a count of the
+// whole board gives.
+TEST_F(BoardRules, TheSolversPlanClearsADeepBoardFreeingWhatACountOfTheWholeBoardWould)
 {
-    Start(HeapMap(150, 12));
-    const BoardPlan plan = SolveBoard(m_Rules);
-    ASSERT_TRUE(plan.ClearsBoard);
-    for (const auto& tile : plan.Picks)
-        ASSERT_TRUE(m_Rules.Click(tile));
-    EXPECT_EQ(m_Events.back(), "completed");
+    for (const int seed : {1, 2, 3}) {
+        Start(HeapMap(150, 12, seed));
+        const BoardPlan plan = SolveBoard(m_Rules);
+        ASSERT_TRUE(plan.ClearsBoard);
+        for (const auto& tile : plan.Picks) {
+            m_Events.clear();
+            ASSERT_TRUE(m_Rules.Click(tile));
+            const std::string last = m_Events.back();
+            std::vector<bool> locks;
+            for (const DominoPtr& left : m_Rules.Dominoes())
+                locks.push_back(left->Unlocked);
+            m_Rules.BoardUpdated();
+            for (std::size_t i = 0; i < locks.size(); ++i)
+                ASSERT_EQ(m_Rules.Dominoes()[i]->Unlocked, locks[i]) << "seed " << seed << ", tile " << i;
+            if (m_Rules.Dominoes().empty())
+                EXPECT_EQ(last, "completed");
+        }
+        EXPECT_TRUE(m_Rules.Dominoes().empty());
+    }
+}
+
+// A copy made over a longer one of other types still gives back its own tiles, and shares no part with the tiles it
+// copied: what they go through after it is not in it.
+TEST(DominoListCopy, GivesBackTheTilesAsTheyWereAndSharesNoPartWithThem)
+{
+    using Gold = GoldDominoesChest::GoldDominoesChestDominoFeatureExtension;
+    const auto gold = [](DominoPtr tile, int progress) {
+        tile->FeatureExtensions.push_back(std::make_shared<Gold>());
+        tile->TryGetExtension<Gold>()->ProgressState = progress;
+        return tile;
+    };
+    const DominoList longer{
+        gold(Tile(5, 3, 3, 0, "Hard"), 2), Tile(6, 5, 3), Tile(7, 7, 3, 0, "Simple"), Tile(8, 9, 3)};
+    const DominoList tiles{Tile(0, 3, 3), gold(Tile(1, 5, 3, 1, "Other"), 4), Box(7, 3, {Tile(2, 7, 3)})};
+    tiles[0]->Unlocked = true;
+    tiles[1]->Collected = true;
+    tiles[1]->Weight = 2;
+    DominoListCopy copy;
+    copy.CopyFrom(longer);
+    copy.CopyFrom(tiles);
+    const std::string before = ToJson(tiles).Dump();
+
+    tiles[0]->Type = "Changed";
+    tiles[1]->TryGetExtension<Gold>()->ProgressState = -1;
+    const DominoList made = copy.MakeTiles();
+    EXPECT_EQ(ToJson(made).Dump(), before);
+    ASSERT_EQ(made.size(), tiles.size());
+    EXPECT_NE(made[1]->TryGetExtension<Gold>(), tiles[1]->TryGetExtension<Gold>());
+    EXPECT_NE(made[2]->BoxTileExtension, tiles[2]->BoxTileExtension);
+    EXPECT_TRUE(copy.MakeTiles().empty());
 }
 
 } // namespace
