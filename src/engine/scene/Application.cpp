@@ -191,7 +191,9 @@ void Application::Run()
             loop.quit();
 
         const Runtime::Due due = m_Runtime.NextStep();
-        isResting = !due.NextFrame && !Screen::Current().IsHurried();
+        const bool wasResting = std::exchange(isResting, !due.NextFrame && !Screen::Current().IsHurried());
+        if (isResting && !wasResting)
+            m_Stage->CollectGarbageAtRest();
         waker.IsResting = isResting;
         if (!isResting)
             plan(0);

@@ -19,6 +19,8 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
 #include <mutex>
 #include <ranges>
@@ -30,6 +32,14 @@ namespace {
 Stage* g_Current = nullptr;
 
 constexpr QSize InitialSize(540, 960);
+/// Qt collects the script engine's whole heap, the items' bindings and functions among it, whenever what its strings
+/// hold grows by some 100 KB from a start of 128 to 256 KB: the strings that the drawings' elements and the texts of
+/// labels are made of did so every few seconds of play, and each collection took 3 to 12 ms of the frame in which
+/// it fell. Above this, it collects in such a frame still; below it, at the loop's rests.
+constexpr std::size_t ScriptGarbageLimit = 2 << 20;
+/// Strings that a rest collects.
+constexpr std::size_t ScriptGarbageAtRest = 512 << 10;
+
 /// Long enough after a screen is replaced for what the old one held to be freed, deferred deletions included.
 constexpr long long FramesUntilMemoryFreed = 30;
 /// Of each frame, for deleting the items of what earlier frames destroyed, while frames are shared.
@@ -162,6 +172,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     g_Current = this;
 
     m_Qml = std::make_unique<QQmlEngine>();
+    KeepScriptGarbageLimit();
     QmlTypes::Install(*m_Qml);
     UseCompiledTemplates();
     // Qt's loading thread compiles the first scene while the window is made and shown.
@@ -323,6 +334,23 @@ QImage Stage::Grab()
     return m_Window->grabWindow();
 }
 
+void Stage::CollectGarbageAtRest()
+{
+    if (ScriptStringBytes() > ScriptGarbageAtRest)
+        m_Qml->collectGarbage();
+}
+
+std::size_t Stage::ScriptStringBytes() const
+{
+    return m_Qml->handle()->memoryManager->unmanagedHeapSize;
+}
+
+void Stage::KeepScriptGarbageLimit()
+{
+    std::size_t& limit = m_Qml->handle()->memoryManager->unmanagedHeapSizeGCLimit;
+    limit = std::max(limit, ScriptGarbageLimit);
+}
+
 void Stage::FitCanvas()
 {
     const QSizeF window = m_Window->size().expandedTo({1, 1});
@@ -358,6 +386,7 @@ void Stage::BuryWhileFramesAreShared()
 
 void Stage::EndFrame()
 {
+    KeepScriptGarbageLimit();
     m_Life->StartPending();
     bool isBurying = false;
     {

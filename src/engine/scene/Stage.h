@@ -68,6 +68,12 @@ public:
     /// picture that comes between two frames of the game cost a drawing of their own.
     void DrawIfChanged();
 
+    /// Collects the script engine's garbage if its strings have piled up, while the frame loop rests and nothing is
+    /// drawn. Otherwise the engine collects once they reach `ScriptGarbageLimit`, in whatever frame that falls.
+    void CollectGarbageAtRest();
+    /// The memory that the script engine's strings and arrays hold, garbage included.
+    std::size_t ScriptStringBytes() const;
+
     /// In the window's pixels.
     void Resize(int width, int height);
     QImage Grab();
@@ -80,6 +86,8 @@ private:
     /// frame: a screen or popup that closes costs no frame long enough to be seen.
     void BuryWhileFramesAreShared();
     void EndFrame();
+    /// The engine lowers its limit again after a collection that found little alive.
+    void KeepScriptGarbageLimit();
 
     Container& m_Services;
     std::unique_ptr<QQmlEngine> m_Qml;

@@ -617,6 +617,36 @@ TEST_F(SceneLayerTest, TextCanBeTypedAndTheCanvasIsDrawnToScale)
     EXPECT_EQ(picture.pixelColor(275, 950), QColor(Qt::black));
 }
 
+TEST_F(SceneLayerTest, ScriptStringsPileUpOverFramesAndAreCollectedWhenTheLoopRests)
+{
+    // Each call leaves some 100 KB of strings behind, which Qt alone would collect at about every other call.
+    const SceneObject root = Show(R"(Item {
+        function churn() {
+            let kept = 0
+            for (let i = 0; i < 20; ++i)
+                kept += "<rect/>".repeat(360 + i).length
+            return kept
+        }
+    })");
+    Stage& stage = Stage::Current();
+    const auto churn = [&] { QMetaObject::invokeMethod(root.Item(), "churn"); };
+    const std::size_t before = stage.ScriptStringBytes();
+    for (int frame = 0; frame < 10; ++frame) {
+        churn();
+        Frames();
+    }
+    const std::size_t piled = stage.ScriptStringBytes();
+    EXPECT_GT(piled, before + (800 << 10));
+
+    stage.CollectGarbageAtRest();
+    EXPECT_LT(stage.ScriptStringBytes(), piled - (800 << 10));
+    // Once collected, a rest that finds little to collect leaves the heap alone.
+    const std::size_t collected = stage.ScriptStringBytes();
+    churn();
+    stage.CollectGarbageAtRest();
+    EXPECT_GT(stage.ScriptStringBytes(), collected);
+}
+
 TEST_F(SceneLayerTest, AMissingSoundServerIsOnlyNotedWhileQtsOtherWarningsStayTrouble)
 {
     m_Log.ExpectError("Qt: A font is missing");
