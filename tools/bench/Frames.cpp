@@ -75,6 +75,41 @@ void FrameRecorder::PrintSlowest(std::size_t count) const
               << std::flush;
 }
 
+void FrameRecorder::CheckDrawing(const QImage& kept)
+{
+    const QImage whole = Stage::Current().DrawWholeAgain();
+    int differing = 0;
+    int most = 0;
+    QRect where;
+    for (int y = 0; y < kept.height(); ++y) {
+        const auto* drawn = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+        const auto* full = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        for (int x = 0; x < kept.width(); ++x) {
+            if (drawn[x] == full[x])
+                continue;
+            ++differing;
+            where |= QRect(x, y, 1, 1);
+            most = std::max({most, std::abs(qRed(drawn[x]) - qRed(full[x])),
+                std::abs(qGreen(drawn[x]) - qGreen(full[x])), std::abs(qBlue(drawn[x]) - qBlue(full[x]))});
+        }
+    }
+    if (differing > 0 && std::getenv("WAYFARER_BENCH_DIFFERENCES"))
+        std::cerr << Format("frame {0}: {1} pixels by at most {2} in {3},{4} {5}x{6}\n", m_Frames.size(), differing,
+            most, where.x(), where.y(), where.width(), where.height());
+    ++m_Checked.Frames;
+    if (differing > 0) {
+        ++m_Checked.DifferingFrames;
+        if (differing > m_Checked.MostDifferingPixels) {
+            m_Checked.MostDifferingPixels = differing;
+            m_Checked.WorstFrame = static_cast<int>(m_Frames.size());
+            if (const char* folder = std::getenv("WAYFARER_BENCH_DIFFERENCES")) {
+                kept.save(QString("%1/%2-window.png").arg(folder).arg(m_Frames.size()));
+                whole.save(QString("%1/%2-whole.png").arg(folder).arg(m_Frames.size()));
+            }
+        }
+    }
+}
+
 void FrameRecorder::Deliver(QEvent& event)
 {
     const double start = ProcessorSeconds();
@@ -98,11 +133,15 @@ void FrameRecorder::RunFrame(double seconds)
 
     // A still screen asks for no frame, and its frames would only dilute the figures.
     const bool moves = hadInput || Stage::Current().FrameRequests() != requests;
+    const QImage* image = nullptr;
     {
+        // As a window on the screen draws: what changed since the last frame, into the pixels it keeps.
         const Engine::FrameCosts::Meter meter("draw");
-        Stage::Current().Grab();
+        image = &Stage::Current().DrawChanges();
     }
     const double drawn = ProcessorSeconds();
+    if (ChecksDrawing)
+        CheckDrawing(*image);
     m_Recorded += seconds;
     // What the input before it cost is the frame's too.
     auto costs = Engine::FrameCosts::Take();

@@ -3,6 +3,8 @@
 #include "engine/scene/FrameCosts.h"
 #include "support/GameDriver.h"
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,16 @@ public:
         std::vector<Engine::FrameCosts::Cost> Costs;
     };
 
+    /// Draws each frame in full as well, after what a window draws of it, and counts where the two differ.
+    bool ChecksDrawing = false;
+    struct DrawingCheck {
+        int Frames = 0;
+        int DifferingFrames = 0;
+        int MostDifferingPixels = 0;
+        int WorstFrame = -1;
+    };
+    const DrawingCheck& Checked() const { return m_Checked; }
+
     /// Frames are recorded only while a part is named; an empty name pauses the recording.
     void Record(std::string part);
     const std::vector<Frame>& Frames() const { return m_Frames; }
@@ -42,12 +54,14 @@ private:
 
     void Deliver(QEvent& event) override;
     void RunFrame(double seconds) override;
+    void CheckDrawing(const QImage& kept);
 
     std::string m_Part;
     std::vector<Frame> m_Frames;
     double m_InputSeconds = 0;
     bool m_HadInput = false;
     double m_Recorded = 0;
+    DrawingCheck m_Checked;
 };
 
 } // namespace Testing

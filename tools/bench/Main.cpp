@@ -28,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Draws every frame, and keeps the processor time of each. A tap is handled in the frame that follows it, as in
-/// the game's own loop, so the time its events took counts to that frame.
+/// Draws every frame as a window does, and keeps the processor time of each. A tap is handled in the frame that follows
+/// it, as in the game's own loop, so the time its events took counts to that frame.
 class DrawingDriver : public GameDriver {
 public:
     std::vector<double> FrameTimes;
@@ -51,7 +51,8 @@ private:
             Stage::Current().Incubator().SetSharesFrames(true);
         const double start = ProcessorSeconds() - std::exchange(m_InputSeconds, 0);
         GameDriver::RunFrame(seconds);
-        Stage::Current().Grab();
+        // As a window on the screen draws: what changed, into the pixels it keeps.
+        Stage::Current().DrawChanges();
         FrameTimes.push_back(ProcessorSeconds() - start);
     }
 };
@@ -218,11 +219,10 @@ void PlayLargeLevel(const fs::path&)
     game.PrintSlowest(12);
 }
 
-/// The same for a player at level 11, whose daily tasks' block plays in the win popup, a bar growing, until the popup
-/// has come to its end by itself; with the slowest frames broken down.
-void PlayLargeLevelWithDailyTasks(const fs::path&)
+/// A player at level 11 plays the 200-tile level, whose win popup plays the daily tasks' block, a bar growing, until
+/// the popup has come to its end by itself and closed on the way to the next level.
+void PlayDailyTasksLevel(FrameRecorder& game)
 {
-    FrameRecorder game;
     game.ShowsTutorials = false;
     game.AsksForName = false;
     game.AsksForNotifications = false;
@@ -236,9 +236,28 @@ void PlayLargeLevelWithDailyTasks(const fs::path&)
     game.Tap("nextLevel");
     game.UntilGone("winPopup");
     game.Record("");
+}
 
+/// The frames of that level, with the slowest broken down.
+void PlayLargeLevelWithDailyTasks(const fs::path&)
+{
+    FrameRecorder game;
+    PlayDailyTasksLevel(game);
     Print("daily_tasks_frame_p99_ms", game.Percentile(99) * 1000);
     game.PrintSlowest(12);
+}
+
+/// That level with each frame drawn in full as well, after what a window draws of it: the frames in which the two
+/// differ, which should be none.
+void CheckDrawingOfALevel(const fs::path&)
+{
+    FrameRecorder game;
+    game.ChecksDrawing = true;
+    PlayDailyTasksLevel(game);
+    const auto& checked = game.Checked();
+    Print("drawing_differing_frames", checked.DifferingFrames);
+    std::cout << Format("# of {0} frames; at most {1} pixels, in frame {2}\n", checked.Frames,
+        checked.MostDifferingPixels, checked.WorstFrame);
 }
 
 /// The slowest frame from the name entry's Continue until the edit panel, with its sixteen faces, is up.
@@ -541,6 +560,11 @@ void PrintAll(const std::set<std::string>& only)
         const Files::TemporaryFolder folder;
         std::cout << RunStep("daily-tasks-level", folder.Path()) << std::flush;
     }
+    // Not among all the figures: it only proves the others' drawing.
+    if (only.contains("drawing_differing_frames")) {
+        const Files::TemporaryFolder folder;
+        std::cout << RunStep("drawing-check", folder.Path()) << std::flush;
+    }
     if (wants("challenge_frame_p99_ms")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("challenge-board", folder.Path()) << std::flush;
@@ -607,7 +631,8 @@ int main(int argc, char** argv)
         {"picture-collection", PlayPictureCollection}, {"editor-undo", UndoInTheEditor},
         {"daily-tasks-level", PlayLargeLevelWithDailyTasks}, {"sync", SynchronizeChangedModels},
         {"make-returning-player", MakeReturningPlayer}, {"returning-lobby", ShowReturningLobby},
-        {"level-30-session", PlayLevel30Session}, {"make-start-rasters", MakeStartRasters}});
+        {"level-30-session", PlayLevel30Session}, {"make-start-rasters", MakeStartRasters},
+        {"drawing-check", CheckDrawingOfALevel}});
     const LogCapture quiet;
     try {
         if (argc == 3 && steps.contains(argv[1])) {

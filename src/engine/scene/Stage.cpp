@@ -18,7 +18,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickRenderControl>
+#include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <private/qquickwindow_p.h>
+#include <private/qsgsoftwarerenderer_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
 
@@ -331,7 +334,47 @@ void Stage::Resize(int width, int height)
 
 QImage Stage::Grab()
 {
+    // The kept image would miss what this draws.
+    if (m_Drawn) {
+        m_Window->setRenderTarget({});
+        m_Drawn.reset();
+    }
     return m_Window->grabWindow();
+}
+
+const QImage& Stage::DrawChanges()
+{
+    if (!m_RenderControl)
+        throw InvalidOperationException("Only a stage off screen draws into an image of its own");
+    // The first drawing is the whole window; from then on Qt paints only where something changed.
+    if (!m_Drawn || m_Drawn->size() != m_Window->size() * m_Window->effectiveDevicePixelRatio()) {
+        m_Drawn = std::make_unique<QImage>(m_Window->grabWindow());
+        m_Window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(m_Drawn.get()));
+        return *m_Drawn;
+    }
+    m_RenderControl->polishItems();
+    m_RenderControl->beginFrame();
+    m_RenderControl->sync();
+    m_RenderControl->render();
+    m_RenderControl->endFrame();
+    return *m_Drawn;
+}
+
+QImage Stage::DrawWholeAgain()
+{
+    if (!m_Drawn)
+        throw InvalidOperationException("Nothing has been drawn yet");
+    auto& renderer = static_cast<QSGSoftwareRenderer&>(*QQuickWindowPrivate::get(m_Window.get())->renderer);
+    QImage whole(m_Drawn->size(), m_Drawn->format());
+    whole.setDevicePixelRatio(m_Drawn->devicePixelRatio());
+    QPaintDevice* const drawn = renderer.currentPaintDevice();
+    renderer.setCurrentPaintDevice(&whole);
+    renderer.markDirty();
+    m_RenderControl->beginFrame();
+    m_RenderControl->render();
+    m_RenderControl->endFrame();
+    renderer.setCurrentPaintDevice(drawn);
+    return whole;
 }
 
 void Stage::CollectGarbageAtRest()

@@ -77,6 +77,12 @@ public:
     /// In the window's pixels.
     void Resize(int width, int height);
     QImage Grab();
+    /// Off screen: draws what has changed since the last call into an image kept from one call to the next, as a window
+    /// on the screen draws into its own, and returns that image. `Grab` in between draws the whole window into another.
+    const QImage& DrawChanges();
+    /// The last drawing again, in full and into a new image, with nothing brought up to date in between: what
+    /// `DrawChanges` should have drawn.
+    QImage DrawWholeAgain();
 
 private:
     class GameWindow;
@@ -107,6 +113,7 @@ private:
     /// The frame at whose end the memory that the last screen held goes back to the system; -1 for none.
     long long m_FreesMemoryAt = -1;
     bool m_IsChanged = false;
+    std::unique_ptr<QImage> m_Drawn;
     double m_LastDrawn = -1;
 };
 

@@ -617,6 +617,29 @@ TEST_F(SceneLayerTest, TextCanBeTypedAndTheCanvasIsDrawnToScale)
     EXPECT_EQ(picture.pixelColor(275, 950), QColor(Qt::black));
 }
 
+TEST_F(SceneLayerTest, DrawingOnlyWhatChangedGivesTheWholeDrawingAtEveryFrameAGrabIncluded)
+{
+    const SceneObject root = Show(R"(Rectangle {
+        width: 1080; height: 1920; color: "navy"
+        Rectangle { objectName: "box"; width: 200; height: 200; color: "gold"; rotation: 10 }
+    })");
+    Stage& stage = Stage::Current();
+    QQuickItem& box = *root.Find("box").Item();
+    const auto moveAndDraw = [&](int step) {
+        box.setX(step * 70);
+        Frames();
+        return stage.DrawChanges();
+    };
+    for (int step = 0; step < 4; ++step)
+        EXPECT_EQ(moveAndDraw(step), stage.DrawWholeAgain()) << step;
+    // What the grab drew was not drawn into the kept image: the next drawing is the whole window.
+    box.setX(500);
+    Frames();
+    stage.Grab();
+    EXPECT_EQ(moveAndDraw(5), stage.DrawWholeAgain());
+    EXPECT_EQ(stage.DrawChanges().pixelColor(5, 5), QColor("navy"));
+}
+
 TEST_F(SceneLayerTest, ScriptStringsPileUpOverFramesAndAreCollectedWhenTheLoopRests)
 {
     // Each call leaves some 100 KB of strings behind, which Qt alone would collect at about every other call.
