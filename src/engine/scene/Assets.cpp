@@ -198,11 +198,27 @@ SceneObject Instantiate(std::string_view key, const SceneObject& parent, Contain
     return Instantiate(SceneTemplate(std::string(key)), parent, container);
 }
 
+namespace {
+
+/// Where frames are shared, Qt's loading thread compiles a template that is not yet while the frames go on, so that
+/// its first use does not compile it in a frame: 1 to 2 ms each of a reward's container and its icon.
+Task<> CompiledAcrossFrames(std::string key)
+{
+    // The window's first frame makes the first scene, which has nothing to show while it waits.
+    if (!Stage::Current().Incubator().SharesFrames() || Stage::Current().SceneName().empty())
+        co_return;
+    Stage::Current().PrepareTemplate(key);
+    co_await Wait::Until([&key] { return !Stage::Current().IsPreparingTemplate(key); });
+}
+
+} // namespace
+
 Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent, Container* container)
 {
     const bool hadParent = parent != nullptr;
     const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
     co_await Wait::NextFrame();
+    co_await CompiledAcrossFrames(key);
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();
     co_return co_await InstantiateAcrossFrames(SceneTemplate(std::move(key)), parent, container);
@@ -226,12 +242,9 @@ Task<SceneObject> InstantiateWhenCompiled(std::string key, SceneObject parent, C
 {
     const bool hadParent = parent != nullptr;
     const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
-    if (Stage::Current().Incubator().SharesFrames()) {
-        Stage::Current().PrepareTemplate(key);
-        co_await Wait::Until([&key] { return !Stage::Current().IsPreparingTemplate(key); });
-        if (hadParent && parent.IsDestroyed())
-            throw OperationCanceled();
-    }
+    co_await CompiledAcrossFrames(key);
+    if (hadParent && parent.IsDestroyed())
+        throw OperationCanceled();
     co_return Instantiate(key, parent, container);
 }
 
@@ -267,6 +280,7 @@ bool Assets::HasTemplate(std::string_view key)
 Task<SceneTemplate> Assets::LoadTemplate(std::string key)
 {
     co_await Wait::NextFrame();
+    co_await CompiledAcrossFrames(key);
     SceneTemplate loaded(std::move(key));
     loaded.Compiled();
     co_return loaded;
