@@ -18,10 +18,19 @@ char Upper(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(WhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
+}
+
+// Numbers are read from settings and saved models by the thousand as the game starts: without a copy of their text.
 template <class Number>
 std::optional<Number> TryParse(std::string_view text)
 {
-    const std::string trimmed = Trim(text);
+    const std::string_view trimmed = Trimmed(text);
     const char* first = trimmed.data() + (trimmed.starts_with('+') && !trimmed.starts_with("+-") ? 1 : 0);
     const char* last = trimmed.data() + trimmed.size();
     Number number{};
@@ -33,10 +42,7 @@ std::optional<Number> TryParse(std::string_view text)
 
 std::string Trim(std::string_view text)
 {
-    const auto first = text.find_first_not_of(WhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1));
+    return std::string(Trimmed(text));
 }
 
 bool IsBlank(std::string_view text)

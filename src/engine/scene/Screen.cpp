@@ -1,6 +1,7 @@
 #include "engine/scene/Screen.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Wait.h"
 
 #include <algorithm>
 
@@ -9,6 +10,12 @@ namespace Engine {
 Screen& Screen::Current()
 {
     return Static<Screen>();
+}
+
+Task<> Screen::Settled()
+{
+    co_await Wait::Until([] { return !Current().IsHurried(); });
+    co_await Wait::Seconds(1);
 }
 
 void Screen::SetSafeArea(const Insets& insets)

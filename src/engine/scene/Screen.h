@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Task.h"
 
 namespace Engine {
 
@@ -42,6 +43,9 @@ public:
         ~Hurry() { --Current().m_Hurries; }
     };
     bool IsHurried() const { return m_Hurries > 0; }
+    /// Ends once nothing hurries the frames and a second has passed since: for work done ahead of what the player may
+    /// do next, so that it leaves the frames of the screen's opening to what the player looks at.
+    static Task<> Settled();
     /// On: the frames keep their rate while the window is in the background, for work that someone waits for.
     void SetRunsInBackground(bool runs) { m_RunsInBackground = runs; }
     bool RunsInBackground() const { return m_RunsInBackground; }

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A new layout of the file, or a change to how pictures are drawn, takes a new one.
-constexpr char Magic[8] = {'W', 'F', 'R', 'A', 'S', 'T', '0', '1'};
+constexpr char Magic[8] = {'W', 'F', 'R', 'A', 'S', 'T', '0', '2'};
 constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr int MaxSide = 8192;
 constexpr quint32 MaxNameBytes = 4096;
@@ -36,23 +36,29 @@ struct Header {
     quint32 StampBytes;
 };
 
-// Enough to tell a damaged or cut file from a whole one, at several gigabytes a second: four lanes of words.
+// Enough to tell a damaged or cut file from a whole one: over eight lanes of words, their sums and the sums of those,
+// which the compiler keeps in vector registers (about a tenth of an instruction a byte; a start reads some 10 MB).
 quint64 Checksum(const uchar* data, qsizetype size)
 {
-    constexpr quint64 Prime = 0x9e3779b97f4a7c15ULL;
-    std::array<quint64, 4> lanes{Prime, Prime + 1, Prime + 2, Prime + 3};
+    constexpr std::size_t Lanes = 8;
+    constexpr auto Stride = static_cast<qsizetype>(Lanes * sizeof(quint64));
+    std::array<quint64, Lanes> sums{};
+    std::array<quint64, Lanes> sumsOfSums{};
     qsizetype at = 0;
-    for (; at + 32 <= size; at += 32) {
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-            quint64 word;
-            std::memcpy(&word, data + at + static_cast<qsizetype>(lane * 8), 8);
-            lanes[lane] = (lanes[lane] ^ word) * Prime;
-            lanes[lane] ^= lanes[lane] >> 31;
+    for (; at + Stride <= size; at += Stride) {
+        std::array<quint64, Lanes> words;
+        std::memcpy(words.data(), data + at, Stride);
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
+            sums[lane] += words[lane];
+            sumsOfSums[lane] += sums[lane];
         }
     }
+    constexpr quint64 Prime = 0x9e3779b97f4a7c15ULL;
     quint64 hash = static_cast<quint64>(size);
-    for (const quint64 lane : lanes)
-        hash = (hash ^ lane) * Prime;
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        hash = (hash ^ sums[lane]) * Prime;
+        hash = (hash ^ sumsOfSums[lane]) * Prime;
+    }
     for (; at < size; ++at)
         hash = (hash ^ data[at]) * Prime;
     return hash ^ (hash >> 29);

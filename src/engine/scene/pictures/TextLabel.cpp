@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/Registration.h"
+#include "engine/scene/pictures/GlyphOutlines.h"
 #include "engine/scene/pictures/Markup.h"
 #include "engine/scene/pictures/RasterFiles.h"
 
@@ -32,29 +33,6 @@ constexpr qreal OutlineWidth = 0.075;
 constexpr qreal ShadowDrop = 0.06;
 constexpr qreal Overhang = 0.2;
 
-/// The outlines of the glyphs that labels have drawn, by font and glyph. The font library makes an outline anew at each
-/// call, and a countdown draws the same few digits every second.
-class GlyphOutlines {
-public:
-    QPainterPath Of(const QRawFont& font, quint32 glyph)
-    {
-        const std::scoped_lock lock(m_Mutex);
-        Key key{font.familyName(), font.styleName(), font.pixelSize(), font.weight(), font.style(),
-            font.hintingPreference(), glyph};
-        if (const auto found = m_Outlines.find(key); found != m_Outlines.end())
-            return found->second;
-        // Enough for the letters of a few screens in a few sizes.
-        if (m_Outlines.size() >= 8192)
-            m_Outlines.clear();
-        return m_Outlines.emplace(std::move(key), font.pathForGlyph(glyph)).first->second;
-    }
-
-private:
-    using Key = std::tuple<QString, QString, qreal, int, int, int, quint32>;
-    std::mutex m_Mutex;
-    std::map<Key, QPainterPath> m_Outlines;
-};
-
 struct Letters {
     QPainterPath Shape;
     bool HasEmoji = false; // they are bitmaps, and so no part of the shape
@@ -64,7 +42,6 @@ Letters LettersOf(const QTextLayout& layout)
 {
     Letters letters;
     letters.Shape.setFillRule(Qt::WindingFill);
-    auto& outlines = Static<GlyphOutlines>();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
         if (font.familyName().contains(u"Emoji")) {
@@ -74,12 +51,14 @@ Letters LettersOf(const QTextLayout& layout)
         const auto glyphs = run.glyphIndexes();
         const auto positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            letters.Shape.addPath(outlines.Of(font, glyphs[i]).translated(positions[i]));
+            letters.Shape.addPath(GlyphOutline(font, glyphs[i]).translated(positions[i]));
     }
     return letters;
 }
 
-/// A label changes its text more often than a picture does: only one of some size is worth a file.
+/// A label changes its text more often than a picture does, as a countdown does every second: once it has, only a
+/// raster of some size is worth a file. Until then any is: a button's word is outlined in a millisecond and read back
+/// in a twentieth of that, and each start shows the same.
 constexpr qsizetype WorthPixels = 64 * 64;
 
 /// What decides every pixel of a label: its glyphs, where they are, their fonts down to the header of the font's file,
@@ -311,8 +290,11 @@ RasterItem::Raster TextLabel::Rasterise(qreal scale)
     const QRectF area = QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(pixels));
 
     // A title takes longer to outline than to read back from the last run.
+    if (!m_FirstRasterisedText)
+        m_FirstRasterisedText = m_Text;
     const bool isWorthKeeping = !IsPassing() && m_Layout->formats().isEmpty()
-        && static_cast<qsizetype>(pixels.width()) * pixels.height() >= WorthPixels;
+        && (m_Text == *m_FirstRasterisedText
+            || static_cast<qsizetype>(pixels.width()) * pixels.height() >= WorthPixels);
     const QString identity = isWorthKeeping
         ? IdentityOf(*m_Layout, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})

@@ -75,6 +75,8 @@ private:
     void Align();
 
     QString m_Text;
+    /// What it showed when it was first rasterised; null until then.
+    std::optional<QString> m_FirstRasterisedText;
     bool m_IsRich = false;
     bool m_Wraps = false;
     QString m_Family;

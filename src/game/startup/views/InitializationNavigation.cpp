@@ -46,13 +46,11 @@ void RememberFirstScreen(const std::string& scene)
 }
 
 /// The screen that the first did not open is wanted only once the player leaves that one: it compiles on Qt's
-/// loading thread a second after the first screen is up, while the player looks at it, so that its opening goes
-/// first. Not a member: the first screen replaces this scene on the way.
+/// loading thread once the first screen has settled. Not a member: the first screen replaces this scene on the way.
 Task<> PrepareLater(std::string scene)
 {
     const std::weak_ptr<Detail::Lifetime> stage = Stage::Current().GetLifetime();
-    co_await Wait::Until([] { return !Screen::Current().IsHurried(); });
-    co_await Wait::Seconds(1);
+    co_await Screen::Settled();
     if (const auto lifetime = stage.lock(); lifetime && !lifetime->Ended)
         Stage::Current().PrepareTemplate(scene);
 }

@@ -1,4 +1,5 @@
 #include "engine/scene/pictures/Fonts.h"
+#include "engine/scene/pictures/GlyphOutlines.h"
 #include "engine/scene/pictures/PictureProvider.h"
 #include "support/SceneTest.h"
 
@@ -6,6 +7,7 @@
 #include <QGlyphRun>
 #include <QLocale>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace Testing {
@@ -80,6 +82,40 @@ QImage DrawnEmoji(const QString& emoji)
         }
     }
     return image.copy(inked.adjusted(-1, -1, 1, 1));
+}
+
+// A label's letters are outlined from the font file, unhinted, to the very path that the font engine makes at the cost
+// of hinting each at the font's design size: the same points, to the last bit, for every letter of the game's fonts
+// at the sizes that labels take.
+TEST_F(FontsTest, ALettersOutlineIsTheFontEnginesOwn)
+{
+    int compared = 0;
+    for (const char* file : {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+             "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+        for (const int size : {13, 28, 44, 57, 133}) {
+            const QRawFont font(QString::fromLatin1(file), size, QFont::PreferNoHinting);
+            if (!font.isValid())
+                continue;
+            for (char16_t letter = 0x21; letter < 0x180; ++letter) {
+                const auto glyphs = font.glyphIndexesForString(QString(QChar(letter)));
+                if (glyphs.isEmpty() || glyphs.front() == 0)
+                    continue;
+                const QPainterPath engine = font.pathForGlyph(glyphs.front());
+                const QPainterPath outline = GlyphOutline(font, glyphs.front());
+                ASSERT_EQ(outline.elementCount(), engine.elementCount()) << file << ' ' << size << ' ' << int(letter);
+                for (int i = 0; i < engine.elementCount(); ++i) {
+                    const auto ours = outline.elementAt(i);
+                    const auto theirs = engine.elementAt(i);
+                    ASSERT_TRUE(ours.type == theirs.type && ours.x == theirs.x && ours.y == theirs.y)
+                        << file << ' ' << size << ' ' << int(letter) << " element " << i;
+                }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 2000);
 }
 
 TEST_F(FontsTest, AnEmojiReadFromItsFontIsThePictureThatTheTextEngineDraws)

@@ -651,5 +651,23 @@ TEST_F(RasterFilesTest, ALargeLabelIsOutlinedOnceForEachLook)
     EXPECT_EQ(RasterFilesKept().size(), 2);
 }
 
+// A small label is read back at the next start as it first showed, a button's word as the same countdown's first
+// second; once its text has changed, only a large one is worth a file.
+TEST_F(RasterFilesTest, ASmallLabelIsKeptAsItFirstShowed)
+{
+    Ref<TextLabel> label = ShowLabel("text: '3'");
+    const QImage first = m_Root->window()->grabWindow();
+    ASSERT_EQ(RasterFilesKept().size(), 1);
+    for (const char* second : {"2", "1"}) {
+        label->SetText(QString::fromLatin1(second));
+        EXPECT_NE(m_Root->window()->grabWindow(), first);
+    }
+    EXPECT_EQ(RasterFilesKept().size(), 1) << "a countdown writes no file a second";
+
+    ShowLabel("text: '3'");
+    EXPECT_EQ(m_Root->window()->grabWindow(), first) << "read back";
+    EXPECT_EQ(RasterFilesKept().size(), 1);
+}
+
 } // namespace
 } // namespace Testing

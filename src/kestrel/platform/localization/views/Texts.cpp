@@ -10,6 +10,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace Kestrel::Platform::Localization {
 namespace {
@@ -63,14 +64,17 @@ const QMetaObject* DescriptionOf(const std::vector<QByteArray>& names)
 /// What the class has already: a text of that name would hide it.
 bool IsTaken(const QByteArray& name)
 {
-    const QMetaObject& meta = Texts::staticMetaObject;
-    if (meta.indexOfProperty(name.constData()) >= 0)
-        return true;
-    for (int method = 0; method < meta.methodCount(); ++method) {
-        if (meta.method(method).name() == name)
-            return true;
-    }
-    return false;
+    // Gathered once: some seven hundred names are asked about at every start.
+    static const std::set<QByteArray> taken = [] {
+        std::set<QByteArray> names;
+        const QMetaObject& meta = Texts::staticMetaObject;
+        for (int property = 0; property < meta.propertyCount(); ++property)
+            names.insert(meta.property(property).name());
+        for (int method = 0; method < meta.methodCount(); ++method)
+            names.insert(meta.method(method).name());
+        return names;
+    }();
+    return taken.contains(name);
 }
 
 } // namespace

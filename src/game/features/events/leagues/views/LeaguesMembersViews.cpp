@@ -295,8 +295,9 @@ Ref<LeaguesMembersItem> LeaguesMembersScroll::Place(const LeaguesParticipantRead
 
 Task<> LeaguesMembersScroll::PrepareRows(int participants)
 {
-    // While the game comes up everything is made at once, and the table is not wanted yet.
-    co_await Wait::Until([] { return !Screen::Current().IsHurried(); });
+    // While the game comes up everything is made at once, and the table is not wanted yet: it waits until the lobby
+    // has settled, so that it takes none of the lobby's opening frames.
+    co_await Screen::Settled();
     const auto made = std::ranges::count_if(m_Items, [this](const auto& row) { return row && row != m_PlayerItem; });
     const int bots = participants - 1 - static_cast<int>(made);
     if (participants <= 0)
