@@ -359,9 +359,15 @@ TEST_F(TugMatchJourney, TheNextMatchStartedBesideALossInTheWinPopupTakesTapsUnde
     EXPECT_TRUE(TakesTaps("winBlockClose"));
     EXPECT_TRUE(Sees("tugMatchPlayerCount > 0/2")) << "the sides that the loss's panel took over are back";
     Snap("tug-match-next-match-after-a-loss.png");
-    Tap("tugMatchPlay");
-    UntilBoardReady(*this);
-    EXPECT_TRUE(Data().InGame());
+
+    // That match is lost on the same page too, and its panel closes the page as the first did.
+    Skip(4 * 3600 + 1);
+    Until("tugMatchLostByTime");
+    Wait(1);
+    Snap("tug-match-second-loss-on-one-page.png");
+    Tap("tugMatchLostByTimeTouch");
+    UntilGone("tugMatchLostByTime");
+    EXPECT_EQ(Data().FailCount(), 2);
 }
 
 TEST_F(TugMatchJourney, OfflineTheIconAndThePagesWaitAndTheRoundIsDecidedBackOnline)

@@ -213,9 +213,12 @@ void ShowLooks(
 
 Task<> TugMatchResultView::SubscribeTouchAction()
 {
+    // Each showing closes once: a panel shown again for the next match on the same page must close again.
+    m_IsInClosing = false;
     co_await Wait::Seconds(m_ShowTime);
     if (m_LockTouchClose)
         co_return;
+    m_TouchAction->OnClick.Unsubscribe(this);
     m_TouchAction->OnClick.Subscribe(this, [this] { Closing(); });
     m_TouchAction->SetInteractable(true);
 }

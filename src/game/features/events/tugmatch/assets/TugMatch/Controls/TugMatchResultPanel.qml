@@ -22,6 +22,8 @@ Item {
         Clip {
             name: "Show"; target: card; scale: [0.7, 1]; opacity: [0, 1]; duration: 320; easing.type: Easing.OutBack
             SoundSystemAnimatorComponent { eventName: "Lose" }
+            // Shown again on the same page, for the next match, it undoes its last hiding.
+            Keyframes { target: root; opacity: 1 }
             Keyframes { target: faces; opacity: [0, 0, 1]; shiftY: [40, 40, 0]; duration: 520; easing.type: Easing.OutBack }
             Keyframes { target: emblem; rotation: [0, -12, 10, 0]; scale: [1, 1.15, 1]; delay: 300; duration: 600 }
         }
