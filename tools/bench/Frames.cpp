@@ -145,7 +145,7 @@ void FrameRecorder::RunFrame(double seconds)
     m_Recorded += seconds;
     // What the input before it cost is the frame's too.
     auto costs = Engine::FrameCosts::Take();
-    if (m_Part.empty() || !moves)
+    if (m_Part.empty() || !(moves || RecordsStillFrames))
         return;
     m_Frames.push_back({.Index = static_cast<int>(m_Frames.size()),
         .At = m_Recorded,

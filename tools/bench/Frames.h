@@ -39,9 +39,12 @@ public:
     };
     const DrawingCheck& Checked() const { return m_Checked; }
 
+    /// Whether the frames in which nothing moves are recorded too, as in the figures of a single screen.
+    bool RecordsStillFrames = false;
+
     /// Frames are recorded only while a part is named; an empty name pauses the recording.
     void Record(std::string part);
-    const std::vector<Frame>& Frames() const { return m_Frames; }
+    const std::vector<Frame>& Recorded() const { return m_Frames; }
 
     double Longest() const;
     double Percentile(int percent) const;

@@ -403,7 +403,8 @@ void SynchronizeChangedModels(const fs::path& folder)
 /// The challenge's last day, whose first board is its tallest, with every slide of the board as its rows clear.
 void PlayChallengeBoard(const fs::path&)
 {
-    DrawingDriver game;
+    FrameRecorder game;
+    game.RecordsStillFrames = true;
     game.ShowsTutorials = false;
     game.AsksForName = false;
     game.AsksForNotifications = false;
@@ -416,7 +417,7 @@ void PlayChallengeBoard(const fs::path&)
     game.Tap("dwcPlay6");
     game.Tap("dwcGo");
     UntilBoardReady(game);
-    game.FrameTimes.clear();
+    game.Record("challenge board");
     // Only part of the board is in view, so a full hand can come: the magnet's revive clears it, as a player would.
     for (int revives = 0;; ++revives) {
         try {
@@ -430,14 +431,15 @@ void PlayChallengeBoard(const fs::path&)
         }
     }
 
-    std::ranges::sort(game.FrameTimes);
-    Print("challenge_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
+    Print("challenge_frame_p99_ms", game.Percentile(99) * 1000);
+    game.PrintSlowest(6);
 }
 
 /// The 99th percentile of the frames of opening the league's screen, expanding and collapsing its table and closing it.
 void UseLeagueScreen(const fs::path&)
 {
-    DrawingDriver game;
+    FrameRecorder game;
+    game.RecordsStillFrames = true;
     game.ShowsTutorials = false;
     game.AsksForName = false;
     game.AsksForNotifications = false;
@@ -445,7 +447,7 @@ void UseLeagueScreen(const fs::path&)
     GoToLobby(game);
     CloseDuePopups(game);
     game.Wait(1);
-    game.FrameTimes.clear();
+    game.Record("league screen");
     game.Tap("leaguesButton");
     game.Until([&] { return game.CanTap("leaguesClose"); });
     game.Drag({540, 1500}, {540, 1100});
@@ -456,20 +458,26 @@ void UseLeagueScreen(const fs::path&)
     game.UntilGone("leaguesScreen");
     game.Wait(0.5);
 
-    std::ranges::sort(game.FrameTimes);
-    Print("league_screen_frame_p99_ms", game.FrameTimes[game.FrameTimes.size() * 99 / 100] * 1000);
+    Print("league_screen_frame_p99_ms", game.Percentile(99) * 1000);
+    game.PrintSlowest(6);
 }
 
 /// The slowest frames of the picture collection: its screen coming in, a bought step, and a finished picture.
 void PlayPictureCollection(const fs::path&)
 {
-    DrawingDriver game;
+    FrameRecorder game;
+    game.RecordsStillFrames = true;
     game.ShowsTutorials = false;
     game.AsksForNotifications = false;
     StartInLobby(game, 13);
     CloseDuePopups(game);
     game.Option("ApplicationPointsAmount", "40");
-    const auto slowest = [&] { return std::ranges::max(game.FrameTimes) * 1000; };
+    const auto slowest = [&](const std::string& part) {
+        double longest = 0;
+        for (const auto& frame : game.Recorded())
+            longest = frame.Part == part ? std::max(longest, frame.Seconds) : longest;
+        return longest * 1000;
+    };
     const auto buy = [&](const char* zone) {
         game.Until([&] {
             const auto button = game.Find(zone);
@@ -480,29 +488,31 @@ void PlayPictureCollection(const fs::path&)
     };
 
     game.Frames(5);
-    game.FrameTimes.clear();
+    game.Record("collection open");
     game.Tap("pictureCollectionButton");
     game.Until("paperCutPicture");
     game.Wait(1);
-    Print("collection_open_frame_max_ms", slowest());
+    Print("collection_open_frame_max_ms", slowest("collection open"));
 
-    game.FrameTimes.clear();
+    game.Record("collection step");
     buy("buyMeadow");
-    Print("collection_step_frame_max_ms", slowest());
+    Print("collection_step_frame_max_ms", slowest("collection step"));
 
+    game.Record("");
     buy("buyMeadow");
     game.Tap("colour0");
     game.Tap("applyColour");
     game.Wait(1.5);
     for (const char* zone : {"buyHouse", "buyHouse", "buyRoof"})
         buy(zone);
-    game.FrameTimes.clear();
+    game.Record("collection complete");
     buy("buySun");
     game.Until("PaperCutRewardPopup", 20);
     game.Tap("paperCutRewardCollect");
     game.UntilGone("PaperCutRewardPopup");
     game.Wait(3);
-    Print("collection_complete_frame_max_ms", slowest());
+    Print("collection_complete_frame_max_ms", slowest("collection complete"));
+    game.PrintSlowest(6);
 }
 
 std::string RunStep(const char* step, const fs::path& folder)

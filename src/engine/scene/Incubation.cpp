@@ -7,11 +7,14 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
+
+#include <ranges>
 
 namespace Engine::Detail {
 
@@ -67,11 +70,20 @@ void Incubation::Run()
 {
     if (incubatingObjectCount() == 0)
         return;
-    const FrameCosts::Meter meter("incubate");
     // While the game loads, its frames wait for the work and nobody watches a motion: all of it goes at once.
     const int budget = SharesFrames() && !Screen::Current().IsHurried() ? BudgetMilliseconds : HurriedMilliseconds;
-    const auto declared = m_Life.Capture([this, budget] { incubateFor(budget); });
-    std::ranges::copy(declared, std::back_inserter(m_Declared));
+    QElapsedTimer timer;
+    timer.start();
+    // In slices of a millisecond, each counted under the template that Qt works on: it takes the newest first. One
+    // object that takes longer than the share is made whole all the same, and so is named.
+    for (qint64 left = budget; left > 0 && incubatingObjectCount() > 0; left = budget - timer.elapsed()) {
+        const auto newest = std::ranges::find_if(
+            m_Making | std::views::reverse, [](const auto& making) { return making.second->isLoading(); });
+        const FrameCosts::Meter meter("incubate", newest == m_Making.rend() ? std::string() : newest->first);
+        const auto declared =
+            m_Life.Capture([this, left] { incubateFor(static_cast<int>(std::min<qint64>(left, 1))); });
+        std::ranges::copy(declared, std::back_inserter(m_Declared));
+    }
 }
 
 bool Incubation::SharesFrames() const
@@ -87,6 +99,9 @@ Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent, 
         compiled.creationContext() ? compiled.creationContext() : Stage::Current().Qml().rootContext();
 
     Instance instance(Stage::Current().HolderFor(parent).size());
+    m_Making.emplace_back(source.Key().empty() ? "(inline)" : source.Key(), &instance);
+    const ScopeGuard forget(
+        [this, &instance] { std::erase_if(m_Making, [&](const auto& making) { return making.second == &instance; }); });
     compiled.create(instance, context);
     // Where nothing is spread over frames, the items are whole at once, and the caller goes on in this frame.
     if (atOnce || !SharesFrames() || Screen::Current().IsHurried()) {

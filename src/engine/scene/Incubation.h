@@ -5,6 +5,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <QQmlIncubationController>
+#include <QQmlIncubator>
 
 #include <deque>
 #include <map>
@@ -72,6 +73,8 @@ private:
     Lifecycle& m_Life;
     std::map<std::string, Stock> m_Prepared;
     std::optional<bool> m_SharesFrames;
+    /// What is being made, oldest first, by its template's key.
+    std::vector<std::pair<std::string, const QQmlIncubator*>> m_Making;
     /// Declared while being made, and not yet claimed by the instance they belong to.
     Lifecycle::Components m_Declared;
 };
