@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <ranges>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -321,29 +323,51 @@ void Lifecycle::DestroyNow(const SceneObject& object)
         return;
     }
 
+    // Each instance inside goes on its own, the innermost first, so that a screen of many instances is deleted over
+    // several frames; the items of one instance go together, from its top, as their bindings read one another.
+    std::vector<Burial> burials;
+    std::unordered_map<const QObject*, std::size_t> burialOf;
+    for (const auto& item : items) {
+        const Node* node = Node::Find(item);
+        std::size_t index = 0;
+        if (burials.empty() || (node && node->Source)) {
+            index = burials.size();
+            burials.push_back({.Frame = Time::FrameCount()});
+        } else if (const auto above = burialOf.find(item->parentItem()); above != burialOf.end()) {
+            index = above->second;
+        }
+        burialOf[item.data()] = index;
+        burials[index].Objects.emplace_back(item.data());
+        if (node && node->Injector)
+            burials[index].Containers.push_back(node->Injector);
+    }
+    for (const auto& component : components) {
+        const auto owner = component ? burialOf.find(component->parent()) : burialOf.end();
+        burials[owner == burialOf.end() ? 0 : owner->second].Objects.emplace_back(component.data());
+    }
+
     // Handles to the items and components read as empty at once, as if they were gone; their bindings stay as they
-    // are until the whole goes, from the top, as it would have gone now.
+    // are until their instance goes.
     for (const auto& item : items) {
         if (Node* node = Node::Find(item))
             node->Item = nullptr;
     }
-    Burial burial{
-        .Objects = {items.begin(), items.end()}, .Containers = std::move(containers), .Frame = Time::FrameCount()};
-    burial.Objects.insert(burial.Objects.end(), components.begin(), components.end());
-    for (const auto& object : burial.Objects)
-        burial.Keys.push_back(object.data());
-    Detail::Bury(burial.Keys);
     QQuickItem* root = items.front();
     root->setParent(m_Graveyard);
     root->setParentItem(m_Graveyard);
-    m_Buried.push_back(std::move(burial));
+    for (Burial& burial : burials | std::views::reverse) {
+        for (const auto& object : burial.Objects)
+            burial.Keys.push_back(object.data());
+        Detail::Bury(burial.Keys);
+        m_Buried.push_back(std::move(burial));
+    }
 }
 
 bool Lifecycle::DeleteBuried(int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
-    // A whole object at a time, and at least one a frame, of those that earlier frames buried.
+    // An instance at a time, and at least one a frame, of those that earlier frames buried.
     while (!m_Buried.empty()
         && (milliseconds < 0 || (m_Buried.front().Frame < Time::FrameCount() && timer.elapsed() < milliseconds))) {
         Burial burial = std::move(m_Buried.front());

@@ -55,8 +55,8 @@ public:
     void SetGraveyard(QQuickItem* graveyard) { m_Graveyard = graveyard; }
     bool HasGraveyard() const { return m_Graveyard != nullptr; }
     bool HasBuried() const { return !m_Buried.empty(); }
-    /// Deletes what was buried, oldest first, for as long as `milliseconds` of real time; all of it where that is
-    /// negative. Returns whether any is left.
+    /// Deletes what was buried, oldest first and an instance at a time, the innermost of an object first, for as long
+    /// as `milliseconds` of real time; all of it where that is negative. Returns whether any is left.
     bool DeleteBuried(int milliseconds);
 
     /// Whether objects were added, removed, shown, hidden or moved since the last call.
@@ -79,8 +79,8 @@ private:
     Components m_Updating;
     std::vector<SceneObject> m_Doomed;
 
-    /// The items and components of one destroyed object, its root first, and the containers that they were injected
-    /// from.
+    /// The items and components of one instance in a destroyed object, its root first, and the containers that they
+    /// were injected from.
     struct Burial {
         std::vector<QPointer<QObject>> Objects;
         std::vector<const QObject*> Keys;

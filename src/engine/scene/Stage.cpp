@@ -45,8 +45,9 @@ constexpr std::size_t ScriptGarbageAtRest = 512 << 10;
 
 /// Long enough after a screen is replaced for what the old one held to be freed, deferred deletions included.
 constexpr long long FramesUntilMemoryFreed = 30;
-/// Of each frame, for deleting the items of what earlier frames destroyed, while frames are shared.
-constexpr int DeletionMilliseconds = 3;
+/// Of each frame, for deleting the items of what earlier frames destroyed, while frames are shared: an instance at a
+/// time, so a larger share would add to many frames what a whole screen's deletion took from one.
+constexpr int DeletionMilliseconds = 1;
 
 const QQmlPrivate::AOTCompiledFunction NoNativeCode[] = {{0, QMetaType::fromType<void>(), {}, nullptr}};
 

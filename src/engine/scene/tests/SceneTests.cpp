@@ -132,6 +132,39 @@ TEST_F(SceneLayerTest, WhereFramesAreSharedTheItemsOfWhatIsDestroyedAreDeletedOn
     Frames();
 }
 
+TEST_F(SceneLayerTest, WhereFramesAreSharedTheInstancesInADestroyedObjectAreDeletedInnermostFirst)
+{
+    // Each row reads its list, and the list its rows, as a screen's items do.
+    AddTemplate("Row", R"(Item {
+        width: parent.width; height: 10
+        Item { objectName: "cell"; width: parent.parent.width / 2; height: parent.height; Probe { mark: "row" } }
+    })");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const SceneObject screen =
+        Show(R"(Item { width: 300; Column { objectName: "list"; width: parent.width; height: childrenRect.height } })");
+    std::vector<std::string> deleted;
+    const auto note = [&](const SceneObject& object, std::string name) {
+        QObject::connect(object.Item(), &QObject::destroyed, [&deleted, name] { deleted.push_back(name); });
+    };
+    note(screen, "screen");
+    for (int row = 0; row < 30; ++row) {
+        const SceneObject made = Instantiate("Row", screen.Find("list"));
+        note(made, "row");
+        note(made.Find("cell"), "cell");
+    }
+    Frames();
+    m_Diary.Take();
+
+    screen.Destroy();
+    Frames();
+    EXPECT_EQ(std::ranges::count(m_Diary.Take(), "row destroy"), 30) << "all end at once";
+    Until([&] { return !deleted.empty() && deleted.back() == "screen"; });
+    EXPECT_EQ(std::ranges::count(deleted, "row"), 30);
+    EXPECT_EQ(std::ranges::count(deleted, "cell"), 30);
+    EXPECT_EQ(deleted.front(), "row") << "an instance goes whole, from its top";
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
+}
+
 TEST_F(SceneLayerTest, ABorrowedObjectThatAGuardHandsBackOutlivesItsBorrower)
 {
     const SceneObject home = Show(R"(Item {
