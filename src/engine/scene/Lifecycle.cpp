@@ -45,12 +45,6 @@ QQuickItem* DeclaringItem(const Component& component)
     return nullptr;
 }
 
-Lifecycle::Components ComponentsOn(const SceneObject& object)
-{
-    const Node* node = Node::Find(object);
-    return node ? Lifecycle::Components(node->Components.begin(), node->Components.end()) : Lifecycle::Components();
-}
-
 void CollectBelow(
     QQuickItem& item, Lifecycle::Components& components, std::vector<QPointer<QQuickItem>>* items = nullptr)
 {
@@ -62,19 +56,27 @@ void CollectBelow(
         CollectBelow(*child, components, items);
 }
 
-void EndDownToGuests(const SceneObject& object, Lifecycle::Components& ended, std::vector<SceneObject>& guests)
+/// Walks the items themselves: a handle to each would give every item of a screen a node of its own on its way out.
+void EndDownToGuests(QQuickItem& item, Lifecycle::Components& ended, std::vector<SceneObject>& guests)
 {
-    for (const auto& component : ComponentsOn(object)) {
-        if (component) {
-            Lifecycle::End(*component);
-            ended.push_back(component);
+    if (const Node* node = Node::Find(&item)) {
+        for (const auto& component : Lifecycle::Components(node->Components.begin(), node->Components.end())) {
+            if (component) {
+                Lifecycle::End(*component);
+                ended.push_back(component);
+            }
         }
     }
-    for (const SceneObject& child : object.Children()) {
-        if (child && Node::Find(child)->IsGuest)
-            guests.push_back(child);
-        else if (child)
-            EndDownToGuests(child, ended, guests);
+    // What the components' last steps delete goes meanwhile.
+    const auto children = item.childItems();
+    const std::vector<QPointer<QQuickItem>> kept(children.begin(), children.end());
+    for (const auto& child : kept) {
+        if (!child)
+            continue;
+        if (const Node* node = Node::Find(child); node && node->IsGuest)
+            guests.emplace_back(child.data());
+        else
+            EndDownToGuests(*child, ended, guests);
     }
 }
 
@@ -310,6 +312,7 @@ void Lifecycle::DestroyNow(const SceneObject& object)
     // Qt deletes by ownership, which differs from the hierarchy where a template redirects its children.
     std::vector<QPointer<QQuickItem>> items;
     std::vector<std::shared_ptr<Container>> containers;
+    components.clear();
     CollectBelow(*object.Item(), components, &items);
     for (const auto& item : items) {
         if (const Node* node = Node::Find(item); node && node->Injector)
@@ -385,7 +388,7 @@ void Lifecycle::EndBelow(const SceneObject& object)
 {
     Components ended;
     std::vector<SceneObject> guests;
-    EndDownToGuests(object, ended, guests);
+    EndDownToGuests(*object.Item(), ended, guests);
 
     // Only now do their flows go, since the guards may still use any of the objects.
     for (const auto& component : ended) {
