@@ -519,6 +519,7 @@ Task<> PaperCutApplicationLoader::LoadCurrentApplication()
         ShowLoadError();
         co_return;
     }
+    co_await PrepareParts(*description);
     m_LoadingView.SetActive(false);
     m_DefaultView.SetActive(true);
     m_LoadErrorView.SetActive(false);
@@ -540,6 +541,25 @@ Task<> PaperCutApplicationLoader::LoadCurrentApplication()
         if (m_TutorialStarter)
             m_TutorialStarter.SetActive(true);
     }
+}
+
+Task<> PaperCutApplicationLoader::PrepareParts(PaperCutApplicationDescription description)
+{
+    // The picture, its zones and their pieces are made ahead, a share of each frame, so that the frame that shows the
+    // picture only brings them to life; the templates that the zones and pieces come from are read off prototypes.
+    co_await PreparePrototype(m_PictureTemplate);
+    const SceneTemplate zone = m_PictureTemplate.Prototype().Require<PaperCutApplicationZonesManager>()->ZoneTemplate();
+    co_await Prepare(m_PictureTemplate, 1);
+    if (!zone)
+        co_return;
+    co_await PreparePrototype(zone);
+    co_await Prepare(zone, static_cast<int>(description.Zones.size()));
+    const SceneTemplate piece = zone.Prototype().Require<PaperCutApplicationZoneView>()->PieceTemplate();
+    int pieces = 0;
+    for (const auto& each : description.Zones)
+        pieces += static_cast<int>(each.Pieces.size());
+    if (piece)
+        co_await Prepare(piece, pieces);
 }
 
 Task<bool> PaperCutApplicationLoader::DownloadResources(std::string path)

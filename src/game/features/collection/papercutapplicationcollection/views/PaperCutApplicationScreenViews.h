@@ -39,6 +39,8 @@ public:
     Event<> OnReadyToDelete;
     Event<> OnReadyToGetExtraPoints;
 
+    const SceneTemplate& ZoneTemplate() const { return m_ZoneTemplate; }
+
     void Construct(IPaperCutApplicationCollectionService& collection, IPaperCutApplicationCollectionUserService& user,
         IPaperCutApplicationCollectionSystem& system, Kestrel::Platform::PopupManager::IPopupManager& popups,
         Kestrel::Platform::SoundSystem::ISoundSystem& sounds, IPaperCutApplicationExtraPointsOffer& offer)
@@ -146,6 +148,8 @@ private:
     void OnDestroy() override;
     Task<> LoadCurrentApplication();
     Task<bool> DownloadResources(std::string path);
+    /// Has the picture, its zones and their pieces made ahead.
+    Task<> PrepareParts(PaperCutApplicationDescription description);
     Task<bool> WaitForInternetConnection();
     Task<> UpdateDownloadingPercents(std::string path, std::shared_ptr<bool> done);
     void AppliqueButtonsStateChanged(bool isButtonsEnabled);

@@ -153,6 +153,8 @@ class PaperCutApplicationZoneView : public Component {
     OPTIONAL_FIELD(Ref<PaperCutApplicationBuyPanel>, buyPanel, m_BuyPanel)
 
 public:
+    const SceneTemplate& PieceTemplate() const { return m_PieceTemplate; }
+
     Event<PaperCutApplicationZoneView*, std::optional<PaperCutApplicationStateInfo>> OnZoneUpgraded;
     Event<PaperCutApplicationZoneView*, PaperCutApplicationStateInfo> OnZoneStartUpgrading;
     Event<PaperCutApplicationZoneView*, PaperCutApplicationStateInfo> OnZoneUpgradeFailed;
