@@ -104,13 +104,19 @@ protected:
         WinLevel(*this);
         UntilMatchBlock();
         Until("tugMatchStart");
+        StartFromThePage();
+        Until("tugMatchPlay");
+    }
+
+    /// Start on the start page: the search, then the bracket, from which a touch goes on to the match.
+    void StartFromThePage()
+    {
         Tap("tugMatchStart");
         Until("tugMatchSearch");
         Until("tugMatchBracketView");
         UntilGone("tugMatchSearch");
         Wait(1);
         Tap("tugMatchTableTouch");
-        Until("tugMatchPlay");
     }
 
     /// Wins the levels of the first round offline, where the match cannot decide it, and goes to the lobby.
@@ -239,11 +245,7 @@ TEST_F(TugMatchJourney, TheBotWinsByItsClockAndTheTimeRunningOutInTheLobbyLosesO
     Skip(1801);
     Until("tugMatchIconReady");
     Tap("TugMatchIcon");
-    Tap("tugMatchStart");
-    Until("tugMatchBracketView");
-    UntilGone("tugMatchSearch");
-    Wait(1);
-    Tap("tugMatchTableTouch");
+    StartFromThePage();
     Until("tugMatchPlay");
     Tap("close");
     UntilGone("TugMatchPopup");
@@ -269,11 +271,7 @@ TEST_F(TugMatchJourney, TheTutorialRunsOnTheFirstProgressPageAndEndsOnPlay)
         return Sees("tugMatchStart");
     });
     EXPECT_EQ(StartPageOpened().at(" popup_game_place"), "EnterLobby");
-    Tap("tugMatchStart");
-    Until("tugMatchBracketView");
-    UntilGone("tugMatchSearch");
-    Wait(1);
-    Tap("tugMatchTableTouch");
+    StartFromThePage();
     UntilTutorialStage(*this, "TugMatch", "Progress");
     EXPECT_TRUE(FollowTutorial(*this));
     UntilBoardReady(*this);
@@ -290,11 +288,7 @@ TEST_F(TugMatchJourney, AMatchThatRunsOutOfTimeUnderTheTutorialEndsItAndLeavesTh
             Tap("close");
         return Sees("tugMatchStart");
     });
-    Tap("tugMatchStart");
-    Until("tugMatchBracketView");
-    UntilGone("tugMatchSearch");
-    Wait(1);
-    Tap("tugMatchTableTouch");
+    StartFromThePage();
     UntilTutorialStage(*this, "TugMatch", "Progress");
 
     Skip(4 * 3600 + 1);
@@ -347,11 +341,7 @@ TEST_F(TugMatchJourney, TheNextMatchStartedBesideALossInTheWinPopupTakesTapsUnde
     EXPECT_TRUE(TakesTaps("winBlockClose")) << "the start page can be declined";
     Snap("tug-match-start-after-a-loss.png");
 
-    Tap("tugMatchStart");
-    Until("tugMatchBracketView");
-    UntilGone("tugMatchSearch");
-    Wait(1);
-    Tap("tugMatchTableTouch");
+    StartFromThePage();
     Until("tugMatchPlay");
     Wait(1);
     ASSERT_TRUE(Resolve<ITutorialSystem>().HasTutorial());
