@@ -1,6 +1,7 @@
 #include "Common.h"
 
 #include "engine/core/Core.h"
+#include "engine/scene/FrameCosts.h"
 
 #include <QProcess>
 
@@ -19,7 +20,8 @@ void Print(std::string_view name, double value)
 
 double ProcessorSeconds()
 {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    // Rasters made on threads beside the frames are not the frames' time, but what a frame waits for them is.
+    return Engine::FrameCosts::ProcessorSeconds();
 }
 
 double PeakResidentMegabytes()

@@ -12,7 +12,7 @@ namespace Testing {
 /// A `name value` line.
 void Print(std::string_view name, double value);
 
-/// Of the whole process, all its threads.
+/// Of the whole process, all its threads but those that make rasters beside the frames (see FrameCosts.h).
 double ProcessorSeconds();
 /// The most resident memory of the process so far.
 double PeakResidentMegabytes();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,26 @@ void Keep(bool keep);
 /// inside it, which count on their own.
 std::vector<Cost> Take();
 
+/// The processor time of the frames' own thread of work: the process's, less that of the threads that work beside the
+/// frames, plus the real time that the frames waited for those. What one frame spends is the difference of two reads.
+double ProcessorSeconds();
+
+/// Counts the calling thread as one that works beside the frames: its time is not theirs.
+void WorksBeside();
+
+/// Counts the real time of its scope as the frames' own: they are waiting for a thread that works beside them. On such
+/// a thread itself it counts nothing.
+class Waiting {
+public:
+    Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting();
+
+private:
+    double m_Started;
+};
+
 /// Counts the processor time of its scope as `what` and `detail`.
 class Meter {
 public:
@@ -32,8 +51,8 @@ private:
     std::string m_What;
     bool m_IsCounted;
     Meter* m_Outer = nullptr;
-    std::clock_t m_Started = 0;
-    std::clock_t m_Inner = 0;
+    double m_Started = 0;
+    double m_Inner = 0;
 };
 
 } // namespace Engine::FrameCosts

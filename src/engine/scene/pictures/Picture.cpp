@@ -46,6 +46,56 @@ QPainterPath FilledPart(const QRectF& whole, Picture::FillMethod method, qreal a
     return part;
 }
 
+/// `whole` cut in nine slices and stretched to `pixels`, its edges `edge` pixels wide.
+QImage Sliced(const QImage& whole, QSize pixels, int edge)
+{
+    if (whole.isNull() || whole.size() == pixels)
+        return whole;
+
+    // The source keeps a middle of at least one pixel to stretch.
+    const int edgeX = std::min(edge, (whole.width() - 1) / 2);
+    const int edgeY = std::min(edge, (whole.height() - 1) / 2);
+    const auto fromX = Cuts(whole.width(), edgeX);
+    const auto fromY = Cuts(whole.height(), edgeY);
+    const auto toX = Cuts(pixels.width(), edgeX);
+    const auto toY = Cuts(pixels.height(), edgeY);
+    const auto slice = [](const auto& xs, const auto& ys, size_t column, size_t row) {
+        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+    };
+
+    QImage image(pixels, whole.format());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            if (const QRect target = slice(toX, toY, column, row); !target.isEmpty())
+                painter.drawImage(target, whole, slice(fromX, fromY, column, row));
+        }
+    }
+    painter.end();
+    return image;
+}
+
+/// Only the filled part, with its corners rounded by `radius` pixels.
+QImage Masked(const QImage& image, Picture::FillMethod method, float amount, qreal radius)
+{
+    QPainterPath mask = FilledPart(image.rect(), method, amount);
+    if (radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(image.rect(), radius, radius);
+        mask = amount < 1 ? mask & rounded : rounded;
+    }
+
+    QImage masked(image.size(), image.format());
+    masked.fill(Qt::transparent);
+    QPainter painter(&masked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(mask, QBrush(image));
+    painter.end();
+    return masked;
+}
+
 } // namespace
 
 Picture::Picture(QQuickItem* parent) : RasterItem(parent)
@@ -153,7 +203,7 @@ void Picture::Measure()
     setImplicitSize(std::max(natural.width(), 0.), std::max(natural.height(), 0.));
 }
 
-RasterItem::Raster Picture::Rasterise(qreal scale)
+RasterItem::Plan Picture::PlanRaster(qreal scale)
 {
     if (m_AreElementsStale)
         DrawElements();
@@ -166,102 +216,73 @@ RasterItem::Raster Picture::Rasterise(qreal scale)
         area.setWidth(GrownEnds() + (width() - GrownEnds()) * m_FillAmount);
     }
 
-    QImage image;
+    PictureProvider::Request request;
+    // What is done to the picture once it is there.
+    std::function<QImage(QImage)> finish;
     if (m_Border > 0) {
-        image = Sliced(Pixels(area.size(), scale), scale);
+        const QSize pixels = Pixels(area.size(), scale);
+        const QSize whole = Pixels(PictureProvider::NaturalSize(m_Source), scale);
+        request = IsPassing() ? PictureProvider::Request{SlicedSource(whole)} : Ask(whole);
+        if (!IsPassing())
+            m_Passing = {};
+        finish = [pixels, edge = qRound(m_Border * scale)](QImage image) { return Sliced(image, pixels, edge); };
     } else if (m_Fit == Stretch) {
-        image = Image(Pixels(area.size(), scale));
+        request = Ask(Pixels(area.size(), scale));
     } else if (const QSizeF natural = PictureProvider::NaturalSize(m_Source); natural.isEmpty()) {
         return {};
     } else if (m_Fit == Contain) {
         const QPointF centre = area.center();
         area.setSize(natural.scaled(area.size(), Qt::KeepAspectRatio));
         area.moveCenter(centre);
-        image = Image(Pixels(area.size(), scale));
+        request = Ask(Pixels(area.size(), scale));
     } else {
         // Only what is shown is drawn.
         const QRect whole(QPoint(), Pixels(natural.scaled(area.size(), Qt::KeepAspectRatioByExpanding), scale));
         QRect shown(QPoint(), Pixels(area.size(), scale));
         shown.moveCenter(whole.center());
-        image = Image(whole.size(), shown & whole);
+        request = Ask(whole.size(), shown & whole);
     }
 
     const bool isPartlyFilled = m_FillAmount < 1 && m_FillMethod != Grow;
-    if (!image.isNull() && (isPartlyFilled || m_Radius > 0))
-        image = Masked(image, scale);
-    return {image, area};
+    if (isPartlyFilled || m_Radius > 0) {
+        finish = [finish = std::move(finish), method = m_FillMethod, amount = m_FillAmount, radius = m_Radius * scale](
+                     QImage image) {
+            image = finish ? finish(std::move(image)) : std::move(image);
+            return image.isNull() ? image : Masked(image, method, amount, radius);
+        };
+    }
+    if (!request.Make && !finish)
+        return {area, request.Image};
+
+    // What the picture's cache hands out is kept by it, once it is made.
+    auto made = std::make_shared<QImage>();
+    return {area, {},
+        [made, known = request.Image, make = std::move(request.Make), finish = std::move(finish)] {
+            *made = make ? make() : known;
+            return finish ? finish(*made) : *made;
+        },
+        [made, keep = std::move(request.Keep)] {
+            if (keep)
+                keep(*made);
+        }};
 }
 
-QImage Picture::Image(QSize pixels, QRect part) const
+PictureProvider::Request Picture::Ask(QSize pixels, QRect part) const
 {
-    return PictureProvider::Get(m_Source, pixels, {m_Color, m_IsGrey},
+    return PictureProvider::Ask(m_Source, pixels, {m_Color, m_IsGrey},
         IsPassing() ? PictureProvider::Keep::No : PictureProvider::Keep::Yes, part);
 }
 
 QImage Picture::SlicedSource(QSize pixels) const
 {
-    if (!IsPassing()) {
-        m_Passing = {};
-        return Image(pixels);
-    }
     // The same for every amount of a bar that fills, whose rasters pass frame after frame: made once, not at each.
     const Passing key{m_Source, pixels, m_Color.rgba(), m_IsGrey, {}};
     if (m_Passing.Source != key.Source || m_Passing.Pixels != key.Pixels || m_Passing.Color != key.Color
         || m_Passing.IsGrey != key.IsGrey || m_Passing.Image.isNull()) {
         m_Passing = key;
-        m_Passing.Image = Image(pixels);
+        m_Passing.Image = PictureProvider::Get(m_Source, pixels, {m_Color, m_IsGrey}, PictureProvider::Keep::No);
     }
     return m_Passing.Image;
-}
-
-QImage Picture::Sliced(QSize pixels, qreal scale) const
-{
-    const QImage whole = SlicedSource(Pixels(PictureProvider::NaturalSize(m_Source), scale));
-    if (whole.isNull() || whole.size() == pixels)
-        return whole;
-
-    // The source keeps a middle of at least one pixel to stretch.
-    const int edge = qRound(m_Border * scale);
-    const int edgeX = std::min(edge, (whole.width() - 1) / 2);
-    const int edgeY = std::min(edge, (whole.height() - 1) / 2);
-    const auto fromX = Cuts(whole.width(), edgeX);
-    const auto fromY = Cuts(whole.height(), edgeY);
-    const auto toX = Cuts(pixels.width(), edgeX);
-    const auto toY = Cuts(pixels.height(), edgeY);
-    const auto slice = [](const auto& xs, const auto& ys, size_t column, size_t row) {
-        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
-    };
-
-    QImage image(pixels, whole.format());
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (size_t row = 0; row < 3; ++row) {
-        for (size_t column = 0; column < 3; ++column) {
-            if (const QRect target = slice(toX, toY, column, row); !target.isEmpty())
-                painter.drawImage(target, whole, slice(fromX, fromY, column, row));
-        }
-    }
-    painter.end();
-    return image;
-}
-
-QImage Picture::Masked(const QImage& image, qreal scale) const
-{
-    QPainterPath mask = FilledPart(image.rect(), m_FillMethod, m_FillAmount);
-    if (m_Radius > 0) {
-        QPainterPath rounded;
-        rounded.addRoundedRect(image.rect(), m_Radius * scale, m_Radius * scale);
-        mask = m_FillAmount < 1 ? mask & rounded : rounded;
-    }
-
-    QImage masked(image.size(), image.format());
-    masked.fill(Qt::transparent);
-    QPainter painter(&masked);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(mask, QBrush(image));
-    painter.end();
-    return masked;
 }
 
 } // namespace Engine

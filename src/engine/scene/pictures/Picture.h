@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/pictures/PictureProvider.h"
 #include "engine/scene/pictures/RasterItem.h"
 
 #include <QColor>
@@ -74,7 +75,7 @@ signals:
     void lookChanged();
 
 protected:
-    Raster Rasterise(qreal scale) override;
+    Plan PlanRaster(qreal scale) override;
     void componentComplete() override;
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -82,10 +83,8 @@ protected:
 private:
     void Measure();
     void DrawElements();
-    QImage Image(QSize pixels, QRect part = {}) const;
+    PictureProvider::Request Ask(QSize pixels, QRect part = {}) const;
     QImage SlicedSource(QSize pixels) const;
-    QImage Sliced(QSize pixels, qreal scale) const;
-    QImage Masked(const QImage& image, qreal scale) const;
 
     QString m_Source;
     QColor m_Color = Qt::white;

@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/pictures/Fonts.h"
 #include "engine/scene/pictures/RasterFiles.h"
+#include "engine/scene/pictures/RasterJobs.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -14,6 +15,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace Engine::PictureProvider {
@@ -261,14 +265,14 @@ struct FileKey {
 };
 
 template <typename Make>
-QImage ThroughFile(const FileKey& key, Make make)
+QImage ThroughFile(const FileKey& key, Make make, const RasterFiles::Places& places = RasterFiles::PlacesNow())
 {
     if (key.Stamp.isEmpty())
         return make();
-    if (QImage kept = RasterFiles::Read(key.Identity, key.Stamp); !kept.isNull())
+    if (QImage kept = RasterFiles::Read(places, key.Identity, key.Stamp); !kept.isNull())
         return kept;
     QImage image = make();
-    RasterFiles::Write(key.Identity, key.Stamp, image);
+    RasterFiles::Write(places, key.Identity, key.Stamp, image);
     return image;
 }
 
@@ -290,29 +294,71 @@ QImage Bitmap(const QString& source)
     });
 }
 
-QImage Drawn(const QString& source, QSize pixels, const QRect& part)
+/// `document` is the source itself where it is inline, else the path of its file. Into `image` from its top line on,
+/// which shows `part`; false when the document can't be read.
+bool DrawInto(QImage& image, const QString& document, QSize pixels, const QRect& part)
 {
     QSvgRenderer renderer;
-    if (!Load(renderer, source))
-        return {};
-    QImage image = Blank(part.size());
+    if (!(IsInline(document) ? renderer.load(document.toUtf8()) : renderer.load(document)))
+        return false;
     QPainter painter(&image);
     painter.translate(-part.topLeft());
     renderer.render(&painter, QRectF(QPointF(), pixels));
     painter.end();
+    return true;
+}
+
+/// A drawing this large, such as a background or the sunbeams behind a prize, is drawn in bands beside each other where
+/// it is made beside the frames, each band the lines of one paint of the whole. A frame that draws one itself does not
+/// wait for other threads, which on a busy machine takes longer.
+constexpr qsizetype BandedPixels = 256 * 256;
+constexpr int Bands = 3;
+
+QImage Drawn(const QString& document, QSize pixels, const QRect& part)
+{
+    QImage image = Blank(part.size());
+    if (static_cast<qsizetype>(part.width()) * part.height() < BandedPixels || !RasterJobs::IsBeside()) {
+        if (!DrawInto(image, document, pixels, part))
+            return {};
+        return image;
+    }
+    // Each band paints into the lines of the image that are its own, through an image that shares their memory.
+    const int band = (part.height() + Bands - 1) / Bands;
+    std::array<bool, Bands> isDrawn{};
+    const auto drawBand = [&](int index) {
+        const int top = index * band;
+        const int lines = std::min(band, part.height() - top);
+        if (lines <= 0) {
+            isDrawn[index] = true;
+            return;
+        }
+        QImage mine(image.scanLine(top), image.width(), lines, image.bytesPerLine(), image.format());
+        isDrawn[index] = DrawInto(mine, document, pixels, part.adjusted(0, top, 0, 0));
+    };
+    std::vector<std::shared_ptr<RasterJobs::Job>> others;
+    for (int index = 1; index < Bands; ++index)
+        others.push_back(RasterJobs::Start([&drawBand, index] { drawBand(index); }));
+    drawBand(0);
+    for (const auto& other : others)
+        other->Finish();
+    if (!std::ranges::all_of(isDrawn, std::identity()))
+        return {};
     return image;
 }
 
-QImage Draw(const QString& source, QSize pixels, const QRect& part)
+/// How a picture is drawn at a size: what only this thread may read, read now, and then the drawing from that alone.
+std::function<QImage()> DrawingOf(const QString& source, QSize pixels, const QRect& part)
 {
     if (!IsVector(source)) {
-        const QImage bitmap = Bitmap(source);
-        if (bitmap.isNull())
-            return bitmap;
-        const QImage scaled = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return part.size() == pixels ? scaled : scaled.copy(part);
+        return [bitmap = Bitmap(source), pixels, part] {
+            if (bitmap.isNull())
+                return bitmap;
+            const QImage scaled = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return part.size() == pixels ? scaled : scaled.copy(part);
+        };
     }
-    return Drawn(source, pixels, part);
+    return
+        [document = IsInline(source) ? source : PathOf(source), pixels, part] { return Drawn(document, pixels, part); };
 }
 
 QImage Tinted(QImage image, const Tint& tint)
@@ -380,7 +426,7 @@ QSizeF NaturalSize(const QString& source)
     return size;
 }
 
-QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRect part)
+Request Ask(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRect part)
 {
     if (pixels.isEmpty())
         return {};
@@ -390,17 +436,53 @@ QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRe
         return {};
     // The whole picture is kept under no part, so that those who show it whole share it.
     const QRect kept = part == QRect(QPoint(), pixels) ? QRect() : part;
-    const auto plain = [&] {
-        return Cached({source, pixels, kept}, keep, [&] {
-            return ThroughFile(FileKeyOf(source, pixels, part, {}, keep), [&] { return Draw(source, pixels, part); });
-        });
+    const Key plainKey{source, pixels, kept};
+    const bool isTinted = tint.Color.rgba() != 0xffffffff || tint.IsGrey;
+    const Key key = isTinted ? Key{source, pixels, kept, tint.Color.rgba(), tint.IsGrey} : plainKey;
+    if (const QImage* known = Images().Find(key))
+        return {*known};
+
+    // Failures are not remembered: a file that is missing now may be downloaded later. A picture that is only passing
+    // through, such as a frame of an animation, is made without being kept. A tinted picture read from its file needs
+    // no plain one.
+    const QImage* knownPlain = isTinted ? Images().Find(plainKey) : nullptr;
+    auto plain = std::make_shared<QImage>(knownPlain ? *knownPlain : QImage());
+    const bool isPlainKnown = knownPlain != nullptr;
+    auto make = [plain, isPlainKnown, isTinted, tint, places = RasterFiles::PlacesNow(),
+                    drawing = isPlainKnown ? std::function<QImage()>() : DrawingOf(source, pixels, part),
+                    fileKey = FileKeyOf(source, pixels, part, tint, keep),
+                    plainFileKey = FileKeyOf(source, pixels, part, {}, keep)] {
+        const auto drawPlain = [&] { return ThroughFile(plainFileKey, drawing, places); };
+        if (!isTinted)
+            return ThroughFile(fileKey, drawPlain, places);
+        return ThroughFile(
+            fileKey,
+            [&] {
+                if (!isPlainKnown)
+                    *plain = drawPlain();
+                return Tinted(*plain, tint);
+            },
+            places);
     };
-    if (tint.Color.rgba() == 0xffffffff && !tint.IsGrey)
-        return plain();
-    // A tinted picture read from its file needs no plain one.
-    return Cached({source, pixels, kept, tint.Color.rgba(), tint.IsGrey}, keep, [&] {
-        return ThroughFile(FileKeyOf(source, pixels, part, tint, keep), [&] { return Tinted(plain(), tint); });
-    });
+    auto keepIt = [plain, isPlainKnown, isTinted, key, plainKey, keep](const QImage& image) {
+        if (keep != Keep::Yes)
+            return;
+        if (isTinted && !isPlainKnown && !plain->isNull())
+            Images().Add(plainKey, *plain);
+        if (!image.isNull())
+            Images().Add(key, image);
+    };
+    return {{}, std::move(make), std::move(keepIt)};
+}
+
+QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRect part)
+{
+    Request request = Ask(source, pixels, tint, keep, part);
+    if (!request.Make)
+        return request.Image;
+    const QImage image = request.Make();
+    request.Keep(image);
+    return image;
 }
 
 qsizetype UnusedBytes()

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 // Turns picture sources into images, once for each size and tint. A source is one of
 //   "Kit/Icons/Coin"    an asset key; ".svg" and ".png" may be left out
 //   "emoji:🍓"          a glyph of the colour emoji font
@@ -27,6 +29,15 @@ enum class Keep { Yes, No };
 // who asks for a picture that is still shown gets that same image; of the pictures that nothing shows, only the most
 // recently used few are kept. Large rasters of picture files are kept on disk as well, for the next run.
 QImage Get(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep = Keep::Yes, QRect part = {});
+
+// What `Get` would hand out, in two steps: either the image that is known already, or a way to `Make` it that touches
+// nothing but its own copies, so that it may run on any thread, and then to `Keep` it, on this one, as `Get` keeps it.
+struct Request {
+    QImage Image;
+    std::function<QImage()> Make;
+    std::function<void(const QImage&)> Keep;
+};
+Request Ask(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep = Keep::Yes, QRect part = {});
 
 // The memory of the kept pictures that nothing shows.
 qsizetype UnusedBytes();

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -41,7 +42,12 @@ struct Pass {
     std::size_t Next = 0;
     long long Frame = -1;
 
-    bool IsDone() const { return Next == Shown.size(); }
+    /// Every raster started, and made.
+    bool IsDone() const
+    {
+        return Next == Shown.size()
+            && std::ranges::none_of(Shown, [](const auto& raster) { return raster && raster->IsRasterOnItsWay(); });
+    }
 
     void MakeShare()
     {
@@ -50,7 +56,7 @@ struct Pass {
         const auto started = Clock::now();
         // At least one a frame, however long it takes.
         bool isAnyMade = false;
-        for (; !IsDone() && (!isAnyMade || Clock::now() - started < share); ++Next)
+        for (; Next < Shown.size() && (!isAnyMade || Clock::now() - started < share); ++Next)
             isAnyMade |= Shown[Next] && Shown[Next]->RasteriseAhead();
     }
 };

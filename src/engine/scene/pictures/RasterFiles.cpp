@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -64,10 +66,10 @@ quint64 Checksum(const uchar* data, qsizetype size)
     return hash ^ (hash >> 29);
 }
 
-fs::path PathOf(const QString& identity)
+fs::path PathOf(const fs::path& folder, const QString& identity)
 {
     const QByteArray name = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
-    return Folder() / (name.toStdString() + ".raster");
+    return folder / (name.toStdString() + ".raster");
 }
 
 void Forget(const fs::path& path)
@@ -198,15 +200,30 @@ QImage ReadFile(const fs::path& path, const QString& identity, const QByteArray&
 
 } // namespace
 
+Places PlacesNow()
+{
+    return {Folder(), ShippedFolder()};
+}
+
 QImage Read(const QString& identity, const QByteArray& stamp)
 {
-    const fs::path path = PathOf(identity);
-    if (QImage kept = ReadFile(path, identity, stamp, false); !kept.isNull())
-        return kept;
-    return ReadFile(ShippedFolder() / path.filename(), identity, stamp, true);
+    return Read(PlacesNow(), identity, stamp);
 }
 
 void Write(const QString& identity, const QByteArray& stamp, const QImage& image)
+{
+    Write(PlacesNow(), identity, stamp, image);
+}
+
+QImage Read(const Places& places, const QString& identity, const QByteArray& stamp)
+{
+    const fs::path path = PathOf(places.Folder, identity);
+    if (QImage kept = ReadFile(path, identity, stamp, false); !kept.isNull())
+        return kept;
+    return ReadFile(places.Shipped / path.filename(), identity, stamp, true);
+}
+
+void Write(const Places& places, const QString& identity, const QByteArray& stamp, const QImage& image)
 {
     if (image.isNull() || stamp.isEmpty() || image.sizeInBytes() > MaxFileBytes)
         return;
@@ -216,7 +233,7 @@ void Write(const QString& identity, const QByteArray& stamp, const QImage& image
         return;
 
     std::error_code error;
-    fs::create_directories(Folder(), error);
+    fs::create_directories(places.Folder, error);
     if (error)
         return;
     Header header{};
@@ -229,8 +246,11 @@ void Write(const QString& identity, const QByteArray& stamp, const QImage& image
 
     // A run that ends halfway leaves no file under the raster's name, and one that the system lost in a crash is
     // found short or damaged when it is read: a cache needs no waiting for the disk.
-    const fs::path path = PathOf(identity);
-    const fs::path written = path.string() + "." + std::to_string(QCoreApplication::applicationPid()) + ".part";
+    // Two threads may write the same raster at once, each to a file of its own.
+    static std::atomic<unsigned> writes{0};
+    const fs::path path = PathOf(places.Folder, identity);
+    const fs::path written = path.string() + "." + std::to_string(QCoreApplication::applicationPid()) + "."
+        + std::to_string(++writes) + ".part";
     QFile file(QString::fromStdString(written.string()));
     if (!file.open(QIODevice::WriteOnly))
         return;
@@ -245,7 +265,13 @@ void Write(const QString& identity, const QByteArray& stamp, const QImage& image
         Forget(written);
         return;
     }
-    Count(static_cast<std::uintmax_t>(bytes));
+    // What the folder holds is counted on the game's thread.
+    if (auto* application = QCoreApplication::instance();
+        !application || QThread::currentThread() == application->thread())
+        Count(static_cast<std::uintmax_t>(bytes));
+    else
+        QMetaObject::invokeMethod(
+            application, [bytes] { Count(static_cast<std::uintmax_t>(bytes)); }, Qt::QueuedConnection);
 }
 
 } // namespace Engine::RasterFiles

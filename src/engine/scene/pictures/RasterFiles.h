@@ -25,6 +25,16 @@ QImage Read(const QString& identity, const QByteArray& stamp);
 // Best effort: a raster that can't be written is drawn again next time.
 void Write(const QString& identity, const QByteArray& stamp, const QImage& image);
 
+// Where rasters are read and written, as `Folder()` and `ShippedFolder()` were when the work was planned, and the same
+// in those places: for rasters made beside the frames, on any thread.
+struct Places {
+    std::filesystem::path Folder;
+    std::filesystem::path Shipped;
+};
+Places PlacesNow();
+QImage Read(const Places& places, const QString& identity, const QByteArray& stamp);
+void Write(const Places& places, const QString& identity, const QByteArray& stamp, const QImage& image);
+
 // The picture file's size and time of change, and what else decides how it is drawn.
 QByteArray StampOf(const QString& path);
 

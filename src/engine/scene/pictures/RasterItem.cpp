@@ -5,6 +5,7 @@
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/RasterJobs.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QAbstractAnimation>
@@ -29,6 +30,13 @@ constexpr qreal MaxStretch = 1.35;
 
 // An item scaled to next to nothing is on its way in or out.
 constexpr qreal MinScale = 0.02;
+
+/// Rasters are made beside the frames where the game spreads its work over them: on the real clock, not on the
+/// stepped one of tests, where they are made in the frame that needs them, as each run makes them alike.
+bool MayLeaveThread()
+{
+    return Stage::Current().Incubator().SharesFrames();
+}
 
 // How far a mapped edge may lie from a whole pixel and still count as on it.
 constexpr qreal OnPixel = 0.01;
@@ -205,8 +213,6 @@ public:
 
     /// Those that are shown: of the many that hidden parts of templates hold, none is looked at in a frame.
     QSet<RasterItem*> Items;
-    /// Shown for the first time while this frame's share of rasterising was used up: they follow in the next.
-    QSet<RasterItem*> Deferred;
     /// Looked at in the next frame whether they moved or not: shown anew, stretched, or with a content that changes.
     QSet<RasterItem*> Again;
 
@@ -219,20 +225,10 @@ public:
     void Forget(RasterItem* item)
     {
         Items.remove(item);
-        Deferred.remove(item);
         Again.remove(item);
     }
 
-    /// Whether this frame may still rasterise a picture that is shown for the first time while it grows or shrinks. A
-    /// popup that springs in would otherwise take one frame long enough to be seen to stall.
-    bool MayRasteriseNew() const
-    {
-        return !Stage::Current().Incubator().SharesFrames() || Clock::now() - m_FrameStarted < RasterShare;
-    }
-
 private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds RasterShare{5};
     // What may change the scale at which an item or those under it are shown.
     static constexpr quint32 Moves = QQuickItemPrivate::TransformUpdateMask | QQuickItemPrivate::Size
         | QQuickItemPrivate::ParentChanged | QQuickItemPrivate::Visible;
@@ -244,10 +240,6 @@ private:
 
     void Look()
     {
-        m_FrameStarted = Clock::now();
-        for (RasterItem* item : std::exchange(Deferred, {}))
-            item->update();
-
         QSet<RasterItem*> looks = std::exchange(Again, {});
         const std::pair screen(m_Window.size(), m_Window.effectiveDevicePixelRatio());
         if (std::exchange(m_Screen, screen) != screen) {
@@ -287,7 +279,6 @@ private:
 
     QQuickWindow& m_Window;
     FrameRequest m_NextLook;
-    Clock::time_point m_FrameStarted = Clock::now();
     std::pair<QSize, qreal> m_Screen;
 };
 
@@ -298,14 +289,34 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
         RasterItem::itemChange(ItemSceneChange, window());
 }
 
+/// A raster on its way, and what the item needs to show it.
+struct RasterItem::Pending {
+    /// What the work makes, wherever it runs.
+    struct Made {
+        QImage Image;
+        bool IsOpaque = false;
+    };
+
+    std::shared_ptr<RasterJobs::Job> Job; // none when it was made at once
+    std::shared_ptr<Made> Result = std::make_shared<Made>();
+    QRectF Area;
+    QSizeF Size;
+    long long Content = 0;
+    std::function<void()> Keep;
+};
+
 RasterItem::~RasterItem()
 {
+    // Its work is left out if it has not started, and nothing calls this item once it is done.
+    if (m_Pending && m_Pending->Job)
+        m_Pending->Job->Drop();
     if (m_Watcher)
         static_cast<RasterWatcher&>(*m_Watcher).Forget(this);
 }
 
 void RasterItem::Invalidate()
 {
+    ++m_Content;
     if (const long long frame = Time::FrameCount(); frame != m_ChangedFrame) {
         m_IsChanging = frame == m_ChangedFrame + 1;
         m_ChangedFrame = frame;
@@ -398,7 +409,7 @@ bool RasterItem::FollowsMovingScreenSize(WindowTransforms& transforms)
     m_IsResizing = lastSize.isValid() && size() != lastSize;
     const QSizeF onScreen = size() * scale;
     const QSizeF lastOnScreen = std::exchange(m_LastScreenSize, onScreen);
-    const QSizeF rasterised = (m_IsStale ? size() : m_RasterSize) * m_RasterScale;
+    const QSizeF rasterised = (m_IsStale ? size() : m_Pending ? m_Pending->Size : m_RasterSize) * m_RasterScale;
     const QSizeF error = onScreen - rasterised;
     if (scale < MinScale || (std::abs(error.width()) < 0.25 && std::abs(error.height()) < 0.25))
         return false;
@@ -428,19 +439,72 @@ bool RasterItem::RasteriseAhead()
     // As its first look on the screen would have it: whatever springs in most likely ends at the scale of the canvas.
     if (m_RasterScale == 0)
         m_RasterScale = std::max(CanvasScale(), ScreenScale());
-    MakeRaster();
+    MakeRaster(MayLeaveThread());
     return true;
 }
 
-void RasterItem::MakeRaster()
+bool RasterItem::IsRasterOnItsWay() const
+{
+    return m_Pending != nullptr;
+}
+
+bool RasterItem::IsSpringingIn() const
+{
+    return m_Watcher && std::abs(ScreenScale() - CanvasScale()) > 0.05 * CanvasScale();
+}
+
+void RasterItem::MakeRaster(bool mayLeave)
 {
     m_IsStale = false;
-    m_IsNewImage = true;
-    m_RasterSize = size();
-    m_Raster = m_RasterSize.isEmpty() ? Raster{} : Rasterise(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
+    if (m_Pending && m_Pending->Job)
+        m_Pending->Job->Drop();
+    m_Pending = std::make_shared<Pending>();
+    m_Pending->Size = size();
+    m_Pending->Content = m_Content;
+    Plan plan = m_Pending->Size.isEmpty() ? Plan{} : PlanRaster(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
+    m_Pending->Area = plan.Area;
+    m_Pending->Keep = std::move(plan.Keep);
+
     const auto* renderer = window() ? window()->rendererInterface() : nullptr;
-    m_IsOpaque = renderer && renderer->graphicsApi() == QSGRendererInterface::Software && !m_Raster.Image.isNull()
-        && Engine::IsOpaque(m_Raster.Image);
+    const bool mayBeOpaque = renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
+    const bool hasWork = static_cast<bool>(plan.Draw);
+    auto work = [result = m_Pending->Result, draw = std::move(plan.Draw), image = std::move(plan.Image),
+                    mayBeOpaque]() mutable {
+        result->Image = draw ? draw() : std::move(image);
+        result->IsOpaque = mayBeOpaque && !result->Image.isNull() && Engine::IsOpaque(result->Image);
+    };
+    if (!mayLeave || !hasWork) {
+        work();
+        TakeRaster(false);
+        return;
+    }
+    m_Pending->Job = RasterJobs::Start(std::move(work));
+    m_Pending->Job->WhenDone([this] {
+        TakeRaster(false);
+        update();
+    });
+}
+
+void RasterItem::TakeRaster(bool needsIt)
+{
+    if (!m_Pending)
+        return;
+    if (m_Pending->Job && !m_Pending->Job->IsDone()) {
+        if (!needsIt)
+            return;
+        const FrameCosts::Meter meter("raster", metaObject()->className());
+        m_Pending->Job->Finish();
+    }
+    const std::shared_ptr<Pending> pending = std::exchange(m_Pending, {});
+    if (pending->Job)
+        pending->Job->Drop();
+    m_Raster = {std::move(pending->Result->Image), pending->Area};
+    m_RasterSize = pending->Size;
+    m_RasterContent = pending->Content;
+    m_IsOpaque = pending->Result->IsOpaque;
+    m_IsNewImage = true;
+    if (pending->Keep)
+        pending->Keep();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
@@ -450,18 +514,22 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         return nullptr;
     }
 
-    // What springs in can show its parts a frame or two later, while it is small: for the first rasters of its frame.
-    if (m_IsStale && m_Raster.Image.isNull() && m_Watcher
-        && std::abs(ScreenScale() - CanvasScale()) > 0.05 * CanvasScale()
-        && !static_cast<RasterWatcher&>(*m_Watcher).MayRasteriseNew()) {
-        static_cast<RasterWatcher&>(*m_Watcher).Deferred.insert(this);
-        window()->update();
-        delete node;
-        return nullptr;
-    }
-    if (m_IsStale) {
-        const FrameCosts::Meter meter("raster", metaObject()->className());
-        MakeRaster();
+    if (m_IsStale || m_Pending) {
+        // What springs in can show its parts a frame or two later, while it is small; not a content that changes at
+        // every frame, which would never be there.
+        const bool mayWait = m_Raster.Image.isNull() && !m_IsChanging && MayLeaveThread() && IsSpringingIn();
+        // An image of the same content, made at another size on the screen, shows stretched meanwhile.
+        const bool isStillRight = !m_Raster.Image.isNull() && m_Content == m_RasterContent;
+        // Anything else is made in this frame: here, as waiting for the pool would take longer on a busy machine.
+        if (m_IsStale) {
+            const FrameCosts::Meter meter("raster", metaObject()->className());
+            MakeRaster(MayLeaveThread() && (mayWait || isStillRight));
+        }
+        TakeRaster(!mayWait && !isStillRight);
+        if (m_Pending && mayWait) {
+            delete node;
+            return nullptr;
+        }
     }
     const bool isNewImage = std::exchange(m_IsNewImage, false);
     if (m_Raster.Image.isNull() || size().isEmpty()) {

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
+#include <memory>
+
 namespace Engine {
 
 class RasterWatcher;
@@ -14,6 +17,12 @@ class WindowTransforms;
 // While its size or scale is being animated the image is stretched; it is made anew on the first
 // frame that the item holds still. An image at its true size is copied to the screen without
 // filtering, which is what keeps the software renderer both sharp and fast.
+//
+// Where the game spreads work over frames (see Incubation.h), rasters that no frame needs at once are made on threads
+// beside the frames (see RasterJobs.h): those made ahead, before their item shows; the remake of an image that is
+// still right but was made at another size on the screen, which shows stretched until the new one is there; and the
+// first rasters of what springs in, which shows its parts once they are made, while it is small. What a frame needs and
+// is not made yet, it makes itself or waits for. Elsewhere, as in tests, all is made in the frame that needs it.
 class RasterItem : public QQuickItem {
     Q_OBJECT
 
@@ -21,9 +30,11 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
     ~RasterItem() override;
 
-    // For an item that is not shown yet: makes now the raster that its first frame on the screen would make, at the
+    // For an item that is not shown yet: starts now the raster that its first frame on the screen would make, at the
     // scale it would most likely be shown at, so that that frame only draws it. False where there was none to make.
     bool RasteriseAhead();
+    // Started, and not made yet or not taken.
+    bool IsRasterOnItsWay() const;
 
     // How often a shown item's scale on the screen has been looked at before a frame, in all windows.
     static long long Looks();
@@ -34,8 +45,18 @@ protected:
         QRectF Area; // in the item's coordinates
     };
 
+    // How a raster is made. What only the item's thread may read is read as it is planned; `Draw` then makes the image
+    // from its own copies alone, on whichever thread, and `Keep`, on the item's thread, keeps what it made for others
+    // who ask. An `Image` known already needs neither.
+    struct Plan {
+        QRectF Area; // in the item's coordinates
+        QImage Image;
+        std::function<QImage()> Draw;
+        std::function<void()> Keep;
+    };
+
     // `scale` is the number of screen pixels for one unit of the item.
-    virtual Raster Rasterise(qreal scale) = 0;
+    virtual Plan PlanRaster(qreal scale) = 0;
 
     // The content has changed: rasterise again before the next frame. A content that changes at frame after frame,
     // as a colour or an amount that is being animated, is passing until it holds still for a frame.
@@ -57,14 +78,24 @@ private:
     // Once a passing content holds still, it is made again to be kept.
     bool FollowsChangingContent();
     void Remake();
-    void MakeRaster();
+    // Plans the raster and makes it, here or, where `mayLeave` and it is worth it, on the pool.
+    void MakeRaster(bool mayLeave);
+    // Takes the raster on its way once it is made; with `needsIt`, makes or waits for it first.
+    void TakeRaster(bool needsIt);
+    bool IsSpringingIn() const;
     bool FollowsMovingScreenSize(WindowTransforms& transforms);
     // The screen pixels for one unit of the item; `transforms` are those of the frame's look, if it is one.
     qreal ScreenScale(WindowTransforms* transforms = nullptr) const;
     qreal CanvasScale() const;
 
+    struct Pending;
+
     QPointer<QObject> m_Watcher;
     Raster m_Raster;
+    std::shared_ptr<Pending> m_Pending;
+    // What the content has been changed to, and what the raster shows.
+    long long m_Content = 0;
+    long long m_RasterContent = -1;
     QSizeF m_RasterSize;
     qreal m_RasterScale = 0;
     QSizeF m_LastScreenSize;

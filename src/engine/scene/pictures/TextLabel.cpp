@@ -56,6 +56,49 @@ Letters LettersOf(const QTextLayout& layout)
     return letters;
 }
 
+/// The colours and sizes that a label is painted with.
+struct Look {
+    int FontSize = 0;
+    QColor Color;
+    QColor OutlineColor;
+    QColor ShadowColor;
+};
+
+/// Paints the letters in their look, and `layout`, where it is given, in place of the letters' shape.
+QImage Paint(const Letters& letters, const Look& look, const QRect& pixels, qreal scale, const QTextLayout* layout)
+{
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-pixels.topLeft());
+    painter.scale(scale, scale);
+
+    QPainterPath outline;
+    if (look.OutlineColor.alpha() > 0) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * look.FontSize * OutlineWidth);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        outline = stroker.createStroke(letters.Shape);
+    }
+    if (look.ShadowColor.alpha() > 0) {
+        const QPainterPath& caster = outline.isEmpty() ? letters.Shape : outline;
+        painter.fillPath(caster.translated(0, look.FontSize * ShadowDrop), look.ShadowColor);
+    }
+    painter.fillPath(outline, look.OutlineColor);
+
+    if (layout) {
+        painter.setPen(look.Color);
+        layout->draw(&painter, {});
+    } else {
+        painter.fillPath(letters.Shape, look.Color);
+    }
+    painter.end();
+    return image;
+}
+
 /// A label changes its text more often than a picture does, as a countdown does every second: once it has, only a
 /// raster of some size is worth a file. Until then any is: a button's word is outlined in a millisecond and read back
 /// in a twentieth of that, and each start shows the same.
@@ -277,7 +320,7 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event)
         emit linkActivated(QString::fromStdString(*pressed));
 }
 
-RasterItem::Raster TextLabel::Rasterise(qreal scale)
+RasterItem::Plan TextLabel::PlanRaster(qreal scale)
 {
     if (m_Text.isEmpty())
         return {};
@@ -299,47 +342,24 @@ RasterItem::Raster TextLabel::Rasterise(qreal scale)
         ? IdentityOf(*m_Layout, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})
         : QString();
+    // What was kept is read here, as it is read faster than the letters are outlined.
     const QByteArray stamp = qVersion();
     if (!identity.isEmpty()) {
         if (QImage kept = RasterFiles::Read(identity, stamp); kept.size() == pixels.size())
-            return {kept, area};
+            return {area, kept};
     }
-
     const Letters letters = LettersOf(*m_Layout);
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return {};
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(-pixels.topLeft());
-    painter.scale(scale, scale);
-
-    QPainterPath outline;
-    if (m_OutlineColor.alpha() > 0) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(2 * m_FittedSize * OutlineWidth);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        outline = stroker.createStroke(letters.Shape);
-    }
-    if (m_ShadowColor.alpha() > 0) {
-        const QPainterPath& caster = outline.isEmpty() ? letters.Shape : outline;
-        painter.fillPath(caster.translated(0, m_FittedSize * ShadowDrop), m_ShadowColor);
-    }
-    painter.fillPath(outline, m_OutlineColor);
-
-    // Qt's own glyphs snap to whole pixels, which spaces small text unevenly.
-    if (letters.HasEmoji || !m_Layout->formats().isEmpty()) {
-        painter.setPen(m_Color);
-        m_Layout->draw(&painter, {});
-    } else {
-        painter.fillPath(letters.Shape, m_Color);
-    }
-    painter.end();
-
-    if (!identity.isEmpty())
-        RasterFiles::Write(identity, stamp, image);
-    return {image, area};
+    const Look look{m_FittedSize, m_Color, m_OutlineColor, m_ShadowColor};
+    // Qt's own glyphs snap to whole pixels, which spaces small text unevenly; but emoji and styled parts are drawn by
+    // the layout, which only this thread may use.
+    if (letters.HasEmoji || !m_Layout->formats().isEmpty())
+        return {area, Paint(letters, look, pixels, scale, m_Layout.get())};
+    return {area, {}, [letters, look, pixels, scale, identity, stamp, places = RasterFiles::PlacesNow()] {
+                QImage image = Paint(letters, look, pixels, scale, nullptr);
+                if (!identity.isEmpty())
+                    RasterFiles::Write(places, identity, stamp, image);
+                return image;
+            }};
 }
 
 } // namespace Engine

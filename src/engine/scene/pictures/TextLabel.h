@@ -61,7 +61,7 @@ signals:
     void linkActivated(const QString& address);
 
 protected:
-    Raster Rasterise(qreal scale) override;
+    Plan PlanRaster(qreal scale) override;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "engine/scene/pictures/PictureProvider.h"
 #include "engine/scene/pictures/RasterAhead.h"
 #include "engine/scene/pictures/RasterFiles.h"
+#include "engine/scene/pictures/RasterJobs.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 #include "engine/scene/pictures/TextLabel.h"
 #include "support/SceneTest.h"
@@ -13,6 +14,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -489,9 +491,7 @@ TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
         FrameCosts::Keep(true);
         const auto ahead = RasteriseAhead(root);
         const auto alongside = RasteriseAhead(root);
-        EXPECT_EQ(ahead.IsCompleted(), !sharesFrames);
-        Frames();
-        EXPECT_EQ(ahead.IsCompleted(), !sharesFrames) << "a share of them each frame";
+        EXPECT_EQ(ahead.IsCompleted(), !sharesFrames) << "not before the caller's frame has ended";
         while (!ahead.IsCompleted() && !alongside.IsCompleted())
             Frames();
         EXPECT_TRUE(ahead.IsCompleted() && alongside.IsCompleted()) << "both see the end in the same frame";
@@ -509,6 +509,86 @@ TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
     };
     EXPECT_EQ(rastersWhenShown(true), 0);
     EXPECT_EQ(rastersWhenShown(false), 60);
+}
+
+// Where rasters are made beside the frames, every frame shows what the frame that makes them itself shows: what first
+// appears and what changed, in the frame that shows it. Only the remake of an image made at another size on the screen
+// waits for the pool, and ends as sharp. Items that go while their rasters are on their way are never called back.
+TEST_F(PicturesTest, RastersMadeBesideTheFramesShowWhatTheFrameWouldMake)
+{
+    const std::string qml = "Item { anchors.fill: parent\n"
+                            "Picture { width: 300; height: 200; fit: Picture.Stretch; color: '#80ff00'; "
+        + Flag
+        + " }\n"
+          "Picture { y: 200; width: 300; height: 120; border: 30; radius: 20; "
+        + Flag
+        + " }\n"
+          "Picture { x: 300; width: 200; height: 300; fit: Picture.Cover; grey: true; "
+        + Flag
+        + " }\n"
+          "Picture { x: 500; width: 300; height: 300; fillMethod: Picture.Radial; fillAmount: 0.6; "
+          "source: 'emoji:🍓' }\n"
+          "TextLabel { objectName: 'title'; y: 340; width: 1000; height: 120; family: 'Quicksand'; "
+          "size: 90; color: 'white'; outlineColor: 'blue'; shadowColor: 'navy'; text: 'Journey on' }\n"
+          "TextLabel { y: 480; width: 1000; height: 80; family: 'Quicksand'; size: 40; rich: true; "
+          "color: 'white'; text: 'A <b>bold</b> 🍓 step' } }";
+    const auto frames = [&](bool sharesFrames) {
+        std::vector<QImage> shown;
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        const SceneObject root = ShowOnBlack(qml);
+        shown.push_back(m_Root->window()->grabWindow());
+        root.Find("title").Get<TextLabel>()->SetText("Another way");
+        shown.push_back(m_Root->window()->grabWindow());
+        root->setScale(1.5);
+        m_Root->window()->grabWindow();
+        for (int i = 0; i < 3; ++i) {
+            RasterJobs::WaitForAll();
+            Frames();
+        }
+        shown.push_back(m_Root->window()->grabWindow());
+        m_Root.Destroy();
+        return shown;
+    };
+    const auto made = frames(false);
+    const auto beside = frames(true);
+    ASSERT_EQ(made.size(), beside.size());
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i], beside[i]) << "frame " << i;
+
+    // Gone before the pool has made their rasters.
+    for (int i = 0; i < 5; ++i) {
+        ShowOnBlack(qml);
+        m_Root.Destroy();
+    }
+    RasterJobs::WaitForAll();
+    Frames(2);
+}
+
+// A large drawing made beside the frames is drawn in bands beside each other: the picture is that of one paint, with no
+// seam between them.
+TEST_F(PicturesTest, ALargeDrawingIsThePictureOfOnePaint)
+{
+    const QString document = QString::fromUtf8(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 400"><defs>)svg"
+        R"svg(<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="150" cy="200" r="170">)svg"
+        R"svg(<stop offset="0" )svg"
+        R"svg(stop-color="#fc0"/><stop offset="1" stop-color="#f30" stop-opacity="0.4"/>)svg"
+        R"svg(</radialGradient></defs><rect width="300" height="400" fill="#123"/>)svg"
+        R"svg(<circle cx="150" cy="200" r="170" fill="url(#g)"/><path d="M0 0 L300 133.3 L0 266.7 )svg"
+        R"svg(Z" fill="#fff" fill-opacity="0.5" transform="rotate(7 150 200)"/></svg>)svg");
+    for (const QSize pixels : {QSize(301, 401), QSize(640, 853)}) {
+        QSvgRenderer renderer(document.toUtf8());
+        QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        renderer.render(&painter, QRectF(QPointF(), pixels));
+        painter.end();
+        const PictureProvider::Request request = PictureProvider::Ask(document, pixels);
+        QImage made;
+        const auto job = RasterJobs::Start([&] { made = request.Make(); });
+        RasterJobs::WaitForAll();
+        EXPECT_EQ(made, expected) << pixels.height();
+    }
 }
 
 class RasterFilesTest : public PicturesTest {};

@@ -1,0 +1,206 @@
+#include "engine/scene/pictures/RasterJobs.h"
+
+#include "engine/scene/FrameCosts.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <deque>
+#include <thread>
+#include <vector>
+
+namespace Engine::RasterJobs {
+
+namespace {
+
+thread_local bool IsPoolThread = false;
+
+} // namespace
+
+/// Two threads: the rasters of one frame are few, and the machine runs the game's own threads beside them.
+class Pool {
+public:
+    static Pool& Get()
+    {
+        // Never destroyed: its threads wait for work until the process ends, and own nothing that must be let go.
+        static auto* pool = new Pool;
+        return *pool;
+    }
+
+    void Add(std::shared_ptr<Job> job)
+    {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Queue.push_back(std::move(job));
+            ++m_Queued;
+        }
+        m_Work.notify_one();
+    }
+
+    /// Runs one waiting job on this thread; false when none waits.
+    bool RunOne()
+    {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                const std::scoped_lock lock(m_Mutex);
+                if (m_Queue.empty())
+                    return false;
+                job = std::move(m_Queue.front());
+                m_Queue.pop_front();
+            }
+            const bool isRun = job->Claim();
+            if (isRun) {
+                job->Run();
+                Tell(job);
+            }
+            Ended();
+            if (isRun)
+                return true;
+        }
+    }
+
+    void WaitForAll()
+    {
+        std::unique_lock lock(m_Mutex);
+        m_AllEnded.wait(lock, [this] { return m_Ended == m_Queued; });
+    }
+
+private:
+    static constexpr int Threads = 2;
+
+    Pool()
+    {
+        for (int i = 0; i < Threads; ++i)
+            std::thread([this] { Serve(); }).detach();
+        // Nothing is drawn once the game's application has gone, and what Qt tears down after it must not be in use.
+        qAddPostRoutine([] { Get().DropAll(); });
+    }
+
+    void DropAll()
+    {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            for (const auto& job : m_Queue)
+                job->Drop();
+        }
+        WaitForAll();
+    }
+
+    void Serve()
+    {
+        FrameCosts::WorksBeside();
+        IsPoolThread = true;
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Work.wait(lock, [this] { return !m_Queue.empty(); });
+                job = std::move(m_Queue.front());
+                m_Queue.pop_front();
+            }
+            if (job->Claim()) {
+                job->Run();
+                Tell(job);
+            }
+            Ended();
+        }
+    }
+
+    // The asking thread hears of it through its event loop; a job that nobody holds any more is not told.
+    static void Tell(const std::shared_ptr<Job>& job)
+    {
+        if (auto* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                application,
+                [weak = std::weak_ptr<Job>(job)] {
+                    const std::shared_ptr<Job> done = weak.lock();
+                    if (done && done->IsDone() && done->m_WhenDone)
+                        std::exchange(done->m_WhenDone, {})();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void Ended()
+    {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            ++m_Ended;
+        }
+        m_AllEnded.notify_all();
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Work;
+    std::condition_variable m_AllEnded;
+    std::deque<std::shared_ptr<Job>> m_Queue;
+    long long m_Queued = 0;
+    long long m_Ended = 0;
+};
+
+Job::Job(std::function<void()> work) : m_Work(std::move(work))
+{
+}
+
+bool Job::Claim()
+{
+    int waiting = Waiting;
+    return m_State.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel);
+}
+
+void Job::Run()
+{
+    m_Work();
+    m_Work = {};
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_State.store(Done, std::memory_order_release);
+    }
+    m_Ended.notify_all();
+}
+
+void Job::Finish()
+{
+    if (Claim()) {
+        Run();
+        return;
+    }
+    // What the pool has not started yet is as well made here as waited for.
+    while (m_State.load(std::memory_order_acquire) == Running && Pool::Get().RunOne()) {
+    }
+    const FrameCosts::Waiting waiting;
+    std::unique_lock lock(m_Mutex);
+    m_Ended.wait(lock, [this] { return m_State.load(std::memory_order_acquire) != Running; });
+}
+
+void Job::Drop()
+{
+    m_WhenDone = {};
+    int waiting = Waiting;
+    m_State.compare_exchange_strong(waiting, Dropped, std::memory_order_acq_rel);
+}
+
+void Job::WhenDone(std::function<void()> then)
+{
+    m_WhenDone = std::move(then);
+}
+
+std::shared_ptr<Job> Start(std::function<void()> work)
+{
+    auto job = std::make_shared<Job>(std::move(work));
+    Pool::Get().Add(job);
+    return job;
+}
+
+bool IsBeside()
+{
+    return IsPoolThread;
+}
+
+void WaitForAll()
+{
+    Pool::Get().WaitForAll();
+}
+
+} // namespace Engine::RasterJobs
