@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <mutex>
 
 namespace Engine::FrameCosts {
@@ -18,6 +19,9 @@ struct Kept {
     std::vector<Cost> Costs;
 };
 
+/// The thread works beside the frames now, and what it waits for is none of theirs.
+thread_local bool IsBeside = false;
+
 double SecondsOf(clockid_t clock)
 {
     timespec now{};
@@ -25,21 +29,20 @@ double SecondsOf(clockid_t clock)
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// The threads that work beside the frames, for the whole process: they outlive any one runtime.
-struct Beside {
+/// What threads work beside the frames, for the whole process: they outlive any one runtime. A thread of a pool may
+/// work for the frames at other times, so only the scopes of such work count, as they go and once they are over.
+struct Besides {
     std::mutex Mutex;
-    std::vector<clockid_t> Clocks;
+    std::map<clockid_t, double> Running; // the thread's clock, and its time when the scope began
+    double Ended = 0;
     std::atomic<long long> WaitedNanoseconds{0};
 };
 
-Beside& BesideThreads()
+Besides& BesideThreads()
 {
-    static auto* beside = new Beside;
-    return *beside;
+    static auto* besides = new Besides;
+    return *besides;
 }
-
-/// The thread works beside the frames, and what it waits for is none of theirs.
-thread_local bool IsBeside = false;
 
 double RealSeconds()
 {
@@ -50,25 +53,40 @@ double RealSeconds()
 
 double ProcessorSeconds()
 {
-    auto& beside = BesideThreads();
+    auto& besides = BesideThreads();
     double seconds = SecondsOf(CLOCK_PROCESS_CPUTIME_ID);
     {
-        const std::scoped_lock lock(beside.Mutex);
-        for (const clockid_t clock : beside.Clocks)
-            seconds -= SecondsOf(clock);
+        const std::scoped_lock lock(besides.Mutex);
+        seconds -= besides.Ended;
+        for (const auto& [clock, started] : besides.Running)
+            seconds -= SecondsOf(clock) - started;
     }
-    return seconds + static_cast<double>(beside.WaitedNanoseconds.load()) * 1e-9;
+    return seconds + static_cast<double>(besides.WaitedNanoseconds.load()) * 1e-9;
 }
 
-void WorksBeside()
+Beside::Beside()
 {
     IsBeside = true;
     clockid_t clock{};
     if (pthread_getcpuclockid(pthread_self(), &clock) != 0)
         return;
-    auto& beside = BesideThreads();
-    const std::scoped_lock lock(beside.Mutex);
-    beside.Clocks.push_back(clock);
+    auto& besides = BesideThreads();
+    const std::scoped_lock lock(besides.Mutex);
+    besides.Running[clock] = SecondsOf(clock);
+}
+
+Beside::~Beside()
+{
+    IsBeside = false;
+    clockid_t clock{};
+    if (pthread_getcpuclockid(pthread_self(), &clock) != 0)
+        return;
+    auto& besides = BesideThreads();
+    const std::scoped_lock lock(besides.Mutex);
+    if (const auto found = besides.Running.find(clock); found != besides.Running.end()) {
+        besides.Ended += SecondsOf(clock) - found->second;
+        besides.Running.erase(found);
+    }
 }
 
 Waiting::Waiting() : m_Started(IsBeside ? -1 : RealSeconds())

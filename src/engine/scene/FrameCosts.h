@@ -23,8 +23,14 @@ std::vector<Cost> Take();
 /// frames, plus the real time that the frames waited for those. What one frame spends is the difference of two reads.
 double ProcessorSeconds();
 
-/// Counts the calling thread as one that works beside the frames: its time is not theirs.
-void WorksBeside();
+/// Counts the processor time that the calling thread spends in its scope as work beside the frames: not theirs.
+class Beside {
+public:
+    Beside();
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+    ~Beside();
+};
 
 /// Counts the real time of its scope as the frames' own: they are waiting for a thread that works beside them. On such
 /// a thread itself it counts nothing.

@@ -4,10 +4,9 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <deque>
-#include <thread>
-#include <vector>
 
 namespace Engine::RasterJobs {
 
@@ -17,24 +16,31 @@ thread_local bool IsPoolThread = false;
 
 } // namespace
 
-/// Two threads: the rasters of one frame are few, and the machine runs the game's own threads beside them.
+/// At most two threads at a time: the rasters of one frame are few, and the machine runs the game's own threads beside
+/// them. They are threads of Qt's global pool, which its raster engine does not hand a large blend to, as it does from
+/// any other thread: those who helped with a raster would be other threads, their time the frames'.
 class Pool {
 public:
     static Pool& Get()
     {
-        // Never destroyed: its threads wait for work until the process ends, and own nothing that must be let go.
+        // Never destroyed: what it holds is let go as the application ends.
         static auto* pool = new Pool;
         return *pool;
     }
 
     void Add(std::shared_ptr<Job> job)
     {
+        bool isServed = false;
         {
             const std::scoped_lock lock(m_Mutex);
             m_Queue.push_back(std::move(job));
             ++m_Queued;
+            isServed = m_Serving >= Threads;
+            if (!isServed)
+                ++m_Serving;
         }
-        m_Work.notify_one();
+        if (!isServed)
+            QThreadPool::globalInstance()->start([this] { Serve(); });
     }
 
     /// Runs one waiting job on this thread; false when none waits.
@@ -63,7 +69,7 @@ public:
     void WaitForAll()
     {
         std::unique_lock lock(m_Mutex);
-        m_AllEnded.wait(lock, [this] { return m_Ended == m_Queued; });
+        m_AllEnded.wait(lock, [this] { return m_Ended == m_Queued && m_Serving == 0; });
     }
 
 private:
@@ -71,8 +77,6 @@ private:
 
     Pool()
     {
-        for (int i = 0; i < Threads; ++i)
-            std::thread([this] { Serve(); }).detach();
         // Nothing is drawn once the game's application has gone, and what Qt tears down after it must not be in use.
         qAddPostRoutine([] { Get().DropAll(); });
     }
@@ -87,15 +91,19 @@ private:
         WaitForAll();
     }
 
+    // Until nothing waits, when the thread goes back to Qt's pool.
     void Serve()
     {
-        FrameCosts::WorksBeside();
+        const FrameCosts::Beside beside;
         IsPoolThread = true;
         for (;;) {
             std::shared_ptr<Job> job;
             {
-                std::unique_lock lock(m_Mutex);
-                m_Work.wait(lock, [this] { return !m_Queue.empty(); });
+                const std::scoped_lock lock(m_Mutex);
+                if (m_Queue.empty()) {
+                    --m_Serving;
+                    break;
+                }
                 job = std::move(m_Queue.front());
                 m_Queue.pop_front();
             }
@@ -105,6 +113,8 @@ private:
             }
             Ended();
         }
+        IsPoolThread = false;
+        m_AllEnded.notify_all();
     }
 
     // The asking thread hears of it through its event loop; a job that nobody holds any more is not told.
@@ -132,11 +142,11 @@ private:
     }
 
     std::mutex m_Mutex;
-    std::condition_variable m_Work;
     std::condition_variable m_AllEnded;
     std::deque<std::shared_ptr<Job>> m_Queue;
     long long m_Queued = 0;
     long long m_Ended = 0;
+    int m_Serving = 0;
 };
 
 Job::Job(std::function<void()> work) : m_Work(std::move(work))
