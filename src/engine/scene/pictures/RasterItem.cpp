@@ -455,13 +455,14 @@ bool RasterItem::IsSpringingIn() const
 
 void RasterItem::MakeRaster(bool mayLeave)
 {
-    m_IsStale = false;
     if (m_Pending && m_Pending->Job)
         m_Pending->Job->Drop();
     m_Pending = std::make_shared<Pending>();
     m_Pending->Size = size();
-    m_Pending->Content = m_Content;
     Plan plan = m_Pending->Size.isEmpty() ? Plan{} : PlanRaster(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
+    // What the plan read is the content, also where planning it changed it, as a drawing that builds its document.
+    m_IsStale = false;
+    m_Pending->Content = m_Content;
     m_Pending->Area = plan.Area;
     m_Pending->Keep = std::move(plan.Keep);
 

@@ -372,13 +372,37 @@ TEST_F(PicturesTest, ADrawingIsMadeOnlyAsItIsShownAndFollowsWhatItRead)
     drawing.Parent().SetActive(true);
     drawing->setWidth(500);
     drawing->setHeight(300);
+    FrameCosts::Keep(true);
     EXPECT_EQ(ColorAt({240, 100}), Qt::red);
     EXPECT_EQ(ColorAt({260, 100}), Qt::white);
     EXPECT_EQ(calls(), 1);
+    Frames(2);
+    EXPECT_EQ(
+        std::ranges::count_if(FrameCosts::Take(), [](const auto& cost) { return cost.What.starts_with("raster "); }), 1)
+        << "the document that its raster builds is the one it shows";
+    FrameCosts::Keep(false);
 
     drawing->setProperty("tone", QColor(Qt::blue));
     EXPECT_EQ(ColorAt({240, 280}), Qt::blue);
     EXPECT_EQ(calls(), 2);
+}
+
+// A drawing rasterised ahead builds its document for it, and the frame that shows it draws that raster.
+TEST_F(PicturesTest, ADrawingRasterisedAheadShowsTheDocumentThatItsRasterBuilt)
+{
+    const auto drawing = ShowOnBlack("Item { visible: false; " + Halves + " }").Children().at(0);
+    drawing->setWidth(500);
+    drawing->setHeight(300);
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const auto ahead = RasteriseAhead(drawing.Parent());
+    while (!ahead.IsCompleted())
+        Frames();
+    FrameCosts::Keep(true);
+    drawing.Parent().SetActive(true);
+    EXPECT_EQ(ColorAt({240, 100}), Qt::red);
+    EXPECT_EQ(
+        std::ranges::count_if(FrameCosts::Take(), [](const auto& cost) { return cost.What.starts_with("raster"); }), 0);
+    FrameCosts::Keep(false);
 }
 
 TEST_F(PicturesTest, DrawingsMadeAcrossFramesHaveTheirDocumentsBeforeTheyAreLaidOut)
