@@ -98,6 +98,9 @@ void CloseDuePopups(GameDriver& game)
             game.Tap("phoneDeny");
         if (game.CanTap("close"))
             game.Tap("close");
+        // The challenge's week, which the lobby opens on its own screen, has a close of its own.
+        else if (game.CanTap("dwcClose"))
+            game.Tap("dwcClose");
         return !game.Resolve<ILiveOpsAutomaticDisplaySystem>().IsDisplaying()
             && !game.Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups();
     });
