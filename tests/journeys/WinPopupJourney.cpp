@@ -22,6 +22,22 @@ protected:
     std::int64_t Coins() { return Resolve<CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(); }
     int LivesCount() { return Resolve<Lives::ILivesService>().LivesCount(); }
 
+    /// Another device's state at level 30 in the cloud, and level 12 won by its last tile on its way to the hand as
+    /// the settings open, so that the win popup waits behind them.
+    void WinUnderTheSettingsBesideAnotherDevicesState()
+    {
+        StartAtLevel(*this, 12);
+        UntilBoardReady(*this);
+        PlayMaps(*this, {FlatMap("AAA")});
+        std::ostringstream printed;
+        RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
+        const DominoList tiles = FreeTiles(*this);
+        for (const auto& tile : tiles)
+            TapTile(*this, tile);
+        Tap("settings");
+        Until([&] { return Progress().GetLevel() == 13; }, Patience, "the win");
+    }
+
     void WinATinyLevel()
     {
         PlayMaps(*this, {FlatMap("AAA")});
@@ -157,20 +173,8 @@ TEST_F(WinPopupJourney, TappingAsFastAsPossibleStartsOneLevelAndPaysOnce)
 
 TEST_F(WinPopupJourney, AStateLoadedBeforeTheWinPopupCameTakesTheBoardAwayAndThePopupWithIt)
 {
-    StartAtLevel(*this, 12);
-    UntilBoardReady(*this);
-    PlayMaps(*this, {FlatMap("AAA")});
-    std::ostringstream printed;
-    RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
-    const DominoList tiles = FreeTiles(*this);
-    TapTile(*this, tiles[0]);
-    TapTile(*this, tiles[1]);
-
-    // The last tile is on its way to the hand when the settings open, so the win popup waits behind them; the
-    // player signs in there into another device's state.
-    TapTile(*this, tiles[2]);
-    Tap("settings");
-    Until([&] { return Progress().GetLevel() == 13; }, Patience, "the win");
+    // The player signs in from the settings into another device's state.
+    WinUnderTheSettingsBesideAnotherDevicesState();
     SignIntoFacebookFromSettings(*this);
     // Neither over the loading nor over the loaded state's lobby does the old level's win popup come, whose blocks
     // would wait there for ever on the features of the loaded state.
@@ -188,20 +192,10 @@ TEST_F(WinPopupJourney, AStateLoadedBeforeTheWinPopupCameTakesTheBoardAwayAndThe
 
 TEST_F(WinPopupJourney, ASignInStartedUnderTheSettingsThatLoadsAStateBeforeTheWinPopupCameTakesThePopupAlong)
 {
-    StartAtLevel(*this, 12);
-    UntilBoardReady(*this);
-    PlayMaps(*this, {FlatMap("AAA")});
-    std::ostringstream printed;
-    RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
-    const DominoList tiles = FreeTiles(*this);
-    TapTile(*this, tiles[0]);
-    TapTile(*this, tiles[1]);
-    TapTile(*this, tiles[2]);
-    Tap("settings");
-    Until([&] { return Progress().GetLevel() == 13; }, Patience, "the win");
-
+    WinUnderTheSettingsBesideAnotherDevicesState();
     // The sign-in runs while the settings are up: the loading screen's gates close them as they begin, and the win
     // popup that waited behind them must not come in the moments before the board is left.
+    std::ostringstream printed;
     RunDriveLine(*this, "cloud-signin Facebook", printed);
     Until("signInSheet");
     Tap("signInAccount1");
