@@ -686,6 +686,53 @@ TEST_F(LeaguesJourney, AResultShownAsASignInLoadsAnotherStateClosesWithItsStateA
     EXPECT_EQ(TextOf("lobby > coins"), "500");
 }
 
+TEST_F(LeaguesJourney, AGardensBoxShownAsASignInLoadsAnotherStateClosesWithItsStateAndPaysNothingIntoTheLoadedOne)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Option("User Points", "17000");
+    const std::int64_t league = Leagues().GetLeagueNumber();
+    std::ostringstream printed;
+    RunDriveLine(*this, "cloud-other-device 50a4c10d-0000-4000-8000-0000000000a4 1 30 500", printed);
+    // That device has taken every box of this league's garden already.
+    Hosted::DocumentDatabase::Poke("SyncProgress/50a4c10d-0000-4000-8000-0000000000a4/State/"
+                                   "UserModel-LeaguesGardensServiceStorage",
+        Json::Object(
+            {{"D",
+                 Json::Object({{"m_States",
+                                  Json::Object({{ToText(league),
+                                      Json::Object({{"LastObservedScore", 100000}, {"LastAppliedGardenStageIndex", 10},
+                                          {"LastCollectedRewardIndex", 10}})}})}})
+                     .Dump()},
+                {"V", "3.0.0"}}));
+
+    // The first of two boxes shows as a sign-in begins that loads that device's state.
+    GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
+    Until([&] { return CanTap("leaguesRewardsClaim"); });
+    ASSERT_EQ(Paid("LeaguesUpgradeSteps_reward"), 1u);
+    RunDriveLine(*this, "cloud-signin Facebook", printed);
+    Until("signInSheet");
+    Tap("signInAccount1");
+    Until([&] { return Resolve<Features::UserProgress::IUserProgressService>().GetLevel() == 30; }, Patience,
+        "the loaded state");
+    Until([&] { return !Resolve<Kestrel::Template::UserState::IUserStateService>().UserStateLoadProgress(); });
+    // The box and the garden's next step are the replaced state's: they close with it, and pay nothing into the
+    // loaded one.
+    UntilLobbyReady(*this);
+    bool seen = false;
+    Until([&] {
+        seen = seen || Sees("leaguesRewards");
+        for (const char* button : {"leaguesRewardsClaim", "leaguesClose", "close"})
+            if (CanTap(button))
+                Tap(button);
+        return !Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups() && !Sees("leaguesScreen");
+    });
+    EXPECT_FALSE(seen);
+    EXPECT_EQ(Paid("LeaguesUpgradeSteps_reward"), 1u);
+    EXPECT_EQ(TextOf("lobby > coins"), "500");
+}
+
 TEST_F(LeaguesJourney, TappingWildlyThroughResultsAndTheGardensStepsPaysEachOnceAndLeavesTheWayOpen)
 {
     StartAtLevel(*this, 12);

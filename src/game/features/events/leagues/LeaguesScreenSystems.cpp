@@ -30,14 +30,6 @@ bool IsClosed(const IPopup& popup, bool orClosing)
     return state == PopupState::Disposed || (orClosing && state == PopupState::Disposing);
 }
 
-/// Ends when the popup is gone, or, with `orClosing`, as soon as it closes.
-Task<> WaitClosed(PopupPtr popup, bool orClosing)
-{
-    if (!popup)
-        co_return;
-    co_await Wait::Until([popup, orClosing] { return IsClosed(*popup, orClosing); });
-}
-
 } // namespace
 
 // The gardens.
@@ -311,16 +303,20 @@ Task<> LeaguesPopupsSystem::ShowOffline(std::int64_t id, bool overWinPopup, Canc
 Task<> LeaguesPopupsSystem::ShowLeagueProgressRewardPopup(
     std::int64_t leagueNumber, std::string leagueType, int checkpointNumber, RewardsList rewards, int viewVariant)
 {
+    // A garden's box is its state's, as a result is: it neither opens nor stays over a loaded state.
+    if (m_IsStateBeingReplaced)
+        co_return;
+    const CancellationToken replaced = m_StateReplaced.Token();
     Json extra = ToJson(
         LeaguesAnalyticsModels::BalanceChangeExtraParams{.LeagueName = leagueType, .LeagueNumber = leagueNumber});
     extra["lg_step"] = checkpointNumber;
-    co_await WaitClosed(
+    co_await WaitClosedOrReplaced(
         m_Popups.ShowPopup(LeaguesConstants::View::ProgressRewardsPopup,
             Params(false,
                 {{Params::ViewVariant, viewVariant}, {Params::Rewards, rewards},
                     {Params::RewardsReason, std::string(LeaguesConstants::Rewards::Reasons::UpgradeSteps)},
                     {Params::RewardsExtra, extra}})),
-        false);
+        false, replaced);
 }
 
 // The warning of places lost.
