@@ -41,6 +41,17 @@ struct Pass {
     std::vector<QPointer<RasterItem>> Shown;
     std::size_t Next = 0;
     long long Frame = -1;
+    /// What the root shows has been taken once more, after the first were made.
+    bool IsLookedAgain = false;
+
+    void Look(QQuickItem& root)
+    {
+        Shown.clear();
+        Next = 0;
+        if (auto* raster = qobject_cast<RasterItem*>(&root))
+            Shown.emplace_back(raster);
+        CollectShown(root, Shown);
+    }
 
     /// Every raster started, and made.
     bool IsDone() const
@@ -88,9 +99,7 @@ Task<> RasteriseAhead(SceneObject root)
     std::shared_ptr<Pass> pass = passes[root.Item()].lock();
     if (!pass) {
         pass = std::make_shared<Pass>();
-        if (auto* raster = qobject_cast<RasterItem*>(root.Item()))
-            pass->Shown.emplace_back(raster);
-        CollectShown(*root.Item(), pass->Shown);
+        pass->Look(*root.Item());
         passes[root.Item()] = pass;
     }
     for (;;) {
@@ -98,8 +107,16 @@ Task<> RasteriseAhead(SceneObject root)
             pass->Frame = frame;
             pass->MakeShare();
         }
-        if (pass->IsDone() || root.IsExpired())
+        if (root.IsExpired())
             co_return;
+        if (pass->IsDone()) {
+            if (pass->IsLookedAgain)
+                co_return;
+            // What its views put out while those were made, as the rewards that they fill in once their templates
+            // are loaded: the next frame starts those that are not made yet, and passes over the rest.
+            pass->IsLookedAgain = true;
+            pass->Look(*root.Item());
+        }
         co_await Wait::NextFrame();
     }
 }

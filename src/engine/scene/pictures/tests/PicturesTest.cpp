@@ -494,7 +494,8 @@ QImage Gradient(int width, int height)
 
 // What a hidden root shows once it is active is rasterised ahead, a share of each frame, once for all who ask, and the
 // frame that then shows it draws the same picture without rasterising; what stays hidden of its own is left until it
-// shows. Where nothing is spread over frames, the frame that shows it rasterises, as ever.
+// shows, and what a view puts out in a later frame, while the first are made, is made ahead too. Where nothing is
+// spread over frames, the frame that shows it rasterises, as ever.
 TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
 {
     std::string labels;
@@ -503,7 +504,9 @@ TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
             + "size: 28; color: 'white'; outlineColor: 'blue'; text: 'Row number " + std::to_string(row) + "' }\n";
     const std::string qml = "Item { anchors.fill: parent\n" + labels
         + "Item { visible: false; Picture { width: 100; height: 100; " + Flag + " } } }";
-    ShowOnBlack(qml);
+    AddTemplate("Late", "Picture { x: 600; width: 200; height: 200; fit: Picture.Stretch; " + Flag + " }");
+    Instantiate(SceneTemplate("Late"), ShowOnBlack(qml));
+    Frames();
     const QImage expected = m_Root->window()->grabWindow();
     m_Root.Destroy();
 
@@ -516,12 +519,14 @@ TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
         const auto ahead = RasteriseAhead(root);
         const auto alongside = RasteriseAhead(root);
         EXPECT_EQ(ahead.IsCompleted(), !sharesFrames) << "not before the caller's frame has ended";
+        Frames();
+        Instantiate(SceneTemplate("Late"), root);
         while (!ahead.IsCompleted() && !alongside.IsCompleted())
             Frames();
         EXPECT_TRUE(ahead.IsCompleted() && alongside.IsCompleted()) << "both see the end in the same frame";
         const auto madeAhead = std::ranges::count_if(
             FrameCosts::Take(), [](const FrameCosts::Cost& cost) { return cost.What.starts_with("raster ahead"); });
-        EXPECT_EQ(madeAhead, sharesFrames ? 60 : 0) << "the hidden picture is not made";
+        EXPECT_EQ(madeAhead, sharesFrames ? 61 : 0) << "the hidden picture is not made";
         root.SetActive(true);
         Frames();
         EXPECT_EQ(m_Root->window()->grabWindow(), expected);
@@ -532,7 +537,7 @@ TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
             costs, [](const FrameCosts::Cost& cost) { return cost.What.starts_with("raster "); });
     };
     EXPECT_EQ(rastersWhenShown(true), 0);
-    EXPECT_EQ(rastersWhenShown(false), 60);
+    EXPECT_EQ(rastersWhenShown(false), 61);
 }
 
 // Where rasters are made beside the frames, every frame shows what the frame that makes them itself shows: what first

@@ -1,3 +1,5 @@
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
 #include "game/features/board/mahjonggame/MahjongService.h"
 #include "game/features/board/mahjonggamebackgrounds/MahjongGameBackgroundsService.h"
 #include "game/features/board/mahjonggamebackgrounds/MahjongGameBackgroundsSystem.h"
@@ -121,6 +123,26 @@ TEST_F(BackgroundsTest, TheLoaderShowsTheBackgroundOfALevelThatCameWithAnotherSt
     Frames(2);
     Await(ProcessLoader(Show("Item { anchors.fill: parent }")));
     EXPECT_TRUE(Sees("backgroundMoonlight"));
+}
+
+// Where frames are shared, the loader goes on while the background is rasterised out of sight, and the frame that then
+// shows it only draws it.
+TEST_F(BackgroundsTest, TheLoaderShowsItsBackgroundOnceItIsRasterised)
+{
+    StartSystem();
+    const SceneObject loader = Show("Item { anchors.fill: parent }");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    FrameCosts::Keep(true);
+    const Task<> loading = ProcessLoader(loader);
+    Until([&] { return loading.IsCompleted(); });
+    EXPECT_FALSE(Sees("backgroundMeadow"));
+    Until("backgroundMeadow");
+    const auto costs = FrameCosts::Take();
+    FrameCosts::Keep(false);
+    Stage::Current().Incubator().SetSharesFrames(false);
+    EXPECT_FALSE(std::ranges::any_of(costs, [](const FrameCosts::Cost& cost) {
+        return cost.What.starts_with("raster ") && !cost.What.starts_with("raster ahead");
+    }));
 }
 
 } // namespace

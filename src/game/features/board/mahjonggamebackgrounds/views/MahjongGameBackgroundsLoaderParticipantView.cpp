@@ -1,6 +1,21 @@
 #include "game/features/board/mahjonggamebackgrounds/views/MahjongGameBackgroundsLoaderParticipantView.h"
 
+#include "engine/scene/Screen.h"
+#include "engine/scene/pictures/RasterAhead.h"
+
 namespace Features::MahjongGameBackgrounds {
+namespace {
+
+/// The loader goes on meanwhile: what it shows beside the background is there at once, and the old screen shows
+/// through until then.
+Task<> ShowOnceRasterised(SceneObject holder)
+{
+    co_await RasteriseAhead(holder);
+    if (!holder.IsExpired())
+        holder.SetActive(true);
+}
+
+} // namespace
 
 REGISTER_QML_TYPE(MahjongGameBackgroundsLoaderParticipantView)
 
@@ -13,10 +28,18 @@ void MahjongGameBackgroundsLoaderParticipantView::Construct(
 
 Task<> MahjongGameBackgroundsLoaderParticipantView::Participate()
 {
+    // The picture fills the screen, and the frame that showed it first would rasterise all of it: it is rasterised
+    // out of sight first, unless the player is waiting for the screen anyway.
+    const SceneObject holder = Object();
+    const bool isAhead = !Screen::Current().IsHurried();
+    if (isAhead)
+        holder.SetActive(false);
     const SceneObject background =
-        co_await m_BackgroundsSystem->InstantiateBackgroundAsync(m_UserProgressService->GetLevel(), Object());
+        co_await m_BackgroundsSystem->InstantiateBackgroundAsync(m_UserProgressService->GetLevel(), holder);
     if (background)
         background.SetAsFirstSibling();
+    if (isAhead)
+        ShowOnceRasterised(holder);
 }
 
 } // namespace Features::MahjongGameBackgrounds
