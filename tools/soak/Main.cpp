@@ -38,10 +38,11 @@ a minute in which no tap does anything. Then it prints a script that wayfarer-dr
                      or a hang then prints no script
   --log-from LINE    the game's whole log, from that line of the script on, on standard error
   --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
-                     moment of chance, and fails when a saved model no longer parses, a won
-                     level or a purchase is lost, or an analytics event never reaches the topic
-                     or reaches it more often than the kills explain; a failed round shows
-                     its screen and its steps
+                     moment of chance or between two writes of a cloud save, a load or the
+                     reinitialisation after it, and fails when a saved model no longer parses, a
+                     won level or a purchase is lost, or an analytics event never reaches the
+                     topic or reaches it more often than the kills explain; a failed round shows
+                     its screen and its steps, and the last line says where the kills fell
   --profiles NUMBER  instead: plays two devices over one cloud in that many rounds of up to
                      --actions each, ended by a quit or a kill; they sign into the same
                      accounts, and a load that leaves a device with part of the cloud's state
@@ -171,8 +172,9 @@ struct KillMoments {
     }
 };
 
-/// Each round starts the game where the last one was killed. The last round only starts it and checks. Half the
-/// rounds start a cloud save or load early on, and are killed while it runs.
+/// Each round starts the game where the last one was killed. The last round only starts it and checks. Three rounds
+/// in five start a cloud save or load early on, and are killed while it runs or while the game reads the loaded state
+/// again.
 bool SurviveKills(const SoakOptions& options)
 {
     const Files::TemporaryFolder scratch;
@@ -186,9 +188,9 @@ bool SurviveKills(const SoakOptions& options)
         if (std::filesystem::exists(data))
             std::filesystem::copy(data, before, std::filesystem::copy_options::recursive);
         const bool isLast = round == options.Kills;
-        const KillAim aim = isLast
-            ? KillAim::Anywhere
-            : std::array{KillAim::Anywhere, KillAim::Anywhere, KillAim::Save, KillAim::Load}[chance.Next(4)];
+        const KillAim aim = isLast ? KillAim::Anywhere
+                                   : std::array{KillAim::Anywhere, KillAim::Anywhere, KillAim::Save, KillAim::Load,
+                                         KillAim::Reinitialization}[chance.Next(5)];
         int reports[2];
         if (pipe2(reports, O_NONBLOCK | O_CLOEXEC) != 0)
             throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
@@ -204,31 +206,38 @@ bool SurviveKills(const SoakOptions& options)
         if (child < 0)
             throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
 
-        // From before the game has shown anything to well into play, or soon after the aimed operation started.
+        // From before the game has shown anything to well into play. A round aimed at an operation of the cloud ends
+        // itself once that begins, between two of the store's writes; it is killed here only when the operation
+        // does not come, or the game stands still after it.
         bool awaitsAim = aim != KillAim::Anywhere;
         double seconds = awaitsAim ? 8 : 0.05 + chance.NextDouble() * 5;
-        const double delay = chance.NextDouble() * (aim == KillAim::Load ? 1 : 0.1);
         int status = 0;
         bool hasEnded = false;
         char lastMark = 0;
-        for (double waited = 0; !hasEnded && (isLast || waited < seconds); waited += 0.01) {
-            hasEnded = waitpid(child, &status, WNOHANG) == child;
+        const auto readMarks = [&](double waited) {
             for (char mark = 0; read(reports[0], &mark, 1) == 1;) {
                 lastMark = mark;
                 const bool isAimed = (aim == KillAim::Save && mark == KillMarks::SaveStarted)
-                    || (aim == KillAim::Load && mark == KillMarks::LoadStarted);
+                    || (aim == KillAim::Load && mark == KillMarks::LoadStarted)
+                    || (aim == KillAim::Reinitialization && mark == KillMarks::LoadWritten);
                 if (isAimed && std::exchange(awaitsAim, false))
-                    seconds = waited + delay;
+                    seconds = waited + 3;
             }
+        };
+        for (double waited = 0; !hasEnded && (isLast || waited < seconds); waited += 0.01) {
+            hasEnded = waitpid(child, &status, WNOHANG) == child;
+            readMarks(waited);
             if (!hasEnded)
                 usleep(10'000);
         }
-        close(reports[0]);
         if (!hasEnded) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            moments.Count(lastMark);
         }
+        readMarks(seconds);
+        close(reports[0]);
+        if (!isLast && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            moments.Count(lastMark);
         const bool asExpected = isLast ? WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS
                                        : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (!asExpected) {

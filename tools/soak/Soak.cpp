@@ -19,6 +19,7 @@
 #include "support/BoardPlay.h"
 #include "support/KeptClock.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <iostream>
 #include <malloc.h>
@@ -30,6 +31,15 @@ namespace Testing {
 namespace {
 
 constexpr unsigned HangSeconds = 180;
+/// A round aimed at a cloud operation ends within some of the store's writes from its start, a few more than it
+/// makes on the stand-ins (a save some 5, a load's writing 4, and the reinitialisation after it 5 to 12), or at the
+/// latest so many frames after.
+constexpr int AimedFrames = 30;
+
+int AimedWrites(KillAim aim)
+{
+    return aim == KillAim::Save ? 6 : aim == KillAim::Load ? 5 : 12;
+}
 /// How often the memory is sampled for the run's last report.
 constexpr int SampleEvery = 250;
 /// How many of those the report shows.
@@ -228,10 +238,14 @@ private:
 class CountingDriver : public GameDriver {
 public:
     double PlayedSeconds = 0;
+    /// When set, the process ends by SIGKILL after that many more frames, wherever the game is then.
+    std::optional<int> KillInFrames;
 
 protected:
     void RunFrame(double seconds) override
     {
+        if (KillInFrames && (*KillInFrames)-- <= 0)
+            ::kill(::getpid(), SIGKILL);
         PlayedSeconds += seconds;
         GameDriver::RunFrame(seconds);
     }
@@ -423,6 +437,16 @@ std::map<std::string, int> ChallengeCounts()
     return {{"stars" + at, stars}, {"paid" + at, paid}, {"claimed" + at, claimed}};
 }
 
+/// Whether the game has started far enough for the witnesses to read it.
+bool HasWhatWitnessesRead(const GameDriver& game)
+{
+    auto& services = game.Services();
+    return services.TryResolve<Features::UserProgress::IUserProgressService>()
+        && services.TryResolve<Kestrel::Template::Features::Payments::UserAnalytics::IPaymentUserAnalyticsService>()
+        && services.TryResolve<Features::Leagues::ILeaguesService>()
+        && services.TryResolve<Features::Leagues::ILeaguesHistoryService>();
+}
+
 int PurchaseCount(GameDriver& game)
 {
     return game.Resolve<Kestrel::Template::Features::Payments::UserAnalytics::IPaymentUserAnalyticsService>()
@@ -434,31 +458,46 @@ int Level(GameDriver& game)
     return game.Resolve<Features::UserProgress::IUserProgressService>().GetLevel();
 }
 
-/// The bots' points of each league as last seen, by league number: a later round must find at least as many.
+/// The points of each league as last seen, by league number: the bots' as they came, the player's as a won level's
+/// popup showed them. A later round must find at least as many.
 struct LeagueWitness {
+    struct Points {
+        std::int64_t Bots = 0;
+        std::int64_t Player = 0;
+    };
+
     static std::int64_t Number(GameDriver& game)
     {
         auto& leagues = game.Resolve<Features::Leagues::ILeaguesService>();
         return leagues.Started() ? leagues.GetLeagueNumber() : 0;
     }
 
-    static std::int64_t BotPoints(GameDriver& game)
+    static Points Now(GameDriver& game)
     {
-        std::int64_t total = 0;
+        Points points;
         for (const auto& participant : game.Resolve<Features::Leagues::ILeaguesService>().GetParticipants())
-            total += participant.IsPlayer() ? 0 : participant.Points();
-        return total;
+            (participant.IsPlayer() ? points.Player : points.Bots) += participant.Points();
+        return points;
     }
 
-    static std::int64_t Read(const std::filesystem::path& file, std::int64_t number)
+    static void Write(const std::filesystem::path& file, std::int64_t number, Points points)
+    {
+        Witness::Write(file, ToText(number), Format("{0} {1}", points.Bots, points.Player));
+    }
+
+    static Points Read(const std::filesystem::path& file, std::int64_t number)
     {
         std::ifstream lines(file);
         std::int64_t league = 0;
-        std::int64_t points = 0;
-        std::int64_t most = 0;
+        Points line;
+        Points most;
         // A load, marked by a negative league, brings the points of the loaded state; a deletion, none.
-        while (lines >> league >> points)
-            most = league < 0 ? 0 : league == number ? std::max(most, points) : most;
+        while (lines >> league >> line.Bots >> line.Player) {
+            if (league < 0)
+                most = {};
+            else if (league == number)
+                most = {std::max(most.Bots, line.Bots), std::max(most.Player, line.Player)};
+        }
         return most;
     }
 
@@ -480,10 +519,14 @@ struct LeagueWitness {
         const auto ids = game.Resolve<Features::Leagues::ILeaguesHistoryService>().GetHistoryIds();
         if (std::set(ids.begin(), ids.end()).size() != ids.size())
             throw DriveException("A finished league waits twice in the history");
-        const std::int64_t seen = Read(file, Number(game));
-        if (BotPoints(game) < seen)
+        const Points seen = Read(file, Number(game));
+        const Points now = Now(game);
+        if (now.Bots < seen.Bots)
             throw DriveException(
-                Format("The bots of league {0} had {1} points, now {2}", Number(game), seen, BotPoints(game)));
+                Format("The bots of league {0} had {1} points, now {2}", Number(game), seen.Bots, now.Bots));
+        if (now.Player < seen.Player)
+            throw DriveException(
+                Format("The player of league {0} had {1} points, now {2}", Number(game), seen.Player, now.Player));
     }
 };
 
@@ -625,7 +668,7 @@ bool ForgetDeletedPlayer(const std::filesystem::path& folder)
     if (Preferences::HasKey(StoreMarkerKey))
         return false;
     Witness::Write(folder / WitnessFile, "deleted", "account");
-    Witness::Write(folder / LeagueWitnessFile, "-1", "0");
+    LeagueWitness::Write(folder / LeagueWitnessFile, -1, {});
     Preferences::SetString(StoreMarkerKey, "1");
     Preferences::Save();
     return true;
@@ -835,7 +878,7 @@ bool PlayUntilKilled(
             player.Recover();
         // A kill just after the player deleted the account leaves a new player, whose start asks its questions
         // before it makes what the witnesses read: the player answers them first.
-        while (game.IsRunning() && !game.Services().TryResolve<Features::UserProgress::IUserProgressService>()) {
+        while (game.IsRunning() && !HasWhatWitnessesRead(game)) {
             alarm(HangSeconds);
             player.Act();
             clock.Save();
@@ -860,34 +903,60 @@ bool PlayUntilKilled(
         }
         Witness seen{Level(game), PurchaseCount(game), {}, Witness::Read(witnessFile).State};
         std::int64_t seenLeague = 0;
-        std::int64_t seenBotPoints = 0;
+        LeagueWitness::Points seenPoints;
         char lastMark = 0;
+        // The aimed operation is over within a frame or two on the stand-ins, far too soon for a killer outside to
+        // meet it: the round ends itself, between two of the store's writes of chance once it begins, or at the
+        // latest some frames later.
+        Random writes(seed);
+        const KillAim aimed = aim;
+        std::optional<int> writesLeft;
         const auto mark = [&](char what) {
             lastMark = what;
             [[maybe_unused]] const auto written = write(reports, &what, 1);
+            const bool isAimed = (aimed == KillAim::Save && what == KillMarks::SaveStarted)
+                || (aimed == KillAim::Load && what == KillMarks::LoadStarted)
+                || (aimed == KillAim::Reinitialization && what == KillMarks::LoadWritten);
+            if (!isAimed || writesLeft)
+                return;
+            writesLeft = writes.Next(AimedWrites(aimed) + 1) - 1;
+            game.KillInFrames = AimedFrames;
+            if (*writesLeft < 0)
+                ::kill(::getpid(), SIGKILL);
         };
         // Told before a load writes anything, so that a kill during it finds the lines.
         const Owner watcher;
         const Kestrel::Platform::Synchronization::ISynchronizationService* watched = nullptr;
         for (;;) {
-            if (auto* sync = game.IsRunning()
-                    ? game.Services().TryResolve<Kestrel::Platform::Synchronization::ISynchronizationService>()
-                    : nullptr;
-                sync && sync != watched) {
+            using namespace Kestrel::Template::UserState;
+            // Both are bound a while into the start, one after the other.
+            auto* sync = game.IsRunning()
+                ? game.Services().TryResolve<Kestrel::Platform::Synchronization::ISynchronizationService>()
+                : nullptr;
+            if (auto* userState = sync ? game.Services().TryResolve<IUserStateService>() : nullptr;
+                userState && sync != watched) {
                 watched = sync;
                 sync->StateWillBeLoaded.Subscribe(&watcher, [&](const std::string& state) {
                     Witness::Write(witnessFile, "loading", state);
-                    Witness::Write(leagueWitnessFile, "-1", "0");
+                    LeagueWitness::Write(leagueWitnessFile, -1, {});
                     seen = {Level(game), PurchaseCount(game)};
-                    seenLeague = seenBotPoints = 0;
+                    seenLeague = 0;
+                    seenPoints = {};
                     mark(KillMarks::LoadStarted);
                 });
                 sync->StateLoaded.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::LoadWritten); });
                 sync->StateWillBeSaved.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::SaveStarted); });
                 sync->StateSaved.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::SaveEnded); });
+                Preferences::Written().Subscribe(&watcher, [&] {
+                    if (writesLeft && (*writesLeft)-- == 0)
+                        ::kill(::getpid(), SIGKILL);
+                });
+                userState->UserStateLoadProgressChanged.Subscribe(
+                    &watcher, [&](const UserStateLoadProgressPtr& progress) {
+                        if (progress->State() == UserStateLoadProgressStates::ReinitializationFinished)
+                            mark(KillMarks::LoadEnded);
+                    });
             }
-            if (lastMark == KillMarks::LoadWritten && !IsLoadingState(game))
-                mark(KillMarks::LoadEnded);
             // The aimed operation, once the game has a screen to start it from.
             if (aim != KillAim::Anywhere && game.IsRunning() && (game.Sees("lobby") || game.Sees("exitLevel"))
                 && !IsLoadingState(game)) {
@@ -897,7 +966,8 @@ bool PlayUntilKilled(
                     script.Run(aim == KillAim::Save ? "cloud-save" : "cloud-load");
                 aim = KillAim::Anywhere;
             }
-            if (const std::string state = PlayersState(game); state != seen.State && !IsLoadingState(game)) {
+            if (const std::string state = PlayersState(game);
+                state != seen.State && !IsLoadingState(game) && game.IsRunning() && HasWhatWitnessesRead(game)) {
                 Witness::Write(witnessFile, "state", state);
                 seen = {Level(game), PurchaseCount(game), {}, state};
             }
@@ -906,13 +976,14 @@ bool PlayUntilKilled(
             clock.Save();
             player.CheckLives();
             errors.Check();
-            if (!game.IsRunning())
+            // A player who quit starts the game again, which asks its questions first.
+            if (!game.IsRunning() || !HasWhatWitnessesRead(game))
                 continue;
             if (player.TakeDeletion() && ForgetDeletedPlayer(folder)) {
                 // The new player's game may still be starting, with nothing to ask yet; it has done nothing so far.
                 seen = {};
                 seenLeague = 0;
-                seenBotPoints = 0;
+                seenPoints = {};
             }
             if (game.Sees("nextLevel") && Level(game) > seen.Level)
                 Witness::Write(witnessFile, "level", ToText(seen.Level = Level(game)));
@@ -922,11 +993,13 @@ bool PlayUntilKilled(
             if (!IsLoadingState(game)) {
                 if (LeagueWitness::Number(game) != seenLeague) {
                     seenLeague = LeagueWitness::Number(game);
-                    seenBotPoints = 0;
+                    seenPoints = {};
                 }
-                if (const std::int64_t points = LeagueWitness::BotPoints(game); points > seenBotPoints) {
-                    seenBotPoints = points;
-                    Witness::Write(leagueWitnessFile, ToText(LeagueWitness::Number(game)), ToText(points));
+                const LeagueWitness::Points now = LeagueWitness::Now(game);
+                const bool isShown = game.Sees("nextLevel") && now.Player > seenPoints.Player;
+                if (now.Bots > seenPoints.Bots || isShown) {
+                    seenPoints = {std::max(now.Bots, seenPoints.Bots), isShown ? now.Player : seenPoints.Player};
+                    LeagueWitness::Write(leagueWitnessFile, seenLeague, seenPoints);
                 }
             }
             for (const auto& [what, count] : ChallengeCounts()) {

@@ -29,8 +29,9 @@ struct SoakOptions {
 /// An action that does not return is ended, with the process, by SIGALRM.
 bool Soak(const SoakOptions& options);
 
-/// What a round of kills aims at: a moment of chance, or one while the cloud saves or loads.
-enum class KillAim { Anywhere, Save, Load };
+/// What a round of kills aims at: a moment of chance, or one while the cloud saves or loads, or while the game reads
+/// a loaded state again.
+enum class KillAim { Anywhere, Save, Load, Reinitialization };
 
 /// Written to a round's report descriptor as the cloud's operations start and end, so that the round's killer knows
 /// what it cut short.

@@ -135,6 +135,7 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore()
 {
     SavingFailed.Clear();
+    Written.Clear();
     try {
         Flush();
     } catch (const IOException& error) {
@@ -209,7 +210,8 @@ void PreferenceStore::Clear()
 
 void PreferenceStore::Flush()
 {
-    if (m_Database && !m_ChangedKeys.empty() && !m_IsSealed) {
+    const bool writes = m_Database && !m_ChangedKeys.empty() && !m_IsSealed;
+    if (writes) {
         try {
             m_Database->Write(m_Values, m_ChangedKeys);
         } catch (const SQLite::Exception& error) {
@@ -220,6 +222,8 @@ void PreferenceStore::Flush()
     }
     m_ChangedKeys.clear();
     m_IsFailing = false;
+    if (writes)
+        Written.SafeInvoke();
 }
 
 } // namespace Engine

@@ -36,6 +36,8 @@ public:
     void Seal() { m_IsSealed = true; }
 
     Event<> SavingFailed;
+    /// Raised after each write that reached the disk.
+    Event<> Written;
 
 private:
     class Database;

@@ -192,4 +192,9 @@ Event<>& SavingFailed()
     return Store().SavingFailed;
 }
 
+Event<>& Written()
+{
+    return Store().Written;
+}
+
 } // namespace Engine::Preferences

@@ -53,5 +53,7 @@ std::vector<std::string> SetAsideKeys();
 Event<>& ValueSetAside();
 /// Raised by a failing save, but not again until one has succeeded.
 Event<>& SavingFailed();
+/// Raised after each save that wrote something to the disk, as a tool that ends the game between two writes needs.
+Event<>& Written();
 
 } // namespace Engine::Preferences

@@ -145,9 +145,13 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheChangesGoOutLater)
 {
     Open();
     int reports = 0;
+    int writes = 0;
     Preferences::SavingFailed().Subscribe(this, [&] { ++reports; });
+    Preferences::Written().Subscribe(this, [&] { ++writes; });
     Preferences::SetInt("coins", 1);
     Preferences::Save();
+    Preferences::Save();
+    EXPECT_EQ(writes, 1) << "a save with nothing new writes nothing";
     {
         const FullDisk fullDisk;
         Preferences::SetInt("coins", 2);
@@ -161,6 +165,7 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheChangesGoOutLater)
     Preferences::SetInt("lives", 3);
     Preferences::Save();
     EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"coins", 2}, {"lives", 3}}));
+    EXPECT_EQ(writes, 2) << "only the saves that reached the disk";
 }
 
 TEST_F(PreferencesTest, AFullDiskStopsTheStartAndLeavesTheStoreAlone)
