@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace Engine {
@@ -312,17 +313,48 @@ private:
         return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
 
+    /// Moves past the characters of a string that stand for themselves: printable ASCII but the quote and the
+    /// backslash. Eight at a time while it can, as strings make up most of a document.
+    void SkipPlain()
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highs = 0x8080808080808080;
+        const auto hasByte = [](std::uint64_t word, std::uint64_t byte) {
+            const std::uint64_t matches = word ^ (ones * byte);
+            return (matches - ones) & ~matches & highs;
+        };
+        while (m_Position + sizeof(std::uint64_t) <= m_Text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, m_Text.data() + m_Position, sizeof word);
+            // Any byte of 0x80 or more, under 0x20, a quote or a backslash stops the step.
+            if ((word & highs) || (((word & ~highs) + ones * 0x60) & highs) != highs || hasByte(word, '"')
+                || hasByte(word, '\\'))
+                break;
+            m_Position += sizeof word;
+        }
+        while (m_Position < m_Text.size()) {
+            const auto c = static_cast<unsigned char>(m_Text[m_Position]);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                return;
+            ++m_Position;
+        }
+    }
+
     std::string Text()
     {
         ++m_Position;
         std::string out;
         while (true) {
             const std::size_t start = m_Position;
+            // Well-formed UTF-8 is taken as it is, with the plain characters around it.
             while (m_Position < m_Text.size()) {
-                const auto c = static_cast<unsigned char>(m_Text[m_Position]);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                SkipPlain();
+                if (m_Position == m_Text.size() || static_cast<unsigned char>(m_Text[m_Position]) < 0x80)
                     break;
-                ++m_Position;
+                const std::size_t length = SequenceLength(m_Text.substr(m_Position));
+                if (length == 0)
+                    Fail("invalid string: ill-formed UTF-8 byte");
+                m_Position += length;
             }
             out.append(m_Text.substr(start, m_Position - start));
             if (AtEnd())
@@ -334,14 +366,6 @@ private:
             }
             if (c < 0x20)
                 Fail("invalid string: control character must be escaped");
-            if (c >= 0x80) {
-                const std::size_t length = SequenceLength(m_Text.substr(m_Position));
-                if (length == 0)
-                    Fail("invalid string: ill-formed UTF-8 byte");
-                out.append(m_Text.substr(m_Position, length));
-                m_Position += length;
-                continue;
-            }
             ++m_Position;
             const char escaped = Peek();
             ++m_Position;

@@ -38,6 +38,9 @@ RecordMapper::RecordMapper(Json* output, const Json* input, std::vector<RecordMe
 
 void RecordMapper::Visit(std::string_view declaration, std::initializer_list<Detail::MappedMember> members)
 {
+    // Each member moves the ones before it when the list grows.
+    if (m_Output && !m_Description)
+        m_Output->Members().reserve(m_Output->Members().size() + members.size());
     for (const auto& member : members) {
         const auto declared = TakeArgument(declaration);
         const auto name = member.Name.empty() ? declared : member.Name;

@@ -99,28 +99,59 @@ std::string_view ControlName(std::string_view path)
     return path.substr(nameStart, path.size() - nameStart - extension.size());
 }
 
-void RegisterControls()
+void RegisterControl(const std::string& name, const std::string& path)
 {
-    const QString root = QString::fromStdString(Resources::Root().string() + '/');
-    for (const std::string& path : Resources::List("")) {
-        const std::string name(ControlName(path));
-        if (name.empty())
-            continue;
-        const QUrl url = QUrl::fromLocalFile(root + QString::fromStdString(path));
-        if (Strings::Contains(Resources::ReadText(path).value_or(""), "pragma Singleton"))
-            qmlRegisterSingletonType(url, Module, 1, 0, name.c_str());
-        else
-            qmlRegisterType(url, Module, 1, 0, name.c_str());
-    }
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Resources::Root().string() + '/' + path));
+    if (Strings::Contains(Resources::ReadText(path).value_or(""), "pragma Singleton"))
+        qmlRegisterSingletonType(url, Module, 1, 0, name.c_str());
+    else
+        qmlRegisterType(url, Module, 1, 0, name.c_str());
 }
 
-void RegisterAll()
+/// What a template may name, each told to Qt as a template first names it: of the 760 classes and controls, the title
+/// and the first board name some 180. Telling Qt of all of them at the start took 12 million instructions, and made
+/// its own registrations dearer, as Qt looks for a free place in its list of every type at each one.
+struct Names {
+    struct Entry {
+        std::vector<const QmlType*> Types;
+        std::vector<const Singleton*> Singletons;
+        /// The control of that name, if any.
+        std::string Control;
+        /// Every template file of that name, wherever it is.
+        std::vector<std::string> Files;
+        bool IsKnown = false;
+    };
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    Names()
+    {
+        for (const QmlType& type : TheRegistry().Types | std::views::values)
+            ByName[NameOf(type.Name, *type.Meta)].Types.push_back(&type);
+        for (const Singleton& singleton : TheRegistry().Singletons)
+            ByName[NameOf(singleton.Name, *singleton.Meta)].Singletons.push_back(&singleton);
+        constexpr std::string_view extension = ".qml";
+        for (std::string& path : Resources::List("")) {
+            if (!path.ends_with(extension))
+                continue;
+            const std::size_t nameStart = path.rfind('/') + 1;
+            Entry& entry = ByName[path.substr(nameStart, path.size() - nameStart - extension.size())];
+            if (!ControlName(path).empty())
+                entry.Control = path;
+            entry.Files.push_back(std::move(path));
+        }
+    }
+
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> ByName;
+};
+
+Names& TheNames()
 {
-    for (const QmlType& type : TheRegistry().Types | std::views::values)
-        Register(type);
-    for (const Singleton& singleton : TheRegistry().Singletons)
-        Register(singleton);
-    RegisterControls();
+    static Names names;
+    return names;
 }
 
 /// The registered classes of the object, most derived first.
@@ -155,9 +186,37 @@ void Detail::AddQmlEngineHook(void (*hook)(QQmlEngine&))
 void QmlTypes::Install(QQmlEngine& engine)
 {
     static std::once_flag once;
-    std::call_once(once, RegisterAll);
+    std::call_once(once, [] {
+        // A template may import the module before it names anything of it.
+        qmlRegisterModule(Module, 1, 0);
+        TheNames();
+    });
     for (const auto hook : TheRegistry().Hooks)
         hook(engine);
+}
+
+const std::vector<std::string>& QmlTypes::Introduce(std::string_view name)
+{
+    static const std::vector<std::string> none;
+    auto& names = TheNames().ByName;
+    const auto found = names.find(name);
+    if (found == names.end())
+        return none;
+    Names::Entry& entry = found->second;
+    if (!std::exchange(entry.IsKnown, true)) {
+        for (const QmlType* type : entry.Types)
+            Register(*type);
+        for (const Singleton* singleton : entry.Singletons)
+            Register(*singleton);
+        if (!entry.Control.empty())
+            RegisterControl(found->first, entry.Control);
+    }
+    return entry.Files;
+}
+
+bool QmlTypes::IsControl(std::string_view path)
+{
+    return !ControlName(path).empty();
 }
 
 const QmlType* QmlTypes::Find(const QMetaObject* meta)

@@ -22,15 +22,19 @@
 #include <QQuickWindow>
 #include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
+#include <private/qv4compileddata_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
 
+#include <filesystem>
 #include <mutex>
 #include <ranges>
 
 namespace Engine {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 Stage* g_Current = nullptr;
 
@@ -82,6 +86,70 @@ const QQmlPrivate::CachedQmlUnit* FindCompiledTemplate(const QUrl& url)
     Compiled& kept = known.emplace(source, std::move(compiled)).first->second;
     kept.Unit = {reinterpret_cast<const QV4::CompiledData::Unit*>(kept.Data.data()), NoNativeCode, nullptr};
     return &kept.Unit;
+}
+
+/// What a template names that may be a type, and the folders whose templates it may name by their file names: its own
+/// and those it imports by path. From its compiled form, or from its text.
+struct TypeNames {
+    std::vector<std::string> Names;
+    std::vector<std::string> Folders;
+};
+
+TypeNames TypeNamesIn(const std::string& path)
+{
+    TypeNames found;
+    const std::string folder = fs::path(path).parent_path().string();
+    found.Folders.push_back(folder);
+    const auto importFolder = [&](std::string_view relative) {
+        found.Folders.push_back(fs::path(folder).append(relative).lexically_normal().string());
+        if (found.Folders.back().ends_with('/'))
+            found.Folders.back().pop_back();
+    };
+    // A name of a type is a word that begins with a capital letter.
+    const auto addWord = [&](auto begin, auto end) {
+        if (begin == end || *begin < 'A' || *begin > 'Z')
+            return;
+        std::string name;
+        for (auto c = begin; c != end; ++c) {
+            const auto code = static_cast<std::uint16_t>(*c);
+            if (code >= 0x80 || !(std::isalnum(code) || code == '_'))
+                return;
+            name += static_cast<char>(code);
+        }
+        found.Names.push_back(std::move(name));
+    };
+
+    if (!Resources::IsOverridden(path)) {
+        const QString file = QString::fromStdString(Resources::Root() / path);
+        if (const auto* compiled = FindCompiledTemplate(QUrl::fromLocalFile(file))) {
+            const QV4::CompiledData::Unit& unit = *compiled->qmlData;
+            for (quint32 i = 0; i < unit.stringTableSize; ++i) {
+                const QString text = unit.stringAtInternal(static_cast<int>(i));
+                addWord(text.utf16(), text.utf16() + text.size());
+            }
+            const QV4::CompiledData::QmlUnit& qml = *unit.qmlUnit();
+            for (quint32 i = 0; i < qml.nImports; ++i) {
+                if (const auto* import = qml.importAt(static_cast<int>(i));
+                    import->type == QV4::CompiledData::Import::ImportFile)
+                    importFolder(unit.stringAtInternal(static_cast<int>(import->uriIndex)).toStdString());
+            }
+            return found;
+        }
+    }
+    const std::string text = Resources::ReadText(path).value_or("");
+    for (const std::string_view line : std::views::split(text, '\n')
+            | std::views::transform([](auto&& range) { return std::string_view(range.begin(), range.end()); })) {
+        if (constexpr std::string_view byPath = "import \""; line.starts_with(byPath))
+            importFolder(line.substr(byPath.size(), line.find('"', byPath.size()) - byPath.size()));
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        addWord(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(end));
+        i = std::max(end, i + 1);
+    }
+    return found;
 }
 
 void UseCompiledTemplates()
@@ -284,6 +352,22 @@ void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::
     m_FreesMemoryAt = Time::FrameCount() + FramesUntilMemoryFreed;
 }
 
+void Stage::IntroduceTypesOf(const std::string& path)
+{
+    if (!m_Introduced.insert(path).second)
+        return;
+    const TypeNames named = TypeNamesIn(path);
+    for (const std::string& name : named.Names) {
+        for (const std::string& file : QmlTypes::Introduce(name)) {
+            // A control is in the module; another template is named by its file's name beside it or in a folder import.
+            const std::size_t slash = file.rfind('/');
+            const std::string_view folder = slash == std::string::npos ? "" : std::string_view(file).substr(0, slash);
+            if (QmlTypes::IsControl(file) || std::ranges::count(named.Folders, folder))
+                IntroduceTypesOf(file);
+        }
+    }
+}
+
 QQmlComponent* Stage::CompileTemplate(const std::string& key)
 {
     if (const auto found = m_Templates.find(key); found != m_Templates.end())
@@ -291,6 +375,7 @@ QQmlComponent* Stage::CompileTemplate(const std::string& key)
     const std::string path = key + ".qml";
     if (!Resources::Exists(path))
         return nullptr;
+    IntroduceTypesOf(path);
 
     auto* compiled = new QQmlComponent(m_Qml.get(), m_Qml.get());
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path));
@@ -309,6 +394,7 @@ void Stage::PrepareTemplate(const std::string& key)
     if (m_Templates.contains(key) || m_Prepared.contains(key) || !Resources::Exists(path)
         || Resources::IsOverridden(path))
         return;
+    IntroduceTypesOf(path);
     auto& prepared = m_Prepared[key] = std::make_unique<QQmlComponent>(m_Qml.get());
     prepared->loadUrl(
         QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path)), QQmlComponent::Asynchronous);

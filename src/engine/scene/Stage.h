@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 class QImage;
 class QQmlEngine;
@@ -94,6 +95,8 @@ private:
     void EndFrame();
     /// The engine lowers its limit again after a collection that found little alive.
     void KeepScriptGarbageLimit();
+    /// Tells Qt of the types that a template names, and those that the templates it names name, before it loads it.
+    void IntroduceTypesOf(const std::string& path);
 
     Container& m_Services;
     std::unique_ptr<QQmlEngine> m_Qml;
@@ -107,6 +110,8 @@ private:
     std::unique_ptr<Detail::Incubation> m_Incubation;
     std::map<std::string, QQmlComponent*> m_Templates;
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Prepared;
+    /// The templates whose names QML has been told of in this run.
+    std::set<std::string> m_Introduced;
     std::string m_SceneName;
     SceneObject m_SceneFile;
     long long m_FrameRequests = 0;

@@ -3,6 +3,7 @@
 #include "engine/scene/pictures/PictureProvider.h"
 #include "support/SceneTest.h"
 
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSvgRenderer>
 
@@ -52,6 +53,22 @@ TEST_F(KitTest, EveryShippedDrawingIsReadWithoutAWarningAndMeasuredAsQtWould)
         ++count;
     }
     EXPECT_GT(count, 80);
+}
+
+// Qt is told of a class or control only once a template names it, so one that a template names where the game does
+// not look for names would fail to compile.
+TEST_F(KitTest, EveryShippedTemplateCompiles)
+{
+    int count = 0;
+    for (const std::string& path : Resources::List("")) {
+        if (!path.ends_with(".qml"))
+            continue;
+        const QQmlComponent* compiled = Stage::Current().CompileTemplate(path.substr(0, path.size() - 4));
+        ASSERT_TRUE(compiled) << path;
+        EXPECT_FALSE(compiled->isError()) << path << ": " << compiled->errorString().toStdString();
+        ++count;
+    }
+    EXPECT_GT(count, 500);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ Item {
 
     property alias text: words.text
     readonly property alias label: words
-    property int tail: Qt.BottomEdge // Qt.TopEdge, or 0 for none
+    property string tail: "bottom" // "top", or "" for none
     property real tailX: width / 2
     // Room under the text for a line that the bubble carries, such as a hint to tap on.
     property real footer: 0
@@ -21,7 +21,7 @@ Item {
         function pointer(grow, fill) {
             if (!root.tail)
                 return ""
-            const isBelow = root.tail === Qt.BottomEdge
+            const isBelow = root.tail === "bottom"
             const base = isBelow ? height - reach - 10 : reach + 10
             const tip = isBelow ? height - 10 : 10
             return `<path d="M${root.tailX - 30} ${base}L${root.tailX} ${tip}L${root.tailX + 30} ${base}Z" `

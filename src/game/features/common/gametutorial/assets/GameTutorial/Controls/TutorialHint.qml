@@ -24,7 +24,7 @@ TutorialElement {
         x: (root.width - width) / 2 + fit.shift
         y: root.below ? root.height + root.gap : -root.gap - height
         width: 840
-        tail: !root.hasTail ? 0 : root.below ? Qt.TopEdge : Qt.BottomEdge
+        tail: !root.hasTail ? "" : root.below ? "top" : "bottom"
         tailX: Math.max(90, Math.min(width / 2 - fit.shift, width - 90))
         // Inside the bubble, so that it covers nothing that the bubble speaks of.
         footer: root.tapToContinue ? tapToContinue.height + 8 : 0

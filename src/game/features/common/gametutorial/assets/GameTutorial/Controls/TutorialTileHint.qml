@@ -29,7 +29,7 @@ TutorialElement {
             objectName: "tutorialHint"
             y: tile.height - 16
             width: parent.width
-            tail: 0
+            tail: ""
             footer: tapToContinue.height + 8
 
             TutorialContinueLabel {

@@ -56,7 +56,7 @@ Item {
             anchors.top: parent.bottom
             anchors.topMargin: 30
             width: 300; height: 150
-            tail: Qt.TopEdge
+            tail: "top"
             visible: false
             text: ""
             Row { id: hintRewards; anchors.centerIn: parent; anchors.verticalCenterOffset: 6; height: 100; spacing: 6 }
@@ -69,7 +69,7 @@ Item {
             anchors.top: parent.bottom
             anchors.topMargin: 30
             width: 300; height: 150
-            tail: Qt.TopEdge
+            tail: "top"
             visible: false
             text: ""
             Row { id: hintCollectedRewards; anchors.centerIn: parent; anchors.verticalCenterOffset: 6; height: 100; spacing: 6; opacity: 0.6 }

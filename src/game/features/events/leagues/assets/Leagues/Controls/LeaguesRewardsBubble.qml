@@ -15,7 +15,7 @@ Item {
         width: Math.max(rows.width + 60, 260)
         height: rows.height + 50
 
-        SpeechBubble { anchors.fill: parent; tail: Qt.BottomEdge; tailX: Math.max(40, Math.min(-body.x, body.width - 40)) }
+        SpeechBubble { anchors.fill: parent; tail: "bottom"; tailX: Math.max(40, Math.min(-body.x, body.width - 40)) }
         Column {
             id: rows
             x: 30; y: 20

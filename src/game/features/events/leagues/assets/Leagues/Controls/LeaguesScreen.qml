@@ -275,7 +275,7 @@ Item {
                     id: offlineHint
                     objectName: "leaguesOfflineHint"
                     x: 80; y: 860; width: 720
-                    tail: Qt.BottomEdge
+                    tail: "bottom"
                     tailX: 140
                     text: Texts.leaguesOfflineHint
                 }

@@ -19,7 +19,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 14
         width: Math.min(root.width, 700)
-        tail: Qt.TopEdge
+        tail: "top"
         z: 10
 
         Animator {

@@ -89,7 +89,7 @@ PopupFrame {
                 x: parent.width - width - 20
                 y: parent.height - 20
                 width: 640
-                tail: Qt.TopEdge
+                tail: "top"
                 tailX: width - 140
                 z: 10
 
