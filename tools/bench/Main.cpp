@@ -300,9 +300,28 @@ void UndoInTheEditor(const fs::path&)
     Print("editor_undo_ms", static_cast<double>(timer.nsecsElapsed()) / 1e6);
 }
 
+/// Opens the settings and taps their connect. What the lobby shows by itself, such as the time task's popup, may come
+/// after CloseDuePopups has returned, before the settings or over them: that is closed, and the settings opened again.
 void ConnectFacebook(DrawingDriver& game)
 {
-    game.Tap("settings");
+    game.Until(
+        [&] {
+            if (game.CanTap("connect"))
+                return true;
+            if (game.CanTap("phoneDeny")) {
+                game.Tap("phoneDeny");
+            } else if (game.CanTap("dwcClose")) {
+                game.Tap("dwcClose");
+            } else if (game.CanTap("close") && !game.CanTap("settingsPopup > close")) {
+                game.Tap("close");
+            } else if (game.CanTap("settings") && !game.Sees("settingsPopup")) {
+                game.Tap("settings");
+                // The settings take a moment to come; a second tap meanwhile would only ask for them again.
+                game.Wait(0.5);
+            }
+            return false;
+        },
+        60, "the settings' connect");
     game.Tap("connect");
     game.Until("connectPopup");
     game.Tap("FacebookSignIn");
