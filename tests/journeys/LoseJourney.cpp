@@ -228,6 +228,36 @@ TEST_F(LoseJourney, ShortCoinsOpenTheShopAndThenAnAdPays)
         << "An ad counts when it is asked for";
 }
 
+TEST_F(LoseJourney, TheShopTappedOpenAsTheHandFillsComesForTheReviveAndLetsThePopupGo)
+{
+    StartAtLevel(*this, 2);
+    Config("MahjongGameInterruption", R"({"ReviveCoinsPrice": 500})");
+    PlayWideBoard();
+    Pick("ABCDEF");
+    UntilHandSettled(*this);
+
+    // The board's coins are tapped in the frames in which the full hand's popup loads: their shop waits for the layer.
+    Pick("G");
+    Until([&] { return HasPopups(); });
+    const QPointF coins = Find("gameView > coins").WorldPosition();
+    Press(coins);
+    Release(coins);
+    Frames();
+    Until([&] { return CanTap("revive"); });
+    EXPECT_FALSE(Sees("shop"));
+
+    // The revive short of coins opens the shop over the popup, which takes taps again once it has closed.
+    Tap("revive");
+    Tap("shop > close");
+    UntilGone("shop");
+    Wait(1);
+    EXPECT_FALSE(Sees("shop")) << "The shop asked for on the board came with the revive's";
+    Tap("revive");
+    Tap("shop > close");
+    GiveUp(*this);
+    Until("RestartPopup");
+}
+
 TEST_F(LoseJourney, ThePopupShowsWideTilesAndTheGoldAtStake)
 {
     using Features::GoldDominoesChest::GoldDominoesChestDominoFeatureExtension;

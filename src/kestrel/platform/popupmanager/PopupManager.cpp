@@ -37,19 +37,26 @@ PopupPtr PopupManager::ShowPopup(const std::string& name, ShowParams showParams,
         m_Logger.Warning("Popup {0} already showing", name);
         return open;
     }
-    if (const auto queued = FindByName(m_QueuedPopups, name)) {
-        m_Logger.Warning("Popup {0} already in queue", name);
-        return queued;
-    }
-
-    const auto layer = std::ranges::find(m_PopupLayers, showParams.PopupLayer, &PopupLayer::Name);
-    if (layer == m_PopupLayers.end())
-        throw ArgumentException("Layer " + showParams.PopupLayer + " not exist.");
 
     // A parent on its way out would take the new popup's objects with it.
     auto parentPopup = FindByName(m_OpenPopups, parent);
     if (parentPopup && parentPopup->IsClosing())
         parentPopup = nullptr;
+
+    if (const auto queued = FindByName(m_QueuedPopups, name)) {
+        if (!parentPopup || queued->Parent() == parentPopup) {
+            m_Logger.Warning("Popup {0} already in queue", name);
+            return queued;
+        }
+        // An open popup that asks for it as its child, as a revive without the coins asks for the shop, waits for it;
+        // queued elsewhere, behind that very popup, it would never come. The child's request takes its place.
+        std::erase(m_QueuedPopups, queued);
+        queued->Drop();
+    }
+
+    const auto layer = std::ranges::find(m_PopupLayers, showParams.PopupLayer, &PopupLayer::Name);
+    if (layer == m_PopupLayers.end())
+        throw ArgumentException("Layer " + showParams.PopupLayer + " not exist.");
 
     const auto popup = MakeShared<Popup>(name, *layer, std::move(showParams), parentPopup, m_Logger);
     popup->OnStateChanged.Subscribe(this, [this](const IPopup& changed) { OnPopupStateChanged.SafeInvoke(changed); });

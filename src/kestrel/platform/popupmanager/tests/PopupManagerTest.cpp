@@ -228,6 +228,21 @@ TEST_F(PopupManagerTest, AChildShowsOverItsParentBeforeThoseWaitingForTheLayer)
     EXPECT_EQ(ShownAfterClosing("A"), "B");
 }
 
+TEST_F(PopupManagerTest, AChildTakesThePlaceOfTheSamePopupQueuedBehindItsParent)
+{
+    Request("A");
+    const PopupPtr waiting = Request("C");
+    EXPECT_EQ(Shown(), "A");
+    const PopupPtr child = Request("C", "Game", 0, "A");
+    EXPECT_NE(child, waiting);
+    EXPECT_EQ(waiting->CurrentState(), Disposed);
+    EXPECT_EQ(Shown(), "AC");
+    EXPECT_EQ(Request("C", "Game", 0, "A"), child);
+    EXPECT_EQ(ShownAfterClosing("C"), "A");
+    EXPECT_EQ(ShownAfterClosing("A"), "");
+    EXPECT_FALSE(m_Popups.HasPopups());
+}
+
 TEST_F(PopupManagerTest, AChildClosesAloneAndAClosingParentTakesNoNewOnes)
 {
     Request("A");
