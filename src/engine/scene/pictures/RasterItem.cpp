@@ -519,8 +519,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         // What springs in can show its parts a frame or two later, while it is small; not a content that changes at
         // every frame, which would never be there.
         const bool mayWait = m_Raster.Image.isNull() && !m_IsChanging && MayLeaveThread() && IsSpringingIn();
-        // An image of the same content, made at another size on the screen, shows stretched meanwhile.
-        const bool isStillRight = !m_Raster.Image.isNull() && m_Content == m_RasterContent;
+        // An image of the same content, made at another size on the screen, shows stretched meanwhile; so does the
+        // last one of an item whose size is being animated while its content follows, as a drawing's document follows
+        // its size: a stretched image is what a size in motion shows.
+        const bool isStillRight =
+            !m_Raster.Image.isNull() && (m_Content == m_RasterContent || (m_IsChanging && m_IsResizing));
         // Anything else is made in this frame: here, as waiting for the pool would take longer on a busy machine.
         if (m_IsStale) {
             const FrameCosts::Meter meter("raster", metaObject()->className());

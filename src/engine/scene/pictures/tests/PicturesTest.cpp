@@ -593,6 +593,36 @@ TEST_F(PicturesTest, RastersMadeBesideTheFramesShowWhatTheFrameWouldMake)
     Frames(2);
 }
 
+// While a drawing's size is animated, its document follows the size at every frame. Where rasters are made beside the
+// frames, each frame shows the last raster stretched while the next is made, as a size in motion shows a picture; once
+// it holds still it is drawn sharp, as the frame that makes it itself draws it.
+TEST_F(PicturesTest, ADrawingWhoseSizeIsAnimatedIsStretchedUntilItHoldsStill)
+{
+    const std::string edged = R"(Picture { width: 400; height: 200; drawsElements: true; function elements() {
+        return `<rect width='20' height='${height}' fill='red'/>`
+            + `<rect x='20' width='${width - 20}' height='${height}' fill='#fff'/>` } })";
+    const auto edgeAt = [&](bool sharesFrames) {
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        const SceneObject drawing = ShowOnBlack(edged);
+        std::vector<QColor> seen;
+        for (const int width : {500, 750}) {
+            drawing->setWidth(width);
+            Frames();
+            seen.push_back(ColorAt({24, 100}));
+        }
+        RasterJobs::WaitForAll();
+        Frames(3);
+        seen.push_back(ColorAt({24, 100}));
+        m_Root.Destroy();
+        Stage::Current().Incubator().SetSharesFrames(false);
+        return seen;
+    };
+    // The first change is made in its frame; the next shows the raster of 500 units stretched to 750. (First, as the
+    // other run leaves its rasters to be found.)
+    EXPECT_EQ(edgeAt(true), (std::vector<QColor>{Qt::white, Qt::red, Qt::white}));
+    EXPECT_EQ(edgeAt(false), (std::vector<QColor>{Qt::white, Qt::white, Qt::white}));
+}
+
 // A large drawing made beside the frames is drawn in bands beside each other: the picture is that of one paint, with no
 // seam between them.
 TEST_F(PicturesTest, ALargeDrawingIsThePictureOfOnePaint)
