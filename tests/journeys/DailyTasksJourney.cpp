@@ -1,3 +1,6 @@
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/dailytasks/DailyTask.h"
@@ -116,6 +119,26 @@ TEST_F(DailyTasksJourney, TheBlockHandsItsRewardsPanelOnToTheLeaguesBlockWhichCo
     Until("leaguesWinBlock");
     UntilGone("dailyTasksWinRewards");
     EXPECT_TRUE(Sees("leaguesWinBlock > winRewards"));
+    SkipWinSequence(*this);
+}
+
+// As on the real clock, where the blocks' rows show once they are rasterised, beside the frames: none of the frames
+// that bring them in rasterises a task's row, and the league's table shows its rows.
+TEST_F(DailyTasksJourney, TheBlocksShowTheirRowsOnceTheyAreRasterised)
+{
+    StartAtLevel(*this, 12);
+    Stage::Current().Incubator().SetSharesFrames(true);
+    FrameCosts::Keep(true);
+    WinLevel(*this);
+    Until("dailyTasksWinBlock > dailyTask");
+    const auto costs = FrameCosts::Take();
+    EXPECT_FALSE(std::ranges::any_of(costs, [](const auto& cost) { return cost.What.starts_with("raster TaskRow"); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(costs, [](const auto& cost) { return cost.What.starts_with("raster ahead TaskRow"); }));
+    FrameCosts::Keep(false);
+    Until([this] { return CanTap("winSkip"); });
+    Tap("winSkip");
+    Until("leaguesWinBlock > leaguesRow");
     SkipWinSequence(*this);
 }
 

@@ -121,6 +121,13 @@ Task<> RasteriseAhead(SceneObject root)
     }
 }
 
+Task<> ShowOnceRasterised(SceneObject root)
+{
+    co_await RasteriseAhead(root);
+    if (!root.IsExpired())
+        root.SetActive(true);
+}
+
 Task<> DrawElementsAhead(SceneObject root)
 {
     if (!root.Item() || !Stage::Current().Incubator().SharesFrames() || Screen::Current().IsHurried())

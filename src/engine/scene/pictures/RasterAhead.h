@@ -15,6 +15,10 @@ namespace Engine {
 /// completes.
 Task<> RasteriseAhead(SceneObject root);
 
+/// Activates `root`, not active yet, once RasteriseAhead has made what it will show: the caller goes on meanwhile, and
+/// what lies behind it shows through until then. At once where nothing is spread over frames.
+Task<> ShowOnceRasterised(SceneObject root);
+
 /// Builds the documents of the pictures drawn from elements that `root`, made ahead out of the window, will show, a
 /// few milliseconds of each frame, as RasteriseAhead makes rasters: their first layout in the window would build them
 /// all in its frame. At once where nothing is spread over frames; completes when `root` goes.

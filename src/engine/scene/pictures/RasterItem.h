@@ -20,7 +20,8 @@ class WindowTransforms;
 //
 // Where the game spreads work over frames (see Incubation.h), rasters that no frame needs at once are made on threads
 // beside the frames (see RasterJobs.h): those made ahead, before their item shows; the remake of an image that is
-// still right but was made at another size on the screen, which shows stretched until the new one is there; and the
+// still right but was made at another size on the screen, which shows stretched until the new one is there; the
+// remakes of one whose content follows its size while that is animated, which show the last one stretched; and the
 // first rasters of what springs in, which shows its parts once they are made, while it is small. What a frame needs and
 // is not made yet, it makes itself or waits for. Elsewhere, as in tests, all is made in the frame that needs it.
 class RasterItem : public QQuickItem {

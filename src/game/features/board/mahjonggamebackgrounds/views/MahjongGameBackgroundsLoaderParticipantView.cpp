@@ -4,18 +4,6 @@
 #include "engine/scene/pictures/RasterAhead.h"
 
 namespace Features::MahjongGameBackgrounds {
-namespace {
-
-/// The loader goes on meanwhile: what it shows beside the background is there at once, and the old screen shows
-/// through until then.
-Task<> ShowOnceRasterised(SceneObject holder)
-{
-    co_await RasteriseAhead(holder);
-    if (!holder.IsExpired())
-        holder.SetActive(true);
-}
-
-} // namespace
 
 REGISTER_QML_TYPE(MahjongGameBackgroundsLoaderParticipantView)
 
@@ -29,7 +17,7 @@ void MahjongGameBackgroundsLoaderParticipantView::Construct(
 Task<> MahjongGameBackgroundsLoaderParticipantView::Participate()
 {
     // The picture fills the screen, and the frame that showed it first would rasterise all of it: it is rasterised
-    // out of sight first, unless the player is waiting for the screen anyway.
+    // out of sight first, while the loader goes on, unless the player is waiting for the screen anyway.
     const SceneObject holder = Object();
     const bool isAhead = !Screen::Current().IsHurried();
     if (isAhead)

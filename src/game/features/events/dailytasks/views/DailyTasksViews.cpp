@@ -1,5 +1,6 @@
 #include "game/features/events/dailytasks/views/DailyTasksViews.h"
 
+#include "engine/scene/pictures/RasterAhead.h"
 #include "game/features/events/dailytasks/DailyTasksConstants.h"
 #include "game/features/levelend/mahjonggamewinpopup/RewardAmounts.h"
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupCoinsFlight.h"
@@ -293,7 +294,9 @@ Task<> DailyTasksWinPopupSubPopupView::Process()
     co_await m_RewardsPanel->Rebuild(RebuildType::Immediately);
     const Task<> badges = m_AdditionalRewards->CreateAdditionalRewards(m_AdditionalRewardsModels);
 
-    // One row a frame, so that the block's opening makes no long frame.
+    // One row a frame, out of sight, and the rows show together once rasterised, so that the block's opening makes no
+    // long frame: each row's frame rasterised all that it showed.
+    m_ItemContainer.SetActive(false);
     for (const DailyTaskPtr& task : std::vector(m_Service->DailyTasks())) {
         const SceneObject row = co_await InstantiateAsync(m_ItemTemplate.Key(), m_ItemContainer, m_Container);
         const auto item = row.Require<DailyTasksPopupItemView>();
@@ -301,6 +304,8 @@ Task<> DailyTasksWinPopupSubPopupView::Process()
         item->ShowPreClaimState();
         m_Items.push_back(item);
     }
+    co_await RasteriseAhead(m_ItemContainer);
+    m_ItemContainer.SetActive(true);
 
     if (!m_IsSkip) {
         m_OpenTweener = Tweens::Delay(this, m_ShowTime);

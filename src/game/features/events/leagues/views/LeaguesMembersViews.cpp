@@ -3,6 +3,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/RasterAhead.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
@@ -325,6 +326,13 @@ void LeaguesMembersScroll::Setup(const LeaguesParticipantsByScoreZone& participa
         m_PlayerItem = {};
     }
     Layout(-1);
+}
+
+void LeaguesMembersScroll::SetupOutOfSight(const LeaguesParticipantsByScoreZone& participants, bool online)
+{
+    m_Content.SetActive(false);
+    Setup(participants, online);
+    ShowOnceRasterised(m_Content);
 }
 
 std::vector<Ref<LeaguesMembersItem>> LeaguesMembersScroll::Order(const LeaguesParticipantsByScoreZone& participants)

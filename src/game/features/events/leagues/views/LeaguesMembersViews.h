@@ -143,6 +143,9 @@ public:
     void Construct(Container& container) { m_Container = &container; }
 
     void Setup(const LeaguesParticipantsByScoreZone& participants, bool online);
+    /// As Setup, for a table that shows at once: its rows show once they are rasterised, while the caller goes on, so
+    /// that no frame makes and rasterises them all.
+    void SetupOutOfSight(const LeaguesParticipantsByScoreZone& participants, bool online);
     /// Has the rows and separators of a table of that many participants made ahead, once the game has come up, so
     /// that the frame that fills the table only brings them to life.
     Task<> PrepareRows(int participants);

@@ -57,7 +57,7 @@ Task<> LeaguesMembersWinPopupSubPopupView::Process()
         m_LeaguesPoints = points->Amount;
 
     // The table as it was before the level's points.
-    m_Scroll->Setup(m_Leagues->GetSortedAndZonedParticipants(-m_LeaguesPoints), m_IsOnline);
+    m_Scroll->SetupOutOfSight(m_Leagues->GetSortedAndZonedParticipants(-m_LeaguesPoints), m_IsOnline);
     m_Scroll->ForceRebuildLayout();
     m_Scroll->CenterOnPlayer(-1);
     if (const auto player = m_Scroll->PlayerItem())
