@@ -22,12 +22,16 @@ Json SaveModelSynchronizationBackupProcessor::MakeBackup(const std::any& backupC
         m_Logger.Error("MakeBackupInternal: Backup context has no keys to backup.");
         return {};
     }
+    std::vector<std::string> newKeys;
     for (const auto& key : context->UpdatedSaveModelKeys) {
         if (m_Preferences.HasKey(key))
             m_Preferences.CopyValue(key, BackupKey(key));
+        else
+            newKeys.push_back(key);
     }
     m_Preferences.Save();
-    return ToJson(SaveModelSynchronizationBackupModel{context->UpdatedSaveModelKeys, context->KeysTypes});
+    return ToJson(
+        SaveModelSynchronizationBackupModel{context->UpdatedSaveModelKeys, context->KeysTypes, std::move(newKeys)});
 }
 
 std::optional<SaveModelSynchronizationBackupModel> SaveModelSynchronizationBackupProcessor::ReadBackup(
@@ -59,6 +63,8 @@ void SaveModelSynchronizationBackupProcessor::RestoreBackup(const Json& backup)
         m_Preferences.CopyValue(BackupKey(key), key);
         m_Preferences.DeleteKey(BackupKey(key));
     }
+    for (const auto& key : model->NewKeys)
+        m_Preferences.DeleteKey(key);
     m_Preferences.Save();
     m_Logger.Information("Backup restored.");
 }

@@ -21,8 +21,12 @@ struct SaveModelSynchronizationBackupContext {
 struct SaveModelSynchronizationBackupModel {
     std::vector<std::string> UpdatedSaveModelKeys;
     KeyTypes KeysTypes;
+    /// Those of the keys that the store did not hold: a restore removes what the load wrote there, so that a load
+    /// cut short leaves none of the other state's entries beside the player's own. A backup kept by an earlier
+    /// build has none.
+    std::vector<std::string> NewKeys;
 
-    RECORD(UpdatedSaveModelKeys, KeysTypes)
+    RECORD(UpdatedSaveModelKeys, KeysTypes, NewKeys)
 };
 
 /// Copies each entry that a load overwrites to "__Backup__" + its key, in the same store, as the player's entry is: the

@@ -293,8 +293,7 @@ TEST_F(SynchronizationTest, ALoadThatCanNotClearTheForcedReloadFailsWithTheOldEn
     const auto result = Await(Service().LoadState(StateId));
     EXPECT_EQ(result.Status, SynchronizationResultStatus::Fail);
     EXPECT_EQ(Preferences::GetString(TestKey), R"({"a":2,"b":{"C":2,"d":3},"E":4})");
-    EXPECT_EQ(Preferences::GetString("UserModel-Other"), R"({"k":1})")
-        << "A key that did not exist keeps what was written";
+    EXPECT_FALSE(Preferences::HasKey("UserModel-Other")) << "The other state's entry goes with the load";
     EXPECT_TRUE(std::ranges::none_of(
         Preferences::Keys(), [](const std::string& key) { return key.starts_with("__Backup__"); }));
 }
@@ -382,7 +381,7 @@ TEST_F(SynchronizationTest, TheFieldFilterKeepsExactlyWhatItRemoves)
     EXPECT_EQ(*filter.Filter(stored).Data, R"({"a":1,"b":{"d":3},"E":4})");
 }
 
-TEST_F(SynchronizationTest, TheBackupProcessorKeepsEachEntryOfItsOwnKindAndLeavesNewKeys)
+TEST_F(SynchronizationTest, TheBackupProcessorKeepsEachEntryOfItsOwnKindAndRemovesWhatTheLoadAdded)
 {
     StartSynchronization();
     auto& preferences = m_Container.Resolve<Kestrel::Template::PreferencesWrapper::IPreferencesWrapper>();
@@ -401,11 +400,24 @@ TEST_F(SynchronizationTest, TheBackupProcessorKeepsEachEntryOfItsOwnKindAndLeave
     Preferences::SetInt("Count", 9);
     Preferences::SetFloat("Ratio", 2.5f);
     processor.RestoreBackup(backup);
-    EXPECT_EQ(Preferences::GetString("K1"), "old");
+    const auto expectRestored = [] {
+        EXPECT_EQ(Preferences::GetString("K1"), "old");
+        EXPECT_FALSE(Preferences::HasKey("K2")) << "The load added it";
+        EXPECT_EQ(Preferences::GetInt("Count"), 3);
+        EXPECT_EQ(Preferences::GetFloat("Ratio"), 1.5f);
+        EXPECT_FALSE(Preferences::HasKey("__Backup__K1"));
+    };
+    expectRestored();
+    // Killed before the backup service dropped its record, the next start restores it again.
+    processor.RestoreBackup(backup);
+    expectRestored();
+
+    // A backup that an earlier build kept does not name the new keys: they stay.
+    Json earlier = backup;
+    earlier.Remove("NewKeys");
+    Preferences::SetString("K2", "loaded");
+    processor.RestoreBackup(earlier);
     EXPECT_EQ(Preferences::GetString("K2"), "loaded");
-    EXPECT_EQ(Preferences::GetInt("Count"), 3);
-    EXPECT_EQ(Preferences::GetFloat("Ratio"), 1.5f);
-    EXPECT_FALSE(Preferences::HasKey("__Backup__K1"));
 
     m_Log.ExpectError("MakeBackupInternal: Backup context has no keys to backup.");
     EXPECT_TRUE(processor.MakeBackup(SaveModelSynchronizationBackupContext{}).IsNull());
