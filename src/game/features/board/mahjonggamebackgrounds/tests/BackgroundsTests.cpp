@@ -1,5 +1,6 @@
 #include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
+#include "engine/scene/pictures/RasterJobs.h"
 #include "game/features/board/mahjonggame/MahjongService.h"
 #include "game/features/board/mahjonggamebackgrounds/MahjongGameBackgroundsService.h"
 #include "game/features/board/mahjonggamebackgrounds/MahjongGameBackgroundsSystem.h"
@@ -136,7 +137,11 @@ TEST_F(BackgroundsTest, TheLoaderShowsItsBackgroundOnceItIsRasterised)
     const Task<> loading = ProcessLoader(loader);
     Until([&] { return loading.IsCompleted(); });
     EXPECT_FALSE(Sees("backgroundMeadow"));
-    Until("backgroundMeadow");
+    // The test's clock runs ahead of the pool's threads: each step lets them end what they began.
+    Until([&] {
+        Engine::RasterJobs::WaitForAll();
+        return Sees("backgroundMeadow");
+    });
     const auto costs = FrameCosts::Take();
     FrameCosts::Keep(false);
     Stage::Current().Incubator().SetSharesFrames(false);
