@@ -40,6 +40,11 @@ int AimedWrites(KillAim aim)
 {
     return aim == KillAim::Save ? 6 : aim == KillAim::Load ? 5 : 12;
 }
+
+/// What may befall an aimed operation: the database or the player-state server stalls or fails, or a load's last step,
+/// the deletion of the forced reload, is refused after the entries were written.
+constexpr const char* AimedFaults[] = {"cloud-fault database Stall", "cloud-fault database ServerError",
+    "cloud-fault delete-f refuse", "cloud-fault server Stall", "cloud-fault server Refuse"};
 /// How often the memory is sampled for the run's last report.
 constexpr int SampleEvery = 250;
 /// How many of those the report shows.
@@ -714,7 +719,13 @@ public:
         sync->StateWillBeLoaded.Subscribe(m_Listening.get(), [this](const std::string& state) {
             m_Target = state;
             m_Cloud = CloudEntries(state);
+            m_CloudAfterLoad.reset();
             m_Applied.reset();
+        });
+        // Read before any save can follow it: from then on, the loaded player may save what its own rules change.
+        sync->StateLoaded.Subscribe(m_Listening.get(), [this](const auto&) {
+            if (!m_Target.empty())
+                m_CloudAfterLoad = CloudEntries(m_Target);
         });
         userState->UserStateLoadProgressChanged.Subscribe(
             m_Listening.get(), [this](const UserStateLoadProgressPtr& progress) {
@@ -729,8 +740,14 @@ public:
         if (m_Target.empty() || IsLoadingState(m_Game))
             return;
         const std::string target = std::exchange(m_Target, {});
-        if (CloudEntries(target) != m_Cloud)
-            throw DriveException(Format("A load of the state {0} changed its entries in the cloud", target));
+        if (const auto now = std::exchange(m_CloudAfterLoad, {}).value_or(m_Cloud); now != m_Cloud) {
+            std::vector<std::string> changed;
+            for (const auto& [key, value] : now)
+                if (const auto before = m_Cloud.find(key); before == m_Cloud.end() || before->second != value)
+                    changed.push_back(key);
+            throw DriveException(Format("A load of the state {0} changed its entries in the cloud: {1}", target,
+                changed.empty() ? std::string("some went") : Strings::Join(", ", changed)));
+        }
         // A load that failed gives the device its own progress back, as the kills check.
         if (PlayersState(m_Game) != target)
             return;
@@ -764,6 +781,7 @@ private:
     std::unique_ptr<Owner> m_Listening;
     std::string m_Target;
     std::map<std::string, std::string> m_Cloud;
+    std::optional<std::map<std::string, std::string>> m_CloudAfterLoad;
     /// The player's entries as the features had read the loaded state again.
     std::optional<Entries> m_Applied;
     int m_Checked = 0;
@@ -962,8 +980,14 @@ bool PlayUntilKilled(
                 && !IsLoadingState(game)) {
                 // A state that the cloud has nothing of yet, as after a deletion or before its first save, can only
                 // be refused, and the refusal is rightly logged as an error: the round is killed elsewhere.
-                if (aim == KillAim::Save || !CloudEntries(PlayersState(game)).empty())
+                if (aim == KillAim::Save || !CloudEntries(PlayersState(game)).empty()) {
+                    // Now and then the cloud fails it, or leaves it waiting until the kill; the next round ends that.
+                    if (writes.Next(3) == 0) {
+                        player.ExpectTrouble();
+                        script.Run(std::data(AimedFaults)[writes.Next(static_cast<int>(std::size(AimedFaults)))]);
+                    }
                     script.Run(aim == KillAim::Save ? "cloud-save" : "cloud-load");
+                }
                 aim = KillAim::Anywhere;
             }
             if (const std::string state = PlayersState(game);
