@@ -29,42 +29,63 @@ void Subscription::Cancel()
 
 bool EventBase::HasSubscribers() const
 {
-    return std::ranges::any_of(m_Subscribers, &Detail::Subscriber::IsLive);
+    return m_Subscribers && std::ranges::any_of(*m_Subscribers, &Detail::Subscriber::IsLive);
+}
+
+EventBase::Subscribers& EventBase::Changing()
+{
+    if (!m_Subscribers)
+        m_Subscribers = std::make_shared<Subscribers>();
+    else if (m_Subscribers.use_count() > 1)
+        m_Subscribers = std::make_shared<Subscribers>(*m_Subscribers);
+    return *m_Subscribers;
 }
 
 void EventBase::Unsubscribe(const Owner* owner)
 {
+    if (!m_Subscribers)
+        return;
     std::erase_if(
-        m_Subscribers, [&](const auto& subscriber) { return subscriber->OwnerLifetime == owner->GetLifetime(); });
+        Changing(), [&](const auto& subscriber) { return subscriber->OwnerLifetime == owner->GetLifetime(); });
 }
 
 void EventBase::RemoveLast(const Owner* owner, const std::string& method)
 {
-    const auto found = std::find_if(m_Subscribers.rbegin(), m_Subscribers.rend(), [&](const auto& subscriber) {
+    if (!m_Subscribers)
+        return;
+    const auto matches = [&](const auto& subscriber) {
         return subscriber->OwnerLifetime == owner->GetLifetime() && subscriber->Method == method;
-    });
-    if (found != m_Subscribers.rend())
-        m_Subscribers.erase(std::next(found).base());
+    };
+    const auto found = std::find_if(m_Subscribers->rbegin(), m_Subscribers->rend(), matches);
+    if (found == m_Subscribers->rend())
+        return;
+    const auto index = std::distance(found, m_Subscribers->rend()) - 1;
+    Subscribers& subscribers = Changing();
+    subscribers.erase(subscribers.begin() + index);
 }
 
 Subscription EventBase::Add(
     const Owner& owner, std::string method, std::function<void(const void* const*)> call, bool first)
 {
-    std::erase_if(m_Subscribers, [](const auto& subscriber) { return !subscriber->IsLive(); });
+    Subscribers& subscribers = Changing();
+    std::erase_if(subscribers, [](const auto& subscriber) { return !subscriber->IsLive(); });
     const auto subscriber =
         std::make_shared<Detail::Subscriber>(owner.GetLifetime(), std::move(method), std::move(call));
-    m_Subscribers.insert(first ? m_Subscribers.begin() : m_Subscribers.end(), subscriber);
+    subscribers.insert(first ? subscribers.begin() : subscribers.end(), subscriber);
     return Subscription(subscriber);
 }
 
 void EventBase::Raise(const void* const* arguments, std::size_t count, bool guarded) const
 {
-    // A subscriber may destroy the event itself, so only the snapshot is used from here on.
-    const auto snapshot = m_Subscribers;
-    for (const auto& subscriber : snapshot) {
+    // The list as it is now, which a subscriber that subscribes, unsubscribes or destroys the event leaves as it is.
+    const std::shared_ptr<const Subscribers> snapshot = m_Subscribers;
+    if (!snapshot)
+        return;
+    for (const auto& subscriber : *snapshot) {
         if (!subscriber->IsLive())
             continue;
-        const Detail::Pin pin(subscriber->OwnerLifetime);
+        // The snapshot keeps the subscriber, and so its owner's lifetime.
+        const Detail::Pin pin(*subscriber->OwnerLifetime);
         try {
             subscriber->Call(arguments);
         } catch (const OperationCanceled&) {

@@ -44,7 +44,7 @@ public:
     EventBase& operator=(const EventBase&) { return *this; }
 
     bool HasSubscribers() const;
-    void Clear() { m_Subscribers.clear(); }
+    void Clear() { m_Subscribers.reset(); }
 
     /// Ends every subscription of this owner. Not needed when the owner dies.
     void Unsubscribe(const Owner* owner);
@@ -69,9 +69,14 @@ protected:
     void Raise(const void* const* arguments, std::size_t count, bool guarded) const;
 
 private:
-    void RemoveLast(const Owner* owner, const std::string& method);
+    using Subscribers = std::vector<std::shared_ptr<Detail::Subscriber>>;
 
-    std::vector<std::shared_ptr<Detail::Subscriber>> m_Subscribers;
+    void RemoveLast(const Owner* owner, const std::string& method);
+    /// The list to change: a raise under way keeps walking the one it began with, so that list is copied first.
+    Subscribers& Changing();
+
+    /// Shared by the raises that walk it, so that a raise takes no copy of its own.
+    std::shared_ptr<Subscribers> m_Subscribers;
 };
 
 /// A multicast event. Subscriptions end with their owner. A raise walks a snapshot in subscription order

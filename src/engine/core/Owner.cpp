@@ -14,10 +14,15 @@ void DeleteNow(Owner* owner)
 
 } // namespace
 
-Detail::Pin::Pin(std::shared_ptr<Lifetime> lifetime) : m_Lifetime(std::move(lifetime))
+Detail::Pin::Pin(std::shared_ptr<Lifetime> lifetime) : m_Kept(std::move(lifetime)), m_Lifetime(m_Kept.get())
 {
     if (m_Lifetime)
         ++m_Lifetime->Pins;
+}
+
+Detail::Pin::Pin(Lifetime& lifetime) : m_Lifetime(&lifetime)
+{
+    ++m_Lifetime->Pins;
 }
 
 Detail::Pin::~Pin()

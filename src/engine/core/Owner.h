@@ -25,12 +25,15 @@ struct Lifetime {
 class Pin {
 public:
     explicit Pin(std::shared_ptr<Lifetime> lifetime);
+    /// For a lifetime that the caller keeps for as long as the pin lives: it takes no share of it.
+    explicit Pin(Lifetime& lifetime);
     Pin(const Pin&) = delete;
     Pin& operator=(const Pin&) = delete;
     ~Pin();
 
 private:
-    std::shared_ptr<Lifetime> m_Lifetime;
+    std::shared_ptr<Lifetime> m_Kept;
+    Lifetime* m_Lifetime;
 };
 
 } // namespace Detail

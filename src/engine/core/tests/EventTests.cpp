@@ -47,6 +47,37 @@ TEST_F(EventTest, ARaiseWalksASnapshotButSkipsTheDead)
     EXPECT_EQ(joining.Total, 10);
 }
 
+TEST_F(EventTest, ASubscriberMayChangeTheListRaiseAgainOrDestroyTheEventDuringARaise)
+{
+    Event<int> event;
+    Counter self;
+    Counter joining;
+    Counter last;
+    std::string order;
+    // The first raise: the handler leaves, a newcomer joins, and a nested raise walks the list as it is by then.
+    event.Subscribe(&self, [&](int depth) {
+        order += "s" + ToText(depth);
+        event.Unsubscribe(&self);
+        event.Subscribe(&joining, [&](int nested) { order += "j" + ToText(nested); });
+        if (depth == 0)
+            event.SafeInvoke(1);
+    });
+    event.Subscribe(&last, [&](int depth) { order += "l" + ToText(depth); });
+
+    event.SafeInvoke(0);
+    EXPECT_EQ(order, "s0l1j1l0");
+    order.clear();
+    event.SafeInvoke(2);
+    EXPECT_EQ(order, "l2j2");
+
+    // A handler that destroys the event lets the raise go on with the others.
+    auto owned = std::make_unique<Event<>>();
+    owned->Subscribe(this, [&] { owned.reset(); });
+    owned->Subscribe(&last, [&] { order += "after"; });
+    owned->SafeInvoke();
+    EXPECT_EQ(order, "l2j2after");
+}
+
 TEST_F(EventTest, UnsubscribingAMethodRemovesOneOfItsSubscriptions)
 {
     Event<int> event;
