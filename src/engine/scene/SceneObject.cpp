@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QPointer>
 #include <QQmlEngine>
@@ -12,6 +13,8 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <limits>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -105,19 +108,32 @@ Match FindOn(const SceneObject& object, Cast cast)
 
 namespace {
 
-bool IsLayout(const QQuickItem& item)
-{
-    return item.inherits("QQuickLayout") || item.inherits("QQuickBasePositioner");
-}
+/// Which kinds of item lay out their children, asked once for each kind met in a walk: a question by class name
+/// compares the names of all the classes that the item's derives from.
+class LayoutKinds {
+public:
+    bool IsLayout(const QQuickItem& item)
+    {
+        const QMetaObject* kind = item.metaObject();
+        if (const auto found = m_Known.constFind(kind); found != m_Known.cend())
+            return *found;
+        const bool isLayout = item.inherits("QQuickLayout") || item.inherits("QQuickBasePositioner");
+        m_Known.insert(kind, isLayout);
+        return isLayout;
+    }
 
-void RunLayouts(QQuickItem& item)
+private:
+    QHash<const QMetaObject*, bool> m_Known;
+};
+
+void RunLayouts(QQuickItem& item, LayoutKinds& kinds)
 {
     // Sizes travel down from a layout to its children, and the room they need travels up.
-    const bool isLayout = IsLayout(item);
+    const bool isLayout = kinds.IsLayout(item);
     if (isLayout)
         item.ensurePolished();
     for (QQuickItem* child : item.childItems())
-        RunLayouts(*child);
+        RunLayouts(*child, kinds);
     if (isLayout)
         item.ensurePolished();
 }
@@ -146,7 +162,36 @@ void Attach(QQuickItem& item, QQuickItem& parent)
     item.setParentItem(&parent);
 }
 
-void Collect(QQuickItem& item, Detail::Cast cast, std::vector<Detail::Match>& matches)
+/// A cast for a search: an object's class decides whether it is of the wanted type and where that part of it lies, so
+/// each class met is cast once. A search of a screen meets thousands of objects of a few dozen classes, and a cast
+/// that fails walks all that the class derives from.
+class KnownCasts {
+public:
+    /// `remembers`: for a search of many objects, where remembering costs less than casting.
+    KnownCasts(Detail::Cast cast, bool remembers) : m_Cast(cast), m_Remembers(remembers) {}
+
+    void* operator()(QObject* object)
+    {
+        if (!m_Remembers)
+            return m_Cast(object);
+        const std::type_info* type = &typeid(*object);
+        const auto found = m_Offsets.find(type);
+        if (found != m_Offsets.end())
+            return found->second == None ? nullptr : reinterpret_cast<char*>(object) + found->second;
+        void* target = m_Cast(object);
+        m_Offsets.emplace(type, target ? reinterpret_cast<char*>(target) - reinterpret_cast<char*>(object) : None);
+        return target;
+    }
+
+private:
+    static constexpr std::ptrdiff_t None = std::numeric_limits<std::ptrdiff_t>::min();
+
+    Detail::Cast m_Cast;
+    bool m_Remembers;
+    std::unordered_map<const std::type_info*, std::ptrdiff_t> m_Offsets;
+};
+
+void Collect(QQuickItem& item, KnownCasts& cast, std::vector<Detail::Match>& matches)
 {
     if (void* target = cast(&item))
         matches.push_back({target, &item});
@@ -159,7 +204,7 @@ void Collect(QQuickItem& item, Detail::Cast cast, std::vector<Detail::Match>& ma
 }
 
 void CollectBelow(
-    QQuickItem& item, Detail::Cast cast, bool isActiveOnly, std::size_t limit, std::vector<Detail::Match>& matches)
+    QQuickItem& item, KnownCasts& cast, bool isActiveOnly, std::size_t limit, std::vector<Detail::Match>& matches)
 {
     if (matches.size() >= limit || (isActiveOnly && !item.isVisible()))
         return;
@@ -454,7 +499,8 @@ void SceneObject::FillParent() const
 
 void SceneObject::RebuildLayout() const
 {
-    RunLayouts(Checked());
+    LayoutKinds kinds;
+    RunLayouts(Checked(), kinds);
 }
 
 Container& SceneObject::GetContainer() const
@@ -475,13 +521,14 @@ std::vector<Detail::Match> SceneObject::Search(Detail::Cast cast, Detail::Reach 
 {
     using enum Detail::Reach;
     std::vector<Detail::Match> matches;
+    KnownCasts known(cast, reach == Children || reach == ActiveChildren);
     if (reach == Self) {
-        Collect(Checked(), cast, matches);
+        Collect(Checked(), known, matches);
     } else if (reach == Parents) {
         for (QQuickItem* item = &Checked(); item && matches.size() < limit; item = item->parentItem())
-            Collect(*item, cast, matches);
+            Collect(*item, known, matches);
     } else {
-        CollectBelow(Checked(), cast, reach == ActiveChildren, limit, matches);
+        CollectBelow(Checked(), known, reach == ActiveChildren, limit, matches);
     }
     return matches;
 }
