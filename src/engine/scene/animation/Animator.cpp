@@ -23,32 +23,6 @@ QString ToQt(std::string_view text)
     return QString::fromUtf8(text.data(), std::ssize(text));
 }
 
-bool TermHolds(const QString& term, const QVariantMap& parameters, const Clip& clip)
-{
-    static const QRegularExpression syntax(R"(^\s*(!?)(\w+)\s*(?:(==|!=|<=|>=|<|>)\s*(-?[\d.]+)\s*)?$)");
-    const auto match = syntax.match(term);
-    if (!match.hasMatch()) {
-        qmlWarning(&clip) << "Can't read the condition " << term;
-        return false;
-    }
-
-    const double value = parameters.value(match.captured(2)).toDouble();
-    const QStringView comparison = match.capturedView(3);
-    if (comparison.isEmpty())
-        return (value != 0) == match.capturedView(1).isEmpty();
-    const double limit = match.capturedView(4).toDouble();
-    if (comparison == u"!=")
-        return value != limit;
-    return (comparison.contains('=') && value == limit) || (comparison.contains('<') && value < limit)
-        || (comparison.contains('>') && value > limit);
-}
-
-bool Holds(const QString& condition, const QVariantMap& parameters, const Clip& clip)
-{
-    return std::ranges::all_of(condition.split("&&", Qt::SkipEmptyParts),
-        [&](const QString& term) { return TermHolds(term, parameters, clip); });
-}
-
 void CallByName(QObject& receiver, const ClipEvent& event)
 {
     const QByteArray name = event.Name.toUtf8();
@@ -59,6 +33,40 @@ void CallByName(QObject& receiver, const ClipEvent& event)
 }
 
 } // namespace
+
+bool Clip::Holds(const QVariantMap& parameters)
+{
+    if (m_ReadWhen != m_When) {
+        static const QRegularExpression syntax(R"(^\s*(!?)(\w+)\s*(?:(==|!=|<=|>=|<|>)\s*(-?[\d.]+)\s*)?$)");
+        m_ReadWhen = m_When;
+        m_Terms.clear();
+        m_IsWhenReadable = true;
+        for (const QString& term : m_When.split("&&", Qt::SkipEmptyParts)) {
+            const auto match = syntax.match(term);
+            if (!match.hasMatch()) {
+                qmlWarning(this) << "Can't read the condition " << term;
+                m_IsWhenReadable = false;
+                break;
+            }
+            m_Terms.push_back({.Parameter = match.captured(2),
+                .IsNegated = !match.capturedView(1).isEmpty(),
+                .Comparison = match.captured(3),
+                .Limit = match.capturedView(4).toDouble()});
+        }
+    }
+    if (!m_IsWhenReadable)
+        return false;
+    return std::ranges::all_of(m_Terms, [&](const Term& term) {
+        const double value = parameters.value(term.Parameter).toDouble();
+        const QString& comparison = term.Comparison;
+        if (comparison.isEmpty())
+            return (value != 0) != term.IsNegated;
+        if (comparison == u"!=")
+            return value != term.Limit;
+        return (comparison.contains('=') && value == term.Limit) || (comparison.contains('<') && value < term.Limit)
+            || (comparison.contains('>') && value > term.Limit);
+    });
+}
 
 void Animator::SetTrigger(std::string_view name)
 {
@@ -233,7 +241,7 @@ void Animator::Restart()
     m_MustRestart = false;
     for (Clip* clip : std::as_const(m_Clips)) {
         // A condition that holds before any parameter is set describes the template as it is drawn.
-        clip->m_ConditionHeld = !clip->m_When.isEmpty() && Holds(clip->m_When, {}, *clip);
+        clip->m_ConditionHeld = !clip->m_When.isEmpty() && clip->Holds({});
         clip->m_IsDue = false;
     }
 
@@ -249,7 +257,7 @@ void Animator::TestConditions()
     for (Clip* clip : std::as_const(m_Clips)) {
         if (clip->m_When.isEmpty())
             continue;
-        const bool holds = Holds(clip->m_When, m_Parameters, *clip);
+        const bool holds = clip->Holds(m_Parameters);
         const bool isNew = holds && !clip->m_ConditionHeld;
         clip->m_ConditionHeld = holds;
         clip->m_IsDue = holds && clip->m_Trigger.isEmpty() && (isNew || clip->m_IsDue);

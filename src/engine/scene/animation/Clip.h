@@ -81,6 +81,8 @@ private:
     QQmlListProperty<QObject> Content() { return {this, &m_Content}; }
 
     const QString& Trigger() const { return m_Trigger.isEmpty() ? m_Name : m_Trigger; }
+    /// Whether `when` holds for these parameters. It is read once for each text that it is given, not at each test.
+    bool Holds(const QVariantMap& parameters);
     bool IsAllowed() const { return m_When.isEmpty() || m_ConditionHeld; }
     std::vector<ClipBehaviour*> Behaviours() const;
 
@@ -99,6 +101,16 @@ private:
     QString m_Name;
     QString m_Trigger;
     QString m_When;
+    // A part of `when` between its "&&": a parameter that is set, or not, or compared with a number.
+    struct Term {
+        QString Parameter;
+        bool IsNegated = false;
+        QString Comparison;
+        double Limit = 0;
+    };
+    QString m_ReadWhen;
+    std::vector<Term> m_Terms;
+    bool m_IsWhenReadable = true;
     QStringList m_From;
     QString m_Next;
     bool m_IsLooping = false;
