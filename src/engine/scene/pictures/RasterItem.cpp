@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -77,6 +78,8 @@ public:
 
     void Show(const QImage& image, const QRectF& area)
     {
+        if (image.cacheKey() != m_Image.cacheKey() || area != m_Area)
+            m_Pose = QImage();
         m_Image = image;
         // The same pixels, read as having no alpha: Qt copies those lines as they are, where it would blend each pixel.
         m_Solid = m_IsOpaque && image.format() == QImage::Format_ARGB32_Premultiplied
@@ -128,6 +131,10 @@ public:
         }
 
         // A turned or stretched picture has no fast path: in bands, it stays on this thread.
+        if (const QImage* pose = HeldPose(transform, ratio, painter.device()->width(), painter.device()->height())) {
+            Copy(painter, clip, *pose, QPointF(m_PoseCorner) / ratio);
+            return;
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         PaintInBands(painter, clip, target, ratio, [&] {
             painter.setTransform(transform);
@@ -136,6 +143,47 @@ public:
     }
 
 private:
+    // A turned or stretched picture that holds still over frames, as one that shows a few poses a second does, is
+    // drawn once into an image of that pose on the window's pixels, which the next frames copy: a transformed picture
+    // is drawn pixel by pixel from four of its own, several times slower than a copy. The pose is made from the second
+    // frame of a transform on, or from the first where the last one was held, and covers only the window.
+    const QImage* HeldPose(const QTransform& transform, qreal ratio, int deviceWidth, int deviceHeight)
+    {
+        if (m_PoseTransform && *m_PoseTransform == transform) {
+            ++m_PoseFrames;
+        } else {
+            const bool wasHeld = m_PoseFrames > 1;
+            m_PoseTransform = transform;
+            m_PoseFrames = 1;
+            m_Pose = QImage();
+            if (!wasHeld)
+                return nullptr;
+        }
+        if (m_Pose.isNull())
+            MakePose(transform, ratio, QRect(0, 0, deviceWidth, deviceHeight));
+        return m_Pose.isNull() ? nullptr : &m_Pose;
+    }
+
+    void MakePose(const QTransform& transform, qreal ratio, const QRect& device)
+    {
+        const QTransform toDevice = transform * QTransform::fromScale(ratio, ratio);
+        const QRect reach = toDevice.mapRect(m_Area).toAlignedRect() & device;
+        if (reach.isEmpty())
+            return;
+        QImage pose(reach.size(), QImage::Format_ARGB32_Premultiplied);
+        pose.fill(Qt::transparent);
+        QPainter painter(&pose);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QTransform toPose = toDevice * QTransform::fromTranslate(-reach.x(), -reach.y());
+        PaintInBands(painter, QRegion(pose.rect()), QRectF(pose.rect()), 1, [&] {
+            painter.setTransform(toPose);
+            painter.drawImage(m_Area, m_Image);
+        });
+        painter.end();
+        m_Pose = std::move(pose);
+        m_PoseCorner = reach.topLeft();
+    }
+
     // Copies the parts of `image` at `corner` that the clip lets through.
     void Copy(QPainter& painter, const QRegion& clip, const QImage& image, QPointF corner) const
     {
@@ -152,6 +200,10 @@ private:
     QImage m_Image;
     QImage m_Solid;
     QRectF m_Area;
+    std::optional<QTransform> m_PoseTransform; // from the picture to the window at its last drawing
+    int m_PoseFrames = 0; // how many drawings in a row have had that transform
+    QImage m_Pose;
+    QPoint m_PoseCorner; // on the window's pixels
 };
 
 } // namespace

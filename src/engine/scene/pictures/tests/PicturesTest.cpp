@@ -196,6 +196,46 @@ TEST_F(PicturesTest, ATurnedPictureAndAShadeCoverEachLineOnce)
     }
 }
 
+// A turned picture that holds its pose is copied from a drawing of that pose where something passes over it, and
+// looks as it does when it is drawn anew: in the frames of one pose, and from the first frame of the next.
+TEST_F(PicturesTest, ATurnedPictureThatHoldsItsPoseLooksAsWhenItIsDrawnAnew)
+{
+    const auto turned = [](int rotation) {
+        return "Item { anchors.fill: parent; Picture { objectName: 'turned'; x: 140; y: 560; width: 800; height: 800; "
+               "opacity: 0.8; rotation: "
+            + std::to_string(rotation) + "; " + Flag
+            + " } Shade { objectName: 'box'; width: 60; height: 60; color: '#8000ff00' } }";
+    };
+    const auto drawnAnew = [&](int rotation) {
+        ShowOnBlack(turned(rotation));
+        Frames();
+        return Stage::Current().DrawChanges();
+    };
+    const QImage at20 = drawnAnew(20);
+    const QImage at25 = drawnAnew(25);
+
+    ShowOnBlack(turned(20));
+    Frames();
+    Stage& stage = Stage::Current();
+    stage.DrawChanges();
+    QQuickItem& box = *m_Root.Find("box").Item();
+    const auto passOver = [&] {
+        for (int step = 1; step <= 6; ++step) {
+            box.setPosition(QPointF(step * 150, 500 + step * 150));
+            Frames();
+            stage.DrawChanges();
+        }
+        box.setPosition({});
+        Frames();
+        return stage.DrawChanges();
+    };
+    EXPECT_EQ(passOver(), at20);
+    m_Root.Find("turned")->setRotation(25);
+    Frames();
+    EXPECT_EQ(stage.DrawChanges(), at25);
+    EXPECT_EQ(passOver(), at25);
+}
+
 // A clip of a few rectangles is painted one at a time, one of many in bands: either way what it lets through, once.
 TEST_F(PicturesTest, PaintingInPiecesLeavesThePictureOfOnePaint)
 {
