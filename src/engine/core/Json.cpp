@@ -63,6 +63,34 @@ bool IsDigit(char c)
 /// Reads a document in one pass straight into values: RFC 8259, with comments (`//` to the end of the line and
 /// `/* */`) wherever blanks may stand and a byte order mark before it. Strings must be well-formed UTF-8. Of an
 /// object's members with one name, the first keeps its place and the last its value.
+/// Where the characters of a string that stand for themselves end, from `position`: printable ASCII but the quote and
+/// the backslash. Eight at a time while it can, as strings make up most of a document.
+std::size_t EndOfPlain(std::string_view text, std::size_t position)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto hasByte = [](std::uint64_t word, std::uint64_t byte) {
+        const std::uint64_t matches = word ^ (ones * byte);
+        return (matches - ones) & ~matches & highs;
+    };
+    while (position + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + position, sizeof word);
+        // A byte of 0x80 or more, one under 0x20, a quote or a backslash ends the step.
+        if ((word & highs) || (((word & ~highs) + ones * 0x60) & highs) != highs || hasByte(word, '"')
+            || hasByte(word, '\\'))
+            break;
+        position += sizeof word;
+    }
+    while (position < text.size()) {
+        const auto c = static_cast<unsigned char>(text[position]);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+            break;
+        ++position;
+    }
+    return position;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : m_Text(text) {}
@@ -313,33 +341,6 @@ private:
         return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
 
-    /// Moves past the characters of a string that stand for themselves: printable ASCII but the quote and the
-    /// backslash. Eight at a time while it can, as strings make up most of a document.
-    void SkipPlain()
-    {
-        constexpr std::uint64_t ones = 0x0101010101010101;
-        constexpr std::uint64_t highs = 0x8080808080808080;
-        const auto hasByte = [](std::uint64_t word, std::uint64_t byte) {
-            const std::uint64_t matches = word ^ (ones * byte);
-            return (matches - ones) & ~matches & highs;
-        };
-        while (m_Position + sizeof(std::uint64_t) <= m_Text.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, m_Text.data() + m_Position, sizeof word);
-            // Any byte of 0x80 or more, under 0x20, a quote or a backslash stops the step.
-            if ((word & highs) || (((word & ~highs) + ones * 0x60) & highs) != highs || hasByte(word, '"')
-                || hasByte(word, '\\'))
-                break;
-            m_Position += sizeof word;
-        }
-        while (m_Position < m_Text.size()) {
-            const auto c = static_cast<unsigned char>(m_Text[m_Position]);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
-                return;
-            ++m_Position;
-        }
-    }
-
     std::string Text()
     {
         ++m_Position;
@@ -348,7 +349,7 @@ private:
             const std::size_t start = m_Position;
             // Well-formed UTF-8 is taken as it is, with the plain characters around it.
             while (m_Position < m_Text.size()) {
-                SkipPlain();
+                m_Position = EndOfPlain(m_Text, m_Position);
                 if (m_Position == m_Text.size() || static_cast<unsigned char>(m_Text[m_Position]) < 0x80)
                     break;
                 const std::size_t length = SequenceLength(m_Text.substr(m_Position));
@@ -467,14 +468,12 @@ void WriteString(std::string& out, std::string_view text)
 {
     constexpr std::string_view Special = "\"\\\b\f\n\r\t";
     constexpr std::string_view Escaped = "\"\\bfnrt";
-    const auto isPlain = [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; };
 
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t plain = i;
-        while (i < text.size() && isPlain(static_cast<unsigned char>(text[i])))
-            ++i;
+        i = EndOfPlain(text, i);
         out.append(text.substr(plain, i - plain));
         if (i == text.size())
             break;
@@ -547,6 +546,11 @@ Json::Json(Kind kind, std::int64_t integer) : m_Kind(kind), m_Integer(integer)
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
+
+void Json::AppendString(std::string& out, std::string_view text)
+{
+    WriteString(out, text);
+}
 
 Json& Json::operator=(Json other) noexcept
 {

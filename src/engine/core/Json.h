@@ -43,6 +43,8 @@ public:
     static std::optional<Json> TryParse(std::string_view text);
     /// Compact, or indented by two blanks with one member a line. A whole real number ends in ".0".
     std::string Dump(bool indented = false) const;
+    /// Appends the text as Dump writes a string: quoted, escaped, and damaged UTF-8 replaced.
+    static void AppendString(std::string& out, std::string_view text);
     /// The text form of a value: a string without quotes, "True", "1.5", nothing for null, containers indented.
     std::string ToString() const;
 

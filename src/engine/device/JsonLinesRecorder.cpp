@@ -17,9 +17,16 @@ JsonLinesRecorder::JsonLinesRecorder(std::string_view name, std::uintmax_t maxBy
 
 bool JsonLinesRecorder::Record(Json entry) const
 {
-    auto& members = entry.Members();
-    members.insert(members.begin(), {"time", Time::UtcNow().ToIso()});
-    const std::string line = entry.Dump() + '\n';
+    return RecordWritten(entry.Dump());
+}
+
+bool JsonLinesRecorder::RecordWritten(std::string_view object) const
+{
+    std::string line = R"({"time":)";
+    Json::AppendString(line, Time::UtcNow().ToIso());
+    if (object.size() > 2)
+        line += ',';
+    line.append(object.substr(1)) += '\n';
 
     std::error_code error;
     const auto size = std::filesystem::file_size(m_File, error);

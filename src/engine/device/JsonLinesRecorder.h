@@ -17,6 +17,8 @@ public:
     /// Adds the object with a leading "time". A line that can't be written is dropped: play goes on. True when the
     /// file was full and became the old one, so that the oldest entries are gone.
     bool Record(Json entry) const;
+    /// The same for an object that the caller has written as text, on one line.
+    bool RecordWritten(std::string_view object) const;
 
     /// The entries that are kept, oldest first.
     std::vector<Json> ReadAll() const;

@@ -125,7 +125,8 @@ TypeNames TypeNamesIn(const std::string& path)
             const QV4::CompiledData::Unit& unit = *compiled->qmlData;
             for (quint32 i = 0; i < unit.stringTableSize; ++i) {
                 const QString text = unit.stringAtInternal(static_cast<int>(i));
-                addWord(text.utf16(), text.utf16() + text.size());
+                const auto* characters = reinterpret_cast<const char16_t*>(text.constData());
+                addWord(characters, characters + text.size());
             }
             const QV4::CompiledData::QmlUnit& qml = *unit.qmlUnit();
             for (quint32 i = 0; i < qml.nImports; ++i) {

@@ -30,10 +30,12 @@ Json InitCompleteAction::ToDictionary()
 void TrackInitTime(IAnalyticsManager& analytics, const Logger& logger, InitCompleteAction report,
     const InitializationCommandExecutor& executor)
 {
-    for (const auto& command : executor.GetCommandsInfo())
+    const auto commands = executor.GetCommandsInfo();
+    for (const auto& command : commands)
         report.DetailedInfo[command.Name] = static_cast<float>(command.ExecutionTime);
     analytics.Send(report.ActionName, report.ToDictionary());
-    logger.Information(executor.ToString());
+    // The executor's own text, from the list above.
+    logger.Information(Strings::Join("\n", commands));
 }
 
 Task<> NestedPipelineCommand::ExecuteInternal()

@@ -40,7 +40,10 @@ void LocalHostedAnalytics::LogEvent(const std::string& name, const std::vector<P
     Json params = Json::Object();
     for (const auto& [key, value] : parameters)
         params[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    Json entry = Json::Object({{"event", name}, {"params", std::move(params)}});
+    // Members of a list in braces would be copied.
+    Json entry = Json::Object();
+    entry.Members().push_back({"event", name});
+    entry.Members().push_back({"params", std::move(params)});
     if (MayStoreAnalytics()) {
         if (!m_UserId.empty())
             entry["userId"] = m_UserId;

@@ -37,16 +37,24 @@ std::optional<Json> Read(SQLite::Database& database, const std::string& path)
     return Json::Parse(find.getColumn(0).getString());
 }
 
-void Store(SQLite::Database& database, const std::string& path, const Json& fields)
+constexpr const char* Upsert = "INSERT INTO documents (path, parent, id, fields) VALUES (?, ?, ?, ?) "
+                               "ON CONFLICT (path) DO UPDATE SET fields = excluded.fields";
+
+/// With the statement prepared once for a batch of writes: preparing it took 48,000 instructions a document.
+void Store(SQLite::Statement& upsert, const std::string& path, const Json& fields)
 {
-    SQLite::Statement upsert(database,
-        "INSERT INTO documents (path, parent, id, fields) VALUES (?, ?, ?, ?) "
-        "ON CONFLICT (path) DO UPDATE SET fields = excluded.fields");
+    upsert.tryReset();
     upsert.bind(1, path);
     upsert.bind(2, ParentOf(path));
     upsert.bind(3, IdOf(path));
     upsert.bind(4, fields.Dump());
     upsert.exec();
+}
+
+void Store(SQLite::Database& database, const std::string& path, const Json& fields)
+{
+    SQLite::Statement upsert(database, Upsert);
+    Store(upsert, path, fields);
 }
 
 Json Merged(std::optional<Json> old, const Json& fields)
@@ -93,6 +101,7 @@ HttpResponse Answer(const HttpRequest& request)
         if (!writes || !writes->IsArray())
             return Refusal(400, "No writes");
         SQLite::Transaction transaction(database);
+        SQLite::Statement upsert(database, Upsert);
         for (const Json& write : writes->Elements()) {
             const std::string path = write["path"].AsString();
             const Json& fields = write["fields"];
@@ -101,7 +110,7 @@ HttpResponse Answer(const HttpRequest& request)
             if (!MayAccess(*uid, path))
                 return Refusal(403, "Missing or insufficient permissions");
             const Json* merge = write.Find("merge");
-            Store(database, path, merge && merge->AsBool() ? Merged(Read(database, path), fields) : fields);
+            Store(upsert, path, merge && merge->AsBool() ? Merged(Read(database, path), fields) : fields);
         }
         transaction.commit();
         return {.Body = "{}"};
@@ -137,10 +146,18 @@ class DocumentDatabaseClient final : public Owner, public IDocumentDatabase {
 public:
     Task<> Commit(std::vector<DocumentWrite> writes) override
     {
+        // The documents move into the request: members of a list in braces would be copied.
         Json list = Json::Array();
-        for (auto& write : writes)
-            list.Add(Json::Object({{"path", write.Path}, {"fields", std::move(write.Fields)}, {"merge", write.Merge}}));
-        co_await Request("commit", Json::Object({{"writes", std::move(list)}}));
+        for (auto& write : writes) {
+            Json entry = Json::Object();
+            entry.Members().push_back({"path", write.Path});
+            entry.Members().push_back({"fields", std::move(write.Fields)});
+            entry.Members().push_back({"merge", write.Merge});
+            list.Add(std::move(entry));
+        }
+        Json request = Json::Object();
+        request.Members().push_back({"writes", std::move(list)});
+        co_await Request("commit", std::move(request));
     }
 
     Task<std::optional<Json>> GetDocument(std::string path) override

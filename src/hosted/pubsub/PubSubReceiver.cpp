@@ -92,6 +92,26 @@ struct Receiver {
         return digest ? std::optional(digest->AsString()) : std::nullopt;
     }
 
+    /// A record that is JSON on one line, as a client writes it, is kept as it was sent: what it says is checked, but
+    /// not written anew. Any other message is kept as its text.
+    static std::string EntryOf(const std::string& digest, const std::string& text, const Json* attributes)
+    {
+        std::string entry = R"({"digest":)";
+        Json::AppendString(entry, digest);
+        entry += R"(,"record":)";
+        const auto record = Json::TryParse(text);
+        if (!record)
+            Json::AppendString(entry, text);
+        else if (text.find_first_of("\n\r") != std::string::npos)
+            entry += record->Dump();
+        else
+            entry += text;
+        entry += R"(,"attributes":)";
+        entry += attributes && attributes->IsObject() ? attributes->Dump() : "{}";
+        entry += '}';
+        return entry;
+    }
+
     HttpResponse Publish(const HttpRequest& request)
     {
         const auto body = Json::TryParse(request.Body);
@@ -99,7 +119,7 @@ struct Receiver {
         if (!messages || !messages->IsArray())
             return {.Status = 400, .Body = R"({"error":"The body is no publish request"})"};
 
-        std::vector<Json> entries;
+        std::vector<std::string> entries;
         for (const Json& message : messages->Elements()) {
             const Json* data = message.IsObject() ? message.Find("data") : nullptr;
             const auto text = data && data->IsString() ? FromBase64(data->AsString()) : std::nullopt;
@@ -108,19 +128,15 @@ struct Receiver {
             const Json* attributes = message.Find("attributes");
             const std::string digest = Sha256Hex(data->AsString());
             if (!SeenData().Insert(digest)) {
-                entries.push_back(Json::Object({{"repeatOf", digest}}));
+                entries.push_back(Json::Object({{"repeatOf", digest}}).Dump());
                 continue;
             }
-            entries.push_back(Json::Object({
-                {"digest", digest},
-                {"record", Json::TryParse(*text).value_or(Json(*text))},
-                {"attributes", attributes && attributes->IsObject() ? *attributes : Json::Object()},
-            }));
+            entries.push_back(EntryOf(digest, *text, attributes));
         }
 
         Json ids = Json::Array();
-        for (Json& entry : entries) {
-            if (Recorder.Record(std::move(entry)))
+        for (const std::string& entry : entries) {
+            if (Recorder.RecordWritten(entry))
                 Seen.reset();
             ids.Add(ToText(NextId++));
         }

@@ -197,7 +197,9 @@ void TextLabel::LayOut()
         natural = BreakLines(m_Size, lineWidth);
     setImplicitHeight(std::ceil(natural.height()));
 
-    ShrinkToFit(lineWidth);
+    // No text has nothing to fit, even in a box that has no width yet, as while its text is on its way.
+    if (!m_Layout->text().isEmpty())
+        ShrinkToFit(lineWidth);
     Align();
     Invalidate();
     m_IsLayingOut = false;

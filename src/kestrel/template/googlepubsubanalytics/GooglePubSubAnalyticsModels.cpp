@@ -6,7 +6,66 @@ namespace Kestrel::Template::Features::GooglePubSubAnalytics {
 
 std::string GooglePubSubAnalyticsModels::Event::ToJsonText() const
 {
-    return Serialize(*this);
+    // Written straight as Serialize writes the record: it went through the general values at 180,000 instructions an
+    // event, some thirty of them at a start.
+    std::string out;
+    out.reserve(1024);
+    const auto name = [&out](std::string_view key) {
+        if (out.back() != '{')
+            out += ',';
+        Json::AppendString(out, key);
+        out += ':';
+    };
+    const auto text = [&](std::string_view key, std::string_view value) {
+        name(key);
+        Json::AppendString(out, value);
+    };
+    const auto number = [&](std::string_view key, std::int64_t value) {
+        name(key);
+        out += std::to_string(value);
+    };
+    const auto pairs = [&](std::string_view key, const auto& list) {
+        name(key);
+        out += '[';
+        for (const auto& [first, second] : list) {
+            if (out.back() != '[')
+                out += ',';
+            out += '{';
+            text("key", first);
+            text("value", second);
+            out += '}';
+        }
+        out += ']';
+    };
+
+    out += '{';
+    text("event_date", EventDate);
+    number("event_timestamp", EventTimestamp);
+    text("event_name", EventName);
+    pairs("event_params", EventParams);
+    name("user_id");
+    if (UserId)
+        Json::AppendString(out, *UserId);
+    else
+        out += "null";
+    pairs("user_properties", UserProperties);
+    number("user_first_touch_timestamp", UserFirstTouchTimestamp);
+    name("app_info");
+    out += '{';
+    text("id", App.Id);
+    text("version", App.Version);
+    out += '}';
+    name("device");
+    out += '{';
+    text("brand_name", DeviceData.MobileBrandName);
+    text("model_name", DeviceData.MobileModelName);
+    text("os_version", DeviceData.OperatingSystemVersion);
+    text("platform", DeviceData.Platform);
+    out += '}';
+    text("language", Language);
+    number("time_zone_offset_seconds", TimeZoneOffsetSeconds);
+    out += '}';
+    return out;
 }
 
 std::string GooglePubSubAnalyticsModels::Event::ToBase64Json() const

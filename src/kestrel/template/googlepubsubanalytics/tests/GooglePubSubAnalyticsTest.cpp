@@ -175,6 +175,14 @@ TEST_F(GooglePubSubAnalyticsTest, BuildsTheRecordOfAnEvent)
 
     Models::Event anonymous;
     EXPECT_NE(anonymous.ToJsonText().find(R"("user_id":null)"), std::string::npos);
+    // The record's text is written straight, as the general writer writes it, whatever its texts hold.
+    Models::Event odd = event;
+    odd.EventName = "a \"quoted\" \\ name\n\x01 \xC3\xBC \xF0\x9F\x98\x80 \xFF";
+    odd.EventParams.push_back({"\t", "\x7F"});
+    odd.UserId = "";
+    odd.TimeZoneOffsetSeconds = -17;
+    for (const Models::Event& written : {event, anonymous, odd})
+        EXPECT_EQ(written.ToJsonText(), Serialize(written));
 
     const std::string line = event.ToBase64Json();
     EXPECT_EQ(

@@ -10,22 +10,28 @@ Item {
         anchors.fill: parent
         color: Theme.sky
 
-        // The label is shown as soon as the texts are there, and the notice only when the start has failed: a label
-        // shown beneath the title would be drawn for nothing.
+        // Said only when the start has failed: a label beneath the title would be drawn for nothing, and one made at
+        // every start would be laid out for nothing.
         Item {
             id: failureNotice
             objectName: "startFailed"
             visible: false
             anchors.fill: parent
 
-            TitleLabel {
-                anchors.centerIn: parent
-                width: 940
-                size: Theme.largeText
-                wrap: true
+            Loader {
+                anchors.fill: parent
+                active: failureNotice.visible
+                sourceComponent: Item {
+                    TitleLabel {
+                        anchors.centerIn: parent
+                        width: 940
+                        size: Theme.largeText
+                        wrap: true
 
-                LocalizationTextView { localizationId: "preloaderFailed" }
-                PreloaderLocalizationViewComponentInitializer {}
+                        LocalizationTextView { localizationId: "preloaderFailed" }
+                        PreloaderLocalizationViewComponentInitializer {}
+                    }
+                }
             }
         }
     }
