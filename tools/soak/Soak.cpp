@@ -298,15 +298,18 @@ private:
             m_Player.CheckLives();
             if (!m_Options.KeepsGoing)
                 m_Errors.Check();
-            if (m_ActionCount % SampleEvery == 0)
+            if (m_ActionCount % SampleEvery == 0) {
                 SampleMemory();
+                if (m_Game.IsRunning())
+                    CheckNoAnr(false);
+            }
             if (m_ActionCount % m_Options.ReportEvery == 0 && m_ActionCount < m_Options.Actions)
                 std::cerr << Totals() << std::endl;
         }
 
         // For comparing a replay with.
         m_Script.Note(CheckBalances(m_Game) + "\n" + DescribeBoard(m_Game), "#= ");
-        CheckNoAnr();
+        CheckNoAnr(true);
         if (m_ActionCount % SampleEvery != 0)
             SampleMemory();
         const std::string totals = Totals();
@@ -323,14 +326,23 @@ private:
         m_Memory.Sample(m_ActionCount, m_Player.LastLevel(), m_Game.IsRunning() && m_Game.Sees("gameView"));
     }
 
-    /// Loads, ads, restarts and backgrounds are no reason for the frame loop to stand.
-    static void CheckNoAnr()
+    /// Loads, ads, restarts and backgrounds are no reason for the frame loop to stand. Tells each new report with the
+    /// action near which it came, and throws at the end, or at once unless the run keeps going.
+    void CheckNoAnr(bool isEnd)
     {
-        for (const Json& report : JsonLinesRecorder("crash-reports").ReadAll()) {
-            if (report["name"].AsString() == "ANR")
-                throw DriveException(Format("An ANR was reported: {0}, of which it waited {1:0.00} s for a processor",
-                    report["message"].AsString(), report["waitedForCpu"].AsDouble()));
+        const auto reports = JsonLinesRecorder("crash-reports").ReadAll();
+        for (std::size_t index = m_AnrsSeen; index < reports.size(); ++index) {
+            const Json& report = reports[index];
+            if (report["name"].AsString() != "ANR")
+                continue;
+            m_AnrMessage = Format("An ANR was reported: {0}, of which it ran {1:0.00} s and waited {2:0.00} s for a "
+                                  "processor",
+                report["message"].AsString(), report["ranOnCpu"].AsDouble(), report["waitedForCpu"].AsDouble());
+            std::cerr << Format("Line {0}, action {1}: {2}\n", m_Script.LineCount(), m_ActionCount, m_AnrMessage);
         }
+        m_AnrsSeen = reports.size();
+        if (!m_AnrMessage.empty() && (isEnd || !m_Options.KeepsGoing))
+            throw DriveException(m_AnrMessage);
     }
 
     std::string Totals() const
@@ -352,6 +364,9 @@ private:
     ErrorWatch m_Errors;
     MemoryRecord m_Memory;
     int m_ActionCount = 0;
+    /// The crash reports read so far, and the last ANR among them.
+    std::size_t m_AnrsSeen = 0;
+    std::string m_AnrMessage;
 };
 
 /// What the player has seen done: a level won, purchases completed, and of the challenge's week the stars earned,

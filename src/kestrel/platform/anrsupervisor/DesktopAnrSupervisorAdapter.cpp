@@ -21,18 +21,24 @@ using Seconds = std::chrono::duration<double>;
 
 namespace {
 
-/// How long the thread has waited for a processor since it began: runnable, but not run because the machine's other
-/// work had them. Zero where the system does not say.
-Seconds WaitedForCpu(pid_t thread)
-{
-    // "<time on a processor> <time waiting for one> <time slices>", in nanoseconds.
-    std::ifstream stats(Format("/proc/self/task/{0}/schedstat", thread));
-    unsigned long long running = 0;
-    unsigned long long waiting = 0;
-    if (!(stats >> running >> waiting))
-        return {};
-    return std::chrono::nanoseconds(waiting);
-}
+/// How long the thread has run on a processor since it began, and how long it has waited for one: runnable, but not
+/// run because the machine's other work had them. Zero where the system does not say. What a stand spent in neither
+/// the thread spent blocked, as on the disk.
+struct CpuTimes {
+    Seconds Running{};
+    Seconds Waiting{};
+
+    static CpuTimes Of(pid_t thread)
+    {
+        // "<time on a processor> <time waiting for one> <time slices>", in nanoseconds.
+        std::ifstream stats(Format("/proc/self/task/{0}/schedstat", thread));
+        unsigned long long running = 0;
+        unsigned long long waiting = 0;
+        if (!(stats >> running >> waiting))
+            return {};
+        return {std::chrono::nanoseconds(running), std::chrono::nanoseconds(waiting)};
+    }
+};
 
 } // namespace
 
@@ -79,22 +85,23 @@ struct DesktopAnrSupervisorAdapter::Watch {
 
             // The frame has the response wait time of its own: time that the frame loop spent waiting for a
             // processor, while other programs had them all, is the machine's and not the game's.
-            const Seconds waitedBefore = WaitedForCpu(MainThread);
-            Seconds waited{};
-            while (InFrame && FrameNumber == frame && Clock::now() - now - waited < ResponseWaitTime) {
+            const CpuTimes before = CpuTimes::Of(MainThread);
+            CpuTimes during;
+            while (InFrame && FrameNumber == frame && Clock::now() - now - during.Waiting < ResponseWaitTime) {
                 if (!Sleep(std::chrono::milliseconds(5)))
                     return;
-                waited = WaitedForCpu(MainThread) - waitedBefore;
+                const CpuTimes times = CpuTimes::Of(MainThread);
+                during = {times.Running - before.Running, times.Waiting - before.Waiting};
             }
             if (InFrame && FrameNumber == frame && IsWatching()) {
                 reportedFrame = frame;
-                Report(Seconds(Clock::now() - Clock::time_point(Clock::duration(FrameStart.load()))).count(),
-                    waited.count());
+                Report(Seconds(Clock::now() - Clock::time_point(Clock::duration(FrameStart.load()))).count(), during);
             }
         }
     }
 
-    void Report(double stood, double waitedForCpu)
+    /// `during` counts from the moment the watch began to wait for the frame, not from the frame's start.
+    void Report(double stood, CpuTimes during)
     {
         const auto time = std::chrono::system_clock::now().time_since_epoch();
         const Json entry = Json::Object({
@@ -103,7 +110,8 @@ struct DesktopAnrSupervisorAdapter::Watch {
             {"name", "ANR"},
             {"message", Format("The game did not respond for {0:0.00} s", stood)},
             {"stood", stood},
-            {"waitedForCpu", waitedForCpu},
+            {"waitedForCpu", during.Waiting.count()},
+            {"ranOnCpu", during.Running.count()},
             {"stackTrace", ""},
             {"log", Json::Array()},
         });

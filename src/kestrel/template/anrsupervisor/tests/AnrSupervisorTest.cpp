@@ -92,6 +92,7 @@ TEST_F(AnrSupervisorTest, AFrameThatStandsIsReportedButTimeBetweenFramesIsNot)
     const Json report = JsonLinesRecorder("crash-reports").ReadAll()[0];
     EXPECT_EQ(report["name"].AsString(), "ANR");
     EXPECT_GE(report["stood"].AsDouble(), 0.05);
+    EXPECT_LT(report["ranOnCpu"].AsDouble(), report["stood"].AsDouble() / 2) << "it slept, as on a busy disk";
 
     // Stopped, or in the background, the game is not watched.
     adapter.Stop();
