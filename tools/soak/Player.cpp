@@ -169,6 +169,10 @@ void Player::FollowLoads()
     m_FollowedStart = m_Game.StartCount();
     m_LoadListener = std::make_unique<Owner>();
     sync->StateWillBeLoaded.Subscribe(m_LoadListener.get(), [this](const std::string&) { ++m_LoadsBegun; });
+    // The cloud's operations run one at a time, and while the database stalls each ends only by its time-out, 30 s
+    // apiece, with the sign-in's loader over the game: each that ends is the game going on.
+    sync->StateSaved.Subscribe(m_LoadListener.get(), [this](const auto&) { m_HasCloudMoved = true; });
+    sync->StateLoaded.Subscribe(m_LoadListener.get(), [this](const auto&) { m_HasCloudMoved = true; });
 }
 
 void Player::FollowLevel()
@@ -211,7 +215,8 @@ void Player::WatchForStandstill(const Controls& controls)
 {
     // Frame time starts again with the game.
     const std::size_t fingerprint = controls.Fingerprint();
-    if (std::exchange(m_Fingerprint, fingerprint) != fingerprint || Time::Now() < m_LastChangeAt)
+    if (std::exchange(m_Fingerprint, fingerprint) != fingerprint || Time::Now() < m_LastChangeAt
+        || std::exchange(m_HasCloudMoved, false))
         m_LastChangeAt = Time::Now();
     if (Time::Now() - m_LastChangeAt > StandstillSeconds)
         throw DriveException("For a minute no tap has done anything; " + controls.Describe() + DescribeTutorial());

@@ -170,6 +170,8 @@ private:
     int m_LoadsBegun = 0;
     int m_FollowedStart = 0;
     std::unique_ptr<Owner> m_LoadListener;
+    /// A cloud save or load has ended since the standstill watch last looked.
+    bool m_HasCloudMoved = false;
     /// The taps of a screen's back control since the screen came up, and how many screens had come up then.
     int m_BackTapsOnScreen = 0;
     int m_ScreensAtBackTap = -1;
