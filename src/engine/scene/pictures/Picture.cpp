@@ -269,8 +269,12 @@ RasterItem::Plan Picture::PlanRaster(qreal scale)
 
 PictureProvider::Request Picture::Ask(QSize pixels, QRect part) const
 {
-    return PictureProvider::Ask(m_Source, pixels, {m_Color, m_IsGrey},
-        IsPassing() ? PictureProvider::Keep::No : PictureProvider::Keep::Yes, part);
+    // A colour or an amount that passes at a size that holds still is kept for the next frames: others may pass
+    // through it too.
+    const PictureProvider::Keep keep = IsPassingInSize() ? PictureProvider::Keep::No
+        : IsPassing()                                    ? PictureProvider::Keep::Briefly
+                                                         : PictureProvider::Keep::Yes;
+    return PictureProvider::Ask(m_Source, pixels, {m_Color, m_IsGrey}, keep, part);
 }
 
 QImage Picture::SlicedSource(QSize pixels) const

@@ -1,6 +1,8 @@
 #include "engine/scene/pictures/PictureProvider.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/pictures/Fonts.h"
 #include "engine/scene/pictures/RasterFiles.h"
 #include "engine/scene/pictures/RasterJobs.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <unordered_map>
 
 namespace Engine::PictureProvider {
@@ -29,6 +32,8 @@ constexpr QStringView EmojiPrefix = u"emoji:";
 constexpr qsizetype KeptUnusedBytes = 4 << 20;
 constexpr int MaxSide = 8192;
 constexpr auto PixelFormat = QImage::Format_ARGB32_Premultiplied;
+
+std::atomic<long long> MadeSoFar = 0;
 
 struct Key {
     QString Source;
@@ -126,6 +131,97 @@ Cache& Images()
 {
     static Cache cache;
     return cache;
+}
+
+/// The rasters kept `Briefly`: each until it has not been asked for over a few frames, and no more than a bound in all,
+/// the least recently used going first.
+class PassingCache {
+public:
+    const QImage* Find(const Key& key)
+    {
+        Expire();
+        const auto found = m_Images.find(key);
+        if (found == m_Images.end())
+            return nullptr;
+        found->second.LastFrame = FrameNow();
+        return &found->second.Image;
+    }
+
+    void Add(const Key& key, const QImage& image)
+    {
+        Expire();
+        if (image.sizeInBytes() > MaxBytes)
+            return;
+        if (const auto known = m_Images.find(key); known != m_Images.end())
+            m_Bytes -= known->second.Image.sizeInBytes();
+        m_Images[key] = {image, FrameNow()};
+        m_Bytes += image.sizeInBytes();
+        while (m_Bytes > MaxBytes) {
+            const auto oldest =
+                std::ranges::min_element(m_Images, {}, [](const auto& entry) { return entry.second.LastFrame; });
+            m_Bytes -= oldest->second.Image.sizeInBytes();
+            m_Images.erase(oldest);
+        }
+    }
+
+    void Clear()
+    {
+        m_Images.clear();
+        m_Bytes = 0;
+    }
+
+private:
+    struct Entry {
+        QImage Image;
+        long long LastFrame = 0;
+    };
+
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return qHash(key, 0); }
+    };
+
+    /// A tile's fade changes its shade every frame or two.
+    static constexpr long long KeptFrames = 8;
+    static constexpr qsizetype MaxBytes = 4 << 20;
+
+    /// Pictures are also drawn where no frames run, as by the build's tool.
+    static long long FrameNow() { return Runtime::Exists() ? Time::FrameCount() : 0; }
+
+    void Expire()
+    {
+        const long long frame = FrameNow();
+        if (std::exchange(m_Expired, frame) == frame)
+            return;
+        std::erase_if(m_Images, [&](const auto& entry) {
+            const bool isOld = entry.second.LastFrame < frame - KeptFrames;
+            m_Bytes -= isOld ? entry.second.Image.sizeInBytes() : 0;
+            return isOld;
+        });
+    }
+
+    std::unordered_map<Key, Entry, KeyHash> m_Images;
+    qsizetype m_Bytes = 0;
+    long long m_Expired = -1;
+};
+
+PassingCache& PassingImages()
+{
+    static PassingCache cache;
+    return cache;
+}
+
+/// What is known of a picture: kept for good, or else briefly, in which case one that is to be kept for good is kept
+/// so from now on.
+const QImage* Known(const Key& key, Keep keep)
+{
+    if (const QImage* kept = Images().Find(key))
+        return kept;
+    const QImage* passing = PassingImages().Find(key);
+    if (passing && keep == Keep::Yes) {
+        Images().Add(key, *passing);
+        return Images().Find(key);
+    }
+    return passing;
 }
 
 // Failures are not remembered: a file that is missing now may be downloaded later. A picture that is only passing
@@ -439,19 +535,20 @@ Request Ask(const QString& source, QSize pixels, const Tint& tint, Keep keep, QR
     const Key plainKey{source, pixels, kept};
     const bool isTinted = tint.Color.rgba() != 0xffffffff || tint.IsGrey;
     const Key key = isTinted ? Key{source, pixels, kept, tint.Color.rgba(), tint.IsGrey} : plainKey;
-    if (const QImage* known = Images().Find(key))
+    if (const QImage* known = Known(key, keep))
         return {*known};
 
     // Failures are not remembered: a file that is missing now may be downloaded later. A picture that is only passing
     // through, such as a frame of an animation, is made without being kept. A tinted picture read from its file needs
     // no plain one.
-    const QImage* knownPlain = isTinted ? Images().Find(plainKey) : nullptr;
+    const QImage* knownPlain = isTinted ? Known(plainKey, keep) : nullptr;
     auto plain = std::make_shared<QImage>(knownPlain ? *knownPlain : QImage());
     const bool isPlainKnown = knownPlain != nullptr;
     auto make = [plain, isPlainKnown, isTinted, tint, places = RasterFiles::PlacesNow(),
                     drawing = isPlainKnown ? std::function<QImage()>() : DrawingOf(source, pixels, part),
                     fileKey = FileKeyOf(source, pixels, part, tint, keep),
                     plainFileKey = FileKeyOf(source, pixels, part, {}, keep)] {
+        MadeSoFar.fetch_add(1, std::memory_order_relaxed);
         const auto drawPlain = [&] { return ThroughFile(plainFileKey, drawing, places); };
         if (!isTinted)
             return ThroughFile(fileKey, drawPlain, places);
@@ -465,12 +562,18 @@ Request Ask(const QString& source, QSize pixels, const Tint& tint, Keep keep, QR
             places);
     };
     auto keepIt = [plain, isPlainKnown, isTinted, key, plainKey, keep](const QImage& image) {
-        if (keep != Keep::Yes)
+        if (keep == Keep::No)
             return;
+        const auto add = [keep](const Key& key, const QImage& image) {
+            if (keep == Keep::Yes)
+                Images().Add(key, image);
+            else
+                PassingImages().Add(key, image);
+        };
         if (isTinted && !isPlainKnown && !plain->isNull())
-            Images().Add(plainKey, *plain);
+            add(plainKey, *plain);
         if (!image.isNull())
-            Images().Add(key, image);
+            add(key, image);
     };
     return {{}, std::move(make), std::move(keepIt)};
 }
@@ -485,6 +588,11 @@ QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRe
     return image;
 }
 
+long long Made()
+{
+    return MadeSoFar.load(std::memory_order_relaxed);
+}
+
 qsizetype UnusedBytes()
 {
     return Images().UnusedBytes();
@@ -493,6 +601,7 @@ qsizetype UnusedBytes()
 void ForgetUnused()
 {
     Images().ForgetUnused();
+    PassingImages().Clear();
 }
 
 } // namespace Engine::PictureProvider

@@ -22,8 +22,11 @@ struct Tint {
 // The size the picture was drawn for; empty when the source cannot be read.
 QSizeF NaturalSize(const QString& source);
 
-// Whether a picture is kept for the next who asks: not a frame of an animation, which passes.
-enum class Keep { Yes, No };
+// Whether a picture is kept for the next who asks: not a frame of an animation, which passes. A colour or an amount
+// that changes at frame after frame passes too, but many items pass through the same few at once, as a board's tiles
+// fading to the same shades: `Briefly` keeps such a raster for the frames that follow, for those who ask for the same,
+// and for the one that holds still on it.
+enum class Keep { Yes, No, Briefly };
 
 // The picture stretched to `pixels`, or the `part` of it that is shown; null when the source cannot be read. Everyone
 // who asks for a picture that is still shown gets that same image; of the pictures that nothing shows, only the most
@@ -38,6 +41,9 @@ struct Request {
     std::function<void(const QImage&)> Keep;
 };
 Request Ask(const QString& source, QSize pixels, const Tint& tint = {}, Keep keep = Keep::Yes, QRect part = {});
+
+// How many rasters have been drawn or tinted, in all: for tests that count them.
+long long Made();
 
 // The memory of the kept pictures that nothing shows.
 qsizetype UnusedBytes();

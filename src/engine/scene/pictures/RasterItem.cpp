@@ -430,10 +430,14 @@ qreal RasterItem::CanvasScale() const
 
 bool RasterItem::IsPassing() const
 {
+    return m_IsChanging || IsPassingInSize();
+}
+
+bool RasterItem::IsPassingInSize() const
+{
     // A picture that springs in will most likely end at the scale of the canvas, but one that grows or shrinks by its
     // size ends at a size of its own.
-    return m_IsChanging
-        || (m_IsInMotion && window() && (m_IsResizing || std::abs(m_RasterScale - CanvasScale()) > 1e-3));
+    return m_IsInMotion && window() && (m_IsResizing || std::abs(m_RasterScale - CanvasScale()) > 1e-3);
 }
 
 bool RasterItem::FollowScreenSize(WindowTransforms& transforms)

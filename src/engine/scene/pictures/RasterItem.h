@@ -66,6 +66,8 @@ protected:
     // Its size on the screen or its content is changing, and a raster made now is not the one it will most likely end
     // with, so it serves for a few frames only.
     bool IsPassing() const;
+    // Passing because its size on the screen is, not only its content: a raster made now will be asked for by no one.
+    bool IsPassingInSize() const;
 
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

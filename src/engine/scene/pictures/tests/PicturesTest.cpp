@@ -357,6 +357,51 @@ TEST_F(PicturesTest, KeepsWhatIsShownForAllAndOfTheRestOnlyAFew)
     EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
 }
 
+TEST_F(PicturesTest, AShadeThatPassesIsSharedForAFewFramesAndKeptWhereItHoldsStill)
+{
+    const auto get = [](QColor color, PictureProvider::Keep keep = PictureProvider::Keep::Briefly) {
+        return PictureProvider::Get("emoji:🦊", {64, 64}, {color}, keep);
+    };
+    const QColor grey(180, 180, 180);
+    const QImage first = get(grey);
+    EXPECT_EQ(get(grey).cacheKey(), first.cacheKey());
+    Frames(3);
+    EXPECT_EQ(get(grey).cacheKey(), first.cacheKey());
+    EXPECT_NE(get(QColor(120, 120, 120)).cacheKey(), first.cacheKey());
+
+    // Where it holds still, the same raster is kept as any other; what nobody asks for again goes.
+    EXPECT_EQ(get(grey, PictureProvider::Keep::Yes).cacheKey(), first.cacheKey());
+    const QImage dark = get(QColor(60, 60, 60));
+    Frames(20);
+    EXPECT_EQ(get(grey).cacheKey(), first.cacheKey());
+    EXPECT_NE(get(QColor(60, 60, 60)).cacheKey(), dark.cacheKey());
+}
+
+TEST_F(PicturesTest, PicturesFadingInStepShareTheirRasters)
+{
+    std::vector<Ref<Picture>> tiles;
+    for (const SceneObject& child : ShowOnBlack(R"(Item {
+            Picture { width: 100; height: 100; source: "emoji:🦊" }
+            Picture { x: 120; width: 100; height: 100; source: "emoji:🦊" }
+            Picture { x: 240; width: 100; height: 100; source: "emoji:🦊" }
+            Picture { x: 360; width: 100; height: 100; source: "emoji:🦊" }
+        })")
+             .Children())
+        tiles.push_back(child.Require<Picture>());
+    ColorAt({});
+    const long long before = PictureProvider::Made();
+    for (int shade = 1; shade <= 5; ++shade) {
+        for (const auto& tile : tiles)
+            tile->SetColor(QColor::fromRgb(255 - 20 * shade, 255 - 20 * shade, 255 - 20 * shade));
+        Frames();
+        ColorAt({});
+    }
+    Frames(3);
+    ColorAt({});
+    // One raster for each shade, not one for each picture and shade; and none again where they hold still.
+    EXPECT_EQ(PictureProvider::Made() - before, 5);
+}
+
 TEST_F(PicturesTest, AnEmojiLooksAsThePainterDrawsItTrimmedToItsInk)
 {
     const auto painted = [](const QString& glyph) {
