@@ -6,11 +6,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QtMath>
+
+#include <map>
 
 namespace Engine {
 
@@ -78,6 +81,18 @@ QImage DrawSprite(ParticleEffect::Shape shape, const QColor& color)
     case ParticleEffect::Paper: painter.drawRoundedRect(QRectF(-0.9, -0.55, 1.8, 1.1), 0.15, 0.15); break;
     }
     return image;
+}
+
+/// Drawn once for each shape and colour: a trail or a burst comes with every tap on a tile.
+const QImage& SpriteOf(ParticleEffect::Shape shape, const QColor& color)
+{
+    static QMutex guard;
+    static std::map<std::pair<ParticleEffect::Shape, QRgb>, QImage> drawn;
+    const QMutexLocker lock(&guard);
+    auto [found, isNew] = drawn.try_emplace({shape, color.rgba()});
+    if (isNew)
+        found->second = DrawSprite(shape, color);
+    return found->second;
 }
 
 /// One particle on screen, for a renderer on the graphics card.
@@ -319,9 +334,9 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (!root) {
         root = std::make_unique<EffectNode>();
         for (const QVariant& color : std::as_const(m_Colors)) {
-            QImage sprite = DrawSprite(m_Shape, color.value<QColor>());
+            const QImage& sprite = SpriteOf(m_Shape, color.value<QColor>());
             if (isSoftware)
-                root->Sprites.push_back(std::move(sprite));
+                root->Sprites.push_back(sprite);
             else
                 root->Textures.emplace_back(window()->createTextureFromImage(sprite));
         }
