@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <private/qquickitem_p.h>
 
 #include <algorithm>
 #include <limits>
@@ -132,8 +133,10 @@ void RunLayouts(QQuickItem& item, LayoutKinds& kinds)
     const bool isLayout = kinds.IsLayout(item);
     if (isLayout)
         item.ensurePolished();
-    for (QQuickItem* child : item.childItems())
-        RunLayouts(*child, kinds);
+    // Read where they are, not copied; by index, as a polish below may still change the list.
+    const QList<QQuickItem*>& children = QQuickItemPrivate::get(&item)->childItems;
+    for (qsizetype index = 0; index < children.size(); ++index)
+        RunLayouts(*children[index], kinds);
     if (isLayout)
         item.ensurePolished();
 }
