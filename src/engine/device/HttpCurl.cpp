@@ -3,18 +3,78 @@
 
 #include <chrono>
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace Engine::Detail {
 namespace {
 
+/// The library, loaded on the first real transfer. Most runs make none, and the libraries it needs for its protocols,
+/// its names and its encryption, some twenty, took 4 MB of the resident memory of every run and a share of its start.
+struct Library {
+    decltype(&curl_multi_init) MultiInit = nullptr;
+    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
+    decltype(&curl_multi_perform) MultiPerform = nullptr;
+    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
+    decltype(&curl_multi_poll) MultiPoll = nullptr;
+    decltype(&curl_multi_add_handle) MultiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) MultiRemoveHandle = nullptr;
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_easy_setopt) EasySetOption = nullptr;
+    decltype(&curl_easy_getinfo) EasyGetInfo = nullptr;
+    decltype(&curl_easy_strerror) EasyError = nullptr;
+    decltype(&curl_slist_append) ListAppend = nullptr;
+    decltype(&curl_slist_free_all) ListFreeAll = nullptr;
+    std::string Error; // why it is not there, if it is not
+};
+
+const Library& Curl()
+{
+    static const Library library = [] {
+        Library loaded;
+        // The version whose interface the game was built against, never replaced by another since.
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            loaded.Error = dlerror();
+            return loaded;
+        }
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            if (!function && loaded.Error.empty())
+                loaded.Error = std::string("libcurl has no ") + name;
+        };
+        find(loaded.MultiInit, "curl_multi_init");
+        find(loaded.MultiCleanup, "curl_multi_cleanup");
+        find(loaded.MultiPerform, "curl_multi_perform");
+        find(loaded.MultiInfoRead, "curl_multi_info_read");
+        find(loaded.MultiPoll, "curl_multi_poll");
+        find(loaded.MultiAddHandle, "curl_multi_add_handle");
+        find(loaded.MultiRemoveHandle, "curl_multi_remove_handle");
+        find(loaded.EasyInit, "curl_easy_init");
+        find(loaded.EasyCleanup, "curl_easy_cleanup");
+        find(loaded.EasySetOption, "curl_easy_setopt");
+        find(loaded.EasyGetInfo, "curl_easy_getinfo");
+        find(loaded.EasyError, "curl_easy_strerror");
+        find(loaded.ListAppend, "curl_slist_append");
+        find(loaded.ListFreeAll, "curl_slist_free_all");
+        return loaded;
+    }();
+    return library;
+}
+
 template <auto Release>
 struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
+    void operator()(auto* handle) const
+    {
+        if (handle)
+            (Curl().*Release)(handle);
+    }
 };
 
 /// Shared by all transfers, so that they reuse connections.
 struct ConnectionPool {
-    std::shared_ptr<CURLM> Multi{curl_multi_init(), Releaser<curl_multi_cleanup>()};
+    std::shared_ptr<CURLM> Multi{
+        Curl().Error.empty() ? Curl().MultiInit() : nullptr, Releaser<&Library::MultiCleanup>()};
 };
 
 class CurlTransfer final : public HttpTransferBase {
@@ -29,10 +89,10 @@ private:
             return;
 
         int count = 0;
-        curl_multi_perform(m_Multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(m_Multi.get(), &count)) {
+        Curl().MultiPerform(m_Multi.get(), &count);
+        while (const CURLMsg* message = Curl().MultiInfoRead(m_Multi.get(), &count)) {
             void* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().EasyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<CurlTransfer*>(transfer)->Conclude(message->data.result);
         }
     }
@@ -40,7 +100,7 @@ private:
     bool Idle() override
     {
         constexpr int Milliseconds = 50;
-        return curl_multi_poll(m_Multi.get(), nullptr, 0, Milliseconds, nullptr) == CURLM_OK;
+        return m_Multi && Curl().MultiPoll(m_Multi.get(), nullptr, 0, Milliseconds, nullptr) == CURLM_OK;
     }
 
     /// A real server keeps real time, even while a test or tool steps the game's clocks.
@@ -52,20 +112,24 @@ private:
     void Disconnect() override
     {
         if (m_Easy)
-            curl_multi_remove_handle(m_Multi.get(), m_Easy.get());
+            Curl().MultiRemoveHandle(m_Multi.get(), m_Easy.get());
         m_Easy.reset();
     }
 
     bool Connect()
     {
+        if (!m_Multi) {
+            Fail(HttpResult::ConnectionError, "No connections without libcurl: " + Curl().Error);
+            return false;
+        }
         if (!CollectHeaders()) {
             Fail(HttpResult::ConnectionError, "A request header contains a line break");
             return false;
         }
-        m_Easy.reset(curl_easy_init());
+        m_Easy.reset(Curl().EasyInit());
         if (m_Easy)
             Configure();
-        if (!m_Easy || curl_multi_add_handle(m_Multi.get(), m_Easy.get()) != CURLM_OK)
+        if (!m_Easy || Curl().MultiAddHandle(m_Multi.get(), m_Easy.get()) != CURLM_OK)
             Fail(HttpResult::ConnectionError, "Unable to start the request");
         return !IsDone();
     }
@@ -76,14 +140,14 @@ private:
             const auto line = name + ": " + value;
             if (line.find_first_of("\r\n") != std::string::npos)
                 return false;
-            m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
+            m_Headers.reset(Curl().ListAppend(m_Headers.release(), line.c_str()));
         }
         return true;
     }
 
     void Configure()
     {
-        const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(m_Easy.get(), option, value); };
+        const auto set = [this](CURLoption option, auto value) { Curl().EasySetOption(m_Easy.get(), option, value); };
         set(CURLOPT_URL, Strings::Replace(m_Request.Url, " ", "%20").c_str());
         const bool isFtp = m_Request.Url.starts_with("ftp://");
         set(CURLOPT_PROTOCOLS_STR, isFtp ? "ftp" : "http,https");
@@ -137,7 +201,7 @@ private:
     void Conclude(CURLcode code)
     {
         long status = 0;
-        curl_easy_getinfo(m_Easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetInfo(m_Easy.get(), CURLINFO_RESPONSE_CODE, &status);
         m_Response.Status = static_cast<int>(status);
 
         if (code == CURLE_OK)
@@ -145,7 +209,7 @@ private:
         else if (code == CURLE_WRITE_ERROR)
             FailToWrite();
         else
-            Fail(HttpResult::ConnectionError, curl_easy_strerror(code));
+            Fail(HttpResult::ConnectionError, Curl().EasyError(code));
     }
 
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self)
@@ -177,8 +241,8 @@ private:
     }
 
     std::shared_ptr<CURLM> m_Multi = Static<ConnectionPool>().Multi;
-    std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> m_Headers;
-    std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> m_Easy;
+    std::unique_ptr<curl_slist, Releaser<&Library::ListFreeAll>> m_Headers;
+    std::unique_ptr<CURL, Releaser<&Library::EasyCleanup>> m_Easy;
     curl_off_t m_Sent = 0;
     std::size_t m_Read = 0;
 };
