@@ -6,7 +6,7 @@ option(WAYFARER_FUZZ "With WAYFARER_CHECK: instrument everything for wayfarer-fu
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg Multimedia Test DBus)
 set(WAYFARER_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Svg Qt6::Multimedia Qt6::Test)
 # libcurl is loaded where the first real transfer is made (HttpCurl.cpp), its headers alone are built against.
-set(WAYFARER_LIBRARIES SQLiteCpp sqlite3 crypto spdlog fmt fontconfig freetype pthread ${CMAKE_DL_LIBS})
+set(WAYFARER_LIBRARIES SQLiteCpp sqlite3 spdlog fmt fontconfig freetype pthread ${CMAKE_DL_LIBS})
 # Only the desktop's notifications speak over the session bus; they include <QtDBus/…>, so no other flags change.
 list(APPEND WAYFARER_LIBRARIES $<TARGET_FILE:Qt6::DBus>)
 set(WAYFARER_TEST_LIBRARIES gmock gtest cpp-httplib ssl)

@@ -1,14 +1,16 @@
 #include "engine/device/Digests.h"
 
+#include "engine/core/Core.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
-#include <openssl/evp.h>
-#include <openssl/md5.h>
-#include <openssl/sha.h>
-#include <span>
+#include <cstdint>
 #include <sys/random.h>
 
+// The digests and Base64 are the game's own: a cryptography library for these alone took 1.6 MB of every run's
+// resident memory, its tables and relocations, and a share of the start to load.
 namespace Engine {
 namespace {
 
@@ -23,65 +25,214 @@ std::string ToHex(std::span<const unsigned char> bytes)
     return text;
 }
 
-const unsigned char* BytesOf(std::string_view text)
+/// The message in blocks of 64 bytes, padded as both digests pad it: a one bit, zeros, and the length in bits in
+/// the last eight bytes, in the byte order that `isBigEndian` says.
+template <typename Compress>
+void InBlocks(std::string_view bytes, bool isBigEndian, Compress compress)
 {
-    return reinterpret_cast<const unsigned char*>(text.data());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t whole = bytes.size() / 64 * 64;
+    for (std::size_t at = 0; at < whole; at += 64)
+        compress(data + at);
+
+    std::array<unsigned char, 128> tail{};
+    const std::size_t rest = bytes.size() - whole;
+    std::copy_n(data + whole, rest, tail.begin());
+    tail[rest] = 0x80;
+    const std::size_t length = rest < 56 ? 64 : 128;
+    const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
+    for (int index = 0; index < 8; ++index) {
+        const int shift = isBigEndian ? 8 * (7 - index) : 8 * index;
+        tail[length - 8 + static_cast<std::size_t>(index)] = static_cast<unsigned char>(bits >> shift);
+    }
+    for (std::size_t at = 0; at < length; at += 64)
+        compress(tail.data() + at);
 }
 
-unsigned char* BufferOf(std::string& text)
+std::uint32_t LittleEndianWord(const unsigned char* bytes)
 {
-    return reinterpret_cast<unsigned char*>(text.data());
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16
+        | std::uint32_t{bytes[3]} << 24;
 }
+
+std::uint32_t BigEndianWord(const unsigned char* bytes)
+{
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8
+        | std::uint32_t{bytes[3]};
+}
+
+constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 } // namespace
 
-// The library's digests by name look their algorithm up anew at each call, which costs ten times as much as digesting
-// a short text: the start derives the ids of its 700 texts so. The direct functions skip that.
+// RFC 1321.
 std::string Md5Hex(std::string_view bytes)
 {
-    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
-    MD5(BytesOf(bytes), bytes.size(), digest.data());
+    static constexpr std::array<std::uint32_t, 64> Sines = {0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf,
+        0x4787c62a, 0xa8304613, 0xfd469501, 0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193,
+        0xa679438e, 0x49b40821, 0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681,
+        0xe7d3fbc8, 0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+        0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70, 0x289b7ec6,
+        0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665, 0xf4292244, 0x432aff97,
+        0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1, 0x6fa87e4f, 0xfe2ce6e0, 0xa3014314,
+        0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
+    static constexpr std::array<int, 16> Shifts = {7, 12, 17, 22, 5, 9, 14, 20, 4, 11, 16, 23, 6, 10, 15, 21};
+
+    std::array<std::uint32_t, 4> state = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    InBlocks(bytes, false, [&](const unsigned char* block) {
+        std::array<std::uint32_t, 16> words{};
+        for (std::size_t index = 0; index < 16; ++index)
+            words[index] = LittleEndianWord(block + 4 * index);
+        auto [a, b, c, d] = state;
+        for (std::size_t step = 0; step < 64; ++step) {
+            const std::size_t round = step / 16;
+            std::uint32_t mixed = 0;
+            std::size_t word = 0;
+            if (round == 0) {
+                mixed = (b & c) | (~b & d);
+                word = step;
+            } else if (round == 1) {
+                mixed = (d & b) | (~d & c);
+                word = (5 * step + 1) % 16;
+            } else if (round == 2) {
+                mixed = b ^ c ^ d;
+                word = (3 * step + 5) % 16;
+            } else {
+                mixed = c ^ (b | ~d);
+                word = (7 * step) % 16;
+            }
+            const std::uint32_t next = d;
+            d = c;
+            c = b;
+            b += std::rotl(a + mixed + Sines[step] + words[word], Shifts[round * 4 + step % 4]);
+            a = next;
+        }
+        state[0] += a;
+        state[1] += b;
+        state[2] += c;
+        state[3] += d;
+    });
+
+    std::array<unsigned char, 16> digest{};
+    for (std::size_t index = 0; index < digest.size(); ++index)
+        digest[index] = static_cast<unsigned char>(state[index / 4] >> (8 * (index % 4)));
     return ToHex(digest);
 }
 
-// The one-shot SHA256() of this library version is one of those by name: 400,000 instructions a call, where the
-// pub/sub stand-in digests every event it receives.
+// FIPS 180-4.
 std::string Sha256Hex(std::string_view bytes)
 {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256_CTX context;
-    SHA256_Init(&context);
-    SHA256_Update(&context, bytes.data(), bytes.size());
-    SHA256_Final(digest.data(), &context);
+    static constexpr std::array<std::uint32_t, 64> Rounds = {0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b,
+        0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe,
+        0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc,
+        0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1,
+        0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08,
+        0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814,
+        0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+    std::array<std::uint32_t, 8> state = {
+        0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    InBlocks(bytes, true, [&](const unsigned char* block) {
+        std::array<std::uint32_t, 64> schedule{};
+        for (std::size_t index = 0; index < 16; ++index)
+            schedule[index] = BigEndianWord(block + 4 * index);
+        for (std::size_t index = 16; index < 64; ++index) {
+            const std::uint32_t early = schedule[index - 15];
+            const std::uint32_t late = schedule[index - 2];
+            schedule[index] = schedule[index - 16] + (std::rotr(early, 7) ^ std::rotr(early, 18) ^ (early >> 3))
+                + schedule[index - 7] + (std::rotr(late, 17) ^ std::rotr(late, 19) ^ (late >> 10));
+        }
+        auto [a, b, c, d, e, f, g, h] = state;
+        // Each round names the eight words anew in place of moving them along.
+        const auto round = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t& w, std::uint32_t p,
+                               std::uint32_t q, std::uint32_t r, std::uint32_t& v, std::size_t index) {
+            const std::uint32_t first = v + (std::rotr(p, 6) ^ std::rotr(p, 11) ^ std::rotr(p, 25))
+                + ((p & q) ^ (~p & r)) + Rounds[index] + schedule[index];
+            w += first;
+            v = first + (std::rotr(x, 2) ^ std::rotr(x, 13) ^ std::rotr(x, 22)) + ((x & y) ^ (x & z) ^ (y & z));
+        };
+        for (std::size_t index = 0; index < 64; index += 8) {
+            round(a, b, c, d, e, f, g, h, index);
+            round(h, a, b, c, d, e, f, g, index + 1);
+            round(g, h, a, b, c, d, e, f, index + 2);
+            round(f, g, h, a, b, c, d, e, index + 3);
+            round(e, f, g, h, a, b, c, d, index + 4);
+            round(d, e, f, g, h, a, b, c, index + 5);
+            round(c, d, e, f, g, h, a, b, index + 6);
+            round(b, c, d, e, f, g, h, a, index + 7);
+        }
+        const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
+        for (std::size_t index = 0; index < state.size(); ++index)
+            state[index] += worked[index];
+    });
+
+    std::array<unsigned char, 32> digest{};
+    for (std::size_t index = 0; index < digest.size(); ++index)
+        digest[index] = static_cast<unsigned char>(state[index / 4] >> (8 * (3 - index % 4)));
     return ToHex(digest);
 }
 
 std::string ToBase64(std::string_view bytes)
 {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(BufferOf(text), BytesOf(bytes), static_cast<int>(bytes.size()));
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t at = 0;
+    for (; at + 3 <= bytes.size(); at += 3, out += 4) {
+        const std::uint32_t group = std::uint32_t{in[at]} << 16 | std::uint32_t{in[at + 1]} << 8 | in[at + 2];
+        out[0] = Base64Alphabet[group >> 18];
+        out[1] = Base64Alphabet[(group >> 12) & 0x3f];
+        out[2] = Base64Alphabet[(group >> 6) & 0x3f];
+        out[3] = Base64Alphabet[group & 0x3f];
+    }
+    if (const std::size_t rest = bytes.size() - at; rest > 0) {
+        const std::uint32_t group = std::uint32_t{in[at]} << 16 | (rest > 1 ? std::uint32_t{in[at + 1]} << 8 : 0u);
+        out[0] = Base64Alphabet[group >> 18];
+        out[1] = Base64Alphabet[(group >> 12) & 0x3f];
+        if (rest > 1)
+            out[2] = Base64Alphabet[(group >> 6) & 0x3f];
+    }
     return text;
 }
 
 std::optional<std::string> FromBase64(std::string_view text)
 {
-    // The library decodes padding as zero bytes, wherever it stands.
+    // Each letter's value, and 64 for what is none; padding stands for zero bits.
+    static constexpr auto Values = [] {
+        std::array<unsigned char, 256> values{};
+        values.fill(64);
+        for (std::size_t index = 0; index < Base64Alphabet.size(); ++index)
+            values[static_cast<unsigned char>(Base64Alphabet[index])] = static_cast<unsigned char>(index);
+        values['='] = 0;
+        return values;
+    }();
+    // Padding only at the end.
     const auto padding = text.substr(std::min(text.find('='), text.size()));
     if (text.size() % 4 != 0 || (!padding.empty() && padding != "=" && padding != "=="))
         return std::nullopt;
 
     std::string bytes(text.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(BufferOf(bytes), BytesOf(text), static_cast<int>(text.size())) != std::ssize(bytes))
-        return std::nullopt;
+    char* out = bytes.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t at = 0; at < text.size(); at += 4, out += 3) {
+        const unsigned first = Values[in[at]];
+        const unsigned second = Values[in[at + 1]];
+        const unsigned third = Values[in[at + 2]];
+        const unsigned fourth = Values[in[at + 3]];
+        if ((first | second | third | fourth) & 64)
+            return std::nullopt;
+        const std::uint32_t group = first << 18 | second << 12 | third << 6 | fourth;
+        out[0] = static_cast<char>(group >> 16);
+        out[1] = static_cast<char>((group >> 8) & 0xff);
+        out[2] = static_cast<char>(group & 0xff);
+    }
     bytes.resize(bytes.size() - padding.size());
     return bytes;
 }
 
-std::string NewGuid()
+void FillRandom(std::span<unsigned char> bytes)
 {
-    // Straight from the kernel's source: the cryptography library's generator draws from it too, but sets itself up
-    // at its first call, which slowed a fresh install's start.
-    std::array<unsigned char, 16> bytes{};
     for (std::size_t filled = 0; filled < bytes.size();) {
         const ssize_t read = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
         if (read < 0 && errno == EINTR)
@@ -90,6 +241,12 @@ std::string NewGuid()
             throw InvalidOperationException("The system has no source of randomness");
         filled += static_cast<std::size_t>(read);
     }
+}
+
+std::string NewGuid()
+{
+    std::array<unsigned char, 16> bytes{};
+    FillRandom(bytes);
     bytes[6] = (bytes[6] & 0x0f) | 0x40; // version 4
     bytes[8] = (bytes[8] & 0x3f) | 0x80; // the standard variant
 

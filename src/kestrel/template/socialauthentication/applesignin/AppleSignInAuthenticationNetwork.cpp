@@ -1,6 +1,6 @@
 #include "kestrel/template/socialauthentication/applesignin/AppleSignInAuthenticationNetwork.h"
 
-#include <openssl/rand.h>
+#include "engine/device/Digests.h"
 
 namespace Kestrel::Template::Features::SocialAuthentication::Networks::AppleSignIn {
 namespace {
@@ -31,8 +31,7 @@ std::string NewRandomString()
     std::string text;
     while (text.size() < RandomLength) {
         std::array<unsigned char, 64> bytes{};
-        if (RAND_bytes(bytes.data(), bytes.size()) != 1)
-            throw InvalidOperationException("The system has no source of randomness");
+        Engine::FillRandom(bytes);
         for (const unsigned char byte : bytes) {
             if (byte < Limit && text.size() < RandomLength)
                 text.push_back(Alphabet[byte % Alphabet.size()]);
