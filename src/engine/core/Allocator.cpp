@@ -15,6 +15,10 @@ void Allocator::KeepLittleFree()
     constexpr int MappedFrom = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, MappedFrom);
     mallopt(M_TRIM_THRESHOLD, MappedFrom);
+    // Every other thread that allocates would get a heap of its own, with its own free memory and holes: Qt's pools
+    // start a dozen, and a session's peak held 12 MB in them. All share one; a thread keeps its own cache of small
+    // blocks all the same.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

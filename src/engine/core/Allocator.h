@@ -5,7 +5,8 @@
 namespace Engine::Allocator {
 
 /// Has every block of 128 KB or more mapped apart, so that it goes back to the system as it is freed, and the free
-/// memory at the heap's end too. Once per process, before much is allocated.
+/// memory at the heap's end too; and every thread allocate from the one heap. Once per process, before much is
+/// allocated and before other threads start.
 void KeepLittleFree();
 
 /// Gives the system back the free pages between the blocks in use: a few milliseconds, so only where a frame may take
