@@ -6,6 +6,8 @@
 #include "support/LoopbackServer.h"
 #include "support/RuleTest.h"
 
+#include <fstream>
+
 namespace Engine {
 namespace {
 
@@ -126,6 +128,35 @@ TEST_F(HttpTest, AStandInAnswersInTheProcessAndCanMisbehave)
     EXPECT_TRUE(Send({.Url = address, .Timeout = 3}).TimedOut);
     EXPECT_NEAR(stopwatch.ElapsedSeconds(), 3, 0.1);
     EXPECT_TRUE(Http::SendAndWait({.Url = address}).TimedOut);
+}
+
+bool IsCurlLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/libcurl") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// Before any test has run: loaded so early, it would be linked.
+const bool IsCurlLoadedAtStart = IsCurlLoaded();
+
+// The library of real transfers and the twenty it needs stay out of a run that makes none: most runs.
+TEST_F(HttpTest, OnlyATransferToARealServerLoadsItsLibrary)
+{
+    ASSERT_FALSE(IsCurlLoadedAtStart);
+    if (IsCurlLoaded())
+        GTEST_SKIP() << "An earlier test of this process reached a real server";
+    const std::string address = "https://library.wayfarer.invalid/";
+    Http::Serve(address, [](const HttpRequest&) { return HttpResponse{.Body = "stand-in"}; });
+    EXPECT_EQ(Send({.Url = address}).Body, "stand-in");
+    EXPECT_FALSE(IsCurlLoaded());
+
+    m_Server.Route("/", {.Body = "real"});
+    EXPECT_EQ(Send({.Url = m_Server.Url("/")}).Body, "real");
+    EXPECT_TRUE(IsCurlLoaded());
 }
 
 TEST_F(HttpTest, GoingOfflineEndsRunningAndNewRequests)
