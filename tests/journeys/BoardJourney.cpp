@@ -236,17 +236,23 @@ TEST_F(BoardJourney, ABoardPutOutAcrossFramesShowsNoTileUntilItIsWhole)
     StartAtLevel(*this, 2);
     // As on the real clock, where a large board's tiles are put out a share of each frame.
     Stage::Current().Incubator().SetSharesFrames(true);
-    const auto watch = [this](std::string_view what) {
+    const auto shownZone = [] {
+        return SceneObject(&Stage::Current().Canvas()).GetInChildren<MahjongGameZone>(Inactive::Skip);
+    };
+    // The board screen that is left shows until the new one, made ahead with its first rasters, replaces it.
+    const auto watch = [&](std::string_view what, const Ref<MahjongGameZone>& left = {}) {
         bool isPartly = false;
         bool isSeenEarly = false;
         Until([&] {
-            const auto zone = SceneObject(&Stage::Current().Canvas()).GetInChildren<MahjongGameZone>(Inactive::Skip);
+            const auto zone = shownZone();
+            if (left && zone == left)
+                return false;
             const DominoButtonList made = zone ? zone->DominoButtons() : DominoButtonList();
             const std::size_t all = BoardTiles(*this).size();
             isPartly |= !made.empty() && made.size() < all;
             isSeenEarly |= made.size() < all
                 && std::ranges::any_of(made, [](const DominoButtonRef& button) { return button->Object().IsActive(); });
-            return IsBoardReady(Services());
+            return IsBoardReady(Services(), zone);
         });
         EXPECT_TRUE(isPartly) << what << " came out in one frame";
         EXPECT_FALSE(isSeenEarly) << what;
@@ -256,9 +262,10 @@ TEST_F(BoardJourney, ABoardPutOutAcrossFramesShowsNoTileUntilItIsWhole)
     Features::Levels::LevelServiceLoadMapsResult level;
     for (const auto& map : {HeapMap(150, 7), HeapMap(150, 7, 2)})
         level.Levels.push_back({.Map = map});
+    const Ref<MahjongGameZone> left = shownZone();
     Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate(
         NavigationName, {{EnterToGameCustomLoadMapsResultParam, level}});
-    watch("the first board");
+    watch("the first board", left);
     WinBoard(*this);
     watch("the second board");
 

@@ -207,6 +207,8 @@ void PlayLargeLevel(const fs::path&)
         game.Wait(0.5);
         game.Tap(close);
         game.UntilGone(popup);
+        // The challenge goes back to the lobby, whose coming counts too.
+        UntilLobbyReady(game);
         game.Wait(0.5);
         game.Record("");
     };

@@ -232,6 +232,8 @@ Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject pare
     const auto kept = container ? Static<ChildContainers>().Share(*container) : nullptr;
     auto made = co_await Stage::Current().Incubator().Make(source, parent);
     co_await DrawElementsAhead(made.Root);
+    while (!Detail::AheadShare::TakeAwakening())
+        co_await Wait::NextFrame();
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();
     const FrameCosts::Meter meter("awaken", source.Key());

@@ -123,6 +123,15 @@ Meter::Meter(std::string_view what, std::string_view detail) : m_IsCounted(Stati
     m_Started = ProcessorSeconds();
 }
 
+void Meter::Rename(std::string_view what, std::string_view detail)
+{
+    if (!m_IsCounted)
+        return;
+    m_What = what;
+    if (!detail.empty())
+        (m_What += ' ') += detail;
+}
+
 Meter::~Meter()
 {
     if (!m_IsCounted)

@@ -53,6 +53,9 @@ public:
     Meter& operator=(const Meter&) = delete;
     ~Meter();
 
+    /// Once the scope has told what it spent its time on.
+    void Rename(std::string_view what, std::string_view detail = {});
+
 private:
     std::string m_What;
     bool m_IsCounted;

@@ -14,6 +14,7 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 
+#include <cmath>
 #include <ranges>
 
 namespace Engine::Detail {
@@ -49,6 +50,58 @@ private:
     QPointer<QQuickItem> m_Root;
 };
 
+namespace {
+
+struct Spent {
+    long long Frame = -1;
+    double Milliseconds = 0;
+    /// The last frame in which work besides the incubator's asked for the share.
+    long long AskedIn = -1;
+    long long AwakenedIn = -1;
+};
+
+Spent& SpentOfThisFrame()
+{
+    static Spent spent;
+    if (const long long frame = Time::FrameCount(); spent.Frame != frame) {
+        spent.Frame = frame;
+        spent.Milliseconds = 0;
+    }
+    return spent;
+}
+
+} // namespace
+
+double AheadShare::LeftMilliseconds()
+{
+    Spent& spent = SpentOfThisFrame();
+    spent.AskedIn = spent.Frame;
+    return std::max(0.0, Incubation::BudgetMilliseconds - spent.Milliseconds);
+}
+
+void AheadShare::Spend(double milliseconds)
+{
+    SpentOfThisFrame().Milliseconds += milliseconds;
+}
+
+bool AheadShare::TakeAwakening()
+{
+    if (!Stage::Current().Incubator().SharesFrames() || Screen::Current().IsHurried())
+        return true;
+    Spent& spent = SpentOfThisFrame();
+    if (spent.AwakenedIn == spent.Frame)
+        return false;
+    spent.AwakenedIn = spent.Frame;
+    return true;
+}
+
+double AheadShare::IncubatorMilliseconds()
+{
+    const Spent& spent = SpentOfThisFrame();
+    const bool isAsked = spent.AskedIn >= spent.Frame - 1;
+    return std::max(0.0, (isAsked ? 0.5 : 1.0) * Incubation::BudgetMilliseconds - spent.Milliseconds);
+}
+
 Incubation::Incubation(Lifecycle& life) : m_Life(life)
 {
 }
@@ -71,18 +124,32 @@ void Incubation::Run()
     if (incubatingObjectCount() == 0)
         return;
     // While the game loads, its frames wait for the work and nobody watches a motion: all of it goes at once.
-    const int budget = SharesFrames() && !Screen::Current().IsHurried() ? BudgetMilliseconds : HurriedMilliseconds;
+    const bool isShared = SharesFrames() && !Screen::Current().IsHurried();
+    const int budget =
+        isShared ? static_cast<int>(std::ceil(AheadShare::IncubatorMilliseconds())) : HurriedMilliseconds;
     QElapsedTimer timer;
     timer.start();
-    // In slices of a millisecond, each counted under the template that Qt works on: it takes the newest first. One
-    // object that takes longer than the share is made whole all the same, and so is named.
+    const ScopeGuard spent([&timer] { AheadShare::Spend(static_cast<double>(timer.nsecsElapsed()) / 1e6); });
+    // In slices of a millisecond, each counted under the template that Qt works on: it takes the newest first, and
+    // within the slice the next newest once that one is whole. One object that takes longer than the share is made
+    // whole all the same, and so is named: its template's objects are made in one step that Qt cannot cut.
+    const auto isLoading = [](const auto& making) { return making.second->isLoading(); };
     for (qint64 left = budget; left > 0 && incubatingObjectCount() > 0; left = budget - timer.elapsed()) {
-        const auto newest = std::ranges::find_if(
-            m_Making | std::views::reverse, [](const auto& making) { return making.second->isLoading(); });
-        const FrameCosts::Meter meter("incubate", newest == m_Making.rend() ? std::string() : newest->first);
+        const auto newest = std::ranges::find_if(m_Making | std::views::reverse, isLoading);
+        const auto next =
+            newest == m_Making.rend() ? newest : std::find_if(std::next(newest), m_Making.rend(), isLoading);
+        // Copied: what is made may end another's making meanwhile.
+        const std::string newestKey = newest == m_Making.rend() ? std::string() : newest->first;
+        const std::string nextKey = next == m_Making.rend() ? std::string() : next->first;
+        const QQmlIncubator* newestIncubator = newest == m_Making.rend() ? nullptr : newest->second;
+        FrameCosts::Meter meter("incubate", newestKey);
         const auto declared =
             m_Life.Capture([this, left] { incubateFor(static_cast<int>(std::min<qint64>(left, 1))); });
         std::ranges::copy(declared, std::back_inserter(m_Declared));
+        const bool isNewestMaking = std::ranges::any_of(m_Making,
+            [&](const auto& making) { return making.second == newestIncubator && making.second->isLoading(); });
+        if (newestIncubator && !isNewestMaking && !nextKey.empty() && nextKey != newestKey)
+            meter.Rename("incubate", newestKey + " then " + nextKey);
     }
 }
 

@@ -27,6 +27,23 @@ struct IncubatedItems {
     Lifecycle::Components Components;
 };
 
+/// What the work made ahead of what shows has spent of this frame: the incubator's making, the documents of drawings
+/// and the plans of rasters take one share of a frame together, so that none adds its share to another's in the same
+/// frame, nor do two screens or popups made at once.
+class AheadShare {
+public:
+    /// What is left of this frame's share; none once it is spent. Work that asks for it has more to do.
+    static double LeftMilliseconds();
+    static void Spend(double milliseconds);
+    /// The incubator's part, which comes first in a frame: the whole share, or half of it while other work asked for
+    /// the share in the last frame, so that what a popup shows first is not held back by what it makes for later.
+    static double IncubatorMilliseconds();
+    /// Whether an instance made across frames may come to life in this frame, which then counts as its one: what its
+    /// caller does next, as a popup's view starting, comes with it, and four that were made together came to life in
+    /// one frame of 11 ms as the lobby came back. Always where nothing is spread over frames.
+    static bool TakeAwakening();
+};
+
 /// Makes templates' items over several frames, a few milliseconds of each, so that a large popup or screen costs
 /// no frame more than its share. Items are made hidden, and their components are not alive until the caller brings
 /// them to life.

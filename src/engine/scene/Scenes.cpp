@@ -1,7 +1,9 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/Wait.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Incubation.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/pictures/RasterAhead.h"
 
@@ -30,8 +32,19 @@ Task<> Scenes::Load(std::string name)
     // and the window's loop ends on a frame without a scene.
     const bool isFirst = Stage::Current().SceneName().empty();
     auto made = co_await Stage::Current().Incubator().Make(source, {}, isFirst);
-    if (!isFirst)
+    if (!isFirst) {
         co_await DrawElementsAhead(made.Root);
+        // Its first rasters are made beside the frames while the current scene is still shown: the frame that replaced
+        // a screen made every picture and label of the new one, 6 to 10 ms of the lobby's on the way back from the
+        // challenge. It comes a frame after the last share, so that it only brings the scene to life and draws it.
+        if (Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried()) {
+            Stage::Current().HoldOutOfSight(*made.Holder);
+            co_await RasteriseAhead(made.Root);
+            co_await Wait::NextFrame();
+        }
+        while (!Detail::AheadShare::TakeAwakening())
+            co_await Wait::NextFrame();
+    }
     Stage::Current().ReplaceScene(std::move(name), source, std::move(made));
 }
 

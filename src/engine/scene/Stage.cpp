@@ -260,6 +260,9 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     m_Canvas->setTransformOrigin(QQuickItem::TopLeft);
     m_SceneHolder = new QQuickItem(m_Canvas);
     m_SceneHolder->setZ(-0.5);
+    m_OutOfSight = new QQuickItem(m_Window->contentItem());
+    m_OutOfSight->setTransformOrigin(QQuickItem::TopLeft);
+    m_OutOfSight->setVisible(false);
     // In no window, so that nothing there is drawn, found or moved on, and of the canvas's size, so that nothing is
     // laid out anew on its way in.
     m_Graveyard = std::make_unique<QQuickItem>();
@@ -351,6 +354,16 @@ void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::
     m_SceneFile.RebuildLayout();
     m_Life->StartPending();
     m_FreesMemoryAt = Time::FrameCount() + FramesUntilMemoryFreed;
+}
+
+void Stage::HoldOutOfSight(QQuickItem& holder) const
+{
+    holder.setParentItem(m_OutOfSight);
+}
+
+void Stage::LayOutNow() const
+{
+    QQuickWindowPrivate::get(m_Window.get())->polishItems();
 }
 
 void Stage::IntroduceTypesOf(const std::string& path)
@@ -490,6 +503,8 @@ void Stage::FitCanvas()
     m_Canvas->setScale(scale);
     m_Canvas->setSize(size);
     m_SceneHolder->setSize(size);
+    m_OutOfSight->setScale(scale);
+    m_OutOfSight->setSize(size);
     m_Graveyard->setSize(size);
     Screen::Current().SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()),
         static_cast<float>(scale * m_Window->devicePixelRatio()));

@@ -47,6 +47,12 @@ public:
     const SceneObject& SceneFile() const { return m_SceneFile; }
     /// With the items of the new scene made beforehand.
     void ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made);
+    /// Puts items made ahead into the window, hidden and off the canvas, so that their pictures can be rasterised
+    /// before they show, while nothing of them is drawn, found or pressed; `ReplaceScene` takes them from there.
+    void HoldOutOfSight(QQuickItem& holder) const;
+    /// Runs the layouts that Qt would run before it next draws, as those of items that came into the window in this
+    /// frame: what is rasterised ahead is then rasterised at the size it shows at.
+    void LayOutNow() const;
 
     /// Null when there is no such asset. Compiled once per run.
     QQmlComponent* CompileTemplate(const std::string& key);
@@ -104,6 +110,8 @@ private:
     std::unique_ptr<QQuickWindow> m_Window;
     QQuickItem* m_Canvas = nullptr;
     QQuickItem* m_SceneHolder = nullptr;
+    /// Beside the canvas, of its size and scale, and hidden.
+    QQuickItem* m_OutOfSight = nullptr;
     std::unique_ptr<QQuickItem> m_Graveyard;
     std::unique_ptr<PointerRouter> m_Pointer;
     std::unique_ptr<Lifecycle> m_Life;

@@ -46,6 +46,9 @@ struct Pass {
 
     void Look(QQuickItem& root)
     {
+        // What came into the window since is laid out as it will show, as the items of a repeater, which Qt lays out
+        // only there.
+        Stage::Current().LayOutNow();
         Shown.clear();
         Next = 0;
         if (auto* raster = qobject_cast<RasterItem*>(&root))
@@ -60,15 +63,18 @@ struct Pass {
             && std::ranges::none_of(Shown, [](const auto& raster) { return raster && raster->IsRasterOnItsWay(); });
     }
 
+    /// As much as is left of the frame's share of work made ahead, and none once it is spent.
     void MakeShare()
     {
         using Clock = std::chrono::steady_clock;
-        const auto share = std::chrono::milliseconds(Detail::Incubation::BudgetMilliseconds);
         const auto started = Clock::now();
-        // At least one a frame, however long it takes.
-        bool isAnyMade = false;
-        for (; Next < Shown.size() && (!isAnyMade || Clock::now() - started < share); ++Next)
-            isAnyMade |= Shown[Next] && Shown[Next]->RasteriseAhead();
+        const double share = Detail::AheadShare::LeftMilliseconds();
+        const auto elapsed = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
+        for (; Next < Shown.size() && elapsed() < share; ++Next) {
+            if (Shown[Next])
+                Shown[Next]->RasteriseAhead();
+        }
+        Detail::AheadShare::Spend(elapsed());
     }
 };
 
@@ -135,12 +141,16 @@ Task<> DrawElementsAhead(SceneObject root)
     std::vector<QPointer<Picture>> drawn;
     CollectDrawn(*root.Item(), drawn);
     using Clock = std::chrono::steady_clock;
-    const auto share = std::chrono::milliseconds(Detail::Incubation::BudgetMilliseconds);
     for (std::size_t next = 0; next < drawn.size();) {
-        // At least one a frame, however long it takes.
+        // As much as is left of the frame's share, which the frame that made the items has most likely spent.
         const auto started = Clock::now();
-        for (bool isAnyDrawn = false; next < drawn.size() && (!isAnyDrawn || Clock::now() - started < share); ++next)
-            isAnyDrawn |= drawn[next] && drawn[next]->DrawElementsAhead();
+        const double share = Detail::AheadShare::LeftMilliseconds();
+        const auto elapsed = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
+        for (; next < drawn.size() && elapsed() < share; ++next) {
+            if (drawn[next])
+                drawn[next]->DrawElementsAhead();
+        }
+        Detail::AheadShare::Spend(elapsed());
         if (next < drawn.size()) {
             co_await Wait::NextFrame();
             if (root.IsExpired())

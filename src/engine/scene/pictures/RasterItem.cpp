@@ -492,6 +492,9 @@ bool RasterItem::RasteriseAhead()
     if (!m_IsStale || !window() || size().isEmpty())
         return false;
     const FrameCosts::Meter meter("raster ahead", metaObject()->className());
+    // What is not shown yet is not in motion, though it changed in frame after frame while it was made: otherwise it
+    // would be made again once it holds still, in the frame that shows it.
+    m_IsChanging = false;
     // As its first look on the screen would have it: whatever springs in most likely ends at the scale of the canvas.
     if (m_RasterScale == 0)
         m_RasterScale = std::max(CanvasScale(), ScreenScale());

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Lifecycle.h"
@@ -340,6 +341,56 @@ TEST_F(SceneLayerTest, ALargeTemplateIsMadeOverSeveralFramesUnseenAndComesToLife
     EXPECT_TRUE(lost.IsCanceled());
     EXPECT_THAT(m_Diary.Take(), IsEmpty());
     EXPECT_EQ(FindAll("row0").size(), 1u);
+}
+
+// Qt makes a template's objects in one step that it cannot cut, but a repeater's items each in a step of their own: a
+// large template parts its many objects so, and still comes to life whole.
+TEST_F(SceneLayerTest, ARepeatersItemsAreMadeInStepsOfTheirOwnAndComeToLifeWithTheirTemplate)
+{
+    std::string rows;
+    for (int row = 0; row < 300; ++row)
+        rows += "Item { width: 10; height: 10; Probe { mark: \"row\" } }\n";
+    AddTemplate("Parted", R"(Item {
+        id: root
+        property int made: 0
+        Column { Repeater { model: 4; onItemAdded: ++root.made
+            Column { required property int index; objectName: "part" + index
+)" + rows + "} } } }");
+    const SceneObject parent = Show("Item { width: 300; height: 200 }");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const auto made = InstantiateAcrossFrames(SceneTemplate("Parted"), parent);
+    Frames();
+    EXPECT_THAT(m_Diary.Take(), IsEmpty()) << "nothing is alive before it is whole";
+    const SceneObject parted = Await(made);
+    EXPECT_EQ(parted->property("made").toInt(), 4);
+    EXPECT_TRUE(Sees("part0"));
+    EXPECT_EQ(std::ranges::count(m_Diary.Take(), "row start"), 1200);
+}
+
+// What a caller does once its instance has come to life comes in the same frame: two instances made together would
+// bring both to life, and what follows each, in one frame.
+TEST_F(SceneLayerTest, WhereFramesAreSharedInstancesMadeTogetherComeToLifeInFramesOfTheirOwn)
+{
+    AddTemplate("Small", R"(Item { Probe { mark: "small" } })");
+    for (const bool sharesFrames : {false, true}) {
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        std::vector<Task<SceneObject>> making;
+        for (int i = 0; i < 3; ++i)
+            making.push_back(InstantiateAsync("Small"));
+        std::vector<long long> awakened(making.size(), -1);
+        Until([&] {
+            for (std::size_t i = 0; i < making.size(); ++i) {
+                if (awakened[i] < 0 && making[i].IsCompleted())
+                    awakened[i] = Time::FrameCount();
+            }
+            return std::ranges::none_of(awakened, [](long long frame) { return frame < 0; });
+        });
+        std::ranges::sort(awakened);
+        const long long apart = sharesFrames ? 1 : 0;
+        EXPECT_EQ(awakened[1] - awakened[0], apart) << sharesFrames;
+        EXPECT_EQ(awakened[2] - awakened[1], apart) << sharesFrames;
+        EXPECT_EQ(std::ranges::count(m_Diary.Take(), "small start"), 3);
+    }
 }
 
 TEST_F(SceneLayerTest, APrototypePreparedAcrossFramesIsTheOneThatIsReadAndNeverComesToLife)

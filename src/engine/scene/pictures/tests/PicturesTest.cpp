@@ -1,6 +1,7 @@
 #include "engine/core/ScopeGuard.h"
 #include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/pictures/Fonts.h"
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/PictureProvider.h"
@@ -623,6 +624,53 @@ TEST_F(PicturesTest, WhatAHiddenRootWillShowIsRasterisedAheadAcrossFrames)
     };
     EXPECT_EQ(rastersWhenShown(true), 0);
     EXPECT_EQ(rastersWhenShown(false), 61);
+}
+
+// Where frames are shared, a new screen's first rasters are made while the one before it still shows, at the sizes that
+// its layouts give once it is in the window (a column that a repeater fills, and a picture as tall as the column), so
+// that the frame that shows it only draws them. Until then nothing of it is shown or found.
+TEST_F(PicturesTest, ANewScreenShowsRastersMadeAheadAtTheSizesItsLayoutsGive)
+{
+    // Nothing of one is in the pictures' caches or files when the other shows.
+    const auto screen = [](int pictureWidth) {
+        return R"(Rectangle { anchors.fill: parent; color: 'black'
+            Column { id: rows
+                Repeater { model: 12
+                    TextLabel { required property int index; objectName: 'row' + index; width: 600; height: 40
+                        family: 'Quicksand'; size: 30; color: 'white'; text: 'Row ' + index + ' of )"
+            + std::to_string(pictureWidth) + R"(' } } }
+            Picture { objectName: 'tall'; x: 700; width: )"
+            + std::to_string(pictureWidth) + "; height: rows.height; fit: Picture.Stretch; " + Flag + " } }";
+    };
+    AddTemplate("Scenes/Before", "Item { objectName: 'before'; anchors.fill: parent }");
+    AddTemplate("Scenes/AtOnce", screen(100));
+    AddTemplate("Scenes/Ahead", screen(120));
+    const auto rastersOf = [](const std::vector<FrameCosts::Cost>& costs, bool ahead) {
+        return std::ranges::count_if(costs, [&](const FrameCosts::Cost& cost) {
+            return cost.What.starts_with("raster ") && cost.What.starts_with("raster ahead") == ahead;
+        });
+    };
+    for (const bool sharesFrames : {false, true}) {
+        Stage::Current().Incubator().SetSharesFrames(false);
+        Await(Scenes::Load("Before"));
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        FrameCosts::Keep(true);
+        const auto loading = Scenes::Load(sharesFrames ? "Ahead" : "AtOnce");
+        while (!loading.IsCompleted()) {
+            EXPECT_TRUE(Sees("before"));
+            EXPECT_FALSE(Sees("row0"));
+            Frames();
+        }
+        const auto ahead = FrameCosts::Take();
+        Stage::Current().Window().grabWindow();
+        const auto shown = FrameCosts::Take();
+        FrameCosts::Keep(false);
+        EXPECT_EQ(Find("tall").Size().height(), 480);
+        EXPECT_EQ(rastersOf(ahead, true), sharesFrames ? 13 : 0);
+        EXPECT_EQ(rastersOf(shown, false), sharesFrames ? 0 : 13);
+    }
+    RasterJobs::WaitForAll();
+    Frames(2);
 }
 
 // Where rasters are made beside the frames, every frame shows what the frame that makes them itself shows: what first

@@ -18,22 +18,24 @@ PopupFrame {
         animator: show
         daysUntilRestartTimer: restart
         freeGameTimer: freeGames
-        items: [day0.item, day1.item, day2.item, day3.item, day4.item, day5.item, day6.item]
+        items: root.madeDays < dayList.count ? [] : [...Array(dayList.count).keys()].map(day => dayList.itemAt(day).item)
         rewardViews: [oneStar.view, twoStars.view, threeStars.view]
         preventClick: blocker
         closeButton: root.closeButton
     }
     // The tutorial points at the day that opened last, and lifts its buttons.
-    readonly property var tutorialDay: [day0, day1, day2, day3, day4, day5, day6][view.tutorialDay]
+    // The days, once all are made.
+    property int madeDays: 0
+    readonly property var tutorialDay: madeDays < dayList.count ? null : dayList.itemAt(view.tutorialDay)
     DailyWeeklyChallengeTutorialPopupComponent {
-        tutorialDayButton: root.tutorialDay.startButton.button
-        tutorialDayOfflineButton: root.tutorialDay.offlineButton.button
+        tutorialDayButton: root.tutorialDay?.startButton.button ?? null
+        tutorialDayOfflineButton: root.tutorialDay?.offlineButton.button ?? null
         gameTutorialEventTrigger: played
     }
-    DailyWeeklyChallengeTutorialSystemObserver { item: root.tutorialDay.item }
+    DailyWeeklyChallengeTutorialSystemObserver { item: root.tutorialDay?.item ?? null }
     GameTutorialEventTrigger { id: played; tutorialEvent: "DailyWeeklyPlayButtonClicked" }
-    GameTutorialLocation { location: "DailyWeeklyPlayButton"; spawningContainer: root.tutorialDay.tutorialSpot }
-    GameTutorialParticipant { participant: "DailyWeeklyPlayButton"; participantTransforms: [root.tutorialDay.buttonArea] }
+    GameTutorialLocation { location: "DailyWeeklyPlayButton"; spawningContainer: root.tutorialDay?.tutorialSpot ?? null }
+    GameTutorialParticipant { participant: "DailyWeeklyPlayButton"; participantTransforms: root.tutorialDay ? [root.tutorialDay.buttonArea] : [] }
     SoundSystemAssetLoadComponent { assetKey: "Sounds/DailyWeeklyChallengeSoundsAsset" }
 
     Animator {
@@ -73,13 +75,13 @@ PopupFrame {
     Column {
         id: days
         spacing: 8
-        DwcDay { id: day0; dayIndex: 0 }
-        DwcDay { id: day1; dayIndex: 1 }
-        DwcDay { id: day2; dayIndex: 2 }
-        DwcDay { id: day3; dayIndex: 3 }
-        DwcDay { id: day4; dayIndex: 4 }
-        DwcDay { id: day5; dayIndex: 5 }
-        DwcDay { id: day6; dayIndex: 6 }
+        // Each day is made in a step of its own, where frames are shared: the popup was one step of 8 to 10 ms.
+        Repeater {
+            id: dayList
+            model: 7
+            onItemAdded: ++root.madeDays
+            DwcDay { required property int index; dayIndex: index }
+        }
     }
 
     TitleLabel { width: parent.width; height: 56; text: Texts.dwcWeekRewards; size: Theme.bodyText; tone: Theme.blue }

@@ -25,7 +25,11 @@ Item {
     BoosterMagnetAnimationController { boostersContainer: boostersContainer; zone: zone; hand: handView.hand; broom: broom }
     BoosterBroomAnimationController { id: broom; boostersContainer: boostersContainer; zone: zone; hand: handView.hand }
     BoosterAdsAnimationController {}
-    DailyWeeklyChallengeGameProgress { progressViews: [bar0.view, bar1.view, bar2.view, bar3.view, bar4.view, bar5.view, bar6.view] }
+    // The days' bars, once all are made.
+    property int madeBars: 0
+    DailyWeeklyChallengeGameProgress {
+        progressViews: root.madeBars < bars.count ? [] : [...Array(bars.count).keys()].map(day => bars.itemAt(day).view)
+    }
     SoundSystemAssetLoadComponent { assetKey: "Sounds/DailyWeeklyChallengeSoundsAsset" }
 
     Animator {
@@ -148,13 +152,13 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 168; width: 760; height: 120
 
-                DwcLevelBar { id: bar0; dayIndex: 0 }
-                DwcLevelBar { id: bar1; dayIndex: 1 }
-                DwcLevelBar { id: bar2; dayIndex: 2 }
-                DwcLevelBar { id: bar3; dayIndex: 3 }
-                DwcLevelBar { id: bar4; dayIndex: 4 }
-                DwcLevelBar { id: bar5; dayIndex: 5 }
-                DwcLevelBar { id: bar6; dayIndex: 6 }
+                // Each day's bar is made in a step of its own where frames are shared: the screen was one of 6 ms.
+                Repeater {
+                    id: bars
+                    model: 7
+                    onItemAdded: ++root.madeBars
+                    DwcLevelBar { required property int index; dayIndex: index }
+                }
             }
         }
 
