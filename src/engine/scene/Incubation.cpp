@@ -72,11 +72,19 @@ Spent& SpentOfThisFrame()
 
 } // namespace
 
+double AheadShare::ShareMilliseconds()
+{
+    // Drawing a frame in which much moves takes 3 to 5 ms in software, and the frame's own steps 1 to 2 more.
+    constexpr double Room = 6;
+    constexpr double Least = 1.5;
+    return std::clamp(Room - Stage::Current().LastDrawMilliseconds(), Least, double{Incubation::BudgetMilliseconds});
+}
+
 double AheadShare::LeftMilliseconds()
 {
     Spent& spent = SpentOfThisFrame();
     spent.AskedIn = spent.Frame;
-    return std::max(0.0, Incubation::BudgetMilliseconds - spent.Milliseconds);
+    return std::max(0.0, ShareMilliseconds() - spent.Milliseconds);
 }
 
 void AheadShare::Spend(double milliseconds)
@@ -89,7 +97,8 @@ bool AheadShare::TakeAwakening()
     if (!Stage::Current().Incubator().SharesFrames() || Screen::Current().IsHurried())
         return true;
     Spent& spent = SpentOfThisFrame();
-    if (spent.AwakenedIn == spent.Frame)
+    // Nor in a frame whose share the incubator has spent: it takes half of the next one's.
+    if (spent.AwakenedIn == spent.Frame || LeftMilliseconds() <= 0)
         return false;
     spent.AwakenedIn = spent.Frame;
     return true;
@@ -99,7 +108,7 @@ double AheadShare::IncubatorMilliseconds()
 {
     const Spent& spent = SpentOfThisFrame();
     const bool isAsked = spent.AskedIn >= spent.Frame - 1;
-    return std::max(0.0, (isAsked ? 0.5 : 1.0) * Incubation::BudgetMilliseconds - spent.Milliseconds);
+    return std::max(0.0, (isAsked ? 0.5 : 1.0) * ShareMilliseconds() - spent.Milliseconds);
 }
 
 Incubation::Incubation(Lifecycle& life) : m_Life(life)
@@ -125,8 +134,7 @@ void Incubation::Run()
         return;
     // While the game loads, its frames wait for the work and nobody watches a motion: all of it goes at once.
     const bool isShared = SharesFrames() && !Screen::Current().IsHurried();
-    const int budget =
-        isShared ? static_cast<int>(std::ceil(AheadShare::IncubatorMilliseconds())) : HurriedMilliseconds;
+    const double budget = isShared ? AheadShare::IncubatorMilliseconds() : HurriedMilliseconds;
     QElapsedTimer timer;
     timer.start();
     const ScopeGuard spent([&timer] { AheadShare::Spend(static_cast<double>(timer.nsecsElapsed()) / 1e6); });
@@ -134,7 +142,8 @@ void Incubation::Run()
     // within the slice the next newest once that one is whole. One object that takes longer than the share is made
     // whole all the same, and so is named: its template's objects are made in one step that Qt cannot cut.
     const auto isLoading = [](const auto& making) { return making.second->isLoading(); };
-    for (qint64 left = budget; left > 0 && incubatingObjectCount() > 0; left = budget - timer.elapsed()) {
+    const auto elapsed = [&timer] { return static_cast<double>(timer.nsecsElapsed()) / 1e6; };
+    for (double left = budget; left > 0 && incubatingObjectCount() > 0; left = budget - elapsed()) {
         const auto newest = std::ranges::find_if(m_Making | std::views::reverse, isLoading);
         const auto next =
             newest == m_Making.rend() ? newest : std::find_if(std::next(newest), m_Making.rend(), isLoading);
@@ -143,8 +152,7 @@ void Incubation::Run()
         const std::string nextKey = next == m_Making.rend() ? std::string() : next->first;
         const QQmlIncubator* newestIncubator = newest == m_Making.rend() ? nullptr : newest->second;
         FrameCosts::Meter meter("incubate", newestKey);
-        const auto declared =
-            m_Life.Capture([this, left] { incubateFor(static_cast<int>(std::min<qint64>(left, 1))); });
+        const auto declared = m_Life.Capture([this] { incubateFor(1); });
         std::ranges::copy(declared, std::back_inserter(m_Declared));
         const bool isNewestMaking = std::ranges::any_of(m_Making,
             [&](const auto& making) { return making.second == newestIncubator && making.second->isLoading(); });

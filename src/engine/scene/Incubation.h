@@ -32,6 +32,9 @@ struct IncubatedItems {
 /// frame, nor do two screens or popups made at once.
 class AheadShare {
 public:
+    /// The share: at most `Incubation::BudgetMilliseconds`, and less after a frame whose drawing took long, so that the
+    /// two together leave a frame short enough.
+    static double ShareMilliseconds();
     /// What is left of this frame's share; none once it is spent. Work that asks for it has more to do.
     static double LeftMilliseconds();
     static void Spend(double milliseconds);
@@ -40,7 +43,8 @@ public:
     static double IncubatorMilliseconds();
     /// Whether an instance made across frames may come to life in this frame, which then counts as its one: what its
     /// caller does next, as a popup's view starting, comes with it, and four that were made together came to life in
-    /// one frame of 11 ms as the lobby came back. Always where nothing is spread over frames.
+    /// one frame of 11 ms as the lobby came back. Not once the incubator has spent the frame's share. Always where
+    /// nothing is spread over frames.
     static bool TakeAwakening();
 };
 

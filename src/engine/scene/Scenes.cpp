@@ -41,6 +41,10 @@ Task<> Scenes::Load(std::string name)
             Stage::Current().HoldOutOfSight(*made.Holder);
             co_await RasteriseAhead(made.Root);
             co_await Wait::NextFrame();
+            // The script engine's garbage is collected in a frame of its own, in which nothing else is made: its
+            // collector otherwise came in one of the first frames of the new screen, 4 to 5 ms of the lobby's.
+            Stage::Current().CollectGarbage();
+            co_await Wait::NextFrame();
         }
         while (!Detail::AheadShare::TakeAwakening())
             co_await Wait::NextFrame();

@@ -12,6 +12,7 @@
 #include "engine/scene/Screen.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -168,6 +169,19 @@ bool IsLeftButton(const QMouseEvent& event)
 
 } // namespace
 
+/// How long the window's last drawing took, by the real time.
+class Stage::DrawTimer {
+public:
+    explicit DrawTimer(Stage& stage) : m_Stage(stage) { m_Timer.start(); }
+    DrawTimer(const DrawTimer&) = delete;
+    DrawTimer& operator=(const DrawTimer&) = delete;
+    ~DrawTimer() { m_Stage.m_LastDrawMilliseconds = static_cast<double>(m_Timer.nsecsElapsed()) / 1e6; }
+
+private:
+    Stage& m_Stage;
+    QElapsedTimer m_Timer;
+};
+
 class Stage::GameWindow : public QQuickWindow {
 public:
     explicit GameWindow(Stage& stage) : QQuickWindow(stage.m_RenderControl.get()), m_Stage(stage) {}
@@ -218,6 +232,7 @@ protected:
 public:
     void Draw()
     {
+        const DrawTimer timed(m_Stage);
         QEvent request(QEvent::UpdateRequest);
         QQuickWindow::event(&request);
     }
@@ -453,6 +468,7 @@ const QImage& Stage::DrawChanges()
         m_Window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(m_Drawn.get()));
         return *m_Drawn;
     }
+    const DrawTimer timed(*this);
     m_RenderControl->polishItems();
     m_RenderControl->beginFrame();
     m_RenderControl->sync();
@@ -482,6 +498,11 @@ void Stage::CollectGarbageAtRest()
 {
     if (ScriptStringBytes() > ScriptGarbageAtRest)
         m_Qml->collectGarbage();
+}
+
+void Stage::CollectGarbage()
+{
+    m_Qml->collectGarbage();
 }
 
 std::size_t Stage::ScriptStringBytes() const

@@ -66,6 +66,9 @@ public:
     /// Drops a template that failed: Qt would remember the error.
     void ForgetTemplate(const std::string& key);
 
+    /// How long the window's last drawing took, by the real time: what the work made ahead leaves room for.
+    double LastDrawMilliseconds() const { return m_LastDrawMilliseconds; }
+
     /// How often the window has asked to be drawn, or off screen to be drawn anew, since it was made. A still screen
     /// asks for nothing.
     long long FrameRequests() const { return m_FrameRequests; }
@@ -78,6 +81,8 @@ public:
     /// Collects the script engine's garbage if its strings have piled up, while the frame loop rests and nothing is
     /// drawn. Otherwise the engine collects once they reach `ScriptGarbageLimit`, in whatever frame that falls.
     void CollectGarbageAtRest();
+    /// Collects it now, whatever it holds.
+    void CollectGarbage();
     /// The memory that the script engine's strings and arrays hold, garbage included.
     std::size_t ScriptStringBytes() const;
 
@@ -92,6 +97,7 @@ public:
     QImage DrawWholeAgain();
 
 private:
+    class DrawTimer;
     class GameWindow;
 
     void FitCanvas();
@@ -128,6 +134,7 @@ private:
     bool m_IsChanged = false;
     std::unique_ptr<QImage> m_Drawn;
     double m_LastDrawn = -1;
+    double m_LastDrawMilliseconds = 0;
 };
 
 } // namespace Engine

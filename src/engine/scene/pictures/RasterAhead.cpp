@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
@@ -147,8 +148,10 @@ Task<> DrawElementsAhead(SceneObject root)
         const double share = Detail::AheadShare::LeftMilliseconds();
         const auto elapsed = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
         for (; next < drawn.size() && elapsed() < share; ++next) {
-            if (drawn[next])
+            if (drawn[next]) {
+                const FrameCosts::Meter meter("elements ahead", drawn[next]->metaObject()->className());
                 drawn[next]->DrawElementsAhead();
+            }
         }
         Detail::AheadShare::Spend(elapsed());
         if (next < drawn.size()) {

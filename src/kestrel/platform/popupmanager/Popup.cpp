@@ -2,6 +2,8 @@
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/pictures/RasterAhead.h"
 
 namespace Kestrel::Platform::PopupManager {
@@ -25,6 +27,9 @@ Task<> Popup::Show()
 {
     try {
         co_await LoadPopupResource();
+        // Where frames are shared, its view starts in the frame after the one that brought its items to life.
+        if (Stage::Current().Incubator().SharesFrames())
+            co_await Wait::NextFrame(m_Closing.Token());
         co_await InitPopupView();
         // The frame that shows it then only draws what it shows first.
         co_await RasteriseAhead(m_PopupSceneObject);
