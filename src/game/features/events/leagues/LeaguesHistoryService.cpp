@@ -26,7 +26,12 @@ void LeaguesHistoryService::AddToHistory(const std::string& league, std::int64_t
     LeaguesHistoryFinishResult finishResult, const LeaguesParticipantsByScoreZone& finalParticipants,
     int reachedRewardIndex, std::int64_t lastCheckpointScore)
 {
-    m_Storage.HistoryData().push_back({.Id = id,
+    // A league finishes once. It finishes again only when a load brought it back unfinished beside a history that
+    // the loaded state did not have, and then the result waiting for it was reached on the progress the load
+    // replaced: its popups would show twice and pay twice. The new finish takes its place.
+    auto& history = m_Storage.HistoryData();
+    std::erase_if(history, [id](const LeaguesHistoryData& entry) { return entry.Id == id; });
+    history.push_back({.Id = id,
         .FinishedLeague = league,
         .Result = finishResult,
         .ReachedRewardIndex = reachedRewardIndex,

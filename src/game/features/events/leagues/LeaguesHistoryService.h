@@ -9,6 +9,7 @@ class LeaguesHistoryService final : public ILeaguesHistoryService {
 public:
     explicit LeaguesHistoryService(LeaguesHistoryServiceStorage& storage) : m_Storage(storage) {}
 
+    /// Appends the result; one of the same league that still waits goes first.
     void AddToHistory(const std::string& league, std::int64_t id, LeaguesHistoryFinishResult finishResult,
         const LeaguesParticipantsByScoreZone& finalParticipants, int reachedRewardIndex,
         std::int64_t lastCheckpointScore) override;

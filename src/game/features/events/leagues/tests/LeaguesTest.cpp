@@ -219,6 +219,35 @@ TEST_F(LeaguesRulesTest, AfterThreeWeeksClosedOneFinishMovesThePlayerUpIntoTheCu
     EXPECT_EQ(Current().Resolve<ILeaguesHistoryService>().GetHistoryIds().size(), 1u) << "no finish twice";
 }
 
+TEST_F(LeaguesRulesTest, ALeagueThatALoadBringsBackFinishesOnceMoreInPlaceOfItsWaitingResult)
+{
+    // Another device's state: league 1 running, and no history of its own, so a load leaves this device's history.
+    StartLeagues();
+    const std::string league = FeatureTest::Stored<LeaguesServiceStorage>();
+    const std::string bots = FeatureTest::Stored<LeaguesBotsStorage>();
+    const std::string time = FeatureTest::Stored<LeaguesTimeServiceStorage>();
+    Current().Resolve<ILeaguesServiceDebugger>().SetUserPoints(1'000'000);
+    m_Restarted.reset();
+    m_Clock.Utc = m_Clock.Utc.AddDays(8);
+    Restart();
+    ASSERT_EQ(Current().Resolve<ILeaguesHistoryService>().GetHistoryIds(), std::vector<std::int64_t>{1});
+    ASSERT_EQ(Current().Resolve<ILeaguesHistoryService>().GetFinishResult(1), LeaguesHistoryFinishResult::Promotion);
+
+    // Loaded again, and killed before the reinitialisation saved the finish: the next start finishes it anew.
+    m_Restarted.reset();
+    Store<LeaguesServiceStorage>(league);
+    Store<LeaguesBotsStorage>(bots);
+    Store<LeaguesTimeServiceStorage>(time);
+    Restart();
+    auto& history = Current().Resolve<ILeaguesHistoryService>();
+    EXPECT_EQ(history.GetHistoryIds(), std::vector<std::int64_t>{1}) << "one result for one league";
+    EXPECT_NE(history.GetFinishResult(1), LeaguesHistoryFinishResult::Promotion)
+        << "the result of the league as the player now has it, with none of the points of the replaced progress";
+    EXPECT_EQ(Leagues().GetLeagueNumber(), 2);
+    Restart();
+    EXPECT_EQ(Current().Resolve<ILeaguesHistoryService>().GetHistoryIds(), std::vector<std::int64_t>{1});
+}
+
 TEST_F(LeaguesRulesTest, BotsEarnInRoundedStepsWhileClosedAndLevelStartsPullThemForward)
 {
     StartLeagues();
