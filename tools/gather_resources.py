@@ -2,10 +2,13 @@
 """Gathers the built-in resources into one folder: gather_resources.py OUTPUT [QMLCACHEGEN]
 
 A module's assets/ go to the top, its config/ to Config/ and its texts/ to Texts/; content/ goes to the top too.
-Two files at one key are an error. OUTPUT.txt lists every key. Given Qt's compiler, each template is compiled into
-OUTPUT.compiled/, at its key with the extension .qmlc, so that the game does not compile it as it starts.
+Two files at one key are an error. OUTPUT.txt lists every key, and OUTPUT.texts holds the texts of every file in Texts/
+as the game reads them, with their ids. Given Qt's compiler, each template is compiled into OUTPUT.compiled/, at its
+key with the extension .qmlc, so that the game does not compile it as it starts.
 """
 
+import hashlib
+import json
 import os
 import shutil
 import subprocess
@@ -66,6 +69,60 @@ def compile_templates(output, keys, compiler):
     stamp.write_text(compiler_is)
 
 
+def field(value):
+    """A field of the texts catalogue: its length in bytes, a colon and its bytes."""
+    data = value.encode("utf-8") if isinstance(value, str) else value
+    return str(len(data)).encode() + b":" + data
+
+
+def digest_of(data):
+    """64-bit FNV-1a over the little-endian words of eight bytes, then the last bytes one by one, as the game checks."""
+    value = 0xCBF29CE484222325
+    whole = len(data) // 8 * 8
+    for at in range(0, whole, 8):
+        value = ((value ^ int.from_bytes(data[at : at + 8], "little")) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    for byte in data[whole:]:
+        value = ((value ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return f"{value:016x}"
+
+
+def derived_id(name):
+    """The id of a text without a "Guid" of its own, as the game derives it."""
+    digest = hashlib.md5(name.encode("utf-8")).hexdigest()
+    return "-".join((digest[:8], digest[8:12], digest[12:16], digest[16:20], digest[20:]))
+
+
+def catalogue_entry(key, source):
+    """A texts file as the game reads it, or None for one that it must read itself: JSON that this reader takes
+    otherwise than the game's (comments, a byte order mark, a text that is no string), or what the game refuses."""
+    data = Path(source).read_bytes()
+    try:
+        texts = json.loads(data.decode("utf-8"))
+        if not isinstance(texts, dict):
+            return None
+        parts = [field(key), field(digest_of(data)), field(str(len(texts)))]
+        for name, members in texts.items():
+            if not isinstance(members, dict) or not all(isinstance(value, str) for value in members.values()):
+                return None
+            records = [(language, text) for language, text in members.items() if language != "Guid"]
+            parts += [field(name), field(members.get("Guid", derived_id(name))), field(str(len(records)))]
+            for language, text in records:
+                parts += [field(language), field(text)]
+        return b"".join(parts)
+    except (UnicodeError, ValueError):
+        return None
+
+
+def write_texts_catalogue(output, wanted):
+    entries = [catalogue_entry(key, wanted[key]) for key in sorted(wanted) if key.startswith("Texts/")]
+    catalogue = field("wayfarer texts 1") + b"".join(entry for entry in entries if entry is not None)
+    target = output.with_name(output.name + ".texts")
+    if not target.exists() or target.read_bytes() != catalogue:
+        temporary = target.with_name(target.name + ".new")
+        temporary.write_bytes(catalogue)
+        os.replace(temporary, target)
+
+
 def main(output, compiler):
     wanted = {}
     for folder, place in source_folders():
@@ -90,6 +147,7 @@ def main(output, compiler):
     listed = output.with_name(output.name + ".txt")
     if not listed.exists() or listed.read_text() != index:
         listed.write_text(index)
+    write_texts_catalogue(output, wanted)
     if compiler:
         compile_templates(output, wanted, compiler)
 

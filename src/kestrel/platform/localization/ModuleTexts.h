@@ -9,8 +9,12 @@
 /// A text may fix its id with "Guid"; otherwise the id follows from the name.
 namespace Kestrel::Platform::Localization::ModuleTexts {
 
-/// Read once per run. Throws JsonException, naming the file, when one is malformed.
+/// Read once per run, from the build's catalogue of them where it holds a file as it is. Throws JsonException,
+/// naming the file, when one is malformed.
 const std::vector<LocalizationObject>& All();
+
+/// The same, read from the files alone.
+std::vector<LocalizationObject> ReadFiles();
 
 /// Remote overrides name texts by this, so it must never change.
 std::string DeriveId(std::string_view name);

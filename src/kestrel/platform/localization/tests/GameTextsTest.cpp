@@ -99,5 +99,43 @@ TEST_F(GameTextsTest, DerivedIdsNeverChange)
     EXPECT_EQ(ModuleTexts::DeriveId("abc"), "90015098-3cd2-4fb0-d696-3f7d28e17f72");
 }
 
+/// Every field of every text, in order.
+std::vector<std::string> Described(const std::vector<LocalizationObject>& texts)
+{
+    std::vector<std::string> fields;
+    for (const LocalizationObject& text : texts) {
+        fields.insert(fields.end(), {text.Key, text.Id});
+        for (const auto& record : text.Records)
+            fields.insert(fields.end(), {EnumName(record->Language), record->Text});
+    }
+    return fields;
+}
+
+TEST_F(GameTextsTest, TheBuildsCatalogueHoldsTheTextsAsTheirFilesDo)
+{
+    const auto texts = Described(ModuleTexts::All());
+    EXPECT_EQ(texts, Described(ModuleTexts::ReadFiles()));
+    EXPECT_GT(texts.size(), 2000u);
+}
+
+/// Reads the texts itself, after what the test changes.
+class ModuleTextsTest : public RuleTest {};
+
+TEST_F(ModuleTextsTest, AFileUnlikeTheCataloguesIsReadItself)
+{
+    const std::string path = Resources::List("Texts").front();
+    auto file = Json::Parse(Resources::ReadText(path).value());
+    auto& [name, members] = file.Members().front();
+    members["English"] = "Changed \"here\"\n";
+    members["Guid"] = "fixed-id";
+    Resources::Override(path, file.Dump(true));
+
+    const auto& all = ModuleTexts::All();
+    const auto text = std::ranges::find(all, name, &LocalizationObject::Key);
+    ASSERT_NE(text, all.end());
+    EXPECT_EQ(text->Id, "fixed-id");
+    EXPECT_EQ(text->Find(SystemLanguage::English)->Text, "Changed \"here\"\n");
+}
+
 } // namespace
 } // namespace Testing
