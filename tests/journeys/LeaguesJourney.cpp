@@ -1,3 +1,4 @@
+#include "engine/device/Preferences.h"
 #include "engine/scene/Button.h"
 #include "game/features/common/gametutorial/IGameTutorialActiveTutorialProvider.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
@@ -393,6 +394,48 @@ TEST_F(LeaguesJourney, TheWeeksEndShowsTheResultWithItsTableThenPaysTheFirstPlac
     CloseDuePopups(*this);
     EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());
     EXPECT_FALSE(Sees("leaguesFinishPopup")) << "shown once";
+}
+
+TEST_F(LeaguesJourney, ALeagueThatALoadBroughtBackUnfinishedShowsOnlyTheResultItNowEndsWith)
+{
+    StartAtLevel(*this, 12);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    const std::string key = "UserModel-LeaguesServiceStorage";
+    Json league = Json::Parse(Preferences::GetString(key));
+    Option("Apply User Move");
+    Option("Finish League");
+    Until("leaguesFinishPopup");
+    EXPECT_EQ(TextOf("leaguesFinishPlace"), "Place 1");
+    Kill();
+
+    // A load of a state where that league still runs, a week late, with every bot ahead of the player and no history
+    // of its own, wrote it back beside the first place that waits; the game was killed before it went on.
+    league["m_LeagueStartTimestamp"] = Json(league["m_LeagueStartTimestamp"].AsLong() - 7 * 86400);
+    for (Json& participant : league["m_ParticipantData"].Elements())
+        if (participant["ParticipantType"].AsLong() == 0)
+            participant["Points"] = participant["OfflinePoints"] = Json(1000);
+    Options.Prepare = [&](Container&) { Preferences::SetString(key, league.Dump()); };
+    Start();
+    GoToLobby(*this);
+    std::set<std::string> places;
+    Until(
+        [&] {
+            if (Sees("leaguesFinishPlace"))
+                places.insert(TextOf("leaguesFinishPlace"));
+            for (const char* button : {"leaguesRewardsClaim", "leaguesFinishContinue", "phoneDeny", "close"}) {
+                if (CanTap(button)) {
+                    Tap(button);
+                    break;
+                }
+            }
+            return !places.empty() && !Resolve<ILeaguesHistoryService>().HasIds()
+                && !Resolve<Kestrel::Platform::PopupManager::IPopupManager>().HasPopups();
+        },
+        60, "the league's result");
+    EXPECT_EQ(places, std::set<std::string>{"Place 15"}) << "the league as the loaded state ends it";
+    EXPECT_EQ(Paid("LeaguesFinishing_reward"), 0u) << "nothing of the replaced progress's first place";
+    EXPECT_EQ(Leagues().GetLeagueNumber(), 2);
 }
 
 TEST_F(LeaguesJourney, BotsThatOvertookThePlayerWhileTheGameWasClosedOpenTheScreenWithTheWarningOnceARun)
