@@ -5,6 +5,8 @@
 
 #include <QQuickItem>
 
+#include <ranges>
+
 namespace Features::GoldDominoesChest {
 
 using namespace GoldDominoesChestConstants;
@@ -23,26 +25,39 @@ void GoldDominoesChestProgressBarView::OnStart()
 {
     m_SignalBus->Subscribe<GoldDominoClick>(this, &GoldDominoesChestProgressBarView::ShowAnimation);
     m_Service->OnCurrentLevelGoldPlatesInitialized.Subscribe(this, [this] { GoldPlatesInitialized(); });
-    LoadTrail();
 }
 
 Task<> GoldDominoesChestProgressBarView::LoadTrail()
 {
+    m_IsTrailLoading = true;
+    const ScopeGuard loaded([this] { m_IsTrailLoading = false; });
     m_TrailTemplate = co_await Assets::LoadTemplate(GoldenIconTrailName);
+}
+
+Ref<GoldDominoesChestProgressBarItemsContainer> GoldDominoesChestProgressBarView::LayoutFor(int count)
+{
+    if (const auto made = m_Made.find(count); made != m_Made.end() && made->second)
+        return made->second;
+    const auto fits = std::ranges::find(m_Counts, count);
+    const auto index = static_cast<std::size_t>(fits - m_Counts.begin());
+    if (fits == m_Counts.end() || index >= m_Layouts.size())
+        return nullptr;
+    auto layout = Instantiate(m_Layouts[index], Object()).Require<GoldDominoesChestProgressBarItemsContainer>();
+    return m_Made[count] = layout;
 }
 
 void GoldDominoesChestProgressBarView::GoldPlatesInitialized()
 {
-    m_CurrentLayout = nullptr;
-    for (const auto& layout : m_Layouts) {
-        const bool fits = layout->GoldTilesCount() == m_Service->CurrentLevelGoldPlatesCount();
-        layout->Object().SetActive(fits);
-        if (fits)
-            m_CurrentLayout = layout;
+    m_CurrentLayout = LayoutFor(m_Service->CurrentLevelGoldPlatesCount());
+    for (const auto& layout : m_Made | std::views::values) {
+        if (layout)
+            layout->Object().SetActive(layout == m_CurrentLayout);
     }
     Object().SetActive(m_CurrentLayout != nullptr);
     if (!m_CurrentLayout)
         return;
+    if (!m_TrailTemplate && !m_IsTrailLoading)
+        LoadTrail();
 
     const auto counts = m_Service->BagOpenCount().value_or(IGoldDominoesChestService::BagCounts());
     for (auto* bag : {&m_CurrentLayout->SmallBag(), &m_CurrentLayout->BigBag()})

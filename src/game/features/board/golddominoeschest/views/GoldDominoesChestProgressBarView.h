@@ -6,6 +6,7 @@
 #include "game/features/board/golddominoeschest/views/GoldDominoesChestBarParts.h"
 
 #include <deque>
+#include <map>
 
 namespace Features::GoldDominoesChest {
 
@@ -13,7 +14,9 @@ namespace Features::GoldDominoesChest {
 class GoldDominoesChestProgressBarView : public Component {
     Q_OBJECT
     FIELD(SceneObject, flyContainer, m_FlyAnimationContainer)
-    FIELD(std::vector<Ref<GoldDominoesChestProgressBarItemsContainer>>, layouts, m_Layouts)
+    /// The layout for levels with `counts[i]` gold tiles is `layouts[i]`, made the first time a level needs it.
+    FIELD(std::vector<int>, counts, m_Counts)
+    FIELD(std::vector<SceneTemplate>, layouts, m_Layouts)
 
 public:
     void Construct(IGoldDominoesChestService& service, SignalBus& signalBus);
@@ -28,10 +31,14 @@ private:
     Task<> ShowAnimation(GoldDominoesChestSignals::GoldDominoClick click);
     /// Empty until the template has loaded.
     Trail TakeTrail();
+    /// The layout for levels with `count` gold tiles, once made; none where the bar has no such layout.
+    Ref<GoldDominoesChestProgressBarItemsContainer> LayoutFor(int count);
 
     IGoldDominoesChestService* m_Service = nullptr;
     SignalBus* m_SignalBus = nullptr;
+    std::map<int, Ref<GoldDominoesChestProgressBarItemsContainer>> m_Made;
     Ref<GoldDominoesChestProgressBarItemsContainer> m_CurrentLayout;
+    bool m_IsTrailLoading = false;
     SceneTemplate m_TrailTemplate;
     std::deque<Trail> m_IdleTrails;
 };

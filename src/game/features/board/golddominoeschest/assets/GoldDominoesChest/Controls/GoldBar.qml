@@ -66,10 +66,8 @@ Item {
         id: layout
 
         property int count
-        readonly property alias view: view
 
         anchors.fill: parent
-        visible: false
 
         GoldDominoesChestProgressBarItemsContainer { id: view; goldTilesCount: layout.count; smallBag: small.view; bigBag: big.view }
         Pill { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 30; height: 58 }
@@ -84,9 +82,7 @@ Item {
             x: 16
             height: parent.height
 
-            Slot { index: 0 } Slot { index: 1 } Slot { index: 2 } Slot { index: 3 }
-            Slot { index: 4 } Slot { index: 5 } Slot { index: 6 } Slot { index: 7 }
-            Slot { index: 8 } Slot { index: 9 } Slot { index: 10 } Slot { index: 11 }
+            Repeater { model: layout.count; Slot {} }
         }
         Bag {
             id: small
@@ -97,13 +93,15 @@ Item {
         Bag { id: big; name: "Big"; size: 100; x: layout.width - 42 }
     }
 
+    // A layout is made once a level has as many gold tiles as it is for: most levels have none.
     GoldDominoesChestProgressBarView {
         flyContainer: root.flyContainer
-        layouts: [three.view, six.view, nine.view, twelve.view]
+        counts: [3, 6, 9, 12]
+        layouts: [three, six, nine, twelve]
     }
 
-    Layout { id: three; count: 3 }
-    Layout { id: six; count: 6 }
-    Layout { id: nine; count: 9 }
-    Layout { id: twelve; count: 12 }
+    Component { id: three; Layout { count: 3 } }
+    Component { id: six; Layout { count: 6 } }
+    Component { id: nine; Layout { count: 9 } }
+    Component { id: twelve; Layout { count: 12 } }
 }
