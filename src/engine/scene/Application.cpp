@@ -137,11 +137,13 @@ int FrameMilliseconds()
 
 Application::Application(IClock& clock, const ApplicationOptions& options) : m_Runtime(clock)
 {
+    // The stage has Qt's loading thread compile the first scene, and tell Qt of its own types first, while the device
+    // opens its folders and the preference store: the first scene's template waited some 5 ms for them.
+    const std::string& first = options.FirstScene;
+    m_Stage = std::make_unique<Stage>(m_Services, Scenes::IsBuiltIn(first) ? "Scenes/" + first : first);
     OpenDevice(options.Device);
     if (options.Prepare)
         options.Prepare(m_Services);
-    const std::string& first = options.FirstScene;
-    m_Stage = std::make_unique<Stage>(m_Services, Scenes::IsBuiltIn(first) ? "Scenes/" + first : first);
     Scenes::Load(options.FirstScene);
 }
 
