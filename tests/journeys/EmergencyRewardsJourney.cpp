@@ -1,7 +1,10 @@
+#include "engine/device/Files.h"
+#include "engine/device/Preferences.h"
 #include "game/features/economy/shoppurchasepopup/ShopPurchasePopupConstants.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 #include "kestrel/template/userdata/UserModel.h"
+#include "support/Balances.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 
@@ -19,6 +22,16 @@ protected:
             Format(R"({{"AutoOpenSettings": {{"Places": ["EnterLobby"]}},
             "UsersWithRewards": {{"somebody else": {{"theirs": [{{"Coins": 9}}]}}, "{0}": {1}}}}})",
                 userId, sets));
+    }
+
+    /// The balances that the sets below pay.
+    std::pair<std::int64_t, std::int64_t> CoinsAndUndo()
+    {
+        const auto balances = ReadBalances(*this);
+        const auto of = [&](std::string_view name) {
+            return std::ranges::find(balances, name, &std::pair<std::string, std::int64_t>::first)->second;
+        };
+        return {of("coins"), of("undo")};
     }
 
     /// Closes the popups that the lobby shows, and gives the coin balance after each grant so far.
@@ -75,6 +88,36 @@ TEST_F(EmergencyRewardsJourney, TheCounterShowsASetWhosePopupWasClosedFromOutsid
     Resolve<Kestrel::Platform::PopupManager::IPopupManager>().ClosePopup(
         Features::ShopPurchasePopup::ShopPurchasePopupConstants::ResourceKey);
     Until("400");
+}
+
+TEST_F(EmergencyRewardsJourney, ASetIsGrantedOnceAndWholeWhicheverWriteTheGameDiesAfter)
+{
+    namespace fs = std::filesystem;
+    StartInLobby(*this);
+    Publish(Resolve<Kestrel::Template::UserData::UserModel>().UserId(), R"({"sorry": [{"Coins": 100}, {"Undo": 2}]})");
+    const auto [coins, undo] = CoinsAndUndo();
+    const fs::path data = Options.Device.DataDir;
+    const Files::TemporaryFolder disks;
+    int writes = 0;
+    // The disk as a kill right after each of its writes during the grant leaves it.
+    Preferences::Written().Subscribe(
+        this, [&] { fs::copy(data, disks.Path() / std::to_string(++writes), fs::copy_options::recursive); });
+    GoToLobby(*this, EnterToLobbyReason::Preloader);
+    Granted();
+    Preferences::Written().Unsubscribe(this);
+    ASSERT_EQ(CoinsAndUndo(), std::pair(coins + 100, undo + 2));
+    Quit();
+
+    ASSERT_GT(writes, 0);
+    for (int write = 1; write <= writes; ++write) {
+        SCOPED_TRACE(Format("Died after write {0} of {1}", write, writes));
+        fs::remove_all(data);
+        fs::copy(disks.Path() / std::to_string(write), data, fs::copy_options::recursive);
+        StartInLobby(*this);
+        Granted();
+        EXPECT_EQ(CoinsAndUndo(), std::pair(coins + 100, undo + 2));
+        Quit();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "kestrel/template/rewardsservice/RewardsService.h"
 
+#include "engine/device/Preferences.h"
+
 namespace Kestrel::Template::Features::RewardsService {
 
 RewardsCollectionInformation RewardsService::GetCollectionInfo(
@@ -25,17 +27,20 @@ RewardsCollectionResult RewardsService::Collect(
     OnRewardsWillBeCollected.SafeInvoke(reason, collection, extraParams);
 
     RewardsCollectionResult result{.Information = collection.Information};
-    for (const auto& entry : collection.Information) {
-        if (!entry.Collectable)
-            continue;
-        PreProcess(reason, *entry.Reward);
-        try {
-            m_RewardCollectors.at(entry.Reward->Type)->Collect(reason, entry, extraParams);
-        } catch (const std::exception& error) {
-            LogFailure("Collect", entry.Reward->Type, error);
+    // Each balance saves itself as it changes; a kill between two of them would pay part of the rewards.
+    Preferences::SaveTogetherOrLater([&] {
+        for (const auto& entry : collection.Information) {
+            if (!entry.Collectable)
+                continue;
+            PreProcess(reason, *entry.Reward);
+            try {
+                m_RewardCollectors.at(entry.Reward->Type)->Collect(reason, entry, extraParams);
+            } catch (const std::exception& error) {
+                LogFailure("Collect", entry.Reward->Type, error);
+            }
+            result.CollectedRewards.push_back(entry.Reward);
         }
-        result.CollectedRewards.push_back(entry.Reward);
-    }
+    });
 
     OnRewardsCollected.SafeInvoke(reason, result, extraParams);
     return result;

@@ -1,5 +1,6 @@
 #include "game/features/boosters/boostergift/BoosterGiftService.h"
 
+#include "engine/device/Preferences.h"
 #include "game/features/boosters/boostergift/BoosterGiftConstants.h"
 
 namespace Features::BoosterGift {
@@ -17,9 +18,12 @@ void BoosterGiftService::CollectLevelReward()
     if (!std::ranges::all_of(config.AvailabilityConditions, isMet))
         return;
 
-    m_Model.SetLastRewardedLevel(level);
-    m_Animations.SetHasAnimation(true);
-    m_Rewards.Collect(BoosterGiftConstants::RewardReason, gift->Rewards);
+    // Marked and paid together: a kill between them would lose the gift.
+    Preferences::SaveTogetherOrLater([&] {
+        m_Model.SetLastRewardedLevel(level);
+        m_Animations.SetHasAnimation(true);
+        m_Rewards.Collect(BoosterGiftConstants::RewardReason, gift->Rewards);
+    });
 }
 
 } // namespace Features::BoosterGift

@@ -1,5 +1,6 @@
 #include "game/features/economy/emergencyrewards/EmergencyRewardsService.h"
 
+#include "engine/device/Preferences.h"
 #include "game/features/economy/emergencyrewards/EmergencyRewardsConstants.h"
 
 namespace Features::EmergencyRewards {
@@ -20,9 +21,12 @@ std::optional<RewardsList> EmergencyRewardsService::CollectNextRewards()
     }
 
     const auto& [name, rewards] = *next;
-    m_Rewards.Collect(EmergencyRewardsConstants::EmergencyRewardReason, rewards);
-    m_Model.ReceivedRewards.push_back(name);
-    m_Model.Save();
+    // Paid and marked as received together: a kill between them would pay the set again at the next start.
+    Preferences::SaveTogetherOrLater([&] {
+        m_Rewards.Collect(EmergencyRewardsConstants::EmergencyRewardReason, rewards);
+        m_Model.ReceivedRewards.push_back(name);
+        m_Model.Save();
+    });
     return rewards;
 }
 

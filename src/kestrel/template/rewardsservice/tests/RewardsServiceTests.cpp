@@ -1,3 +1,6 @@
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/Preferences.h"
 #include "kestrel/template/rewardsservice/RewardsService.h"
 #include "support/RuleTest.h"
 
@@ -43,6 +46,30 @@ TEST_F(RewardsServiceTest, AFailingCollectorDoesNotStopTheOthers)
     m_Service.Collect("Test_reward", {{"Lives", 1}, {"Coins", 5}});
     EXPECT_EQ(m_Coins, 5);
     EXPECT_EQ(reported, 2U);
+}
+
+TEST_F(RewardsServiceTest, TheRewardsOfOneCollectionReachTheDiskInOneWrite)
+{
+    const Files::TemporaryFolder folder;
+    OpenDevice({.DataDir = folder.Path()});
+    // Each balance saves itself as it changes, as the game's do.
+    const auto saving = [](std::string key) {
+        return [key](const auto&, std::int64_t amount, const auto&) {
+            Preferences::SetInt(key, Preferences::GetInt(key) + static_cast<int>(amount));
+            Preferences::Save();
+        };
+    };
+    AmountCollector coins(saving("coins"));
+    AmountCollector undo(saving("undo"));
+    m_Service.AddRewardCollector("Coins", coins, true);
+    m_Service.AddRewardCollector("Undo", undo);
+    int writes = 0;
+    Preferences::Written().Subscribe(this, [&] { ++writes; });
+
+    m_Service.Collect("Test_reward", {{"Coins", 5}, {"Undo", 2}});
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    EXPECT_EQ(Preferences::GetInt("undo"), 2);
 }
 
 TEST_F(RewardsServiceTest, TheWeightedDrawIncludesBothEnds)
