@@ -8,6 +8,7 @@
 #include "support/RuleTest.h"
 #include "support/SourceFolder.h"
 
+#include <QMetaProperty>
 #include <QRegularExpression>
 
 #include <set>
@@ -135,6 +136,36 @@ TEST_F(ModuleTextsTest, AFileUnlikeTheCataloguesIsReadItself)
     ASSERT_NE(text, all.end());
     EXPECT_EQ(text->Id, "fixed-id");
     EXPECT_EQ(text->Find(SystemLanguage::English)->Text, "Changed \"here\"\n");
+}
+
+TEST_F(ModuleTextsTest, EachTextIsAReadOnlyStringThatTheOneSignalAnnounces)
+{
+    const Texts texts;
+    const QMetaObject& meta = *texts.metaObject();
+    EXPECT_STREQ(meta.className(), Texts::staticMetaObject.className());
+    EXPECT_EQ(meta.superClass(), &Texts::staticMetaObject);
+    EXPECT_EQ(meta.classInfoCount() + meta.enumeratorCount() + meta.constructorCount(),
+        Texts::staticMetaObject.classInfoCount() + Texts::staticMetaObject.enumeratorCount());
+    ASSERT_EQ(meta.methodCount(), meta.methodOffset() + 1);
+    const QMetaMethod signal = meta.method(meta.methodOffset());
+    EXPECT_EQ(signal.methodSignature(), "textsChanged()");
+    EXPECT_EQ(signal.methodType(), QMetaMethod::Signal);
+    EXPECT_EQ(signal.access(), QMetaMethod::Public);
+    EXPECT_EQ(signal.returnMetaType(), QMetaType::fromType<void>());
+
+    const auto& all = ModuleTexts::All();
+    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), static_cast<int>(all.size()));
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const QMetaProperty property = meta.property(meta.propertyOffset() + static_cast<int>(index));
+        ASSERT_EQ(property.name(), all[index].Key);
+        EXPECT_EQ(meta.indexOfProperty(property.name()), property.propertyIndex());
+        EXPECT_EQ(property.metaType(), QMetaType::fromType<QString>()) << property.name();
+        EXPECT_STREQ(property.typeName(), "QString");
+        EXPECT_TRUE(property.isReadable() && property.isScriptable() && !property.isWritable()) << property.name();
+        EXPECT_FALSE(property.isDesignable() || property.isStored() || property.isConstant() || property.isFinal());
+        EXPECT_EQ(property.notifySignalIndex(), signal.methodIndex()) << property.name();
+        EXPECT_EQ(property.read(&texts).toString().toStdString(), all[index].Find(SystemLanguage::English)->Text);
+    }
 }
 
 } // namespace

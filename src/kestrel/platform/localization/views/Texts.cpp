@@ -4,10 +4,12 @@
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/ModuleTexts.h"
 
-#include <private/qmetaobjectbuilder_p.h>
+#include <private/qmetaobject_p.h>
 #include <private/qobject_p.h>
 #include <private/qqmldata_p.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -36,28 +38,82 @@ FormatArgument ToArgument(const QVariant& value)
     }
 }
 
-/// The class of texts with these names, each a property that the one signal announces. Qt keeps what it learns of a
-/// class by the address of its description for as long as the process runs, so a description is never freed, and
-/// every set of texts with the same names shares one. Qt asks a class made while the program runs for a name that it
-/// lacks, which this one answers with none.
+/// The description of a class of texts with these names, written as Qt's builder of classes writes it in the tenth
+/// revision of its form: the class's name, the signal, then each name a read-only string that the signal announces.
+/// The builder took 4,000 instructions a name, some seven hundred at every start. Like the builder's, it is never
+/// freed.
+QAbstractDynamicMetaObject* Describe(const std::vector<QByteArray>& names)
+{
+    static_assert(QMetaObjectPrivate::OutputRevision == 10, "the description is written in the tenth revision");
+
+    // The strings: their offsets from the table's start and their lengths, then their letters, each ended by a zero.
+    std::vector<QByteArrayView> strings{Texts::staticMetaObject.className(), "textsChanged", ""};
+    strings.insert(strings.end(), names.begin(), names.end());
+    const std::size_t tableBytes = strings.size() * 2 * sizeof(uint);
+    std::size_t bytes = tableBytes;
+    for (const QByteArrayView string : strings)
+        bytes += static_cast<std::size_t>(string.size()) + 1;
+    auto* table = new uint[(bytes + sizeof(uint) - 1) / sizeof(uint)];
+    std::size_t offset = tableBytes;
+    for (std::size_t index = 0; index < strings.size(); ++index) {
+        const auto length = static_cast<std::size_t>(strings[index].size());
+        table[2 * index] = static_cast<uint>(offset);
+        table[2 * index + 1] = static_cast<uint>(length);
+        char* letters = reinterpret_cast<char*>(table) + offset;
+        std::memcpy(letters, strings[index].data(), length);
+        letters[length] = '\0';
+        offset += length + 1;
+    }
+
+    // The header, the signal, its return type, the properties and the end.
+    constexpr uint HeaderInts = 14;
+    constexpr uint Parameters = HeaderInts + QMetaObjectPrivate::IntsPerMethod;
+    constexpr uint Properties = Parameters + 1;
+    const auto count = static_cast<uint>(names.size());
+    const uint end = Properties + count * QMetaObjectPrivate::IntsPerProperty;
+    auto* data = new uint[end + 1];
+    const uint header[HeaderInts] = {QMetaObjectPrivate::OutputRevision, 0, 0, HeaderInts, 1, HeaderInts, count,
+        Properties, 0, end, 0, end, DynamicMetaObject, 1};
+    std::copy(std::begin(header), std::end(header), data);
+    // Named 1, without arguments, their types at `Parameters`, the empty tag, a public signal, and its types' place
+    // among the metatypes after the properties' and the class's own.
+    const uint signal[] = {1, 0, Parameters, 2, AccessPublic | MethodSignal, count + 1};
+    std::copy(std::begin(signal), std::end(signal), data + HeaderInts);
+    data[Parameters] = QMetaType::Void;
+    for (uint property = 0; property < count; ++property) {
+        const uint described[] = {3 + property, QMetaType::QString, Readable | Scriptable, 0, 0};
+        std::copy(std::begin(described), std::end(described), data + Properties + property * 5);
+    }
+    data[end] = 0;
+
+    auto* types = new const QtPrivate::QMetaTypeInterface*[count + 2];
+    std::fill_n(types, count, QMetaType::fromType<QString>().iface());
+    types[count] = nullptr;
+    types[count + 1] = QMetaType::fromType<void>().iface();
+
+    auto* description = new QAbstractDynamicMetaObject;
+    QMetaObject& meta = *description;
+    meta.d.superdata = &Texts::staticMetaObject;
+    meta.d.stringdata = table;
+    meta.d.data = data;
+    meta.d.static_metacall = nullptr;
+    meta.d.relatedMetaObjects = nullptr;
+    meta.d.metaTypes = types;
+    meta.d.extradata = nullptr;
+    return description;
+}
+
+/// The class of texts with these names. Qt keeps what it learns of a class by the address of its description for as
+/// long as the process runs, so every set of texts with the same names shares one. Qt asks a class made while the
+/// program runs for a name that it lacks, which this one answers with none.
 const QMetaObject* DescriptionOf(const std::vector<QByteArray>& names)
 {
     static std::mutex guard;
     static auto& known = *new std::map<std::vector<QByteArray>, QAbstractDynamicMetaObject*>();
     const std::scoped_lock lock(guard);
     QAbstractDynamicMetaObject*& description = known[names];
-    if (!description) {
-        QMetaObjectBuilder builder;
-        builder.setClassName(Texts::staticMetaObject.className());
-        builder.setSuperClass(&Texts::staticMetaObject);
-        builder.setFlags(DynamicMetaObject);
-        const int changed = builder.addSignal("textsChanged()").index();
-        for (const QByteArray& name : names)
-            builder.addProperty(name, "QString", QMetaType::fromType<QString>(), changed).setWritable(false);
-        description = new QAbstractDynamicMetaObject;
-        // Its tables stay where the builder put them.
-        *static_cast<QMetaObject*>(description) = *builder.toMetaObject();
-    }
+    if (!description)
+        description = Describe(names);
     return description;
 }
 
