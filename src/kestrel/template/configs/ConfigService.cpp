@@ -6,6 +6,26 @@ namespace Kestrel::Template::Configs {
 
 using ConfigServiceStates::Initialization;
 
+std::shared_ptr<const Json> IConfigService::ParsedDataToConvert(const std::string& key, TypeId recordType) const
+{
+    const auto text = GetDataToConvert(key, recordType);
+    if (!text || Strings::IsBlank(*text))
+        return nullptr;
+    const std::scoped_lock lock(m_ParsedGuard);
+    Parsed& parsed = m_Parsed[key];
+    if (parsed.Text != *text || (!parsed.Value && parsed.Error.empty())) {
+        parsed = {.Text = *text, .Value = nullptr, .Error = {}};
+        try {
+            parsed.Value = std::make_shared<const Json>(Json::Parse(*text));
+        } catch (const JsonException& error) {
+            parsed.Error = error.what();
+        }
+    }
+    if (!parsed.Value)
+        throw JsonException(parsed.Error);
+    return parsed.Value;
+}
+
 ConfigService::ConfigService(
     Logger logger, ConfigServiceSettings settings, const std::vector<IConfigServiceSource*>& sources)
     : m_Logger(std::move(logger)), m_Settings(std::move(settings))

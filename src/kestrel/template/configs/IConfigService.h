@@ -2,10 +2,15 @@
 
 #include "engine/core/Core.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 namespace Kestrel::Template::Configs {
 
-/// Remote settings by key. Nothing is cached: every read asks the sources again. A feature's built-in value
-/// for a key is its file `config/<Key>.json`. Every call but `Init` throws until `Init` has completed.
+/// Remote settings by key. Every read asks the sources again; only the parsing of a text that has not changed since
+/// the last read is spared. A feature's built-in value for a key is its file `config/<Key>.json`. Every call but
+/// `Init` throws until `Init` has completed.
 class IConfigService {
 public:
     virtual ~IConfigService() = default;
@@ -28,10 +33,10 @@ public:
     template <class T>
     std::optional<T> GetDataAndConvert(const std::string& key) const
     {
-        const auto text = GetDataToConvert(key, TypeIdOf<T>());
-        if (!text || Strings::IsBlank(*text))
+        const auto json = ParsedDataToConvert(key, TypeIdOf<T>());
+        if (!json)
             return std::nullopt;
-        return Deserialize<std::optional<T>>(*text);
+        return FromJson<std::optional<T>>(*json);
     }
 
     /// The same for a reader that must go on: an absent value gives the fallback, and so does a damaged one, which is
@@ -54,6 +59,19 @@ public:
 
 protected:
     virtual std::optional<std::string> GetDataToConvert(const std::string& key, TypeId recordType) const = 0;
+
+private:
+    /// The key's text, parsed once for as long as it reads the same: features read their records anew at every use,
+    /// some a dozen times a start. Null when absent or blank; throws JsonException when malformed, every time.
+    std::shared_ptr<const Json> ParsedDataToConvert(const std::string& key, TypeId recordType) const;
+
+    struct Parsed {
+        std::string Text;
+        std::shared_ptr<const Json> Value;
+        std::string Error;
+    };
+    mutable std::mutex m_ParsedGuard;
+    mutable std::map<std::string, Parsed, std::less<>> m_Parsed;
 };
 
 } // namespace Kestrel::Template::Configs

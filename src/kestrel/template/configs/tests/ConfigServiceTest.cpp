@@ -115,6 +115,29 @@ TEST_F(ConfigServiceTest, AFetchWaitsOutItsIntervalAndCountsOnlyOnceApplied)
     EXPECT_EQ(LocalRemoteConfig().GetValue("Colour"), "gold") << "the next launch starts from what was activated";
 }
 
+TEST_F(ConfigServiceTest, ARecordReadAgainFollowsItsTextAndAMalformedOneFailsEveryTime)
+{
+    auto& config = StartService();
+    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, "Rex");
+    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, "Rex");
+
+    const std::pair<Json, const char*> changes[] = {{Json::Parse(R"({"Name": "Tom", "Legs": 3})"), "Tom"},
+        {"{\"Name\": ", nullptr}, {"", nullptr}, {Json::Parse(R"({"Name": "Ann"})"), "Ann"}};
+    for (const auto& [value, name] : changes) {
+        Publish("Pet", value);
+        Await(config.FetchData(true, true));
+        for (int read = 0; read < 2; ++read) {
+            if (name)
+                EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, name);
+            else if (value.AsString().empty())
+                EXPECT_FALSE(config.GetDataAndConvert<Pet>("Pet"));
+            else
+                EXPECT_THROW(config.GetDataAndConvert<Pet>("Pet"), JsonException);
+        }
+    }
+    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Legs, 4) << "a record made anew from its text";
+}
+
 TEST_F(ConfigServiceTest, AFailedFetchIsLoggedAndKeepsTheValues)
 {
     Publish("Colour", "blue");
