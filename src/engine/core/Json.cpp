@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/JsonCheck.h"
 #include "engine/core/Strings.h"
 
 #include <algorithm>
@@ -93,25 +94,34 @@ std::size_t EndOfPlain(std::string_view text, std::size_t position)
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_Text(text) {}
+    /// `onlyCheck` reads the grammar alone and keeps no value: every value read is null.
+    explicit Reader(std::string_view text, bool onlyCheck = false) : m_Text(text), m_OnlyCheck(onlyCheck) {}
 
     Json Document()
     {
-        if (m_Text.starts_with("\xEF\xBB\xBF"))
+        if (m_Text.starts_with("\xEF\xBB\xBF")) {
             m_Position = 3;
+            m_IsDecorated = true;
+        }
         Json root = Value(0);
         SkipBlanks();
         // A zero byte ends the text, as the end of a C string does.
         if (m_Position < m_Text.size() && m_Text[m_Position] != '\0')
             Fail("syntax error while parsing value - unexpected text after the value; expected end of input");
+        m_IsDecorated |= m_Position < m_Text.size();
         return root;
     }
+
+    /// Whether the document had more than its values and blanks: a byte order mark, a comment, or a zero byte.
+    bool IsDecorated() const { return m_IsDecorated; }
 
 private:
     /// Members up to this many are compared with each other for a repeated name; more are sorted.
     static constexpr std::size_t FewMembers = 16;
 
     std::string_view m_Text;
+    bool m_OnlyCheck;
+    bool m_IsDecorated = false;
     std::size_t m_Position = 0;
     // An open container's values gather in the list of its depth, which keeps its room for the next container there,
     // and move into the container in one allocation at its end.
@@ -152,6 +162,7 @@ private:
 
     void SkipComment()
     {
+        m_IsDecorated = true;
         const char kind = m_Position + 1 < m_Text.size() ? m_Text[m_Position + 1] : '\0';
         if (kind == '/') {
             const auto end = m_Text.find_first_of(std::string_view("\n\r\0", 3), m_Position + 2);
@@ -215,7 +226,10 @@ private:
             return Json::Array();
         }
         while (true) {
-            elements.push_back(Value(depth + 1));
+            if (m_OnlyCheck)
+                Value(depth + 1);
+            else
+                elements.push_back(Value(depth + 1));
             SkipBlanks();
             const char c = Peek();
             ++m_Position;
@@ -226,6 +240,8 @@ private:
                 Fail("syntax error while parsing array - unexpected token; expected ']'");
             }
         }
+        if (m_OnlyCheck)
+            return {};
         Json array = Json::Array();
         array.Elements().reserve(elements.size());
         std::ranges::move(elements, std::back_inserter(array.Elements()));
@@ -253,7 +269,10 @@ private:
             if (Peek() != ':')
                 Fail("syntax error while parsing object separator - unexpected token; expected ':'");
             ++m_Position;
-            members.push_back({std::move(name), Value(depth + 1)});
+            if (m_OnlyCheck)
+                Value(depth + 1);
+            else
+                members.push_back({std::move(name), Value(depth + 1)});
             SkipBlanks();
             const char c = Peek();
             ++m_Position;
@@ -264,6 +283,8 @@ private:
                 Fail("syntax error while parsing object - unexpected token; expected '}'");
             }
         }
+        if (m_OnlyCheck)
+            return {};
         if (HasRepeatedNames(members))
             MergeRepeatedNames(members);
         Json object = Json::Object();
@@ -357,7 +378,8 @@ private:
                     Fail("invalid string: ill-formed UTF-8 byte");
                 m_Position += length;
             }
-            out.append(m_Text.substr(start, m_Position - start));
+            if (!m_OnlyCheck)
+                out.append(m_Text.substr(start, m_Position - start));
             if (AtEnd())
                 Fail("invalid string: missing closing quote");
             const auto c = static_cast<unsigned char>(m_Text[m_Position]);
@@ -585,6 +607,17 @@ Json Json::Object()
 Json Json::Parse(std::string_view text)
 {
     return Reader(text).Document();
+}
+
+JsonCheck CheckJson(std::string_view text)
+{
+    try {
+        Reader reader(text, true);
+        reader.Document();
+        return reader.IsDecorated() ? JsonCheck::Decorated : JsonCheck::Plain;
+    } catch (const JsonException&) {
+        return JsonCheck::Malformed;
+    }
 }
 
 std::optional<Json> Json::TryParse(std::string_view text)

@@ -1,5 +1,6 @@
 #include "hosted/pubsub/PubSubReceiver.h"
 
+#include "engine/core/JsonCheck.h"
 #include "engine/device/Digests.h"
 #include "engine/device/Http.h"
 #include "engine/device/JsonLinesRecorder.h"
@@ -92,18 +93,19 @@ struct Receiver {
         return digest ? std::optional(digest->AsString()) : std::nullopt;
     }
 
-    /// A record that is JSON on one line, as a client writes it, is kept as it was sent: what it says is checked, but
-    /// not written anew. Any other message is kept as its text.
+    /// A record that is plain JSON on one line, as a client writes it, is kept as it was sent: what it says is checked,
+    /// but not written anew. Other JSON is written anew, as a comment or a zero byte kept in the line would make the
+    /// rest of it unreadable, and any other message is kept as its text.
     static std::string EntryOf(const std::string& digest, const std::string& text, const Json* attributes)
     {
         std::string entry = R"({"digest":)";
         Json::AppendString(entry, digest);
         entry += R"(,"record":)";
-        const auto record = Json::TryParse(text);
-        if (!record)
+        const JsonCheck check = CheckJson(text);
+        if (check == JsonCheck::Malformed)
             Json::AppendString(entry, text);
-        else if (text.find_first_of("\n\r") != std::string::npos)
-            entry += record->Dump();
+        else if (check == JsonCheck::Decorated || text.find_first_of("\n\r") != std::string::npos)
+            entry += Json::Parse(text).Dump();
         else
             entry += text;
         entry += R"(,"attributes":)";
@@ -122,11 +124,12 @@ struct Receiver {
         std::vector<std::string> entries;
         for (const Json& message : messages->Elements()) {
             const Json* data = message.IsObject() ? message.Find("data") : nullptr;
-            const auto text = data && data->IsString() ? FromBase64(data->AsString()) : std::nullopt;
+            const std::string encoded = data && data->IsString() ? data->AsString() : std::string();
+            const auto text = data && data->IsString() ? FromBase64(encoded) : std::nullopt;
             if (!text)
                 return {.Status = 400, .Body = R"({"error":"A message's data is no Base64"})"};
             const Json* attributes = message.Find("attributes");
-            const std::string digest = Sha256Hex(data->AsString());
+            const std::string digest = Sha256Hex(encoded);
             if (!SeenData().Insert(digest)) {
                 entries.push_back(Json::Object({{"repeatOf", digest}}).Dump());
                 continue;

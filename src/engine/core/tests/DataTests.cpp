@@ -1,3 +1,4 @@
+#include "engine/core/JsonCheck.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "support/RuleTest.h"
@@ -76,8 +77,10 @@ TEST(Json, ReadsTheGrammarWithCommentsAndRefusesTheRest)
         {"{\"a\":1}\0{"s, R"({"a":1})"},
         {"1 // x\0\n"s, "1"},
     };
-    for (const auto& [text, written] : read)
+    for (const auto& [text, written] : read) {
         EXPECT_EQ(Json::Parse(text).Dump(), written) << text;
+        EXPECT_NE(CheckJson(text), JsonCheck::Malformed) << text;
+    }
 
     // Beyond a few members, repeated names are found by sorting: the first keeps its place, the last its value.
     std::string many = "{";
@@ -94,8 +97,34 @@ TEST(Json, ReadsTheGrammarWithCommentsAndRefusesTheRest)
     for (const std::string& text : {""s, " "s, "01"s, "1."s, ".5"s, "+1"s, "-"s, "1e"s, "1e309"s, "tru"s, "[1,]"s,
              "[1 2]"s, R"({"a" 1})"s, "{a:1}"s, R"({"a":1,})"s, "1 2"s, R"("\ud83e")"s, R"("\udd8a")"s, R"("\u12")"s,
              R"("\x")"s, "\"a\x01\""s, "\"\xC3\""s, "\"\xED\xA0\x80\""s, "\"open"s, "/* open"s, "/x 1"s, "\0"s,
-             "[1,\0]"s, std::string(65, '[') + std::string(65, ']')})
+             "[1,\0]"s, std::string(65, '[') + std::string(65, ']')}) {
         EXPECT_THROW(Json::Parse(text), JsonException) << text;
+        EXPECT_EQ(CheckJson(text), JsonCheck::Malformed) << text;
+    }
+}
+
+TEST(Json, ACheckTakesWhatReadingTakesAndTellsWhatMoreTheTextHas)
+{
+    using namespace std::string_literals;
+    for (const auto& [text, check] : std::initializer_list<std::pair<std::string, JsonCheck>>{
+             {R"( {"a": [1, "//", "/*"], "a": {}} )", JsonCheck::Plain}, {"[1,\n2]", JsonCheck::Plain},
+             {"\xEF\xBB\xBF[]", JsonCheck::Decorated}, {"[] // end", JsonCheck::Decorated},
+             {"[/**/]", JsonCheck::Decorated}, {"[]\0x"s, JsonCheck::Decorated}, {"[", JsonCheck::Malformed}})
+        EXPECT_EQ(CheckJson(text), check) << text;
+
+    // The shipped documents, whole and cut short anywhere.
+    int documents = 0;
+    for (const char* folder : {"Config", "Texts", "Configs"}) {
+        for (const std::string& path : Resources::List(folder)) {
+            const std::string text = Resources::ReadText(path).value_or("");
+            for (std::size_t cut = 0; cut <= 8; ++cut) {
+                const std::string part = text.substr(0, text.size() * (8 - cut) / 8 + (cut == 0 ? 0 : cut % 3));
+                EXPECT_EQ(CheckJson(part) != JsonCheck::Malformed, Json::TryParse(part).has_value()) << path << cut;
+            }
+            ++documents;
+        }
+    }
+    EXPECT_GT(documents, 100);
 }
 
 TEST(Json, Differences)

@@ -18,9 +18,17 @@ protected:
     /// Publishes the events in one request; each is a message whose data is its record.
     void Publish(const std::vector<int>& events)
     {
-        Json messages = Json::Array();
+        std::vector<std::string> records;
         for (const int event : events)
-            messages.Add(Json::Object({{"data", ToBase64(Format(R"({{"event":{0}}})", event))}}));
+            records.push_back(Format(R"({{"event":{0}}})", event));
+        PublishTexts(records);
+    }
+
+    void PublishTexts(const std::vector<std::string>& records)
+    {
+        Json messages = Json::Array();
+        for (const std::string& record : records)
+            messages.Add(Json::Object({{"data", ToBase64(record)}}));
         const auto response = Http::Send({.Method = HttpMethod::Post,
             .Url = std::string(Address) + "publish",
             .Body = Json::Object({{"messages", std::move(messages)}}).Dump()});
@@ -47,6 +55,29 @@ TEST_F(PubSubReceiverTest, KeepsEachEventOnceAndCountsItsRepeatsOverAManyBatches
     }
     EXPECT_EQ(repeats, (std::map<int, int>{{0, 1}, {3, 1}, {500, 1}, {999, 1}, {1000, 1}}));
     EXPECT_EQ(received.back().Record["event"].AsInt(), 1001);
+}
+
+TEST_F(PubSubReceiverTest, EachMessageIsKeptReadableAsWhatItSays)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, Json> cases[] = {
+        {R"({"event": 1, "url": "a//b"})", Json::Parse(R"({"event": 1, "url": "a//b"})")},
+        {"{\"event\":\n2}", Json::Object({{"event", 2}})},
+        {R"({"event": 3} // a comment)", Json::Object({{"event", 3}})},
+        {"{\"event\": /* a comment */ 4}", Json::Object({{"event", 4}})},
+        {"\xEF\xBB\xBF{\"event\": 5}", Json::Object({{"event", 5}})},
+        {"{\"event\": 6}\0{"s, Json::Object({{"event", 6}})},
+        {R"({"event": )", R"({"event": )"},
+    };
+    std::vector<std::string> records;
+    for (const auto& [record, said] : cases)
+        records.push_back(record);
+    PublishTexts(records);
+
+    const auto received = Received();
+    ASSERT_EQ(received.size(), std::size(cases));
+    for (std::size_t index = 0; index < received.size(); ++index)
+        EXPECT_EQ(received[index].Record, cases[index].second) << cases[index].first;
 }
 
 } // namespace
