@@ -418,6 +418,9 @@ Task<> DailyWeeklyChallengePopupView::InitAsync(ParamMap params)
 
 Task<> DailyWeeklyChallengePopupView::EnsureLevel(int level)
 {
+    // A day a frame: a check reads and parses every file of its day, and the seven of them took 4 ms of the frame that
+    // first showed the popup, where their built-in files came in together.
+    co_await Wait::Frames(level);
     try {
         co_await m_Loader->EnsureLevelCanBeLoaded(level);
     } catch (const std::exception& error) {
