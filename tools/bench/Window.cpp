@@ -33,9 +33,11 @@ namespace fs = std::filesystem;
 using namespace Features::MahjongGame;
 
 constexpr int Runs = 5;
-/// For a still screen to settle before it is watched: the board after it takes taps, the lobby after its opening.
+/// For a still screen to settle before it is watched: the board after it takes taps, the lobby after its opening. The
+/// lobby's scenery moves for six seconds from about the moment Play takes taps, and its last step, which hides the
+/// smoke, came a few hundredths of a second into a watch that began six seconds after it.
 constexpr double BoardSettlingSeconds = 2;
-constexpr double LobbySettlingSeconds = 6;
+constexpr double LobbySettlingSeconds = 7;
 constexpr double IdleSeconds = 10;
 constexpr double TapSeconds = 0.25;
 constexpr double WinPopupSeconds = 2;
