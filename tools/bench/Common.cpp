@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/scene/FrameCosts.h"
+#include "engine/scene/pictures/RasterJobs.h"
 
 #include <QProcess>
 
@@ -29,6 +30,12 @@ double PeakResidentMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void GiveRastersAFrame(std::chrono::steady_clock::time_point started)
+{
+    constexpr std::chrono::microseconds Frame(16'667);
+    Engine::RasterJobs::WaitForAllUntil(started + Frame);
 }
 
 std::filesystem::path ThisProgram()

@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ void Print(std::string_view name, double value);
 double ProcessorSeconds();
 /// The most resident memory of the process so far.
 double PeakResidentMegabytes();
+
+/// After a frame that began at `started`, waits while rasters are still being made beside the frames, but no longer
+/// than until a window's next frame would begin. These frames otherwise follow each other as fast as they are made, and
+/// the game's waits for those rasters, counted in frames, ran out in a fraction of the real time that a window gives
+/// them: twenty seconds of the game's clock went by before the league's screen had its rasters, on a busy machine.
+void GiveRastersAFrame(std::chrono::steady_clock::time_point started);
 
 std::filesystem::path ThisProgram();
 

@@ -8,11 +8,18 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <ranges>
 
 namespace Testing {
+
+FrameRecorder::FrameRecorder()
+{
+    if (const char* log = std::getenv("WAYFARER_BENCH_FRAME_LOG"))
+        m_Log = std::make_unique<std::ofstream>(log);
+}
 
 void FrameRecorder::Record(std::string part)
 {
@@ -127,6 +134,7 @@ void FrameRecorder::RunFrame(double seconds)
     const long long requests = Stage::Current().FrameRequests();
     const double input = std::exchange(m_InputSeconds, 0);
     const bool hadInput = std::exchange(m_HadInput, false);
+    const auto started = std::chrono::steady_clock::now();
     const double start = ProcessorSeconds();
     GameDriver::RunFrame(seconds);
     const double stepped = ProcessorSeconds();
@@ -140,13 +148,20 @@ void FrameRecorder::RunFrame(double seconds)
         image = &Stage::Current().DrawChanges();
     }
     const double drawn = ProcessorSeconds();
+    const auto ended = std::chrono::steady_clock::now();
     if (ChecksDrawing)
         CheckDrawing(*image);
+    GiveRastersAFrame(started);
     m_Recorded += seconds;
     // What the input before it cost is the frame's too.
     auto costs = Engine::FrameCosts::Take();
     if (m_Part.empty() || !(moves || RecordsStillFrames))
         return;
+    if (m_Log)
+        *m_Log << Format("{0}\t{1}\t{2}\t{3}\t{4:F3}\n", m_Part, m_Frames.size(),
+            std::chrono::nanoseconds(started.time_since_epoch()).count(),
+            std::chrono::nanoseconds(ended.time_since_epoch()).count(), (drawn - start + input) * 1000)
+               << std::flush;
     m_Frames.push_back({.Index = static_cast<int>(m_Frames.size()),
         .At = m_Recorded,
         .Part = m_Part,

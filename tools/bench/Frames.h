@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+#include <fstream>
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +16,10 @@ namespace Testing {
 /// Draws every frame and keeps, for those in which something on the screen moved, the processor time of each and
 /// what it went to. A tap is handled in the frame that follows it, as in the game's own loop, so the time its events
 /// took counts to that frame.
+///
+/// Where `WAYFARER_BENCH_FRAME_LOG` names a file, each recorded frame is a line of it: its part, its index, when it
+/// began and ended on the steady clock in nanoseconds (the clock that `perf record -k CLOCK_MONOTONIC` stamps its
+/// samples with, so that a profile can be cut frame by frame), and its time in milliseconds, tab by tab.
 class FrameRecorder : public GameDriver {
 public:
     struct Frame {
@@ -42,6 +49,8 @@ public:
     /// Whether the frames in which nothing moves are recorded too, as in the figures of a single screen.
     bool RecordsStillFrames = false;
 
+    FrameRecorder();
+
     /// Frames are recorded only while a part is named; an empty name pauses the recording.
     void Record(std::string part);
     const std::vector<Frame>& Recorded() const { return m_Frames; }
@@ -61,6 +70,7 @@ private:
 
     std::string m_Part;
     std::vector<Frame> m_Frames;
+    std::unique_ptr<std::ofstream> m_Log;
     double m_InputSeconds = 0;
     bool m_HadInput = false;
     double m_Recorded = 0;

@@ -49,11 +49,13 @@ private:
         // As on the real clock, the game spreads what takes long over frames; on this one it would do it at once.
         if (IsRunning())
             Stage::Current().Incubator().SetSharesFrames(true);
+        const auto started = std::chrono::steady_clock::now();
         const double start = ProcessorSeconds() - std::exchange(m_InputSeconds, 0);
         GameDriver::RunFrame(seconds);
         // As a window on the screen draws: what changed, into the pixels it keeps.
         Stage::Current().DrawChanges();
         FrameTimes.push_back(ProcessorSeconds() - start);
+        GiveRastersAFrame(started);
     }
 };
 

@@ -69,11 +69,20 @@ public:
     void WaitForAll()
     {
         std::unique_lock lock(m_Mutex);
-        m_AllEnded.wait(lock, [this] { return m_Ended == m_Queued && m_Serving == 0; });
+        m_AllEnded.wait(lock, [this] { return IsIdle(); });
+    }
+
+    bool WaitForAllUntil(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(m_Mutex);
+        return m_AllEnded.wait_until(lock, deadline, [this] { return IsIdle(); });
     }
 
 private:
     static constexpr int Threads = 2;
+
+    // Under the lock.
+    bool IsIdle() const { return m_Ended == m_Queued && m_Serving == 0; }
 
     Pool()
     {
@@ -211,6 +220,11 @@ bool IsBeside()
 void WaitForAll()
 {
     Pool::Get().WaitForAll();
+}
+
+bool WaitForAllUntil(std::chrono::steady_clock::time_point deadline)
+{
+    return Pool::Get().WaitForAllUntil(deadline);
 }
 
 } // namespace Engine::RasterJobs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -54,5 +55,7 @@ bool IsBeside();
 
 /// Waits until every job queued so far has run or was dropped.
 void WaitForAll();
+/// The same, but no later than `deadline`; false when some job was still on its way then.
+bool WaitForAllUntil(std::chrono::steady_clock::time_point deadline);
 
 } // namespace Engine::RasterJobs

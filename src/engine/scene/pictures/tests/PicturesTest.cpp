@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 namespace Testing {
 namespace {
@@ -724,6 +725,18 @@ TEST_F(PicturesTest, RastersMadeBesideTheFramesShowWhatTheFrameWouldMake)
     }
     RasterJobs::WaitForAll();
     Frames(2);
+}
+
+// A wait for the pool with a deadline ends at the deadline while a job is on its way, and as soon as none is.
+TEST_F(PicturesTest, AWaitForThePoolEndsByItsDeadline)
+{
+    std::promise<void> release;
+    const auto job = RasterJobs::Start([held = release.get_future().share()] { held.wait(); });
+    EXPECT_FALSE(RasterJobs::WaitForAllUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+    EXPECT_FALSE(job->IsDone());
+    release.set_value();
+    EXPECT_TRUE(RasterJobs::WaitForAllUntil(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    EXPECT_TRUE(job->IsDone());
 }
 
 // While a drawing's size is animated, its document follows the size at every frame. Where rasters are made beside the
