@@ -25,6 +25,11 @@ double ProcessorSeconds()
     return Engine::FrameCosts::ProcessorSeconds();
 }
 
+double FrameProcessorSeconds()
+{
+    return Engine::FrameCosts::FrameSeconds();
+}
+
 double PeakResidentMegabytes()
 {
     rusage usage{};

@@ -15,6 +15,8 @@ void Print(std::string_view name, double value);
 
 /// Of the whole process, all its threads but those that make rasters beside the frames (see FrameCosts.h).
 double ProcessorSeconds();
+/// The same, less what Qt's loading threads compile beside the frames: the frames' own.
+double FrameProcessorSeconds();
 /// The most resident memory of the process so far.
 double PeakResidentMegabytes();
 

@@ -119,9 +119,9 @@ void FrameRecorder::CheckDrawing(const QImage& kept)
 
 void FrameRecorder::Deliver(QEvent& event)
 {
-    const double start = ProcessorSeconds();
+    const double start = FrameProcessorSeconds();
     GameDriver::Deliver(event);
-    m_InputSeconds += ProcessorSeconds() - start;
+    m_InputSeconds += FrameProcessorSeconds() - start;
     m_HadInput = true;
 }
 
@@ -135,9 +135,9 @@ void FrameRecorder::RunFrame(double seconds)
     const double input = std::exchange(m_InputSeconds, 0);
     const bool hadInput = std::exchange(m_HadInput, false);
     const auto started = std::chrono::steady_clock::now();
-    const double start = ProcessorSeconds();
+    const double start = FrameProcessorSeconds();
     GameDriver::RunFrame(seconds);
-    const double stepped = ProcessorSeconds();
+    const double stepped = FrameProcessorSeconds();
 
     // A still screen asks for no frame, and its frames would only dilute the figures.
     const bool moves = hadInput || Stage::Current().FrameRequests() != requests;
@@ -147,7 +147,7 @@ void FrameRecorder::RunFrame(double seconds)
         const Engine::FrameCosts::Meter meter("draw");
         image = &Stage::Current().DrawChanges();
     }
-    const double drawn = ProcessorSeconds();
+    const double drawn = FrameProcessorSeconds();
     const auto ended = std::chrono::steady_clock::now();
     if (ChecksDrawing)
         CheckDrawing(*image);

@@ -39,9 +39,9 @@ private:
 
     void Deliver(QEvent& event) override
     {
-        const double start = ProcessorSeconds();
+        const double start = FrameProcessorSeconds();
         GameDriver::Deliver(event);
-        m_InputSeconds += ProcessorSeconds() - start;
+        m_InputSeconds += FrameProcessorSeconds() - start;
     }
 
     void RunFrame(double seconds) override
@@ -50,11 +50,11 @@ private:
         if (IsRunning())
             Stage::Current().Incubator().SetSharesFrames(true);
         const auto started = std::chrono::steady_clock::now();
-        const double start = ProcessorSeconds() - std::exchange(m_InputSeconds, 0);
+        const double start = FrameProcessorSeconds() - std::exchange(m_InputSeconds, 0);
         GameDriver::RunFrame(seconds);
         // As a window on the screen draws: what changed, into the pixels it keeps.
         Stage::Current().DrawChanges();
-        FrameTimes.push_back(ProcessorSeconds() - start);
+        FrameTimes.push_back(FrameProcessorSeconds() - start);
         GiveRastersAFrame(started);
     }
 };

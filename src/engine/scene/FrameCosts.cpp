@@ -4,11 +4,17 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace Engine::FrameCosts {
 namespace {
@@ -36,6 +42,19 @@ struct Besides {
     std::map<clockid_t, double> Running; // the thread's clock, and its time when the scope began
     double Ended = 0;
     std::atomic<long long> WaitedNanoseconds{0};
+
+    /// Qt's loading threads: each one's clock, its time when last read, and how much of it since it was found was
+    /// beside the frames.
+    struct Loading {
+        clockid_t Clock{};
+        double Read = 0;
+        double Beside = 0;
+    };
+    std::vector<Loading> Loadings;
+    /// What the loading threads that have ended spent beside the frames.
+    double EndedLoadings = 0;
+    bool LooksForLoadings = false;
+    int Compilings = 0;
 };
 
 Besides& BesideThreads()
@@ -49,19 +68,99 @@ double RealSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+constexpr std::string_view LoadingThreadName = "QQmlThread";
+
+/// The threads of the process by that name that are not known yet, from their time on.
+void FindLoadings(Besides& besides)
+{
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream named(task.path() / "comm");
+        std::string name;
+        std::getline(named, name);
+        if (name != LoadingThreadName)
+            continue;
+        const auto tid = static_cast<pid_t>(std::strtol(task.path().filename().c_str(), nullptr, 10));
+        // The clock of another thread of the process, as `pthread_getcpuclockid` makes it from the thread's id.
+        const auto clock = static_cast<clockid_t>((~static_cast<unsigned>(tid) << 3) | 6);
+        timespec now{};
+        if (std::ranges::any_of(besides.Loadings, [&](const auto& known) { return known.Clock == clock; })
+            || clock_gettime(clock, &now) != 0)
+            continue;
+        besides.Loadings.push_back({clock, SecondsOf(clock), 0});
+    }
+}
+
+/// Takes the loading threads' time since they were last read: beside the frames unless they are compiling for them.
+void ReadLoadings(Besides& besides)
+{
+    if (std::exchange(besides.LooksForLoadings, false))
+        FindLoadings(besides);
+    std::erase_if(besides.Loadings, [&](Besides::Loading& loading) {
+        timespec now{};
+        // A thread that has ended keeps what it spent; its id may come back as another's.
+        if (clock_gettime(loading.Clock, &now) != 0) {
+            besides.EndedLoadings += loading.Beside;
+            return true;
+        }
+        const double read = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+        if (besides.Compilings == 0)
+            loading.Beside += read - loading.Read;
+        loading.Read = read;
+        return false;
+    });
+}
+
+/// Under the lock.
+double ProcessorSecondsOf(Besides& besides)
+{
+    double seconds = SecondsOf(CLOCK_PROCESS_CPUTIME_ID) - besides.Ended;
+    for (const auto& [clock, started] : besides.Running)
+        seconds -= SecondsOf(clock) - started;
+    return seconds + static_cast<double>(besides.WaitedNanoseconds.load()) * 1e-9;
+}
+
 } // namespace
 
 double ProcessorSeconds()
 {
     auto& besides = BesideThreads();
-    double seconds = SecondsOf(CLOCK_PROCESS_CPUTIME_ID);
-    {
-        const std::scoped_lock lock(besides.Mutex);
-        seconds -= besides.Ended;
-        for (const auto& [clock, started] : besides.Running)
-            seconds -= SecondsOf(clock) - started;
-    }
-    return seconds + static_cast<double>(besides.WaitedNanoseconds.load()) * 1e-9;
+    const std::scoped_lock lock(besides.Mutex);
+    return ProcessorSecondsOf(besides);
+}
+
+double FrameSeconds()
+{
+    auto& besides = BesideThreads();
+    const std::scoped_lock lock(besides.Mutex);
+    ReadLoadings(besides);
+    double loading = besides.EndedLoadings;
+    for (const auto& thread : besides.Loadings)
+        loading += thread.Beside;
+    return ProcessorSecondsOf(besides) - loading;
+}
+
+void LoadingThreadsAreBeside()
+{
+    auto& besides = BesideThreads();
+    const std::scoped_lock lock(besides.Mutex);
+    besides.LooksForLoadings = true;
+}
+
+Compiling::Compiling()
+{
+    auto& besides = BesideThreads();
+    const std::scoped_lock lock(besides.Mutex);
+    ReadLoadings(besides);
+    ++besides.Compilings;
+}
+
+Compiling::~Compiling()
+{
+    auto& besides = BesideThreads();
+    const std::scoped_lock lock(besides.Mutex);
+    ReadLoadings(besides);
+    --besides.Compilings;
 }
 
 Beside::Beside()
@@ -120,7 +219,7 @@ Meter::Meter(std::string_view what, std::string_view detail) : m_IsCounted(Stati
         (m_What += ' ') += detail;
     m_Outer = std::exchange(Static<Kept>().Innermost, this);
     // Processor time, as the frames are measured.
-    m_Started = ProcessorSeconds();
+    m_Started = FrameSeconds();
 }
 
 void Meter::Rename(std::string_view what, std::string_view detail)
@@ -136,7 +235,7 @@ Meter::~Meter()
 {
     if (!m_IsCounted)
         return;
-    const double spent = ProcessorSeconds() - m_Started;
+    const double spent = FrameSeconds() - m_Started;
     auto& kept = Static<Kept>();
     kept.Innermost = m_Outer;
     if (m_Outer)

@@ -23,6 +23,25 @@ std::vector<Cost> Take();
 /// frames, plus the real time that the frames waited for those. What one frame spends is the difference of two reads.
 double ProcessorSeconds();
 
+/// The same, less what Qt's loading threads spent: they compile the templates prepared ahead beside the frames, as the
+/// pool makes rasters, so their time is not the frames', but what the frames wait for them to compile is (see
+/// `Compiling`). What the meters count.
+double FrameSeconds();
+
+/// Called once a new script engine, which starts a loading thread, is made: the threads are looked for by their name
+/// at the next measurement.
+void LoadingThreadsAreBeside();
+
+/// Counts the time of Qt's loading threads in its scope as the frames' own: they wait while it compiles a template that
+/// is needed at once.
+class Compiling {
+public:
+    Compiling();
+    Compiling(const Compiling&) = delete;
+    Compiling& operator=(const Compiling&) = delete;
+    ~Compiling();
+};
+
 /// Counts the processor time that the calling thread spends in its scope as work beside the frames: not theirs.
 class Beside {
 public:

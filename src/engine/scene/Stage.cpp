@@ -260,6 +260,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     g_Current = this;
 
     m_Qml = std::make_unique<QQmlEngine>();
+    FrameCosts::LoadingThreadsAreBeside();
     KeepScriptGarbageLimit();
     QmlTypes::Install(*m_Qml);
     UseCompiledTemplates();
@@ -408,6 +409,8 @@ QQmlComponent* Stage::CompileTemplate(const std::string& key)
 
     auto* compiled = new QQmlComponent(m_Qml.get(), m_Qml.get());
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path));
+    // Qt's loading thread compiles it, or finishes what it began ahead, while this frame waits.
+    const FrameCosts::Compiling compiling;
     // Only a file as the build left it may be replaced by its compiled form.
     if (Resources::IsOverridden(path))
         compiled->setData(QByteArray::fromStdString(*Resources::ReadText(path)), url);
