@@ -28,8 +28,13 @@ Item {
         ]
     }
 
-    Tray { anchors.fill: parent }
+    Tray {
+        anchors.fill: parent
+        places: Array.from({ length: root.slotCount },
+            (_, index) => Qt.rect(root.slots.x + index * root.pitch, root.slots.y, root.tileSize, root.slotHeight))
+    }
 
+    // The slots are drawn by the tray; these hold their places.
     Item {
         id: slots
         x: root.padding
@@ -37,10 +42,6 @@ Item {
         width: root.width - 2 * root.padding
         height: root.slotHeight
 
-        Repeater {
-            model: 7
-            TraySlot { x: index * root.pitch; width: root.tileSize; height: root.slotHeight }
-        }
-        TraySlot { id: eighth; x: 7 * root.pitch; width: root.tileSize; height: root.slotHeight; visible: false }
+        Item { id: eighth; x: 7 * root.pitch; width: root.tileSize; height: root.slotHeight; visible: false }
     }
 }
