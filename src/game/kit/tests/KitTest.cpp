@@ -39,6 +39,33 @@ TEST_F(KitTest, TheGalleryShowsEveryControl)
     EXPECT_TRUE(Sees("Watch an ad"));
 }
 
+// Where nothing moves a tile's face on its own, the face is drawn into the tile's picture: the same pixels, as the tile
+// fades to its covered colour or is given another face too.
+TEST_F(KitTest, ATileThatDrawsItsFaceLooksAsItsTwoPictures)
+{
+    const auto shown = [&](const std::string& settings, bool drawsFace) {
+        return Show("Rectangle { anchors.fill: parent; color: 'black'; Tile { x: 100; y: 200; " + settings
+            + "; drawsFace: " + (drawsFace ? "true" : "false") + " } }")
+            .Children()
+            .at(0);
+    };
+    const auto grab = [](const SceneObject& tile) { return tile->window()->grabWindow(); };
+    // Each shown over the one before.
+    for (const std::string settings :
+        {"face: 'emoji:🍓'", "face: 'emoji:🦊'; covered: true", "face: 'Star'; body: 'Gold'",
+            "face: 'emoji:🍋'; width: 280; height: 160", "face: 'emoji:🦋'; width: 77"}) {
+        const QImage drawnIn = grab(shown(settings, true));
+        EXPECT_EQ(drawnIn, grab(shown(settings, false))) << settings;
+    }
+
+    const SceneObject tile = shown("face: 'emoji:🍓'", true);
+    tile->setProperty("face", "emoji:🐼");
+    tile->setProperty("covered", true);
+    Frames();
+    const QImage changed = grab(tile);
+    EXPECT_EQ(changed, grab(shown("face: 'emoji:🐼'; covered: true", false)));
+}
+
 // Qt only warns about SVG that it does not understand, and leaves that shape out. The size is read without Qt.
 TEST_F(KitTest, EveryShippedDrawingIsReadWithoutAWarningAndMeasuredAsQtWould)
 {

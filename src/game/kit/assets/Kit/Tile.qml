@@ -1,8 +1,9 @@
 import QtQuick
 import Wayfarer
 
-// A tile with its face. `body` names a picture in Kit/Tiles.
-Picture {
+// A tile with its face. `body` names a picture in Kit/Tiles. With `drawsFace` the face is drawn into the body's
+// picture, for a tile whose face never moves on its own.
+TilePicture {
     id: root
 
     property string body: "Cream"
@@ -15,6 +16,7 @@ Picture {
     source: "Kit/Tiles/" + body + (width > height * 1.3 ? "Wide" : "")
     fit: Picture.Stretch
     color: covered ? Theme.covered : Theme.white
+    faceItem: emblem
 
     Icon {
         id: emblem
@@ -22,5 +24,6 @@ Picture {
         y: root.height * 0.43 - height / 2
         size: Math.min(root.width * 0.72, root.height * 0.63)
         color: root.color
+        visible: !root.drawsFace
     }
 }

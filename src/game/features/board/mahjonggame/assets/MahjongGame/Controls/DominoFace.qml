@@ -2,11 +2,13 @@ import QtQuick
 import Wayfarer
 
 // What every face is made of: a tile whose lip hangs below the footprint, and the animations the board asks for.
-// A face adds its MahjongGameDominoIconView, and may put more into `tile` and more `clips` into its `animator`.
+// A face adds its MahjongGameDominoIconView, and may put more into `tile` and more `clips` into its `animator`. Its
+// picture is drawn into the tile's; a face that moves its picture on its own sets `drawsFace` false.
 Item {
     id: root
 
     property alias body: tile.body
+    property alias drawsFace: tile.drawsFace
     readonly property alias tile: tile
     readonly property alias picture: tile.facePicture
     readonly property alias animator: animator
@@ -19,6 +21,7 @@ Item {
         id: tile
         width: root.width
         height: root.height * 1.14
+        drawsFace: true
     }
 
     DominoFlyAnimation { animator: animator }

@@ -7,6 +7,8 @@ DominoFace {
 
     property string bombType
 
+    drawsFace: false
+
     BombTileView { image: root.picture; durationText: seconds; animator: fuse; boomParticles: "MahjongGame/Bomb/Blast" }
     BombTimeView { bombType: root.bombType; time: seconds }
 

@@ -6,6 +6,7 @@ DominoFace {
     id: root
 
     objectName: "boxFace"
+    drawsFace: false
     body: "Wood"
 
     BoxTileView { image: root.picture; animator: hinge; lockColorView: lockColor; closeAnimTime: 0.15 }
