@@ -6,12 +6,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/progress/levels/ILevelsService.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "kestrel/platform/serializableusermodel/UserModelEvents.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/preferenceswrapper/IPreferencesWrapper.h"
 #include "support/BoardPlay.h"
+#include "support/BoardSolver.h"
 #include "support/LobbyPlay.h"
 #include "support/LogCapture.h"
 #include "support/TestBoards.h"
@@ -59,6 +61,14 @@ private:
     }
 };
 
+/// A player who has passed every tutorial, given a name and answered the notifications' question.
+void KnowsTheGame(GameDriver& game)
+{
+    game.ShowsTutorials = false;
+    game.AsksForName = false;
+    game.AsksForNotifications = false;
+}
+
 // The steps below each run in a process of their own, so that none finds anything warm. The timed ones end it at once.
 
 void ShowEmptyWindow(const fs::path&)
@@ -89,9 +99,7 @@ void MakeReturningPlayer(const fs::path& folder)
 {
     DrawingDriver game;
     game.Options.Device.DataDir = folder;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
-    game.ShowsTutorials = false;
+    KnowsTheGame(game);
     StartInLobby(game, 30);
     CloseDuePopups(game);
     game.Wait(1);
@@ -149,9 +157,7 @@ void PlayLevel30Session(const fs::path& folder)
 {
     DrawingDriver game;
     game.Options.Device.DataDir = folder;
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     StartInLobby(game, 30);
     CloseDuePopups(game);
     game.Tap("play");
@@ -175,15 +181,53 @@ void PlayLevel30Session(const fs::path& folder)
     Print("session_peak_rss_mb", PeakResidentMegabytes());
 }
 
+/// Level 1's tiles tapped four times a second, from its first tap to its win, in stepped frames drawn as a window draws
+/// them: what `play_cpu_percent` measures on the real clock, as a count of instructions that the machine's load does
+/// not move (`valgrind --tool=callgrind --toggle-collect='*TapThroughLevelOne*' wayfarer-bench level-one FOLDER`).
+[[gnu::noinline]] void TapThroughLevelOne(DrawingDriver& game)
+{
+    Owner listener;
+    bool isWon = false;
+    game.Resolve<Features::Levels::ILevelsService>().OnWinLevel.Subscribe(
+        &listener, [&](const auto&) { isWon = true; });
+    auto& rules = game.Resolve<Features::MahjongGame::IMahjongService>();
+    const auto hand = HandView();
+    while (!isWon) {
+        UntilBoardReady(game);
+        // Found once, and tapped as the window's player taps: the driver's search for what covers a tile would count.
+        const auto zone = BoardView();
+        for (const DominoPtr& tile : SolveBoard(rules).Picks) {
+            game.Until([&] { return std::ssize(hand->DominoesInHand()) < rules.MahjongHand().Size; });
+            const QPointF place = zone->FindButton(tile)->Object().WorldPosition();
+            game.Press(place);
+            game.Frames(1);
+            game.Release(place);
+            game.Wait(0.25);
+            if (isWon || !tile->Collected)
+                break;
+        }
+    }
+}
+
+void PlayLevelOne(const fs::path& folder)
+{
+    DrawingDriver game;
+    game.Options.Device.DataDir = folder;
+    KnowsTheGame(game);
+    game.Start();
+    UntilBoardReady(game);
+    const std::size_t before = game.FrameTimes.size();
+    TapThroughLevelOne(game);
+    Print("level_one_frames", static_cast<double>(game.FrameTimes.size() - before));
+}
+
 /// The frames of a 200-tile level with its entrance and its win popup, until the popup has closed on the way to the
 /// next level; then, for a player at level 15, of the lobby's league screen, the challenge's popup and the shop, each
 /// opened and closed. Only frames in which something moves count.
 void PlayLargeLevel(const fs::path&)
 {
     FrameRecorder game;
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     game.Start();
     game.Record("level");
     PlayMaps(game, {HeapMap(201, 10)});
@@ -227,9 +271,7 @@ void PlayLargeLevel(const fs::path&)
 /// the popup has come to its end by itself and closed on the way to the next level.
 void PlayDailyTasksLevel(FrameRecorder& game)
 {
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     StartAtLevel(game, 11);
     UntilBoardReady(game);
     game.Record("daily tasks");
@@ -287,9 +329,7 @@ void UndoInTheEditor(const fs::path&)
 {
     DrawingDriver game;
     game.Options.Device.IsDevelopment = true;
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     game.Start();
     Hosted::DocumentDatabase::PokeEditor("maps/000-bench", {{"map", Engine::Serialize(HeapMap(200, 20))}});
     game.Option("Map Editor Lobby");
@@ -354,9 +394,7 @@ void SaveAndLoadInTheCloud(const fs::path& folder)
         save = std::ranges::max(game.FrameTimes) * 1000;
     }
     DrawingDriver game;
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     game.Options.Device.DataDir = folder / "b";
     game.Options.Device.HostedDir = folder / "hosted";
     StartInLobby(game, 2);
@@ -375,9 +413,7 @@ void SynchronizeChangedModels(const fs::path& folder)
 {
     constexpr int Models = 200;
     GameDriver game;
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     game.Options.Device.DataDir = folder / "data";
     game.Options.Device.HostedDir = folder / "hosted";
     StartInLobby(game, 30);
@@ -428,9 +464,7 @@ void PlayChallengeBoard(const fs::path&)
 {
     FrameRecorder game;
     game.RecordsStillFrames = true;
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     StartInLobby(game, 30);
     CloseDuePopups(game);
     game.Option("All days available", "true");
@@ -463,9 +497,7 @@ void UseLeagueScreen(const fs::path&)
 {
     FrameRecorder game;
     game.RecordsStillFrames = true;
-    game.ShowsTutorials = false;
-    game.AsksForName = false;
-    game.AsksForNotifications = false;
+    KnowsTheGame(game);
     StartAtLevel(game, 12);
     GoToLobby(game);
     CloseDuePopups(game);
@@ -665,7 +697,7 @@ int main(int argc, char** argv)
         {"daily-tasks-level", PlayLargeLevelWithDailyTasks}, {"sync", SynchronizeChangedModels},
         {"make-returning-player", MakeReturningPlayer}, {"returning-lobby", ShowReturningLobby},
         {"level-30-session", PlayLevel30Session}, {"make-start-rasters", MakeStartRasters},
-        {"drawing-check", CheckDrawingOfALevel}});
+        {"drawing-check", CheckDrawingOfALevel}, {"level-one", PlayLevelOne}});
     const LogCapture quiet;
     try {
         if (argc == 3 && steps.contains(argv[1])) {
