@@ -8,7 +8,6 @@
 #include <QQmlExpression>
 #include <QQmlInfo>
 
-#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -20,13 +19,6 @@ namespace {
 QSize Pixels(QSizeF size, qreal scale)
 {
     return (size * scale).toSize().expandedTo({1, 1});
-}
-
-// The four lines that cut one axis into edge, middle and edge.
-std::array<int, 4> Cuts(int length, int edge)
-{
-    edge = std::min(edge, length / 2);
-    return {0, edge, length - edge, length};
 }
 
 QPainterPath FilledPart(const QRectF& whole, Picture::FillMethod method, qreal amount)
@@ -44,37 +36,6 @@ QPainterPath FilledPart(const QRectF& whole, Picture::FillMethod method, qreal a
         part.arcTo(QRectF(whole.center() - QPointF(reach, reach), QSizeF(reach, reach) * 2), 90, -360 * amount);
     }
     return part;
-}
-
-/// `whole` cut in nine slices and stretched to `pixels`, its edges `edge` pixels wide.
-QImage Sliced(const QImage& whole, QSize pixels, int edge)
-{
-    if (whole.isNull() || whole.size() == pixels)
-        return whole;
-
-    // The source keeps a middle of at least one pixel to stretch.
-    const int edgeX = std::min(edge, (whole.width() - 1) / 2);
-    const int edgeY = std::min(edge, (whole.height() - 1) / 2);
-    const auto fromX = Cuts(whole.width(), edgeX);
-    const auto fromY = Cuts(whole.height(), edgeY);
-    const auto toX = Cuts(pixels.width(), edgeX);
-    const auto toY = Cuts(pixels.height(), edgeY);
-    const auto slice = [](const auto& xs, const auto& ys, size_t column, size_t row) {
-        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
-    };
-
-    QImage image(pixels, whole.format());
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (size_t row = 0; row < 3; ++row) {
-        for (size_t column = 0; column < 3; ++column) {
-            if (const QRect target = slice(toX, toY, column, row); !target.isEmpty())
-                painter.drawImage(target, whole, slice(fromX, fromY, column, row));
-        }
-    }
-    painter.end();
-    return image;
 }
 
 /// Only the filled part, with its corners rounded by `radius` pixels.
@@ -136,8 +97,13 @@ void Picture::SetFillAmount(float amount)
     amount = std::isnan(amount) ? 0 : std::clamp(amount, 0.f, 1.f);
     if (amount == m_FillAmount)
         return;
+    const bool wasShown = m_FillAmount > 0;
     m_FillAmount = amount;
-    Invalidate();
+    // A bar that grows in slices shows the raster that it has, cut to the amount.
+    if (GrowsInSlices() && wasShown == (amount > 0))
+        Reshape();
+    else
+        Invalidate();
     emit fillAmountChanged();
 }
 
@@ -210,10 +176,23 @@ RasterItem::Plan Picture::PlanRaster(qreal scale)
     if (m_Source.isEmpty() || m_FillAmount <= 0)
         return {};
 
-    QRectF area = boundingRect();
-    if (m_FillMethod == Grow) {
-        // Both ends are always whole, so that the least amount still reads as a bar and not as a dot.
-        area.setWidth(GrownEnds() + (width() - GrownEnds()) * m_FillAmount);
+    QRectF area = GrownArea();
+    if (GrowsInSlices()) {
+        // The whole picture, which each frame cuts to the amount.
+        const QSize whole = Pixels(PictureProvider::NaturalSize(m_Source), scale);
+        PictureProvider::Request request = Ask(whole);
+        m_Passing = {};
+        if (!request.Make)
+            return {.Area = area, .Image = request.Image, .IsSliced = true};
+        auto made = std::make_shared<QImage>();
+        return {.Area = area,
+            .Draw = [made, make = std::move(request.Make)] { return *made = make(); },
+            .Keep =
+                [made, keep = std::move(request.Keep)] {
+                    if (keep)
+                        keep(*made);
+                },
+            .IsSliced = true};
     }
 
     PictureProvider::Request request;
@@ -265,6 +244,30 @@ RasterItem::Plan Picture::PlanRaster(qreal scale)
             if (keep)
                 keep(*made);
         }};
+}
+
+QRectF Picture::GrownArea() const
+{
+    QRectF area = boundingRect();
+    if (m_FillMethod == Grow) {
+        // Both ends are always whole, so that the least amount still reads as a bar and not as a dot.
+        area.setWidth(GrownEnds() + (width() - GrownEnds()) * m_FillAmount);
+    }
+    return area;
+}
+
+bool Picture::GrowsInSlices() const
+{
+    // A mask of round corners is cut from each sliced image, which only a raster of its own can have.
+    return m_FillMethod == Grow && m_Border > 0 && m_Radius <= 0;
+}
+
+std::optional<RasterItem::Slices> Picture::SlicesNow(qreal scale) const
+{
+    if (!GrowsInSlices() || m_FillAmount <= 0)
+        return std::nullopt;
+    const QRectF area = GrownArea();
+    return Slices{area, Pixels(area.size(), scale), qRound(m_Border * scale)};
 }
 
 PictureProvider::Request Picture::Ask(QSize pixels, QRect part) const

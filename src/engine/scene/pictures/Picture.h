@@ -76,6 +76,7 @@ signals:
 
 protected:
     Plan PlanRaster(qreal scale) override;
+    std::optional<Slices> SlicesNow(qreal scale) const override;
     void componentComplete() override;
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -83,6 +84,10 @@ protected:
 private:
     void Measure();
     void DrawElements();
+    // The part of the item that the picture covers at its amount.
+    QRectF GrownArea() const;
+    // A bar that grows, with edges that keep their size, is drawn from one raster at every amount.
+    bool GrowsInSlices() const;
     PictureProvider::Request Ask(QSize pixels, QRect part = {}) const;
     QImage SlicedSource(QSize pixels) const;
 

@@ -16,6 +16,7 @@
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -70,16 +71,33 @@ bool IsOpaque(const QImage& image)
     return true;
 }
 
+// The four lines that cut one axis into edge, middle and edge.
+std::array<int, 4> Cuts(int length, int edge)
+{
+    edge = std::min(edge, length / 2);
+    return {0, edge, length - edge, length};
+}
+
 class BlitNode final : public PainterNode {
 public:
     BlitNode(QQuickWindow& window, bool isOpaque) : PainterNode(window), m_IsOpaque(isOpaque) {}
 
     bool IsOpaque() const { return m_IsOpaque; }
 
-    void Show(const QImage& image, const QRectF& area)
+    /// A raster cut in nine slices and stretched to `Pixels` as it is drawn.
+    struct Slicing {
+        QSize Pixels;
+        int Edge = 0;
+        bool operator==(const Slicing&) const = default;
+    };
+
+    void Show(const QImage& image, const QRectF& area, std::optional<Slicing> slicing = std::nullopt)
     {
-        if (image.cacheKey() != m_Image.cacheKey() || area != m_Area)
+        if (image.cacheKey() != m_Image.cacheKey() || area != m_Area || slicing != m_Slicing)
             m_Pose = QImage();
+        if (image.cacheKey() != m_Image.cacheKey() || slicing != m_Slicing)
+            m_Sliced = QImage();
+        m_Slicing = slicing;
         m_Image = image;
         // The same pixels, read as having no alpha: Qt copies those lines as they are, where it would blend each pixel.
         m_Solid = m_IsOpaque && image.format() == QImage::Format_ARGB32_Premultiplied
@@ -101,7 +119,7 @@ public:
         if (m_IsOpaque)
             return m_Area;
         // Snapping to whole pixels moves the image a little.
-        const qreal slack = 2 * m_Area.width() / m_Image.width();
+        const qreal slack = 2 * m_Area.width() / ShownSize().width();
         return m_Area.adjusted(-slack, -slack, slack, slack);
     }
 
@@ -118,15 +136,19 @@ public:
         const qreal ratio = PixelRatio();
         const QRectF target = transform.mapRect(m_Area);
         const bool isUpright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-        const bool isTrueSize = std::abs(target.width() * ratio - m_Image.width()) < 1
-            && std::abs(target.height() * ratio - m_Image.height()) < 1;
+        const QSize shownSize = ShownSize();
+        const bool isTrueSize = std::abs(target.width() * ratio - shownSize.width()) < 1
+            && std::abs(target.height() * ratio - shownSize.height()) < 1;
 
         // An opaque picture must cover every whole pixel of its rectangle, which a copy snapped to whole pixels does
         // only where the rectangle lies on them.
         if (isUpright && isTrueSize
             && (!m_IsOpaque || IsOnWholePixels(QTransform::fromScale(ratio, ratio).mapRect(target)))) {
             const QPointF corner = QPointF((target.topLeft() * ratio).toPoint()) / ratio;
-            Copy(painter, clip, m_Solid, corner);
+            if (m_Slicing && m_Slicing->Pixels != m_Image.size())
+                CopySlices(painter, clip, corner);
+            else
+                Copy(painter, clip, m_Solid, corner);
             return;
         }
 
@@ -136,13 +158,26 @@ public:
             return;
         }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QImage& shown = Shown();
         PaintInBands(painter, clip, target, ratio, [&] {
             painter.setTransform(transform);
-            painter.drawImage(m_Area, m_Image);
+            painter.drawImage(m_Area, shown);
         });
     }
 
 private:
+    QSize ShownSize() const { return m_Slicing ? m_Slicing->Pixels : m_Image.size(); }
+
+    // The image as it shows: sliced, where it is, once for the size it is sliced to.
+    const QImage& Shown()
+    {
+        if (!m_Slicing)
+            return m_Image;
+        if (m_Sliced.isNull())
+            m_Sliced = Sliced(m_Image, m_Slicing->Pixels, m_Slicing->Edge);
+        return m_Sliced;
+    }
+
     // A turned or stretched picture that holds still over frames, as one that shows a few poses a second does, is
     // drawn once into an image of that pose on the window's pixels, which the next frames copy: a transformed picture
     // is drawn pixel by pixel from four of its own, several times slower than a copy. The pose is made from the second
@@ -177,7 +212,7 @@ private:
         const QTransform toPose = toDevice * QTransform::fromTranslate(-reach.x(), -reach.y());
         PaintInBands(painter, QRegion(pose.rect()), QRectF(pose.rect()), 1, [&] {
             painter.setTransform(toPose);
-            painter.drawImage(m_Area, m_Image);
+            painter.drawImage(m_Area, Shown());
         });
         painter.end();
         m_Pose = std::move(pose);
@@ -196,9 +231,27 @@ private:
         });
     }
 
+    // Draws the slices straight onto the window, each piece as drawing it into a sliced image would, and that image's
+    // copy: the same pixels, without an image for each size that a bar passes through.
+    void CopySlices(QPainter& painter, const QRegion& clip, QPointF corner) const
+    {
+        const qreal ratio = PixelRatio();
+        const QRectF whole(corner, QSizeF(m_Slicing->Pixels) / ratio);
+        const auto slices = NineSlices(m_Image.size(), m_Slicing->Pixels, m_Slicing->Edge);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        PaintInBands(painter, clip, whole, ratio, [&] {
+            painter.setTransform(QTransform());
+            for (const auto& [to, from] : slices)
+                painter.drawImage(
+                    QRectF(corner + QPointF(to.topLeft()) / ratio, QSizeF(to.size()) / ratio), m_Solid, QRectF(from));
+        });
+    }
+
     bool m_IsOpaque = false;
     QImage m_Image;
     QImage m_Solid;
+    std::optional<Slicing> m_Slicing;
+    QImage m_Sliced; // made only where the slices are not drawn straight
     QRectF m_Area;
     std::optional<QTransform> m_PoseTransform; // from the picture to the window at its last drawing
     int m_PoseFrames = 0; // how many drawings in a row have had that transform
@@ -207,6 +260,42 @@ private:
 };
 
 } // namespace
+
+std::vector<std::pair<QRect, QRect>> NineSlices(QSize whole, QSize pixels, int edge)
+{
+    // The source keeps a middle of at least one pixel to stretch.
+    const int edgeX = std::min(edge, (whole.width() - 1) / 2);
+    const int edgeY = std::min(edge, (whole.height() - 1) / 2);
+    const auto fromX = Cuts(whole.width(), edgeX);
+    const auto fromY = Cuts(whole.height(), edgeY);
+    const auto toX = Cuts(pixels.width(), edgeX);
+    const auto toY = Cuts(pixels.height(), edgeY);
+    const auto slice = [](const auto& xs, const auto& ys, size_t column, size_t row) {
+        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+    };
+    std::vector<std::pair<QRect, QRect>> slices;
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            if (const QRect target = slice(toX, toY, column, row); !target.isEmpty())
+                slices.emplace_back(target, slice(fromX, fromY, column, row));
+        }
+    }
+    return slices;
+}
+
+QImage Sliced(const QImage& whole, QSize pixels, int edge)
+{
+    if (whole.isNull() || whole.size() == pixels)
+        return whole;
+    QImage image(pixels, whole.format());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const auto& [target, source] : NineSlices(whole.size(), pixels, edge))
+        painter.drawImage(target, whole, source);
+    painter.end();
+    return image;
+}
 
 long long LooksSoFar = 0;
 
@@ -355,6 +444,8 @@ struct RasterItem::Pending {
     QSizeF Size;
     long long Content = 0;
     std::function<void()> Keep;
+    bool IsSliced = false;
+    qreal Scale = 0;
 };
 
 RasterItem::~RasterItem()
@@ -518,12 +609,14 @@ void RasterItem::MakeRaster(bool mayLeave)
         m_Pending->Job->Drop();
     m_Pending = std::make_shared<Pending>();
     m_Pending->Size = size();
-    Plan plan = m_Pending->Size.isEmpty() ? Plan{} : PlanRaster(m_RasterScale > 0 ? m_RasterScale : CanvasScale());
+    m_Pending->Scale = m_RasterScale > 0 ? m_RasterScale : CanvasScale();
+    Plan plan = m_Pending->Size.isEmpty() ? Plan{} : PlanRaster(m_Pending->Scale);
     // What the plan read is the content, also where planning it changed it, as a drawing that builds its document.
     m_IsStale = false;
     m_Pending->Content = m_Content;
     m_Pending->Area = plan.Area;
     m_Pending->Keep = std::move(plan.Keep);
+    m_Pending->IsSliced = plan.IsSliced;
 
     const auto* renderer = window() ? window()->rendererInterface() : nullptr;
     const bool mayBeOpaque = renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
@@ -558,7 +651,7 @@ void RasterItem::TakeRaster(bool needsIt)
     const std::shared_ptr<Pending> pending = std::exchange(m_Pending, {});
     if (pending->Job)
         pending->Job->Drop();
-    m_Raster = {std::move(pending->Result->Image), pending->Area};
+    m_Raster = {std::move(pending->Result->Image), pending->Area, pending->IsSliced, pending->Scale};
     m_RasterSize = pending->Size;
     m_RasterContent = pending->Content;
     m_IsOpaque = pending->Result->IsOpaque;
@@ -601,7 +694,14 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     }
 
     const QTransform stretch = QTransform::fromScale(width() / m_RasterSize.width(), height() / m_RasterSize.height());
-    const QRectF area = stretch.mapRect(m_Raster.Area);
+    QRectF area = stretch.mapRect(m_Raster.Area);
+    const std::optional<Slices> slices = m_Raster.IsSliced ? SlicesNow(m_Raster.Scale) : std::nullopt;
+    if (m_Raster.IsSliced && !slices) {
+        delete node;
+        return nullptr;
+    }
+    if (slices)
+        area = slices->Area;
 
     if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
         // Qt reads whether a node is opaque as it first meets it.
@@ -610,15 +710,18 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
             node = nullptr;
         }
         auto* blit = node ? static_cast<BlitNode*>(node) : new BlitNode(*window(), m_IsOpaque);
-        blit->Show(m_Raster.Image, area);
+        blit->Show(m_Raster.Image, area,
+            slices ? std::optional<BlitNode::Slicing>({slices->Pixels, slices->Edge}) : std::nullopt);
         return blit;
     }
 
     auto* quad = node ? static_cast<QSGImageNode*>(node) : window()->createImageNode();
-    if (isNewImage || !node) {
-        quad->setTexture(window()->createTextureFromImage(m_Raster.Image, QQuickWindow::TextureCanUseAtlas));
+    const QSize textureSlices = slices ? slices->Pixels : QSize();
+    if (isNewImage || !node || std::exchange(m_TextureSlices, textureSlices) != textureSlices) {
+        const QImage image = slices ? Sliced(m_Raster.Image, slices->Pixels, slices->Edge) : m_Raster.Image;
+        quad->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         quad->setOwnsTexture(true);
-        quad->setSourceRect(m_Raster.Image.rect());
+        quad->setSourceRect(image.rect());
         quad->setFiltering(QSGTexture::Linear);
     }
     quad->setRect(area);

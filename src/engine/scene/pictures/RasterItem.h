@@ -6,8 +6,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine {
+
+// Where the nine slices of an image of `whole` pixels go when it is stretched to `pixels`, its edges `edge` pixels wide
+// keeping their size: pairs of the target and the source, none empty.
+std::vector<std::pair<QRect, QRect>> NineSlices(QSize whole, QSize pixels, int edge);
+// `whole` so cut and stretched.
+QImage Sliced(const QImage& whole, QSize pixels, int edge);
 
 class RasterWatcher;
 class WindowTransforms;
@@ -44,6 +53,8 @@ protected:
     struct Raster {
         QImage Image;
         QRectF Area; // in the item's coordinates
+        bool IsSliced = false;
+        qreal Scale = 0; // the screen pixels for one unit of the item that it was made at
     };
 
     // How a raster is made. What only the item's thread may read is read as it is planned; `Draw` then makes the image
@@ -54,14 +65,28 @@ protected:
         QImage Image;
         std::function<QImage()> Draw;
         std::function<void()> Keep;
+        // The image is shown cut in nine slices as `SlicesNow` says at each drawing.
+        bool IsSliced = false;
+    };
+
+    // How a sliced raster shows now: stretched to `Pixels` in `Area`, its edges `Edge` pixels wide. What changes
+    // there, as the amount of a bar that grows, is drawn from the raster that there is, without a new one.
+    struct Slices {
+        QRectF Area; // in the item's coordinates
+        QSize Pixels;
+        int Edge = 0;
     };
 
     // `scale` is the number of screen pixels for one unit of the item.
     virtual Plan PlanRaster(qreal scale) = 0;
+    // For a raster planned as sliced, made at `scale`; nothing hides it.
+    virtual std::optional<Slices> SlicesNow(qreal /*scale*/) const { return std::nullopt; }
 
     // The content has changed: rasterise again before the next frame. A content that changes at frame after frame,
     // as a colour or an amount that is being animated, is passing until it holds still for a frame.
     void Invalidate();
+    // Only how the raster shows has changed (see `Slices`): it is drawn again as it is.
+    void Reshape() { update(); }
 
     // Its size on the screen or its content is changing, and a raster made now is not the one it will most likely end
     // with, so it serves for a few frames only.
@@ -109,6 +134,8 @@ private:
     bool m_IsInMotion = false;
     bool m_IsResizing = false;
     QSizeF m_LastSize;
+    // What a sliced raster's texture shows, where the scene is drawn by a graphics card.
+    QSize m_TextureSlices;
     bool m_IsChanging = false;
     long long m_ChangedFrame = -2;
 };

@@ -90,6 +90,47 @@ TEST_F(PicturesTest, TintsFillsAndSlices)
     }
 }
 
+// A bar that grows is drawn from its one raster at every amount, and shows what a picture sliced to that width shows,
+// pixel for pixel: over a colour, half transparent, stretched along both axes.
+TEST_F(PicturesTest, ABarThatGrowsIsOneRasterCutToEachAmount)
+{
+    const std::string source =
+        R"svg(source: '<svg viewBox="0 0 100 60"><linearGradient id="g">)svg"
+        R"svg(<stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/>)svg"
+        R"svg(</linearGradient><rect width="100" height="60" rx="20" fill="url(#g)"/>)svg"
+        R"svg(<rect x="10" y="10" width="80" height="20" fill="#fff" fill-opacity="0.5"/></svg>'; )svg";
+    const auto scene = [&](const std::string& bar) {
+        return "Item { anchors.fill: parent; Shade { width: 600; height: 300; color: '#3080c0' } Picture { x: 31; y: "
+               "43; "
+               "height: 131; border: 24; "
+            + source + bar + " } }";
+    };
+    const auto sliced = [&](double amount) {
+        ShowOnBlack(scene(Format("width: {0}", 48 + (503 - 48) * amount)));
+        Frames();
+        return Stage::Current().DrawChanges();
+    };
+    const double amounts[] = {0.5, 0.07, 0.93, 0.26};
+    std::vector<QImage> expected;
+    for (const double amount : amounts)
+        expected.push_back(sliced(amount));
+
+    ShowOnBlack(scene("objectName: 'bar'; width: 503; fillMethod: Picture.Grow; fillAmount: 0.1"));
+    Frames();
+    Stage& stage = Stage::Current();
+    stage.DrawChanges();
+    Picture& bar = *m_Root.Find("bar").Require<Picture>();
+    FrameCosts::Keep(true);
+    const ScopeGuard stopKeeping([] { FrameCosts::Keep(false); });
+    for (std::size_t step = 0; step < std::size(amounts); ++step) {
+        bar.SetFillAmount(static_cast<float>(amounts[step]));
+        Frames();
+        EXPECT_EQ(stage.DrawChanges(), expected[step]) << amounts[step];
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(FrameCosts::Take(), [](const auto& cost) { return cost.What.starts_with("raster"); }), 0);
+}
+
 // Covering a tall box, the flag is cut at both sides: its red edge is not shown.
 TEST_F(PicturesTest, ACoveringPictureShowsItsMiddle)
 {
