@@ -17,6 +17,9 @@ namespace {
 
 using namespace Engine;
 
+/// The rounds aimed at a reward draw from chance of their own.
+constexpr int RewardSeed = 0x4e3a;
+
 constexpr std::string_view Help = R"(Usage: wayfarer-soak [OPTION...]
 Plays the whole game off screen: random taps, stretches of good play, clock jumps, trips to
 the background, going offline, failing stand-ins and restarts. It ends with a line of totals.
@@ -38,11 +41,12 @@ a minute in which no tap does anything. Then it prints a script that wayfarer-dr
                      or a hang then prints no script
   --log-from LINE    the game's whole log, from that line of the script on, on standard error
   --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
-                     moment of chance or between two writes of a cloud save, a load or the
-                     reinitialisation after it, and fails when a saved model no longer parses, a
-                     won level or a purchase is lost, or an analytics event never reaches the
-                     topic or reaches it more often than the kills explain; a failed round shows
-                     its screen and its steps, and the last line says where the kills fell
+                     moment of chance or between two writes of a cloud save, a load, the
+                     reinitialisation after it or the pay of rewards, and fails when a saved model
+                     no longer parses, a won level or a purchase is lost, rewards are paid in
+                     part, or an analytics event never reaches the topic or reaches it more often
+                     than the kills explain; a failed round shows its screen and its steps, and
+                     the last line says where the kills fell
   --profiles NUMBER  instead: plays two devices over one cloud in that many rounds of up to
                      --actions each, ended by a quit or a kill; they sign into the same
                      accounts, and a load that leaves a device with part of the cloud's state
@@ -161,26 +165,30 @@ struct KillMoments {
     int Save = 0;
     int Load = 0;
     int Reinitialization = 0;
+    int Reward = 0;
     int Elsewhere = 0;
 
     void Count(char lastMark)
     {
-        ++(lastMark == KillMarks::SaveStarted        ? Save
-                : lastMark == KillMarks::LoadStarted ? Load
-                : lastMark == KillMarks::LoadWritten ? Reinitialization
-                                                     : Elsewhere);
+        ++(lastMark == KillMarks::SaveStarted          ? Save
+                : lastMark == KillMarks::LoadStarted   ? Load
+                : lastMark == KillMarks::LoadWritten   ? Reinitialization
+                : lastMark == KillMarks::RewardStarted ? Reward
+                                                       : Elsewhere);
     }
 };
 
 /// Each round starts the game where the last one was killed. The last round only starts it and checks. Three rounds
 /// in five start a cloud save or load early on, and are killed while it runs or while the game reads the loaded state
-/// again.
+/// again; of the others, one in three is killed while the rewards of one collection are paid, as they come in play.
 bool SurviveKills(const SoakOptions& options)
 {
     const Files::TemporaryFolder scratch;
     const auto data = scratch.Path() / "data";
     const auto before = scratch.Path() / "before";
     Random chance(options.Seed);
+    // Apart, so that the cloud's aims fall in the rounds where they fell before.
+    Random rewardChance(options.Seed ^ RewardSeed);
     KillMoments moments;
     for (int round = 0; round <= options.Kills; ++round) {
         // What the round starts from, to be kept for a replay should it fail.
@@ -188,9 +196,11 @@ bool SurviveKills(const SoakOptions& options)
         if (std::filesystem::exists(data))
             std::filesystem::copy(data, before, std::filesystem::copy_options::recursive);
         const bool isLast = round == options.Kills;
-        const KillAim aim = isLast ? KillAim::Anywhere
-                                   : std::array{KillAim::Anywhere, KillAim::Anywhere, KillAim::Save, KillAim::Load,
-                                         KillAim::Reinitialization}[chance.Next(5)];
+        KillAim aim = isLast ? KillAim::Anywhere
+                             : std::array{KillAim::Anywhere, KillAim::Anywhere, KillAim::Save, KillAim::Load,
+                                   KillAim::Reinitialization}[chance.Next(5)];
+        if (!isLast && aim == KillAim::Anywhere && rewardChance.Next(3) == 0)
+            aim = KillAim::Reward;
         int reports[2];
         if (pipe2(reports, O_NONBLOCK | O_CLOEXEC) != 0)
             throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
@@ -219,7 +229,8 @@ bool SurviveKills(const SoakOptions& options)
                 lastMark = mark;
                 const bool isAimed = (aim == KillAim::Save && mark == KillMarks::SaveStarted)
                     || (aim == KillAim::Load && mark == KillMarks::LoadStarted)
-                    || (aim == KillAim::Reinitialization && mark == KillMarks::LoadWritten);
+                    || (aim == KillAim::Reinitialization && mark == KillMarks::LoadWritten)
+                    || (aim == KillAim::Reward && mark == KillMarks::RewardStarted);
                 if (isAimed && std::exchange(awaitsAim, false))
                     seconds = waited + 3;
             }
@@ -240,6 +251,11 @@ bool SurviveKills(const SoakOptions& options)
             moments.Count(lastMark);
         const bool asExpected = isLast ? WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS
                                        : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (const std::string half = CheckRewardPaidWhole(data); !half.empty()) {
+            std::cerr << Format("Round {0} of {1}: {2}\n", round, options.Kills, half);
+            KeepForReplay(options, round, before, data / Format("round-{0}", round));
+            return false;
+        }
         if (!asExpected) {
             std::cerr << Format("Round {0} of {1} ended {2}\n", round, options.Kills,
                 WIFSIGNALED(status) ? Format("by {0}", strsignal(WTERMSIG(status)))
@@ -249,8 +265,8 @@ bool SurviveKills(const SoakOptions& options)
         }
     }
     std::cout << Format("seed {0}: {1} kills survived, {2} during a cloud save, {3} during a load, {4} during a "
-                        "reinitialisation\n",
-        options.Seed, options.Kills, moments.Save, moments.Load, moments.Reinitialization);
+                        "reinitialisation, {5} while rewards were paid\n",
+        options.Seed, options.Kills, moments.Save, moments.Load, moments.Reinitialization, moments.Reward);
     return true;
 }
 

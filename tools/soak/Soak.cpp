@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/device/Files.h"
 #include "engine/device/JsonLinesRecorder.h"
+#include "engine/device/PreferenceStore.h"
 #include "engine/device/Preferences.h"
 #include "game/features/events/leagues/ILeaguesBotsService.h"
 #include "game/features/events/leagues/ILeaguesService.h"
@@ -14,6 +15,7 @@
 #include "kestrel/template/googlepubsubanalytics/GooglePubSubAnalyticsListener.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
 #include "kestrel/template/payments/useranalytics/IPaymentUserAnalyticsService.h"
+#include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "kestrel/template/userstate/IUserStateService.h"
 #include "support/Balances.h"
 #include "support/BoardPlay.h"
@@ -38,7 +40,8 @@ constexpr int AimedFrames = 30;
 
 int AimedWrites(KillAim aim)
 {
-    return aim == KillAim::Save ? 6 : aim == KillAim::Load ? 5 : 12;
+    // A collection's rewards, and the mark that they were paid, take one or two.
+    return aim == KillAim::Save ? 6 : aim == KillAim::Load ? 5 : aim == KillAim::Reward ? 2 : 12;
 }
 
 /// What may befall an aimed operation: the database or the player-state server stalls or fails, or a load's last step,
@@ -698,6 +701,14 @@ bool ForgetDeletedPlayer(const std::filesystem::path& folder)
 constexpr std::string_view OwnedModels[] = {"UserProgressUserModel", "CurrencyCoinsUserModel", "BoosterUndoUserModel",
     "BoosterShuffleUserModel", "BoosterMagnetUserModel", "BoosterEightCellUserModel"};
 
+/// The stored model of each balance that a reward pays, by the reward's type.
+const std::map<std::string, std::string, std::less<>> BalanceModels{{"Coins", "UserModel-CurrencyCoinsUserModel"},
+    {"Undo", "UserModel-BoosterUndoUserModel"}, {"Shuffle", "UserModel-BoosterShuffleUserModel"},
+    {"Magnet", "UserModel-BoosterMagnetUserModel"}, {"EightCell", "UserModel-BoosterEightCellUserModel"}};
+
+/// What a round aimed at a reward writes down as the collection begins: each paid balance's model as the disk held it.
+constexpr std::string_view RewardWitnessFile = "reward-witness";
+
 /// Each entry of a state in the cloud, by its key.
 std::map<std::string, std::string> CloudEntries(const std::string& state)
 {
@@ -803,6 +814,38 @@ private:
 };
 
 } // namespace
+
+std::string CheckRewardPaidWhole(const std::filesystem::path& folder)
+{
+    const auto witness = Files::Read(folder / RewardWitnessFile);
+    std::filesystem::remove(folder / RewardWitnessFile);
+    if (!witness)
+        return "";
+    // A copy, so that the next round's game finds its store as the kill left it.
+    const Files::TemporaryFolder copy;
+    for (const std::string_view ending : {"", "-wal", "-shm"}) {
+        const auto file = folder / "player" / Format("preferences.db{0}", ending);
+        if (std::filesystem::exists(file))
+            std::filesystem::copy_file(file, copy.Path() / file.filename());
+    }
+    PreferenceStore store;
+    store.Open(copy.Path() / "preferences.db");
+    std::vector<std::string> paid;
+    std::vector<std::string> unpaid;
+    for (const std::string& line : Strings::Split(*witness, "\n")) {
+        const auto space = line.find(' ');
+        if (space == std::string_view::npos)
+            continue;
+        const std::string key(line.substr(0, space));
+        const auto* value = store.Find(key);
+        const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+        (text && *text != line.substr(space + 1) ? paid : unpaid).push_back(key);
+    }
+    if (paid.empty() || unpaid.empty())
+        return "";
+    return Format("A kill while rewards were paid left {0} paid and {1} as before", Strings::Join(", ", paid),
+        Strings::Join(", ", unpaid));
+}
 
 bool PlayTwoProfiles(const SoakOptions& options)
 {
@@ -949,7 +992,8 @@ bool PlayUntilKilled(
             [[maybe_unused]] const auto written = write(reports, &what, 1);
             const bool isAimed = (aimed == KillAim::Save && what == KillMarks::SaveStarted)
                 || (aimed == KillAim::Load && what == KillMarks::LoadStarted)
-                || (aimed == KillAim::Reinitialization && what == KillMarks::LoadWritten);
+                || (aimed == KillAim::Reinitialization && what == KillMarks::LoadWritten)
+                || (aimed == KillAim::Reward && what == KillMarks::RewardStarted);
             if (!isAimed || writesLeft)
                 return;
             writesLeft = writes.Next(AimedWrites(aimed) + 1) - 1;
@@ -957,6 +1001,8 @@ bool PlayUntilKilled(
             if (*writesLeft < 0)
                 ::kill(::getpid(), SIGKILL);
         };
+        // Each paid balance's model as the store last wrote it.
+        std::map<std::string, std::string> onDisk;
         // Told before a load writes anything, so that a kill during it finds the lines.
         const Owner watcher;
         const Kestrel::Platform::Synchronization::ISynchronizationService* watched = nullptr;
@@ -981,9 +1027,35 @@ bool PlayUntilKilled(
                 sync->StateWillBeSaved.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::SaveStarted); });
                 sync->StateSaved.Subscribe(&watcher, [&](const auto&) { mark(KillMarks::SaveEnded); });
                 Preferences::Written().Subscribe(&watcher, [&] {
+                    // Just written, the store in memory is what the disk holds.
+                    for (const auto& [type, key] : BalanceModels)
+                        onDisk[key] = Preferences::ValueText(key);
                     if (writesLeft && (*writesLeft)-- == 0)
                         ::kill(::getpid(), SIGKILL);
                 });
+                using Kestrel::Template::Features::RewardsService::IRewardsService;
+                using Kestrel::Template::Features::RewardsService::RewardsCollectionInformation;
+                if (auto* rewards = game.Services().TryResolve<IRewardsService>();
+                    rewards && aimed == KillAim::Reward) {
+                    rewards->OnRewardsWillBeCollected.Subscribe(
+                        &watcher, [&](const std::string&, const RewardsCollectionInformation& collection, const Json&) {
+                            // Only the disk as a write left it is known; a reward of nothing changes nothing.
+                            std::set<std::string> keys;
+                            for (const auto& entry : collection.Information) {
+                                const auto model = BalanceModels.find(entry.Reward->Type);
+                                if (entry.Collectable && entry.Reward->Amount > 0 && model != BalanceModels.end()
+                                    && onDisk.contains(model->second))
+                                    keys.insert(model->second);
+                            }
+                            if (writesLeft || keys.size() < 2)
+                                return;
+                            std::string witness;
+                            for (const std::string& key : keys)
+                                witness += Format("{0} {1}\n", key, onDisk[key]);
+                            Files::Write(folder / RewardWitnessFile, witness);
+                            mark(KillMarks::RewardStarted);
+                        });
+                }
                 userState->UserStateLoadProgressChanged.Subscribe(
                     &watcher, [&](const UserStateLoadProgressPtr& progress) {
                         if (progress->State() == UserStateLoadProgressStates::ReinitializationFinished)
@@ -991,8 +1063,8 @@ bool PlayUntilKilled(
                     });
             }
             // The aimed operation, once the game has a screen to start it from.
-            if (aim != KillAim::Anywhere && game.IsRunning() && (game.Sees("lobby") || game.Sees("exitLevel"))
-                && !IsLoadingState(game)) {
+            if (aim != KillAim::Anywhere && aim != KillAim::Reward && game.IsRunning()
+                && (game.Sees("lobby") || game.Sees("exitLevel")) && !IsLoadingState(game)) {
                 // A state that the cloud has nothing of yet, as after a deletion or before its first save, can only
                 // be refused, and the refusal is rightly logged as an error: the round is killed elsewhere.
                 if (aim == KillAim::Save || !CloudEntries(PlayersState(game)).empty()) {

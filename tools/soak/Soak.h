@@ -29,9 +29,9 @@ struct SoakOptions {
 /// An action that does not return is ended, with the process, by SIGALRM.
 bool Soak(const SoakOptions& options);
 
-/// What a round of kills aims at: a moment of chance, or one while the cloud saves or loads, or while the game reads
-/// a loaded state again.
-enum class KillAim { Anywhere, Save, Load, Reinitialization };
+/// What a round of kills aims at: a moment of chance, or one while the cloud saves or loads, while the game reads
+/// a loaded state again, or while it pays the rewards of one collection.
+enum class KillAim { Anywhere, Save, Load, Reinitialization, Reward };
 
 /// Written to a round's report descriptor as the cloud's operations start and end, so that the round's killer knows
 /// what it cut short.
@@ -42,6 +42,8 @@ inline constexpr char LoadStarted = 'L';
 /// The entries are written; the models read them again while the reinitialising screen shows.
 inline constexpr char LoadWritten = 'l';
 inline constexpr char LoadEnded = 'r';
+/// The rewards of one collection are about to be paid; what the disk held of their balances is written down.
+inline constexpr char RewardStarted = 'W';
 } // namespace KillMarks
 
 /// One round of `SoakOptions::Kills`, on the player kept in `folder`: starts the game, checks that what an earlier
@@ -49,6 +51,10 @@ inline constexpr char LoadEnded = 'r';
 /// early on. It writes `KillMarks` to `reports`. False when the check failed, as standard error explains.
 bool PlayUntilKilled(
     const SoakOptions& options, const std::filesystem::path& folder, int round, KillAim aim, int reports);
+
+/// After a round killed while rewards were paid, on the disk as the kill left it: every balance that the collection
+/// pays has changed, or none has. The failure's text; empty when the pay was whole or nothing.
+std::string CheckRewardPaidWhole(const std::filesystem::path& folder);
 
 /// `SoakOptions::Profiles`, in this process. False when a check failed, as standard error explains.
 bool PlayTwoProfiles(const SoakOptions& options);
