@@ -47,9 +47,11 @@ void LocalHostedAnalytics::LogEvent(const std::string& name, const std::vector<P
     if (MayStoreAnalytics()) {
         if (!m_UserId.empty())
             entry["userId"] = m_UserId;
+        // Their names differ already: looking each up among those before took a third of an event's record.
         Json properties = Json::Object();
+        properties.Members().reserve(m_UserProperties.size());
         for (const auto& [key, value] : m_UserProperties)
-            properties[key] = value;
+            properties.Members().push_back({key, value});
         entry["userProperties"] = std::move(properties);
     }
     Record(std::move(entry));
