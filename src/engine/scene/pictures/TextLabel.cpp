@@ -6,6 +6,7 @@
 #include "engine/scene/pictures/Markup.h"
 #include "engine/scene/pictures/RasterFiles.h"
 
+#include <QCache>
 #include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -14,8 +15,10 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <vector>
@@ -64,12 +67,15 @@ struct Look {
     QColor ShadowColor;
 };
 
+std::atomic<long long> PaintedSoFar = 0;
+
 /// Paints the letters in their look, and `layout`, where it is given, in place of the letters' shape.
 QImage Paint(const Letters& letters, const Look& look, const QRect& pixels, qreal scale, const QTextLayout* layout)
 {
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
+    ++PaintedSoFar;
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -135,7 +141,22 @@ QString IdentityOf(const QTextLayout& layout, const QRect& pixels, qreal scale, 
     return QStringLiteral("label ") + QString::fromLatin1(hash.result().toHex());
 }
 
+/// The rasters of labels whose text passes frame after frame, as a counter's or a level's percent, by their identity:
+/// such a label goes through the same few texts again and again, each of which is painted once. Only the game's
+/// thread reads or fills it.
+QCache<QString, QImage>& PassingRasters()
+{
+    constexpr qsizetype Bytes = 2 * 1024 * 1024;
+    static QCache<QString, QImage> rasters(Bytes);
+    return rasters;
+}
+
 } // namespace
+
+long long TextLabel::Painted()
+{
+    return PaintedSoFar;
+}
 
 TextLabel::TextLabel(QQuickItem* parent) : RasterItem(parent), m_Layout(std::make_unique<QTextLayout>())
 {
@@ -340,15 +361,20 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
     const bool isWorthKeeping = !IsPassing() && m_Layout->formats().isEmpty()
         && (m_Text == *m_FirstRasterisedText
             || static_cast<qsizetype>(pixels.width()) * pixels.height() >= WorthPixels);
-    const QString identity = isWorthKeeping
+    const bool isPassing = IsPassing() && m_Layout->formats().isEmpty();
+    const QString identity = isWorthKeeping || isPassing
         ? IdentityOf(*m_Layout, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})
         : QString();
     // What was kept is read here, as it is read faster than the letters are outlined.
     const QByteArray stamp = qVersion();
-    if (!identity.isEmpty()) {
+    if (isWorthKeeping && !identity.isEmpty()) {
         if (QImage kept = RasterFiles::Read(identity, stamp); kept.size() == pixels.size())
             return {area, kept};
+    }
+    if (isPassing && !identity.isEmpty()) {
+        if (const QImage* kept = PassingRasters().object(identity))
+            return {area, *kept};
     }
     const Letters letters = LettersOf(*m_Layout);
     const Look look{m_FittedSize, m_Color, m_OutlineColor, m_ShadowColor};
@@ -356,12 +382,19 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
     // the layout, which only this thread may use.
     if (letters.HasEmoji || !m_Layout->formats().isEmpty())
         return {area, Paint(letters, look, pixels, scale, m_Layout.get())};
-    return {area, {}, [letters, look, pixels, scale, identity, stamp, places = RasterFiles::PlacesNow()] {
-                QImage image = Paint(letters, look, pixels, scale, nullptr);
-                if (!identity.isEmpty())
-                    RasterFiles::Write(places, identity, stamp, image);
-                return image;
-            }};
+    auto made = std::make_shared<QImage>();
+    const QString file = isWorthKeeping ? identity : QString();
+    return {area, {},
+        [made, letters, look, pixels, scale, file, stamp, places = RasterFiles::PlacesNow()] {
+            *made = Paint(letters, look, pixels, scale, nullptr);
+            if (!file.isEmpty())
+                RasterFiles::Write(places, file, stamp, *made);
+            return *made;
+        },
+        [made, passing = isPassing ? identity : QString()] {
+            if (!passing.isEmpty() && !made->isNull())
+                PassingRasters().insert(passing, new QImage(*made), made->sizeInBytes());
+        }};
 }
 
 } // namespace Engine

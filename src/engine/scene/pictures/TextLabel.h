@@ -51,6 +51,9 @@ public:
 
     std::optional<std::string> LinkAt(QPointF point) const;
 
+    // How many rasters of labels have had their letters outlined and painted, in all windows.
+    static long long Painted();
+
 signals:
     void textChanged();
     void colorChanged();

@@ -557,6 +557,33 @@ TEST_F(PicturesTest, DrawingsMadeAcrossFramesHaveTheirDocumentsBeforeTheyAreLaid
     }
 }
 
+// A label whose text passes frame after frame, as a counter's, paints each text once: going through them again shows
+// the same pixels without painting any.
+TEST_F(PicturesTest, ALabelThatCountsPaintsEachOfItsTextsOnce)
+{
+    const Ref<TextLabel> label = ShowLabel("width: 400; height: 100; text: '8%'");
+    Stage& stage = Stage::Current();
+    Frames();
+    stage.DrawChanges();
+    // From the frame before the count, so that each of its texts passes.
+    label->SetText("9%");
+    Frames();
+    stage.DrawChanges();
+    const auto countUp = [&] {
+        std::vector<QImage> shown;
+        for (int value = 10; value <= 16; ++value) {
+            label->SetText(std::to_string(value) + "%");
+            Frames();
+            shown.push_back(stage.DrawChanges());
+        }
+        return shown;
+    };
+    const std::vector<QImage> first = countUp();
+    const long long painted = TextLabel::Painted();
+    EXPECT_EQ(countUp(), first);
+    EXPECT_EQ(TextLabel::Painted(), painted);
+}
+
 TEST_F(PicturesTest, ALabelShrinksToFitAndGrowsBack)
 {
     const auto label = ShowLabel("width: 300; text: 'Weiterspielen!'");
