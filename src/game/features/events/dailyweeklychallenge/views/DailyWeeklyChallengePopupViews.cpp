@@ -116,6 +116,13 @@ void DailyWeeklyChallengeItem::Construct(IDailyWeeklyChallengeService& challenge
     m_SignalBus = &signalBus;
 }
 
+void DailyWeeklyChallengeItem::OnCreate()
+{
+    // While the popup is made, so that its first rasters, made ahead, have the day's button among them: it came only as
+    // the popup showed, and was rasterised in that frame.
+    SetButtonState();
+}
+
 void DailyWeeklyChallengeItem::OnEnable()
 {
     SetButtonState();
@@ -403,8 +410,12 @@ Task<> DailyWeeklyChallengePopupView::InitAsync(ParamMap params)
     if (params.Contains(GamePlaceParam))
         m_ChallengePopupReason = static_cast<DailyWeeklyChallengePopupReason>(params.Get<int>(GamePlaceParam));
     const auto state = m_Navigator->CurrentState();
-    if (state && state->Name() == Resources::GameDailyWeeklySceneName)
+    const bool isOnItsScreen = state && state->Name() == Resources::GameDailyWeeklySceneName;
+    if (isOnItsScreen)
         AllowEnterGameLevel();
+    // Here as well as when it starts, so that its first rasters, made ahead, show the close as it will be: greyed while
+    // the challenge's screen is on its way, which was rasterised in the frame that showed the popup.
+    m_CloseButton->SetInteractable(isOnItsScreen);
     for (int level = 1; level <= MaxDays; ++level)
         EnsureLevel(level);
     PrepareStarHints();

@@ -123,6 +123,7 @@ public:
     void SetButtonTutorialState(const std::string& tutorialId);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;

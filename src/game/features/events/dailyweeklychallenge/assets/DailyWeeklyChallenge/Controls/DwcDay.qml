@@ -125,7 +125,7 @@ Card {
         objectName: "dwcActive" + root.dayIndex
         x: 200; width: 420; height: parent.height
         visible: false
-        DailyWeeklyChallengePopupItemStateData { itemState: "Active" }
+        DailyWeeklyChallengePopupItemStateData { id: activeState; itemState: "Active" }
         Animator {
             Clip {
                 name: "StarWin"; when: "StarWin"; duration: 700
@@ -165,11 +165,13 @@ Card {
         }
     }
 
-    // The buttons: one shows at a time, while the day can still earn stars.
+    // The buttons: one shows at a time, while the day can still earn stars. By the look's state, not by whether it is
+    // seen: the popup is hidden while its first rasters are made, and those of the day's button were left to the frame
+    // that showed it.
     Item {
         id: buttonArea
         x: parent.width - 270; width: 250; height: parent.height
-        visible: activeLook.visible
+        visible: activeState.shown
 
         TextButton {
             id: start
