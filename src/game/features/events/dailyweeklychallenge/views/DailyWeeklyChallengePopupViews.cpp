@@ -736,6 +736,11 @@ Task<> DailyWeeklyChallengeInterruption::InitAsync(ParamMap params)
     m_PopupParams =
         params.Get<DailyWeeklyChallengeInterruptionData>(DailyWeeklyChallengeInterruptionConstants::DataParam);
     const DailyWeeklyChallengeInterruptionReason reason = m_PopupParams.Reason;
+    const QString variant = reason == DailyWeeklyChallengeInterruptionReason::TimeElapsed ? "time"
+        : reason == DailyWeeklyChallengeInterruptionReason::HandOverflow                  ? "hand"
+                                                                                          : "quit";
+    if (std::exchange(m_Variant, variant) != variant)
+        emit variantChanged();
     switch (reason) {
     case DailyWeeklyChallengeInterruptionReason::HandOverflow: m_Reason = "HandOverflow"; break;
     case DailyWeeklyChallengeInterruptionReason::TimeElapsed:

@@ -381,9 +381,14 @@ class DailyWeeklyChallengeInterruption : public Kestrel::Platform::PopupManager:
     OPTIONAL_FIELD(std::string, timerOpenTrigger, m_TimerOpenTrigger, "TimerOpen")
     OPTIONAL_FIELD(std::string, nextViewTrigger, m_NextViewTrigger, "NextView")
     OPTIONAL_FIELD(std::string, nextNoBoostersViewTrigger, m_NextNoBoostersViewTrigger, "NextNoBoostersView")
+    /// What it asks about: "time", "hand" or "quit", from as it is set up, before it shows, so that the first rasters
+    /// made ahead are of the look it shows.
+    Q_PROPERTY(QString variant READ Variant NOTIFY variantChanged)
 
 public:
     enum class CloseReason { OnlyClosePopup, Continue, RestartLevel, BackToMainPopup };
+
+    QString Variant() const { return m_Variant; }
 
     void Construct(Kestrel::Platform::PopupManager::IPopupManager& popups, IDailyWeeklyChallengeSystem& system,
         IDailyWeeklyChallengeService& challenge, IDailyWeeklyChallengeInterruptionService& service,
@@ -406,12 +411,17 @@ public:
     Q_INVOKABLE void CloseClick();
     Q_INVOKABLE void Next();
 
+signals:
+    void variantChanged();
+
 protected:
     void OnStart() override;
     void OnDestroy() override;
 
 private:
     void Close(CloseReason reason);
+
+    QString m_Variant;
 
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
     IDailyWeeklyChallengeSystem* m_System = nullptr;

@@ -7,7 +7,10 @@ PopupFrame {
 
     // 0: the revive or the leave question; 1: the stars' rewards.
     property int page: 0
-    property string variant: ""
+    // "time", "hand" or "quit", as the view is set up: before the popup shows, so that its first rasters are its look's.
+    readonly property string variant: view.variant
+    // The copy of the hand comes as the popup opens, when its tiles are made.
+    property bool handShown: false
 
     objectName: "DwcInterruptionPopup"
     title: page === 1 ? Texts.dwcEndTitle : variant === "time" ? Texts.dwcTimeOutTitle : variant === "hand" ? Texts.dwcOverflowTitle : Texts.dwcLeaveTitle
@@ -43,9 +46,9 @@ PopupFrame {
 
     Animator {
         id: pages
-        Clip { name: "TimerOpen"; when: "TimerOpen"; duration: 1; onEntered: root.variant = "time" }
-        Clip { name: "FailOpen"; when: "FailOpen"; duration: 1; onEntered: root.variant = "hand" }
-        Clip { name: "QuitOpen"; when: "QuitOpen"; duration: 1; onEntered: root.variant = "quit" }
+        Clip { name: "TimerOpen"; when: "TimerOpen"; duration: 1 }
+        Clip { name: "FailOpen"; when: "FailOpen"; duration: 1; onEntered: root.handShown = true }
+        Clip { name: "QuitOpen"; when: "QuitOpen"; duration: 1 }
         Clip {
             name: "NextView"; when: "NextView"; duration: 350
             onEntered: root.page = 1
@@ -68,7 +71,7 @@ PopupFrame {
     }
     Inset {
         width: parent.width; height: 420
-        visible: root.page === 0 && root.variant === "hand"
+        visible: root.page === 0 && root.handShown
         InterruptionHand { id: handCopy }
     }
     Pill {
