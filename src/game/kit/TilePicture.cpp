@@ -158,8 +158,10 @@ RasterItem::Plan TilePicture::PlanRaster(qreal scale)
             return {area, *known};
     }
 
-    auto body = Engine::PictureProvider::Ask(bodySource, pixels, bodyTint, keep);
-    auto face = Engine::PictureProvider::Ask(faceSource, facePixels.size(), faceTint, keep);
+    // The parts serve only to make the whole, which is kept instead: for long enough to make the tiles of a kind alike.
+    const Keep partsKeep = keep == Keep::No ? Keep::No : Keep::Briefly;
+    auto body = Engine::PictureProvider::Ask(bodySource, pixels, bodyTint, partsKeep);
+    auto face = Engine::PictureProvider::Ask(faceSource, facePixels.size(), faceTint, partsKeep);
     struct Parts {
         QImage Body;
         QImage Face;
