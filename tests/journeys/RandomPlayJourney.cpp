@@ -186,7 +186,7 @@ TEST_P(RandomPlayJourney, TapsBoostersAndSpecialTilesKeepTheBoardWhole)
     EXPECT_GT(m_Comparisons, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayJourney, testing::Values(2, 3, 7));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayJourney, testing::Values(2, 3, 7, 11, 13));
 
 } // namespace
 } // namespace Testing
