@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -311,6 +312,9 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     });
     runtime.OnLateUpdate.Subscribe(this, [&host] { host.AdvanceAnimations(Time::Delta()); });
     runtime.OnFrameEnd.Subscribe(this, &Stage::EndFrame);
+
+    // The font library lists the fonts while the first scene compiles, which the first label would otherwise do after.
+    QFontDatabase::families();
 }
 
 Stage::~Stage()
