@@ -49,6 +49,14 @@ public:
     bool HasHadTrouble() const { return m_HasHadTrouble; }
     /// The store may deliver a purchase that no record names: one deferred before the player deleted the account.
     bool MayDeliverUnnamedPurchases() const { return m_MayDeliverUnnamedPurchases; }
+    /// The store may hold a purchase that it deferred, which a deletion of the account would leave unnamed.
+    bool MayHaveDeferred() const { return m_HasDeferred; }
+    /// What an earlier game of the same player left to come, for a player who goes on after a kill.
+    void ExpectFromEarlier(bool hasDeferred, bool mayDeliverUnnamed)
+    {
+        m_HasDeferred = m_HasDeferred || hasDeferred;
+        m_MayDeliverUnnamedPurchases = m_MayDeliverUnnamedPurchases || mayDeliverUnnamed;
+    }
     /// Whether the player deleted the account since the last call, and so starts anew.
     bool TakeDeletion() { return std::exchange(m_HasDeleted, false); }
     /// Whether the player's state is flagged in the cloud now and then, for a reload or a move into another state,

@@ -40,8 +40,8 @@ constexpr int AimedFrames = 30;
 
 int AimedWrites(KillAim aim)
 {
-    // A collection's rewards, and the mark that they were paid, take one or two.
-    return aim == KillAim::Save ? 6 : aim == KillAim::Load ? 5 : aim == KillAim::Reward ? 2 : 12;
+    // A collection's rewards take one write; after the next, the player may have spent them.
+    return aim == KillAim::Save ? 6 : aim == KillAim::Load ? 5 : aim == KillAim::Reward ? 1 : 12;
 }
 
 /// What may befall an aimed operation: the database or the player-state server stalls or fails, or a load's last step,
@@ -155,7 +155,19 @@ class MemoryRecord {
 public:
     /// `level` is the one the player plays next, and `onBoard` whether a board is up: a bigger board holds more, so
     /// growth shows only between samples of one kind and one band of levels.
-    void Sample(int actions, int level, bool onBoard) { m_Samples.push_back({actions, level, onBoard, Memory::Now()}); }
+    /// `line` is the script's, for a replay that logs from there on.
+    void Sample(int actions, int line, int level, bool onBoard)
+    {
+        m_Samples.push_back({actions, level, onBoard, Memory::Now()});
+        // The samples miss what lasts less than the actions between them; the system keeps the highest of all.
+        if (const double highest = HighestResidentMb(); highest > m_Highest) {
+            m_Highest = highest;
+            m_HighestAfter = m_Samples.size() > 1 ? m_Samples[m_Samples.size() - 2].Actions : 0;
+            m_HighestAfterLine = m_LastLine;
+            m_HighestBy = actions;
+        }
+        m_LastLine = line;
+    }
 
     /// Some samples spread over the run, then the range after the first fifth, which is warm-up.
     std::string Describe() const
@@ -190,6 +202,9 @@ public:
             return from == to ? 0 : sum / static_cast<double>(to - from);
         };
         return Format("memory, resident/heap MB by actions: {0}\n", Strings::Join(", ", shown))
+            + Format("the highest resident MB of the whole run {0:0.0}, first reached between actions {1} and {2}, "
+                     "from line {3} of the script\n",
+                m_Highest, m_HighestAfter, m_HighestBy, m_HighestAfterLine)
             + Format("after warm-up, the highest resident and heap MB of its first half {0:0.0} and {1:0.0}, of its "
                      "second half {2:0.0} and {3:0.0}; ",
                 most(warm, half, &Memory::ResidentMb), most(warm, half, &Memory::HeapMb),
@@ -240,7 +255,23 @@ private:
             shown.empty() ? std::string("no band in both halves") : Strings::Join("; ", shown));
     }
 
+    /// The process's highest resident memory so far, as the system counts it.
+    static double HighestResidentMb()
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:"))
+                return Strings::TryParseDouble(Strings::Trim(line.substr(6, line.size() - 6 - 3))).value_or(0) / 1024;
+        }
+        return 0;
+    }
+
     Samples m_Samples;
+    double m_Highest = 0;
+    int m_HighestAfter = 0;
+    int m_HighestAfterLine = 0;
+    int m_HighestBy = 0;
+    int m_LastLine = 0;
 };
 
 class CountingDriver : public GameDriver {
@@ -326,7 +357,8 @@ private:
 
     void SampleMemory()
     {
-        m_Memory.Sample(m_ActionCount, m_Player.LastLevel(), m_Game.IsRunning() && m_Game.Sees("gameView"));
+        m_Memory.Sample(
+            m_ActionCount, m_Script.LineCount(), m_Player.LastLevel(), m_Game.IsRunning() && m_Game.Sees("gameView"));
     }
 
     /// Loads, ads, restarts and backgrounds are no reason for the frame loop to stand. Tells each new report with the
@@ -679,6 +711,22 @@ void CheckTopic(GameDriver& game, int kills)
 /// What a round of kills writes down of the player beside the game's folder.
 constexpr std::string_view WitnessFile = "witness";
 constexpr std::string_view LeagueWitnessFile = "league-witness";
+/// Marks beside the game's folder that a round's store deferred a purchase, and that one of a deleted account may
+/// still come: the store delivers it rounds later.
+constexpr std::string_view DeferredMarkFile = "deferred-purchases";
+constexpr std::string_view UnnamedMarkFile = "unnamed-purchases";
+
+/// Tells the player what earlier rounds left to come, and marks what this one adds.
+void CarryPurchasesToCome(Player& player, const std::filesystem::path& folder)
+{
+    player.ExpectFromEarlier(
+        std::filesystem::exists(folder / DeferredMarkFile), std::filesystem::exists(folder / UnnamedMarkFile));
+    if (player.MayHaveDeferred() && !std::filesystem::exists(folder / DeferredMarkFile))
+        Files::Write(folder / DeferredMarkFile, "");
+    if (player.MayDeliverUnnamedPurchases() && !std::filesystem::exists(folder / UnnamedMarkFile))
+        Files::Write(folder / UnnamedMarkFile, "");
+}
+
 /// Kept in the game's own store, which only a deletion of the account empties, and a cloud load leaves alone.
 constexpr auto StoreMarkerKey = "SoakWitnessedStore";
 
@@ -946,6 +994,7 @@ bool PlayUntilKilled(
     try {
         if (round > 0)
             player.ExpectTrouble();
+        CarryPurchasesToCome(player, folder);
         alarm(HangSeconds);
         game.Start();
         if (round == 0)
@@ -1087,6 +1136,7 @@ bool PlayUntilKilled(
             clock.Save();
             player.CheckLives();
             errors.Check();
+            CarryPurchasesToCome(player, folder);
             // A player who quit starts the game again, which asks its questions first.
             if (!game.IsRunning() || !HasWhatWitnessesRead(game))
                 continue;
