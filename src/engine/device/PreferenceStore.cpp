@@ -110,24 +110,42 @@ public:
 
     void Write(const Values& values, const std::set<std::string>& keys)
     {
-        SQLite::Transaction transaction(m_Database);
-        for (const auto& key : keys) {
-            const auto found = values.find(key);
-            auto& statement = found == values.end() ? m_Delete : m_Upsert;
-            statement.tryReset();
-            statement.bind(1, key);
-            if (found != values.end())
-                std::visit([&](const auto& value) { statement.bind(2, value); }, found->second);
-            statement.exec();
+        Run(m_Begin);
+        try {
+            for (const auto& key : keys) {
+                const auto found = values.find(key);
+                auto& statement = found == values.end() ? m_Delete : m_Upsert;
+                statement.tryReset();
+                statement.bind(1, key);
+                if (found != values.end())
+                    std::visit([&](const auto& value) { statement.bind(2, value); }, found->second);
+                statement.exec();
+            }
+            Run(m_Commit);
+        } catch (...) {
+            // What failed leaves the store as the last write that reached it.
+            m_Rollback.tryReset();
+            m_Rollback.tryExecuteStep();
+            throw;
         }
-        transaction.commit();
     }
 
 private:
+    /// The transaction's own statements are kept prepared as the writes' are: a save is a few of them, and
+    /// compiling BEGIN and COMMIT again cost about as much as the write itself.
+    static void Run(SQLite::Statement& statement)
+    {
+        statement.tryReset();
+        statement.exec();
+    }
+
     SQLite::Database m_Database;
     SQLite::Statement m_Upsert{
         m_Database, "INSERT INTO preferences VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value"};
     SQLite::Statement m_Delete{m_Database, "DELETE FROM preferences WHERE key = ?"};
+    SQLite::Statement m_Begin{m_Database, "BEGIN"};
+    SQLite::Statement m_Commit{m_Database, "COMMIT"};
+    SQLite::Statement m_Rollback{m_Database, "ROLLBACK"};
 };
 
 PreferenceStore::PreferenceStore() = default;

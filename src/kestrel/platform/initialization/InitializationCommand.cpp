@@ -4,12 +4,19 @@ namespace Kestrel::Platform::Initialization {
 
 std::string CommandInfo::ToString() const
 {
-    return Format("{0} {1} in {2:F3} sec", Name, CommandState, ExecutionTime);
+    // Written in pieces: the start's report holds some two hundred of these lines.
+    std::string text = Name;
+    text += ' ';
+    text += EnumName(CommandState);
+    text += " in ";
+    text += ToText(ExecutionTime, "F3");
+    text += " sec";
+    return text;
 }
 
 std::string InitializationCommand::Name() const
 {
-    return TypeName(typeid(*this));
+    return m_Name.empty() ? TypeName(typeid(*this)) : std::string(m_Name);
 }
 
 CommandInfo InitializationCommand::CommandInfo() const

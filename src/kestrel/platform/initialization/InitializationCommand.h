@@ -33,6 +33,9 @@ public:
 
     /// The class name without namespace, so that each subclass reports its own.
     std::string Name() const;
+    /// The executor names each command it creates by the type it was given, a name known as it was built, where
+    /// `Name` would otherwise spell out the object's run-time type at each report.
+    void Name(std::string_view typeName) { m_Name = typeName; }
     Initialization::CommandInfo CommandInfo() const final;
     /// The line of the executor's report: "LoggerInitCommand Completed in 0.004 sec".
     std::string ToString() const { return CommandInfo().ToString(); }
@@ -89,6 +92,7 @@ private:
     BindingOptions LoggerBinding(std::string_view channelName);
 
     Container* m_Container = nullptr;
+    std::string_view m_Name;
     CommandState m_CommandState = CommandState::Created;
     std::optional<Stopwatch> m_Stopwatch;
 };

@@ -27,6 +27,7 @@ std::vector<Task<>> InitializationCommandExecutor::StartGroup(const CommandTypes
         auto& command = type.Create(m_Container);
         // Also for a command whose own `Construct` hides this one.
         command.Construct(m_Container);
+        command.Name(type.Name);
         commands.push_back(&command);
     }
     m_AllCommands.insert(m_AllCommands.end(), commands.begin(), commands.end());
