@@ -470,6 +470,13 @@ void RasterItem::Invalidate()
     Remake();
 }
 
+const QImage* RasterItem::RasterOfThisContent(qreal scale) const
+{
+    const bool isSame =
+        !m_Raster.Image.isNull() && m_RasterContent == m_Content && m_Raster.Scale == scale && m_RasterSize == size();
+    return isSame ? &m_Raster.Image : nullptr;
+}
+
 void RasterItem::Remake()
 {
     m_IsStale = true;

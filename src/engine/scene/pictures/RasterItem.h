@@ -87,6 +87,8 @@ protected:
     void Invalidate();
     // Only how the raster shows has changed (see `Slices`): it is drawn again as it is.
     void Reshape() { update(); }
+    // The raster that the item has, where it was made of the content that it has now, at its size and `scale`.
+    const QImage* RasterOfThisContent(qreal scale) const;
 
     // Its size on the screen or its content is changing, and a raster made now is not the one it will most likely end
     // with, so it serves for a few frames only.

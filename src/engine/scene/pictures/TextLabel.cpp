@@ -362,6 +362,11 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
         && (m_Text == *m_FirstRasterisedText
             || static_cast<qsizetype>(pixels.width()) * pixels.height() >= WorthPixels);
     const bool isPassing = IsPassing() && m_Layout->formats().isEmpty();
+    // Made again as it holds still on a text that it passed with: a painting now would be the raster that it has.
+    if (!isWorthKeeping && !IsPassing()) {
+        if (const QImage* same = RasterOfThisContent(scale))
+            return {area, *same};
+    }
     const QString identity = isWorthKeeping || isPassing
         ? IdentityOf(*m_Layout, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})

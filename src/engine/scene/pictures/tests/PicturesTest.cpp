@@ -557,8 +557,8 @@ TEST_F(PicturesTest, DrawingsMadeAcrossFramesHaveTheirDocumentsBeforeTheyAreLaid
     }
 }
 
-// A label whose text passes frame after frame, as a counter's, paints each text once: going through them again shows
-// the same pixels without painting any.
+// A label whose text passes frame after frame, as a counter's, paints each text once: going through them again, or
+// holding still on one, shows the same pixels without painting any.
 TEST_F(PicturesTest, ALabelThatCountsPaintsEachOfItsTextsOnce)
 {
     const Ref<TextLabel> label = ShowLabel("width: 400; height: 100; text: '8%'");
@@ -581,6 +581,9 @@ TEST_F(PicturesTest, ALabelThatCountsPaintsEachOfItsTextsOnce)
     const std::vector<QImage> first = countUp();
     const long long painted = TextLabel::Painted();
     EXPECT_EQ(countUp(), first);
+    // Nor when the count holds still, and its last raster is made again as it stays.
+    Frames(3);
+    EXPECT_EQ(stage.DrawChanges(), first.back());
     EXPECT_EQ(TextLabel::Painted(), painted);
 }
 
