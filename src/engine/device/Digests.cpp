@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <sys/random.h>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 // The digests and Base64 are the game's own: a cryptography library for these alone took 1.6 MB of every run's
 // resident memory, its tables and relocations, and a share of the start to load.
 namespace Engine {
@@ -119,58 +124,138 @@ std::string Md5Hex(std::string_view bytes)
     return ToHex(digest);
 }
 
-// FIPS 180-4.
-std::string Sha256Hex(std::string_view bytes)
-{
-    static constexpr std::array<std::uint32_t, 64> Rounds = {0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b,
-        0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe,
-        0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc,
-        0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1,
-        0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08,
-        0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814,
-        0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+namespace {
 
-    std::array<std::uint32_t, 8> state = {
+constexpr std::array<std::uint32_t, 64> Sha256Rounds = {0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b,
+    0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe,
+    0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc,
+    0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1,
+    0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08,
+    0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814,
+    0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+using Sha256State = std::array<std::uint32_t, 8>;
+
+void Sha256Block(Sha256State& state, const unsigned char* block)
+{
+    std::array<std::uint32_t, 64> schedule{};
+    for (std::size_t index = 0; index < 16; ++index)
+        schedule[index] = BigEndianWord(block + 4 * index);
+    for (std::size_t index = 16; index < 64; ++index) {
+        const std::uint32_t early = schedule[index - 15];
+        const std::uint32_t late = schedule[index - 2];
+        schedule[index] = schedule[index - 16] + (std::rotr(early, 7) ^ std::rotr(early, 18) ^ (early >> 3))
+            + schedule[index - 7] + (std::rotr(late, 17) ^ std::rotr(late, 19) ^ (late >> 10));
+    }
+    auto [a, b, c, d, e, f, g, h] = state;
+    // Each round names the eight words anew in place of moving them along.
+    const auto round = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t& w, std::uint32_t p,
+                           std::uint32_t q, std::uint32_t r, std::uint32_t& v, std::size_t index) {
+        const std::uint32_t first = v + (std::rotr(p, 6) ^ std::rotr(p, 11) ^ std::rotr(p, 25)) + ((p & q) ^ (~p & r))
+            + Sha256Rounds[index] + schedule[index];
+        w += first;
+        v = first + (std::rotr(x, 2) ^ std::rotr(x, 13) ^ std::rotr(x, 22)) + ((x & y) ^ (x & z) ^ (y & z));
+    };
+    for (std::size_t index = 0; index < 64; index += 8) {
+        round(a, b, c, d, e, f, g, h, index);
+        round(h, a, b, c, d, e, f, g, index + 1);
+        round(g, h, a, b, c, d, e, f, index + 2);
+        round(f, g, h, a, b, c, d, e, index + 3);
+        round(e, f, g, h, a, b, c, d, index + 4);
+        round(d, e, f, g, h, a, b, c, index + 5);
+        round(c, d, e, f, g, h, a, b, index + 6);
+        round(b, c, d, e, f, g, h, a, index + 7);
+    }
+    const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
+    for (std::size_t index = 0; index < state.size(); ++index)
+        state[index] += worked[index];
+}
+
+#if defined(__x86_64__)
+/// The same block through the processor's SHA instructions, some ten times faster. The state is held as the
+/// instructions take it, the words A, B, E, F in one register and C, D, G, H in the other.
+[[gnu::target("sha,sse4.1,ssse3")]] void Sha256BlockByProcessor(Sha256State& state, const unsigned char* block)
+{
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+    const __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0])), 0xb1);
+    const __m128i hgfe = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4])), 0x1b);
+    __m128i abef = _mm_alignr_epi8(dcba, hgfe, 8);
+    __m128i cdgh = _mm_blend_epi16(hgfe, dcba, 0xf0);
+    const __m128i startAbef = abef;
+    const __m128i startCdgh = cdgh;
+
+    // The schedule four words at a time, the last four groups of it kept.
+    std::array<__m128i, 4> words{};
+    for (std::size_t group = 0; group < 16; ++group) {
+        __m128i& word = words[group % 4];
+        if (group < 4) {
+            word = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * group)), byteOrder);
+        } else {
+            const __m128i& previous = words[(group + 3) % 4];
+            word = _mm_sha256msg1_epu32(word, words[(group + 1) % 4]);
+            word = _mm_add_epi32(word, _mm_alignr_epi8(previous, words[(group + 2) % 4], 4));
+            word = _mm_sha256msg2_epu32(word, previous);
+        }
+        __m128i mixed =
+            _mm_add_epi32(word, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&Sha256Rounds[4 * group])));
+        cdgh = _mm_sha256rnds2_epu32(cdgh, abef, mixed);
+        mixed = _mm_shuffle_epi32(mixed, 0x0e);
+        abef = _mm_sha256rnds2_epu32(abef, cdgh, mixed);
+    }
+    abef = _mm_add_epi32(abef, startAbef);
+    cdgh = _mm_add_epi32(cdgh, startCdgh);
+
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1b);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xb1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xf0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool HasShaInstructions()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSSE3) || !(c & bit_SSE4_1))
+        return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
+}
+#else
+bool HasShaInstructions()
+{
+    return false;
+}
+#endif
+
+std::string Sha256Digest(std::string_view bytes, bool byProcessor)
+{
+    Sha256State state = {
         0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     InBlocks(bytes, true, [&](const unsigned char* block) {
-        std::array<std::uint32_t, 64> schedule{};
-        for (std::size_t index = 0; index < 16; ++index)
-            schedule[index] = BigEndianWord(block + 4 * index);
-        for (std::size_t index = 16; index < 64; ++index) {
-            const std::uint32_t early = schedule[index - 15];
-            const std::uint32_t late = schedule[index - 2];
-            schedule[index] = schedule[index - 16] + (std::rotr(early, 7) ^ std::rotr(early, 18) ^ (early >> 3))
-                + schedule[index - 7] + (std::rotr(late, 17) ^ std::rotr(late, 19) ^ (late >> 10));
-        }
-        auto [a, b, c, d, e, f, g, h] = state;
-        // Each round names the eight words anew in place of moving them along.
-        const auto round = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t& w, std::uint32_t p,
-                               std::uint32_t q, std::uint32_t r, std::uint32_t& v, std::size_t index) {
-            const std::uint32_t first = v + (std::rotr(p, 6) ^ std::rotr(p, 11) ^ std::rotr(p, 25))
-                + ((p & q) ^ (~p & r)) + Rounds[index] + schedule[index];
-            w += first;
-            v = first + (std::rotr(x, 2) ^ std::rotr(x, 13) ^ std::rotr(x, 22)) + ((x & y) ^ (x & z) ^ (y & z));
-        };
-        for (std::size_t index = 0; index < 64; index += 8) {
-            round(a, b, c, d, e, f, g, h, index);
-            round(h, a, b, c, d, e, f, g, index + 1);
-            round(g, h, a, b, c, d, e, f, index + 2);
-            round(f, g, h, a, b, c, d, e, index + 3);
-            round(e, f, g, h, a, b, c, d, index + 4);
-            round(d, e, f, g, h, a, b, c, index + 5);
-            round(c, d, e, f, g, h, a, b, index + 6);
-            round(b, c, d, e, f, g, h, a, index + 7);
-        }
-        const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
-        for (std::size_t index = 0; index < state.size(); ++index)
-            state[index] += worked[index];
+#if defined(__x86_64__)
+        if (byProcessor)
+            return Sha256BlockByProcessor(state, block);
+#endif
+        Sha256Block(state, block);
     });
 
     std::array<unsigned char, 32> digest{};
     for (std::size_t index = 0; index < digest.size(); ++index)
         digest[index] = static_cast<unsigned char>(state[index / 4] >> (8 * (3 - index % 4)));
     return ToHex(digest);
+}
+
+} // namespace
+
+// FIPS 180-4.
+std::string Sha256Hex(std::string_view bytes)
+{
+    static const bool byProcessor = HasShaInstructions();
+    return Sha256Digest(bytes, byProcessor);
+}
+
+std::string Sha256HexInPortableCode(std::string_view bytes)
+{
+    return Sha256Digest(bytes, false);
 }
 
 std::string ToBase64(std::string_view bytes)

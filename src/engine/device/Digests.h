@@ -9,7 +9,10 @@ namespace Engine {
 
 /// Digests in lowercase hexadecimal.
 std::string Md5Hex(std::string_view bytes);
+/// Through the processor's SHA instructions where it has them.
 std::string Sha256Hex(std::string_view bytes);
+/// The same digest without them.
+std::string Sha256HexInPortableCode(std::string_view bytes);
 
 /// The standard alphabet with padding and no line breaks.
 std::string ToBase64(std::string_view bytes);

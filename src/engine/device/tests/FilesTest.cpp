@@ -106,5 +106,17 @@ TEST(DigestsTest, DigestsAndBase64MatchThePublishedVectors)
         NewGuid(), ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
+TEST(DigestsTest, TheProcessorsSha256IsThePortableOneAtEveryLength)
+{
+    // Every length of one to four blocks with their padding, and a long message, of bytes of every value.
+    std::string bytes;
+    for (std::size_t length = 0; length <= 1000; length += length < 260 ? 1 : 37) {
+        while (bytes.size() < length)
+            bytes += static_cast<char>((bytes.size() * 167 + 13) % 256);
+        EXPECT_EQ(Sha256Hex(bytes), Sha256HexInPortableCode(bytes)) << length;
+    }
+    EXPECT_EQ(Sha256HexInPortableCode("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
 } // namespace
 } // namespace Testing
