@@ -54,6 +54,16 @@ std::string Loggable(const std::string& text)
     return json->Dump();
 }
 
+/// The same for text written from `content` or read into it, which spares parsing it again.
+std::string Loggable(const Json& content, const std::string& text)
+{
+    if (!MentionsSecret(text))
+        return text;
+    Json masked = content;
+    MaskSecrets(masked, false);
+    return masked.Dump();
+}
+
 /// The parser quotes the text at which it stopped.
 std::string Loggable(const std::exception& error, std::string_view text)
 {
@@ -96,12 +106,20 @@ bool SaveModelCore::LoadModelFromLocation(const std::string& location)
         return false;
 
     const std::string text = Preferences::GetString(location);
-    Log().Information("Load model {0}: {1}", ModelName(), Loggable(text));
+    std::optional<Json> content;
+    std::exception_ptr damage;
     try {
-        const Json content = Json::Parse(text);
-        if (content.IsNull())
+        content = Json::Parse(text);
+    } catch (...) {
+        damage = std::current_exception();
+    }
+    Log().Information("Load model {0}: {1}", ModelName(), content ? Loggable(*content, text) : Loggable(text));
+    try {
+        if (damage)
+            std::rethrow_exception(damage);
+        if (content->IsNull())
             return false;
-        Fill(content);
+        Fill(*content);
     } catch (const std::exception& error) {
         const std::string copy = Preferences::SetAside(location);
         Log().Error("Failed to deserialize a {0}. Error: '{1}'. It starts afresh; the damaged text is kept as {2}",
@@ -156,7 +174,7 @@ void SaveModelCore::Save()
     const std::string key = StorageKey();
     const std::string text = content.Dump();
     Preferences::SetString(key, text);
-    Log().Information("{0} saved.\nData: {1}", ModelName(), Loggable(text));
+    Log().Information("{0} saved.\nData: {1}", ModelName(), Loggable(content, text));
     Preferences::Save();
 
     m_PreviousJson = std::move(content);
@@ -172,7 +190,7 @@ void SaveModelCore::RaiseChanged(const Json& content) const
         return;
 
     const std::string text = diff.Dump();
-    Log().Information("{0} diff: {1}", ModelName(), Loggable(text));
+    Log().Information("{0} diff: {1}", ModelName(), Loggable(diff, text));
     OnChanged.SafeInvoke(text);
 }
 
