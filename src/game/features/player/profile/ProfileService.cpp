@@ -5,11 +5,10 @@
 
 namespace Features::Profile {
 
-ProfileService::ProfileService(ProfileStorage& storage, Kestrel::Platform::WordFilter::IWordFilterService& wordFilter)
-    : m_Storage(storage)
+// The word lists are read by the first name check, or as the name entry or the edit panel opens: a start that shows no
+// name entry does not read them.
+ProfileService::ProfileService(ProfileStorage& storage) : m_Storage(storage)
 {
-    // The name checks find the lists ready.
-    wordFilter.LoadFilters(Kestrel::Platform::WordFilter::AllFilterKinds);
 }
 
 void ProfileService::RegisterDefault(int avatarId, int themeId)

@@ -12,7 +12,7 @@ namespace Features::Profile {
 
 class ProfileService final : public IProfileService {
 public:
-    ProfileService(ProfileStorage& storage, Kestrel::Platform::WordFilter::IWordFilterService& wordFilter);
+    explicit ProfileService(ProfileStorage& storage);
 
     bool IsRegistered() const override { return m_Storage.IsRegistered(); }
     bool IsEditMode() const override { return m_IsEditMode; }

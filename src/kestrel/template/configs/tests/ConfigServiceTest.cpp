@@ -26,6 +26,12 @@ struct Pet {
     RECORD(Name, Legs)
 };
 
+struct Tag {
+    std::string Name;
+
+    RECORD(Name)
+};
+
 void SetBuiltInValues(std::string_view configs)
 {
     Resources::Override(std::string(ResourceDataProviderConfigAssetHolder::ConfigPath) + ".json",
@@ -82,8 +88,10 @@ TEST_F(ConfigServiceTest, RecordsAreNothingWhenEmptyAndFailWhenMalformed)
 
     EXPECT_FALSE(config.GetDataAndConvert<Pet>("Empty"));
     EXPECT_FALSE(config.GetDataAndConvert<Pet>("Null"));
-    for (const char* key : {"Cut", "Trailing", "Unfit"})
-        EXPECT_THROW(config.GetDataAndConvert<Pet>(key), JsonException) << key;
+    for (const char* key : {"Cut", "Trailing", "Unfit"}) {
+        for (int read = 0; read < 2; ++read)
+            EXPECT_THROW(config.GetDataAndConvert<Pet>(key), JsonException) << key << " read " << read;
+    }
     EXPECT_EQ(Serialize(config.GetDataAndConvert<Pet>("Loose")), R"({"Name":"nameless","Legs":2})");
 }
 
@@ -118,8 +126,11 @@ TEST_F(ConfigServiceTest, AFetchWaitsOutItsIntervalAndCountsOnlyOnceApplied)
 TEST_F(ConfigServiceTest, ARecordReadAgainFollowsItsTextAndAMalformedOneFailsEveryTime)
 {
     auto& config = StartService();
-    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, "Rex");
-    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, "Rex");
+    auto first = config.GetDataAndConvert<Pet>("Pet");
+    first->Name = "changed by its reader";
+    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, "Rex") << "each read has a record of its own";
+    EXPECT_EQ(config.GetDataAndConvert<Tag>("Pet")->Name, "Rex") << "and each type";
+    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Legs, 4);
 
     const std::pair<Json, const char*> changes[] = {{Json::Parse(R"({"Name": "Tom", "Legs": 3})"), "Tom"},
         {"{\"Name\": ", nullptr}, {"", nullptr}, {Json::Parse(R"({"Name": "Ann"})"), "Ann"}};

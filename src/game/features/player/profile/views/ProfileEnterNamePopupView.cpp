@@ -16,6 +16,8 @@ void ProfileEnterNamePopupView::Construct(IProfileService& profile, IProfileSyst
     m_Popups = &popups;
     m_Tutorials = &tutorials;
     m_WordFilter = &wordFilter;
+    // Read as the popup opens, so that Continue finds the lists ready.
+    wordFilter.LoadFilters(Kestrel::Platform::WordFilter::AllFilterKinds);
 }
 
 void ProfileEnterNamePopupView::OnEnable()
