@@ -136,6 +136,34 @@ TEST_F(BoardJourney, EqualTilesGatherAndTheThirdClearsThemAfterLanding)
     EXPECT_EQ(SettledHand(), "B");
 }
 
+TEST_F(BoardJourney, AFlyingTileShrinksOnItsWayAndLandsAtItsSlotsSize)
+{
+    // A wide tile has another shape in the hand than on the board.
+    const DominoPtr wide = Tile(1, 3, 3, 0, "Simple");
+    wide->Size = {4, 2};
+    Play({MapOf({Tile(0, 9, 3), wide, Tile(0, 3, 7), Tile(0, 7, 7)})});
+    for (const auto& [x, y] : {std::pair{9, 3}, {3, 3}, {7, 7}}) {
+        const DominoPtr tile = TileAt(*this, x, y);
+        const SceneObject object = ButtonOf(tile)->Object();
+        const QSizeF before = object.WorldRect().size();
+        TapTile(*this, tile);
+        Frames(4);
+        const QSizeF flying = object.WorldRect().size();
+        UntilHandSettled(*this);
+        const QSizeF landed = object.WorldRect().size();
+        const QSizeF inHand = HandView()->SizeInHand(*tile);
+        const QSizeF slot =
+            QRectF(object.Parent().ToWorld({}), object.Parent().ToWorld({inHand.width(), inHand.height()})).size();
+        EXPECT_LT(flying.width(), before.width()) << x;
+        EXPECT_GE(flying.width(), landed.width()) << x;
+        if (tile->Size.x == 2)
+            EXPECT_GT(flying.width(), landed.width() + 1) << "still on its way";
+        EXPECT_NEAR(landed.width(), slot.width(), 0.01) << x;
+        EXPECT_NEAR(landed.height(), slot.height(), 0.01) << x;
+    }
+    CheckViewsEqualRules(*this);
+}
+
 TEST_F(BoardJourney, TilesPickedWhileAMatchWaitsDoNotSplitAGroup)
 {
     Play({FlatMap("AABABCD")});

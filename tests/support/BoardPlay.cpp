@@ -13,6 +13,8 @@
 
 #include <QQuickItem>
 
+#include <cmath>
+
 namespace Testing {
 namespace {
 
@@ -359,8 +361,16 @@ void CheckViewsEqualRules(GameDriver& game)
     }
 
     DominoList shownInHand;
-    for (const DominoButtonRef& button : HandView()->DominoesInHand())
+    for (const DominoButtonRef& button : HandView()->DominoesInHand()) {
         shownInHand.push_back(button->Model());
+        const SceneObject object = button->Object();
+        const QSizeF size = object.Size();
+        const QSizeF slot = HandView()->SizeInHand(*button->Model());
+        if (object->scale() != 1 || std::abs(size.width() - slot.width()) > 0.01
+            || std::abs(size.height() - slot.height()) > 0.01)
+            throw DriveException(Format("The hand shows {0} at {1} x {2}, scaled by {3}, in a slot of {4} x {5}",
+                Describe(*button->Model()), size.width(), size.height(), object->scale(), slot.width(), slot.height()));
+    }
     if (shownInHand != HandTiles(game))
         throw DriveException("The hand shows" + Describe(shownInHand) + " for" + Describe(HandTiles(game)));
 

@@ -6,6 +6,11 @@
 #include "game/features/board/mahjonggameswaptile/SwapTilesAnimationData.h"
 #include "game/features/board/mahjonggameswaptile/SwapTilesConstants.h"
 
+#include <QQuickItem>
+
+#include <cmath>
+#include <memory>
+
 namespace Features::MahjongGame {
 
 namespace SwapConstants = MahjongGameSwapTile::SwapTilesConstants;
@@ -40,7 +45,7 @@ Task<> DominoFlyAnimation::Play(ParamMap parameters)
         MoveTo(*point);
     }
     if (const auto size = parameters.Find<QSizeF>(MahjongConstants::DominoFlyAnimationSizeParam))
-        m_ScaleAnim = Tweens::Resize(m_TargetDominoButton->Object(), *size, m_TargetDominoButton->GetFlyTime());
+        ShrinkTo(*size);
 
     co_await Wait::While([this] { return m_MoveAnim.IsActive(); });
 }
@@ -50,6 +55,37 @@ void DominoFlyAnimation::Stop()
     m_ScaleAnim.Kill();
     m_MoveAnim.Kill();
     m_InProgress = false;
+}
+
+void DominoFlyAnimation::ShrinkTo(const QSizeF& size)
+{
+    const SceneObject tile = m_TargetDominoButton->Object();
+    const QSizeF from = tile.Size();
+    const float seconds = m_TargetDominoButton->GetFlyTime();
+    // Resizing lays out the tile's insides again at every frame; scaling moves only its picture. A tile whose shape
+    // differs in the hand, as a wide one does a little, is resized so as not to jump as it lands.
+    const bool keepsShape = !from.isEmpty() && !size.isEmpty()
+        && std::abs(size.width() / from.width() - size.height() / from.height()) < 1e-3 * size.width() / from.width();
+    if (!keepsShape || seconds <= 0 || tile->scale() != 1) {
+        m_ScaleAnim = Tweens::Resize(tile, size, seconds);
+        return;
+    }
+
+    // Scaled from its top left corner, the tile covers at each step what the resized one did.
+    const QQuickItem::TransformOrigin origin = tile->transformOrigin();
+    tile->setTransformOrigin(QQuickItem::TopLeft);
+    const auto arrived = std::make_shared<bool>(false);
+    m_ScaleAnim = Tweens::Scale(tile, size.width() / from.width(), seconds)
+                      .OnComplete(this, [arrived] { *arrived = true; })
+                      .OnKill(this, [tile, from, size, origin, arrived] {
+                          // Stopped on its way, it keeps the size it has reached, as a resized one would.
+                          if (tile.IsDestroyed())
+                              return;
+                          const qreal scale = tile->scale();
+                          tile->setScale(1);
+                          tile->setTransformOrigin(origin);
+                          tile.SetSize(*arrived ? size : from * scale);
+                      });
 }
 
 void DominoFlyAnimation::UpdateFlyTarget(const QPointF& point)

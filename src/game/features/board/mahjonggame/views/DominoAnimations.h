@@ -58,6 +58,7 @@ public:
 
 private:
     void MoveTo(const QPointF& point);
+    void ShrinkTo(const QSizeF& size);
 
     Tween m_MoveAnim;
     Tween m_ScaleAnim;

@@ -61,6 +61,8 @@ public:
     void ChangeEndValues();
     /// The centre of the slot that the button's tile has, on the canvas.
     QPointF GetWorldTargetPositionOfButton(const DominoButtonRef& button);
+    /// The size that the tile has in its slot, inside the tiles' holder.
+    QSizeF SizeInHand(const MahjongDomino& tile) const;
 
     void SetupHand();
     void ForceUpdateDominoIndex(int oldIndex, int newIndex);
@@ -86,7 +88,6 @@ private:
     MahjongHand& Hand() const { return m_MahjongService->MahjongHand(); }
     int GetGraphicIndexOf(const MahjongDomino& tile);
     QPointF GetPosition(int index);
-    QSizeF SizeInHand(const MahjongDomino& tile) const;
     qreal WidthOfSlot(const DominoButtonRef& button) const;
     void Glide();
     void Land(IDominoAnimation& animation, const DominoButtonRef& button);
