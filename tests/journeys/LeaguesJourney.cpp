@@ -1,5 +1,6 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/Screen.h"
 #include "game/features/common/gametutorial/IGameTutorialActiveTutorialProvider.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/leagues/ILeaguesBotsService.h"
@@ -180,6 +181,41 @@ TEST_F(LeaguesJourney, TheButtonOpensTheScreenWhoseTableASwipeExpandsAndATapColl
     EXPECT_GT(wide, narrow);
     for (const auto& row : FindAll("leaguesRow"))
         EXPECT_EQ(row.Size().width(), wide - 60);
+}
+
+TEST_F(LeaguesJourney, TheLobbyMakesItsScreenOnceSettledAndTheTutorialsTapBeforeThenOpensItAsItIsMade)
+{
+    ShowsTutorials = true;
+    AsksForName = true; // the start closes the name entry, which makes the profile that the tutorial waits for
+    StartAtLevel(*this, 11);
+    // The lobby does not settle while something hurries the frames.
+    std::optional<Screen::Hurry> busy(std::in_place);
+    auto& tutorials = Resolve<Kestrel::Template::Features::Tutorial::ITutorialService>();
+    tutorials.RecordTutorialPassed("ProfileCreation");
+    tutorials.RecordTutorialPassed("ProfileEdit");
+    GoToLobby(*this);
+    UntilTutorialStage(*this, "Tutorial6Leagues", "Button");
+    EXPECT_FALSE(Sees("leaguesScreenRoot")) << "not made in the lobby's opening";
+    Tap("leaguesButton");
+    UntilTutorialStage(*this, "Tutorial6Leagues", "League");
+    Until("tutorialHint");
+    EXPECT_LT(Find("tutorialHint").WorldRect().top(), 700) << "its hint points into the screen made since";
+    for (const char* stage : {"Bar", "Points", "Garden", "Boxes", "Table", "Play"}) {
+        Wait(0.5);
+        TapAt({540, 1000});
+        UntilTutorialStage(*this, "Tutorial6Leagues", stage);
+    }
+    Tap("leaguesPlay");
+    UntilBoardReady(*this);
+
+    busy.reset();
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Until([&] { return Sees("leaguesScreenRoot"); }, 5, "the screen, made once the lobby has settled");
+    EXPECT_FALSE(Sees("leaguesScreen")) << "made hidden";
+    Tap("leaguesButton");
+    Until([&] { return CanTap("leaguesClose"); });
+    EXPECT_EQ(TextOf("leaguesName"), "Bronze League");
 }
 
 TEST_F(LeaguesJourney, ANewPlayerWhoWinsTenLevelsFindsTheBronzeLeagueItsGardenAndItsTutorialOnce)

@@ -54,18 +54,24 @@ void LeaguesTransformations::Unregister(ILeaguesSystemTransformationActor& actor
 }
 
 std::optional<Task<>> LeaguesTransformations::Call(
-    const Entry& entry, bool start, LeaguesSystemTransformation transformation, const Json& data) const
+    const Entry& entry, Phase phase, LeaguesSystemTransformation transformation, const Json& data) const
 {
     if (!entry.Alive())
         return std::nullopt;
     try {
-        return start ? entry.Actor->StartTransformation(transformation, data)
-                     : entry.Actor->FinishTransformation(transformation, data);
+        switch (phase) {
+        case Phase::Prepare: return entry.Actor->PrepareTransformation(transformation, data);
+        case Phase::Start: return entry.Actor->StartTransformation(transformation, data);
+        case Phase::Finish: return entry.Actor->FinishTransformation(transformation, data);
+        }
     } catch (const std::exception& error) {
         m_Logger.Error(error,
-            start ? "Exception in StartTransformation: {0}" : "Exception in FinishTransformation: {0}", error.what());
-        return std::nullopt;
+            phase == Phase::Prepare     ? "Exception in PrepareTransformation: {0}"
+                : phase == Phase::Start ? "Exception in StartTransformation: {0}"
+                                        : "Exception in FinishTransformation: {0}",
+            error.what());
     }
+    return std::nullopt;
 }
 
 namespace {
@@ -81,8 +87,25 @@ Task<> UnlessGone(Task<> task)
 
 } // namespace
 
+Task<> LeaguesTransformations::Prepare(LeaguesSystemTransformation transformation, Json data)
+{
+    const auto actors = m_Actors;
+    std::vector<Task<>> preparing;
+    for (const auto& entry : actors)
+        if (auto task = Call(entry, Phase::Prepare, transformation, data))
+            preparing.push_back(UnlessGone(std::move(*task)));
+    if (preparing.empty())
+        co_return;
+    try {
+        co_await WhenAll(std::move(preparing));
+    } catch (const std::exception& error) {
+        m_Logger.Error(error, "A preparation of transformation {0} failed", static_cast<int>(transformation));
+    }
+}
+
 Task<> LeaguesTransformations::Run(LeaguesSystemTransformation transformation, Json data)
 {
+    co_await Prepare(transformation, data);
     // Actors that a start creates are started in the same transformation.
     std::vector<Entry> started;
     std::vector<Task<>> starts;
@@ -94,7 +117,7 @@ Task<> LeaguesTransformations::Run(LeaguesSystemTransformation transformation, J
                 continue;
             started.push_back(entry);
             added = true;
-            if (auto task = Call(entry, true, transformation, data))
+            if (auto task = Call(entry, Phase::Start, transformation, data))
                 starts.push_back(UnlessGone(std::move(*task)));
         }
     }
@@ -112,7 +135,7 @@ Task<> LeaguesTransformations::Run(LeaguesSystemTransformation transformation, J
     std::ranges::stable_sort(started, {}, &Entry::Order);
     std::vector<Task<>> finishes;
     for (const auto& entry : started)
-        if (auto task = Call(entry, false, transformation, data))
+        if (auto task = Call(entry, Phase::Finish, transformation, data))
             finishes.push_back(UnlessGone(std::move(*task)));
     if (!finishes.empty())
         co_await WhenAll(std::move(finishes));

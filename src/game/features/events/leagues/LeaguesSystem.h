@@ -32,6 +32,12 @@ public:
     virtual int Order() const = 0;
     /// The object whose life is the actor's: the hub holds actors only as long as it lives.
     virtual const Owner& ActorOwner() const = 0;
+    /// Runs before any actor starts: for a part that makes what the transformation needs first, as the lobby makes
+    /// the screen as it first opens. None when there is nothing to wait for.
+    virtual std::optional<Task<>> PrepareTransformation(LeaguesSystemTransformation, const Json&)
+    {
+        return std::nullopt;
+    }
     /// None when there is nothing to wait for.
     virtual std::optional<Task<>> StartTransformation(LeaguesSystemTransformation transformation, const Json& data) = 0;
     virtual std::optional<Task<>> FinishTransformation(
@@ -71,9 +77,13 @@ private:
         }
     };
 
+    enum class Phase { Prepare, Start, Finish };
+
     /// Calls one phase on an actor that still lives; an error is logged and counts as nothing to wait for.
     std::optional<Task<>> Call(
-        const Entry& entry, bool start, LeaguesSystemTransformation transformation, const Json& data) const;
+        const Entry& entry, Phase phase, LeaguesSystemTransformation transformation, const Json& data) const;
+    /// What the actors make before the transformation; one that fails is logged, and the rest goes on.
+    Task<> Prepare(LeaguesSystemTransformation transformation, Json data);
 
     Logger m_Logger = LoggerCreator::ForChannel("ILeaguesSystem");
     std::vector<Entry> m_Actors;

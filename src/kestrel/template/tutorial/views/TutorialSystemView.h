@@ -25,6 +25,12 @@ public:
     const std::vector<Ref<ITutorialLocation>>& Locations() const override;
     const std::vector<Ref<ITutorialParticipant>>& Participants() const override;
     Container* DiContainer() const override { return m_DiContainer; }
+    /// Finds the locations and participants again at the next ask, for a part made into the screen since.
+    void FindAnew()
+    {
+        m_Locations.reset();
+        m_Participants.reset();
+    }
 
 private:
     Container* m_DiContainer = nullptr;

@@ -12,9 +12,11 @@ struct TestActor final : ILeaguesSystemTransformationActor, Owner {
     std::vector<std::string>* Calls = nullptr;
     std::string Name;
     std::function<std::optional<Task<>>()> Start = [] { return std::nullopt; };
+    std::function<std::optional<Task<>>()> Prepare = [] { return std::nullopt; };
 
     int Order() const override { return OrderValue; }
     const Owner& ActorOwner() const override { return *this; }
+    std::optional<Task<>> PrepareTransformation(LeaguesSystemTransformation, const Json&) override { return Prepare(); }
     std::optional<Task<>> StartTransformation(LeaguesSystemTransformation, const Json&) override
     {
         Calls->push_back("start " + Name);
@@ -41,6 +43,12 @@ Task<> Later(bool fail)
     co_await Wait::Seconds(0.1);
     if (fail)
         throw InvalidOperationException("the screen went away");
+}
+
+Task<> Later(std::function<void()> then)
+{
+    co_await Wait::Seconds(0.1);
+    then();
 }
 
 class LeaguesTransformationsTest : public RuleTest {
@@ -80,6 +88,21 @@ TEST_F(LeaguesTransformationsTest, AllStartThenAllFinishByOrderAndNobodyFinishes
         (std::vector<std::string>{
             "start first", "start last", "start created", "finish first", "finish created", "finish last"}))
         << "a completed operation counts, and an actor created by a start joins in";
+}
+
+TEST_F(LeaguesTransformationsTest, ActorsMadeWhileAPreparationWaitsStartAndOneThatFailsToPrepareLetsTheRunGoOn)
+{
+    auto maker = Actor("maker", 0);
+    std::unique_ptr<TestActor> made;
+    maker->Prepare = [&] { return std::optional<Task<>>(Later([&] { made = Actor("made", 1); })); };
+    auto failing = Actor("failing", 2);
+    failing->Prepare = [] { return std::optional<Task<>>(Later(true)); };
+    m_Log.ExpectError("the screen went away");
+    auto run = m_Hub->Run(OpenLeagueScreen, {});
+    StepFrames(1);
+    EXPECT_TRUE(m_Calls.empty()) << "nobody starts while a preparation waits";
+    Await(run);
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"start maker", "start made", "start failing"}));
 }
 
 TEST_F(LeaguesTransformationsTest, AFailedStartStillFinishesEveryStartedActorAndThenFails)

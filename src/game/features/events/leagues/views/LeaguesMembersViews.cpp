@@ -296,9 +296,9 @@ Ref<LeaguesMembersItem> LeaguesMembersScroll::Place(const LeaguesParticipantRead
 
 Task<> LeaguesMembersScroll::PrepareRows(int participants)
 {
-    // While the game comes up everything is made at once, and the table is not wanted yet: it waits until the lobby
-    // has settled, so that it takes none of the lobby's opening frames.
-    co_await Screen::Settled();
+    // While the game comes up everything is made at once, and the table is not wanted yet. The lobby makes the screen
+    // once it has settled, or as the screen first opens, so the rows wait only for the start's hurry to end.
+    co_await Wait::Until([] { return !Screen::Current().IsHurried(); });
     const auto made = std::ranges::count_if(m_Items, [this](const auto& row) { return row && row != m_PlayerItem; });
     const int bots = participants - 1 - static_cast<int>(made);
     if (participants <= 0)

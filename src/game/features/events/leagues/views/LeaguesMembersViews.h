@@ -146,8 +146,8 @@ public:
     /// As Setup, for a table that shows at once: its rows show once they are rasterised, while the caller goes on, so
     /// that no frame makes and rasterises them all.
     void SetupOutOfSight(const LeaguesParticipantsByScoreZone& participants, bool online);
-    /// Has the rows and separators of a table of that many participants made ahead, once the game has come up, so
-    /// that the frame that fills the table only brings them to life.
+    /// Has the rows and separators of a table of that many participants made ahead, once nothing hurries the frames,
+    /// so that the frame that fills the table only brings them to life.
     Task<> PrepareRows(int participants);
     void ForceRebuildLayout();
     /// A negative time jumps.

@@ -1,6 +1,9 @@
 #include "game/features/events/leagues/views/LeaguesTransformationActors.h"
 
+#include "engine/scene/Assets.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/pictures/RasterAhead.h"
+#include "kestrel/template/tutorial/views/TutorialSystemView.h"
 
 namespace Features::Leagues {
 namespace {
@@ -25,6 +28,7 @@ REGISTER_QML_TYPE(LeaguesTransformationInterfaceBlocker)
 REGISTER_QML_TYPE(LeaguesTransformationRecorder)
 REGISTER_QML_TYPE(LeaguesTransformationAnimatorActor)
 REGISTER_QML_TYPE(LeaguesStartTransformationButton)
+REGISTER_QML_TYPE(LeaguesScreenMaker)
 
 void LeaguesTransformationActorComponent::ConstructBase(ILeaguesSystem& system)
 {
@@ -119,6 +123,72 @@ void LeaguesTransformationAnimatorActor::OnStart()
 {
     if (m_Recorder && m_Recorder->RecordingTransformation() == m_Transformation)
         m_Recorder->TryTriggerRecordedTransformation(*this);
+}
+
+void LeaguesScreenMaker::OnCreate()
+{
+    LeaguesTransformationActorComponent::OnCreate();
+    if (m_Blocker)
+        m_Blocker.SetActive(false);
+}
+
+void LeaguesScreenMaker::OnStart()
+{
+    MakeOnceSettled();
+}
+
+Task<> LeaguesScreenMaker::MakeOnceSettled()
+{
+    // Not in the lobby's opening frames: a player who opens the screen before then waits for it instead.
+    co_await Screen::Settled();
+    co_await Make();
+}
+
+std::optional<Task<>> LeaguesScreenMaker::PrepareTransformation(LeaguesSystemTransformation transformation, const Json&)
+{
+    if (transformation != LeaguesSystemTransformation::OpenLeagueScreen || m_Made || m_Failed)
+        return std::nullopt;
+    return Waited();
+}
+
+Task<> LeaguesScreenMaker::Waited()
+{
+    ++m_Waiting;
+    if (m_Blocker)
+        m_Blocker.SetActive(true);
+    ScopeGuard done([this] {
+        if (--m_Waiting == 0 && m_Blocker)
+            m_Blocker.SetActive(false);
+    });
+    co_await Make();
+}
+
+Task<> LeaguesScreenMaker::Make()
+{
+    if (m_Made || m_Failed)
+        co_return;
+    if (m_Making) {
+        co_await Wait::Until([this] { return m_Made || m_Failed; });
+        co_return;
+    }
+    m_Making = true;
+    ScopeGuard idle([this] { m_Making = false; });
+    try {
+        m_Made = co_await InstantiateAcrossFrames(SceneTemplate(m_Template), Object());
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The lobby goes on without it; its openings then play on the parts that are there.
+        m_Failed = true;
+        LoggerCreator::ForChannel("Leagues").Error(error, "The league screen could not be made: {0}", error.what());
+        co_return;
+    }
+    // The tutorials' views found their places before the screen was there.
+    SceneObject root = Object();
+    while (root.Parent())
+        root = root.Parent();
+    for (const auto& view : root.GetAllInChildren<Kestrel::Template::Features::Tutorial::TutorialSystemView>())
+        view->FindAnew();
 }
 
 void LeaguesStartTransformationButton::OnStart()

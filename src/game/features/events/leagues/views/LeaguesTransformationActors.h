@@ -89,6 +89,36 @@ private:
     void OnStart() override;
 };
 
+/// Makes the league screen, a template that is large beside the lobby's other parts, inside its object: across frames
+/// once the lobby has settled, or at once when a transformation opens it before then, which waits for it. The screen's
+/// parts then play every opening as they always did.
+class LeaguesScreenMaker : public LeaguesTransformationActorComponent {
+    Q_OBJECT
+    FIELD(std::string, screen, m_Template)
+    /// Takes the lobby's taps while an opening waits for the screen.
+    OPTIONAL_FIELD(SceneObject, blocker, m_Blocker)
+
+public:
+    void Construct(ILeaguesSystem& system) { ConstructBase(system); }
+    int Order() const override { return 0; }
+    std::optional<Task<>> PrepareTransformation(LeaguesSystemTransformation transformation, const Json&) override;
+    std::optional<Task<>> StartTransformation(LeaguesSystemTransformation, const Json&) override { return Task<>{}; }
+    SceneObject Made() const { return m_Made; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    Task<> MakeOnceSettled();
+    /// Ends once the screen is there, or its making failed.
+    Task<> Make();
+    Task<> Waited();
+
+    SceneObject m_Made;
+    bool m_Making = false;
+    bool m_Failed = false;
+    int m_Waiting = 0;
+};
+
 /// A button that starts a transformation.
 class LeaguesStartTransformationButton : public Component {
     Q_OBJECT

@@ -154,7 +154,7 @@ Item {
             }
         }
 
-        LeaguesScreen { pages: pages; lobbyAnimator: animator } // the league's screen, over the lobby
+        LeaguesScreenPlace { pages: pages; lobbyAnimator: animator } // the league's screen, over the lobby
 
         Item {
             anchors.centerIn: parent

@@ -2,14 +2,15 @@ import QtQuick
 import Wayfarer
 
 // The league's screen over the lobby: its league and time left, the bar of the group's garden steps, the lobby's
-// garden between, and the table below. It changes only through the league's transformations.
+// garden between, and the table below. It changes only through the league's transformations. It is made into the
+// lobby's LeaguesScreenPlace.
 Item {
     id: root
 
     // The lobby's pages, which move up so that the garden shows between the bar and the table, and its animator,
-    // which hides the lobby's controls meanwhile.
-    property Item pages
-    property var lobbyAnimator
+    // which hides the lobby's controls meanwhile: its place's.
+    property Item pages: parent ? parent.pages ?? null : null
+    property var lobbyAnimator: parent ? parent.lobbyAnimator ?? null : null
     // Measured on the lobby as it is laid out, since a taller or wider screen puts its garden elsewhere.
     property real gardenShift: -560
 
@@ -30,6 +31,7 @@ Item {
         }
         return null;
     }
+    onPagesChanged: Qt.callLater(measureGardenShift)
     onWidthChanged: Qt.callLater(measureGardenShift)
     onHeightChanged: Qt.callLater(measureGardenShift)
     Component.onCompleted: Qt.callLater(measureGardenShift)
@@ -49,7 +51,6 @@ Item {
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "ExpandParticipants"; key: "Expanded"; notTrigger: true; animationTime: 0.35; recorder: recorder }
     LeaguesTransformationAnimatorActor { animator: animator; transformation: "CollapseParticipants"; key: "Expanded"; notTrigger: true; invert: true; animationTime: 0.3 }
     LeaguesMainScreenAdsBannerRemoval {}
-    LeaguesLobbyFinishPopupDisplayController {}
     LeaguesMainScreenMembersUpdater { membersScroll: members.scroll }
     Binding { target: members.scroll; property: "hintView"; value: bubble }
     LeaguesMainScreenOfflineUiSwitcher { activeWhileOffline: [offlineLabel, offlineHintHolder]; inactiveWhileOffline: [onlineLabel] }
