@@ -43,7 +43,11 @@ LoggedException EngineLogError(const std::string& message, const std::string& st
 
 void FirebaseCrashlyticsLogEventSink::Emit(const LogEvent& logEvent) const
 {
-    const std::string text = Strings::Trim(Format("[{0}] {1}", logEvent.Channel, logEvent.Message));
+    // Joined straight: every line that the game logs passes here, some two hundred before the first screen.
+    std::string line;
+    line.reserve(logEvent.Channel.size() + logEvent.Message.size() + 3);
+    line.append("[").append(logEvent.Channel).append("] ").append(logEvent.Message);
+    const std::string text = Strings::Trim(line);
     if (logEvent.Level < LogLevel::Error)
         m_Reporter->Log(text);
     else if (!TryLogAssetBundleError(logEvent, text))
