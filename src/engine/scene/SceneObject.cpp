@@ -376,7 +376,9 @@ void SceneObject::SetParent(const SceneObject& parent, Keep keep) const
         Attach(item, holder);
         if (item.size() != size)
             item.setSize(size);
-        if (oldScale > 0 && newScale > 0 && !qFuzzyCompare(oldScale, newScale))
+        // Scales that pass through a float on their way differ in their last digits; an item that took such a
+        // difference would be drawn scaled by 1.00000004 where it is meant to be drawn at its true size.
+        if (oldScale > 0 && newScale > 0 && !qFuzzyCompare(float(oldScale), float(newScale)))
             item.setScale(item.scale() * oldScale / newScale);
         SetWorldPosition(centre);
     }

@@ -531,6 +531,26 @@ TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
     EXPECT_EQ(tile.WorldRect(), QRectF(QPointF(300, 420), before.size()));
 }
 
+TEST_F(SceneLayerTest, ReparentingBetweenScalesThatDifferOnlyByRoundingKeepsTheScaleWhole)
+{
+    // One parent's scale came through a float, the other's did not: an item moved between them keeps a scale of
+    // exactly one, or it is drawn through the scaling path ever after.
+    const SceneObject root = Show(R"(Item {
+        Item { objectName: "rounded"; scale: 0.52083331346511841; Item { objectName: "tile"; width: 120; height: 120 } }
+        Item { objectName: "exact"; scale: 0.52083333333333337 }
+    })");
+    const SceneObject tile = root.Find("tile");
+    tile.SetParent(root.Find("exact"));
+    EXPECT_EQ(tile->scale(), 1);
+    tile.SetParent(root.Find("rounded"));
+    EXPECT_EQ(tile->scale(), 1);
+
+    // A real difference of scale is still made up for.
+    root.Find("exact")->setScale(0.25);
+    tile.SetParent(root.Find("exact"));
+    EXPECT_NEAR(tile->scale(), 0.52083331346511841 / 0.25, 1e-9);
+}
+
 TEST_F(SceneLayerTest, SiblingOrderDrivesLayoutsAtOnceOrByTheNextFrame)
 {
     const SceneObject row = Show(R"(Row {
