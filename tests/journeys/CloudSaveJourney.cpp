@@ -157,6 +157,54 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
     EXPECT_EQ(ownSettings(), settingsOfB);
 }
 
+TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartLeaveTheAccountWithTheWholeProgressOfTheLastToSave)
+{
+    const auto saveAtTheNextStart = [this] {
+        Quit();
+        Skip(130);
+        const int saves = m_Log.Count("Saving user state finished, status = Success");
+        StartInLobby(*this);
+        Until([&] { return m_Log.Count("Saving user state finished, status = Success") > saves; });
+    };
+    StartInLobby(*this, 8);
+    SignIntoFacebook(*this);
+    Until("FacebookSignOut");
+    Quit();
+
+    // The second device takes the account up and plays on its own: a won level and undo bought.
+    UseProfile("b");
+    StartInLobby(*this);
+    SignIntoFacebook(*this);
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    ASSERT_EQ(StoredLevel(), 8);
+    Option("Undo", "7");
+    Tap("play");
+    UntilBoardReady(*this);
+    PlayThroughLevels(*this, 1);
+    saveAtTheNextStart();
+    ASSERT_EQ(StoredLevel(), 9);
+    Quit();
+
+    // The first device, still on level 8, plays on apart and saves last.
+    UseProfile("a");
+    StartInLobby(*this);
+    Option("Coins", "999");
+    saveAtTheNextStart();
+    const auto balancesOfA = ReadBalances(*this);
+    Quit();
+
+    UseProfile("c");
+    StartInLobby(*this);
+    SignIntoFacebook(*this);
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    EXPECT_EQ(StoredLevel(), 8) << "The level of the device that saved last, as its coins";
+    EXPECT_EQ(ReadBalances(*this), balancesOfA);
+}
+
 TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgressBack)
 {
     StartInLobby(*this, 8);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/Digests.h"
 #include "kestrel/template/synchronization/SaveModelSynchronizationBackupProcessor.h"
 
 namespace Kestrel::Template::Synchronization {
@@ -133,19 +134,39 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Lo
     return LoadSnapshot(std::move(stateId));
 }
 
-Task<std::optional<SynchronizationResult>> FirebaseAndSaveModelSynchronizationDataProcessor::SavingPrevention(
-    std::string stateId)
+std::optional<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::SavingPrevention(
+    const std::string& stateId, const std::optional<Json>& document)
 {
-    const auto document = co_await m_Adapter->Database().GetDocument(SyncDocument(stateId));
     if (!document)
-        co_return std::nullopt;
+        return std::nullopt;
     const Json* force = document->Find(Constants::SyncDocumentForceUpdateKeyName);
     if (force && force->IsBool() && force->AsBool())
-        co_return SynchronizationResult{stateId, SynchronizationResultStatus::NeedReload, stateId, {}};
+        return SynchronizationResult{stateId, SynchronizationResultStatus::NeedReload, stateId, {}};
     const Json* migration = document->Find(Constants::SyncDocumentMigrationKeyName);
     if (migration && migration->IsString() && !migration->AsString().empty())
-        co_return SynchronizationResult{stateId, SynchronizationResultStatus::NeedMigration, migration->AsString(), {}};
-    co_return std::nullopt;
+        return SynchronizationResult{stateId, SynchronizationResultStatus::NeedMigration, migration->AsString(), {}};
+    return std::nullopt;
+}
+
+bool FirebaseAndSaveModelSynchronizationDataProcessor::IsLastContact(
+    const std::string& stateId, const std::optional<Json>& document) const
+{
+    const Json* mark = document ? document->Find(Constants::SyncDocumentWriteMarkKeyName) : nullptr;
+    const auto contact = Json::TryParse(m_Preferences.GetString(std::string(Constants::LastContactKey)));
+    if (!contact || !contact->IsObject())
+        return false;
+    const Json* state = contact->Find("StateId");
+    const Json* known = contact->Find("Mark");
+    return state && state->IsString() && state->AsString() == stateId && known && known->IsString()
+        && known->AsString() == (mark && mark->IsString() ? mark->AsString() : "");
+}
+
+void FirebaseAndSaveModelSynchronizationDataProcessor::RememberContact(
+    const std::string& stateId, const std::string& mark)
+{
+    m_Preferences.SetString(
+        std::string(Constants::LastContactKey), Json::Object({{"StateId", stateId}, {"Mark", mark}}).Dump());
+    m_Preferences.Save();
 }
 
 bool FirebaseAndSaveModelSynchronizationDataProcessor::Fits(
@@ -199,19 +220,30 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Sa
 {
     if (snapshot.ModifiedKeys.empty())
         co_return SynchronizationResult{stateId, SynchronizationResultStatus::Success, {}, {}};
-    if (auto prevention = co_await SavingPrevention(stateId))
+    const auto document = co_await m_Adapter->Database().GetDocument(SyncDocument(stateId));
+    if (auto prevention = SavingPrevention(stateId, document))
         co_return *prevention;
 
-    const std::vector<std::string> keys(snapshot.ModifiedKeys.begin(), snapshot.ModifiedKeys.end());
+    std::set<std::string> sent = std::move(snapshot.ModifiedKeys);
+    // Another device saved this state since this one last saved or loaded it: the changed keys alone would leave
+    // the cloud holding part of each device's progress, so the whole state goes, and the last to save wins.
+    if (document && !IsLastContact(stateId, document)) {
+        m_Logger.Information("The state {0} was saved elsewhere since this device last saved or loaded it, so all of "
+                             "its {1} keys go",
+            stateId, snapshot.AllKeys.size());
+        sent.insert(snapshot.AllKeys.begin(), snapshot.AllKeys.end());
+    }
+    const std::vector<std::string> keys(sent.begin(), sent.end());
+    const std::string mark = NewGuid();
     std::map<std::string, std::string> longValues;
     bool syncNumberWritten = false;
     for (std::size_t start = 0; start < keys.size(); start += Constants::MaxBatchSize) {
         std::vector<DocumentWrite> batch;
-        if (!syncNumberWritten) {
+        if (!syncNumberWritten)
             batch.push_back({SyncDocument(stateId),
-                Json::Object({{std::string(Constants::SyncDocumentSyncNumberKeyName), snapshot.SyncNumber}}), true});
-            syncNumberWritten = true;
-        }
+                Json::Object({{std::string(Constants::SyncDocumentSyncNumberKeyName), snapshot.SyncNumber},
+                    {std::string(Constants::SyncDocumentWriteMarkKeyName), mark}}),
+                true});
         for (std::size_t i = start; i < std::min(keys.size(), start + Constants::MaxBatchSize); ++i) {
             const std::string& key = keys[i];
             const DataType type = TypeOf(snapshot.CustomTypes, key);
@@ -221,6 +253,8 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Sa
                 batch.push_back({EntryDocument(stateId, key), std::move(*fields)});
         }
         co_await m_Adapter->Database().Commit(std::move(batch));
+        if (!std::exchange(syncNumberWritten, true))
+            RememberContact(stateId, mark);
     }
     if (!longValues.empty())
         co_await WriteLongValues(std::move(longValues), snapshot.CustomTypes, stateId);
@@ -286,6 +320,9 @@ void FirebaseAndSaveModelSynchronizationDataProcessor::Write(const Entry& entry)
 
 Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::LoadSnapshot(std::string stateId)
 {
+    const auto document = co_await m_Adapter->Database().GetDocument(SyncDocument(stateId));
+    const Json* mark = document ? document->Find(Constants::SyncDocumentWriteMarkKeyName) : nullptr;
+    const std::string loadedMark = mark && mark->IsString() ? mark->AsString() : "";
     const auto documents = co_await m_Adapter->Database().GetCollection(StateCollection(stateId));
     if (documents.empty()) {
         m_Logger.Error("No documents to load, stateId = " + stateId);
@@ -345,6 +382,7 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Lo
         SyncDocument(stateId), std::string(Constants::SyncDocumentForceUpdateKeyName));
     m_Logger.Information("Removing the backup of the preference data");
     m_BackupService.DeleteBackup();
+    RememberContact(stateId, loadedMark);
     co_return SynchronizationResult{stateId, SynchronizationResultStatus::Success, {}, {}};
 }
 

@@ -7,9 +7,10 @@
 #include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessorFilter.h"
 #include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
 
-/// The cloud save: collection "SyncProgress", one document a state with its sync number "N", the forced reload "F"
-/// and the migration target "M"; below it "State", one document a store entry with its value "D", the version "V",
-/// its type "T" unless JSON, and for long values split into parts, their count "P".
+/// The cloud save: collection "SyncProgress", one document a state with its sync number "N", the mark of the save
+/// that wrote it last "W", the forced reload "F" and the migration target "M"; below it "State", one document a store
+/// entry with its value "D", the version "V", its type "T" unless JSON, and for long values split into parts, their
+/// count "P".
 namespace Kestrel::Template::Synchronization {
 
 namespace FirebaseAndSaveModelSynchronizationConstants {
@@ -21,11 +22,14 @@ inline constexpr std::string_view SyncDocumentSubCollectionName = "State";
 inline constexpr std::string_view SyncDocumentSyncNumberKeyName = "N";
 inline constexpr std::string_view SyncDocumentForceUpdateKeyName = "F";
 inline constexpr std::string_view SyncDocumentMigrationKeyName = "M";
+inline constexpr std::string_view SyncDocumentWriteMarkKeyName = "W";
 inline constexpr std::string_view SyncDataKeyName = "D";
 inline constexpr std::string_view SyncTotalPartsKeyName = "P";
 inline constexpr std::string_view SyncDataTypeKeyName = "T";
 inline constexpr std::string_view SyncDataVersionKeyName = "V";
 inline constexpr std::string_view FilterRemoteConfigKey = "SynchronizationProcessorFilter";
+/// The device's own entry, never sent: the state that it last saved to or loaded, and that save's mark.
+inline constexpr std::string_view LastContactKey = "SynchronizationLastContact";
 
 namespace Errors {
 inline constexpr std::string_view NoDatabase = "No database present";
@@ -75,7 +79,11 @@ private:
     Task<Platform::Synchronization::SynchronizationResult> SaveSnapshot(
         SaveModelSynchronizationDataCollectorSnapshot snapshot, std::string stateId);
     Task<Platform::Synchronization::SynchronizationResult> LoadSnapshot(std::string stateId);
-    Task<std::optional<Platform::Synchronization::SynchronizationResult>> SavingPrevention(std::string stateId);
+    static std::optional<Platform::Synchronization::SynchronizationResult> SavingPrevention(
+        const std::string& stateId, const std::optional<Json>& document);
+    /// Whether the state's last save is the one that this device made or loaded last.
+    bool IsLastContact(const std::string& stateId, const std::optional<Json>& document) const;
+    void RememberContact(const std::string& stateId, const std::string& mark);
     std::optional<Json> PrepareJsonEntry(const std::string& key, std::map<std::string, std::string>& longValues);
     std::optional<Json> PrepareTypedEntry(const std::string& key, SaveModelSynchronisationDataCollectorDataType type,
         std::map<std::string, std::string>& longValues);

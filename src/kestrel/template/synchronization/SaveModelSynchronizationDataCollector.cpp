@@ -116,10 +116,11 @@ Task<std::any> SaveModelSynchronizationDataCollector::CreateSnapshot()
     m_SyncNumberStorage->SetSyncNumber(m_SyncNumberStorage->SyncNumber() + 1);
     CleanUp();
     SaveModelSynchronizationDataCollectorSnapshot snapshot{
-        m_SyncNumberStorage->SyncNumber(), m_Storage->ModifiedKeys(), m_Storage->CustomTypes()};
+        m_SyncNumberStorage->SyncNumber(), m_Storage->ModifiedKeys(), m_Storage->CustomTypes(), m_AllLoadedKeys};
     if (m_Filter) {
         try {
             m_Filter->Filter(snapshot.ModifiedKeys);
+            m_Filter->Filter(snapshot.AllKeys);
         } catch (const std::exception& error) {
             m_Logger.Error(error, "Error while applying filter: " + std::string(error.what()));
         }

@@ -20,6 +20,8 @@ struct SaveModelSynchronizationDataCollectorSnapshot {
     std::set<std::string> ModifiedKeys;
     /// The custom keys whose value is no JSON text; any other key is JSON.
     KeyTypes CustomTypes;
+    /// Every synchronised key of the device, changed or not, for a save that has to send the whole state.
+    std::set<std::string> AllKeys;
 };
 
 /// The storage keys that never go to the cloud.

@@ -221,6 +221,59 @@ TEST_F(SynchronizationTest, TheCloudsFlagsRefuseASaveAndKeepItsKeys)
     EXPECT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
 }
 
+// Two devices on one state: a save carries only what changed on its device, so over another device's save it would
+// leave the cloud holding part of each.
+TEST_F(SynchronizationTest, ASaveOverAnotherDevicesSaveSendsTheWholeStateAndThenOnlyWhatChanges)
+{
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    model->Save();
+    MarkReady();
+    auto& collector = m_Container.Resolve<ISaveModelSynchronizationDataCollector>();
+    const auto change = [&](int counter) {
+        Preferences::SetInt("Counter", counter);
+        collector.RegisterCustomKeyChanged("Counter", SaveModelSynchronisationDataCollectorDataType::Int);
+    };
+    const auto elsewhere = [this] {
+        return m_Log.Count("was saved elsewhere since this device last saved or loaded it");
+    };
+    const auto otherDevice = [](const std::string& mark) {
+        Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"N", 40}, {"W", mark}}));
+        Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/" + TestKey, Json::Object({{"D", R"({"a":9})"}}));
+    };
+    const std::string mine = R"("{\"a\":1,\"b\":{\"C\":2,\"d\":3},\"E\":4}")";
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(elsewhere(), 0) << "The state is new";
+
+    // Another device saves its own progress into the state; this one has changed only the counter since.
+    otherDevice("other-device");
+    change(3);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(Entry(TestKey), mine) << "None of the other device's progress stays beside this one's";
+    EXPECT_EQ(Entry("Counter"), "3");
+    EXPECT_NE((*Peek("SyncProgress/state-a"))["W"].AsString(), "other-device");
+    EXPECT_EQ(elsewhere(), 1);
+
+    // This device saved last: what it did not change is not sent again.
+    change(4);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(elsewhere(), 1);
+
+    // A load takes up another device's save, and the saves after it go on from it.
+    otherDevice("third-device");
+    ASSERT_TRUE(Await(Service().LoadState(StateId)).IsSuccess());
+    EXPECT_EQ(Preferences::GetString(TestKey), R"({"a":9})");
+    change(5);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(elsewhere(), 1);
+
+    // A device that lost what it knew of the cloud sends the whole state once more.
+    Preferences::SetString("SynchronizationLastContact", "{\"StateId\":");
+    change(6);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(elsewhere(), 2);
+}
+
 TEST_F(SynchronizationTest, ALongValueGoesInPartsAndComesBackWhole)
 {
     StartSynchronization();
