@@ -112,8 +112,10 @@ void Picture::componentComplete()
     RasterItem::componentComplete();
     if (m_DrawsElements) {
         // Sizes change several times while a screen is made; a binding would build a document for each of them.
-        m_Elements = std::make_unique<QQmlExpression>(
-            qmlContext(this), this, QStringLiteral("`<svg viewBox=\"0 0 ${width} ${height}\">${elements()}</svg>`"));
+        m_Elements = m_Document.isEmpty()
+            ? std::make_unique<QQmlExpression>(qmlContext(this), this,
+                  QStringLiteral("`<svg viewBox=\"0 0 ${width} ${height}\">${elements()}</svg>`"))
+            : std::make_unique<QQmlExpression>(m_Document);
         m_Elements->setNotifyOnValueChanged(true);
         connect(m_Elements.get(), &QQmlExpression::valueChanged, this, [this] {
             m_AreElementsStale = true;

@@ -4,6 +4,7 @@
 #include "engine/scene/pictures/RasterItem.h"
 
 #include <QColor>
+#include <QQmlScriptString>
 
 #include <algorithm>
 #include <memory>
@@ -31,6 +32,9 @@ class Picture : public RasterItem {
     // The source is an SVG document of the item's size around what the item's function `elements()` returns. That is
     // called only when the item is about to be drawn, and again once something that it read has changed.
     Q_PROPERTY(bool drawsElements MEMBER m_DrawsElements NOTIFY lookChanged)
+    // That document, as a template that draws elements spells it out, so that it is compiled with the template: made
+    // from its text instead, it is compiled anew for each item. Read once, as the item is complete.
+    Q_PROPERTY(QQmlScriptString document MEMBER m_Document)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -100,6 +104,7 @@ private:
     FillMethod m_FillMethod = Horizontal;
     float m_FillAmount = 1;
     bool m_DrawsElements = false;
+    QQmlScriptString m_Document;
     std::unique_ptr<QQmlExpression> m_Elements;
     bool m_AreElementsStale = false;
     /// The whole picture that passing rasters of a sliced one are cut from, while they pass.

@@ -480,39 +480,52 @@ TEST_F(PicturesTest, AMissingPictureIsReported)
 }
 
 // Red on the left half, and `calls` counts the documents made.
-const std::string Halves =
-    "Picture { implicitWidth: 400; implicitHeight: 200; drawsElements: true; property color tone: 'red'; "
-    "property var calls: ({count: 0}); "
-    "function elements() { ++calls.count; return `<rect width='${width / 2}' "
-    "height='${height}' fill='${tone}'/><rect x='${width / 2}' width='${width / 2}' "
-    "height='${height}' fill='#fff'/>` } }";
+const std::string HalvesSettings = "implicitWidth: 400; implicitHeight: 200; property color tone: 'red'; "
+                                   "property var calls: ({count: 0}); "
+                                   "function elements() { ++calls.count; return `<rect width='${width / 2}' "
+                                   "height='${height}' fill='${tone}'/><rect x='${width / 2}' width='${width / 2}' "
+                                   "height='${height}' fill='#fff'/>` }";
+const std::string Halves = "Picture { drawsElements: true; " + HalvesSettings + " }";
 
 TEST_F(PicturesTest, ADrawingIsMadeOnlyAsItIsShownAndFollowsWhatItRead)
 {
-    const auto drawing = ShowOnBlack("Item { visible: false; " + Halves + " }").Children().at(0);
-    const auto calls = [&] { return drawing->property("calls").toMap()["count"].toInt(); };
-    for (const int width : {100, 300, 600})
-        drawing->setWidth(width);
-    ColorAt({});
-    EXPECT_EQ(calls(), 0) << "hidden";
-    EXPECT_EQ(drawing->height(), 200);
+    // The document built from its text, and spelt out by a template that an item overrides the elements of, as the
+    // kit's drawings are.
+    const std::string spelt = "component Spelt: Picture { drawsElements: true; "
+                              "document: `<svg viewBox=\"0 0 ${width} ${height}\">${elements()}</svg>`; "
+                              "function elements() { return '' } } "
+                              "Spelt { "
+        + HalvesSettings + " }";
+    for (const std::string& form : {Halves, spelt}) {
+        SCOPED_TRACE(form.substr(0, 40));
+        const auto drawing = ShowOnBlack("Item { visible: false; " + form + " }").Children().at(0);
+        const auto calls = [&] { return drawing->property("calls").toMap()["count"].toInt(); };
+        for (const int width : {100, 300, 600})
+            drawing->setWidth(width);
+        ColorAt({});
+        EXPECT_EQ(calls(), 0) << "hidden";
+        EXPECT_EQ(drawing->height(), 200);
 
-    drawing.Parent().SetActive(true);
-    drawing->setWidth(500);
-    drawing->setHeight(300);
-    FrameCosts::Keep(true);
-    EXPECT_EQ(ColorAt({240, 100}), Qt::red);
-    EXPECT_EQ(ColorAt({260, 100}), Qt::white);
-    EXPECT_EQ(calls(), 1);
-    Frames(2);
-    EXPECT_EQ(
-        std::ranges::count_if(FrameCosts::Take(), [](const auto& cost) { return cost.What.starts_with("raster "); }), 1)
-        << "the document that its raster builds is the one it shows";
-    FrameCosts::Keep(false);
+        drawing.Parent().SetActive(true);
+        drawing->setWidth(500);
+        drawing->setHeight(300);
+        FrameCosts::Keep(true);
+        EXPECT_EQ(ColorAt({240, 100}), Qt::red);
+        EXPECT_EQ(ColorAt({260, 100}), Qt::white);
+        EXPECT_EQ(calls(), 1);
+        Frames(2);
+        EXPECT_EQ(std::ranges::count_if(
+                      FrameCosts::Take(), [](const auto& cost) { return cost.What.starts_with("raster "); }),
+            1)
+            << "the document that its raster builds is the one it shows";
+        FrameCosts::Keep(false);
 
-    drawing->setProperty("tone", QColor(Qt::blue));
-    EXPECT_EQ(ColorAt({240, 280}), Qt::blue);
-    EXPECT_EQ(calls(), 2);
+        drawing->setProperty("tone", QColor(Qt::blue));
+        EXPECT_EQ(ColorAt({240, 280}), Qt::blue);
+        EXPECT_EQ(calls(), 2);
+        m_Root.Destroy();
+        Frames();
+    }
 }
 
 // A drawing rasterised ahead builds its document for it, and the frame that shows it draws that raster.

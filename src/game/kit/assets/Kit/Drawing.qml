@@ -18,4 +18,5 @@ Picture {
 
     fit: Picture.Stretch
     drawsElements: true
+    document: `<svg viewBox="0 0 ${width} ${height}">${elements()}</svg>`
 }
