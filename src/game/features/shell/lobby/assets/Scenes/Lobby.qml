@@ -114,8 +114,19 @@ Item {
                     CoinsCounter {}
                 }
                 SettingsButton { x: parent.width - width - Theme.margin; y: 30 }
-                AdjustTestButtons { x: (parent.width - width) / 2; y: 180 } // the development build's only
-                DeleteUserTestLobbyButton { x: parent.width / 2 + 136; y: 180 } // the development build's only
+                // The development build's only: a player's lobby does not make them.
+                Loader {
+                    x: (parent.width - width) / 2
+                    y: 180
+                    active: Build.isDevelopment
+                    sourceComponent: AdjustTestButtons {}
+                }
+                Loader {
+                    x: parent.width / 2 + 136
+                    y: 180
+                    active: Build.isDevelopment
+                    sourceComponent: DeleteUserTestLobbyButton {}
+                }
             }
 
             Item {
