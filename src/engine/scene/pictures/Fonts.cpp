@@ -3,15 +3,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/pictures/RasterFiles.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -231,6 +234,124 @@ private:
     double m_Scale = 1;
 };
 
+/// The font that the library chose for each pattern that names a font's file, as Qt's font engine asks for each size
+/// of a font that it loads, by the pattern without its size. The library's choice scores every font of the
+/// configuration against the pattern (some 380,000 instructions with the game's 57 faces), and the file comes first
+/// in that score: the font chosen is among those of the pattern's file, and where none of those has a size of its
+/// own, as no scalable font has, their scores do not depend on the size asked for. The same font is then prepared for
+/// each other size as the library would prepare it.
+class ChosenFonts {
+public:
+    using MatchFunction = FcPattern* (*)(FcConfig*, FcPattern*, FcResult*);
+
+    ChosenFonts() : m_Match(reinterpret_cast<MatchFunction>(dlsym(RTLD_NEXT, "FcFontMatch")))
+    {
+        // Never this program's own answer, which would ask itself again.
+        if (m_Match == &::FcFontMatch)
+            m_Match = nullptr;
+    }
+    ChosenFonts(const ChosenFonts&) = delete;
+    ChosenFonts& operator=(const ChosenFonts&) = delete;
+    ~ChosenFonts() = delete; // lives as long as the library's configuration, which belongs to the process
+
+    FcPattern* Match(FcConfig* config, FcPattern* pattern, FcResult* result)
+    {
+        if (!m_Match) {
+            *result = FcResultNoMatch;
+            return nullptr;
+        }
+        FcChar8* file = nullptr;
+        if (config || FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch
+            || FcPatternGetString(pattern, FC_FILE, 1, &file) == FcResultMatch)
+            return m_Match(config, pattern, result);
+        FcPattern* key = FcPatternDuplicate(pattern);
+        FcPatternDel(key, FC_PIXEL_SIZE);
+        FcPatternDel(key, FC_SIZE);
+
+        const std::scoped_lock lock(m_Mutex);
+        FcConfig* current = FcConfigGetCurrent();
+        if (current != m_Config)
+            Forget(current);
+        for (const auto& [known, font] : m_Chosen) {
+            if (FcPatternEqual(known, key)) {
+                FcPatternDestroy(key);
+                FcPattern* prepared = FcFontRenderPrepare(nullptr, pattern, font);
+                *result = prepared ? FcResultMatch : FcResultNoMatch;
+                ++m_FoundAgain;
+                return prepared;
+            }
+        }
+        FcPattern* match = m_Match(nullptr, pattern, result);
+        if (FcPattern* font = match ? ChosenFrom(match, file) : nullptr)
+            m_Chosen.emplace_back(key, font);
+        else
+            FcPatternDestroy(key);
+        return match;
+    }
+
+    long long FoundAgain() const { return m_FoundAgain; }
+
+private:
+    /// The configuration's own font that the library prepared as `match`, when it is of the file asked for and each
+    /// font of that file has no size.
+    FcPattern* ChosenFrom(FcPattern* match, const FcChar8* asked)
+    {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch
+            || FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch
+            || std::strcmp(reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(asked)) != 0)
+            return nullptr;
+        FcPattern* chosen = nullptr;
+        for (const FcSetName name : {FcSetSystem, FcSetApplication}) {
+            const FcFontSet* fonts = FcConfigGetFonts(m_Config, name);
+            for (int i = 0; fonts && i < fonts->nfont; ++i) {
+                FcPattern* font = fonts->fonts[i];
+                FcChar8* itsFile = nullptr;
+                if (FcPatternGetString(font, FC_FILE, 0, &itsFile) != FcResultMatch
+                    || std::strcmp(reinterpret_cast<const char*>(itsFile), reinterpret_cast<const char*>(file)) != 0)
+                    continue;
+                FcValue ignored;
+                if (FcPatternGet(font, FC_SIZE, 0, &ignored) == FcResultMatch
+                    || FcPatternGet(font, FC_PIXEL_SIZE, 0, &ignored) == FcResultMatch)
+                    return nullptr;
+                int itsIndex = 0;
+                if (FcPatternGetInteger(font, FC_INDEX, 0, &itsIndex) == FcResultMatch && itsIndex == index) {
+                    if (chosen)
+                        return nullptr; // two fonts that the match cannot tell apart
+                    chosen = font;
+                }
+            }
+        }
+        return chosen;
+    }
+
+    /// A new configuration has fonts of its own.
+    void Forget(FcConfig* current)
+    {
+        for (const auto& [key, font] : m_Chosen)
+            FcPatternDestroy(key);
+        m_Chosen.clear();
+        if (m_Config)
+            FcConfigDestroy(m_Config);
+        m_Config = current;
+        if (m_Config)
+            FcConfigReference(m_Config);
+    }
+
+    MatchFunction m_Match;
+    std::mutex m_Mutex;
+    FcConfig* m_Config = nullptr;
+    std::vector<std::pair<FcPattern*, FcPattern*>> m_Chosen;
+    std::atomic<long long> m_FoundAgain = 0;
+};
+
+ChosenFonts& Chosen()
+{
+    static ChosenFonts& chosen = *new ChosenFonts;
+    return chosen;
+}
+
 } // namespace
 
 QImage Fonts::EmojiBitmap(const QString& emoji)
@@ -257,6 +378,11 @@ QByteArray Fonts::EmojiFontStamp()
     return Static<Stamp>().Of;
 }
 
+long long Fonts::MatchesFoundAgain()
+{
+    return Chosen().FoundAgain();
+}
+
 bool Fonts::UseGameFonts()
 {
     // The library's configuration belongs to the process, as Qt's fonts do.
@@ -278,3 +404,9 @@ bool Fonts::UseGameFonts()
 }
 
 } // namespace Engine
+
+/// Qt's font engine asks the library for the font of each size that it loads; the game's program answers first.
+extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* pattern, FcResult* result)
+{
+    return Engine::Chosen().Match(config, pattern, result);
+}

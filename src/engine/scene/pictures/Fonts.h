@@ -13,6 +13,9 @@ namespace Engine::Fonts {
 /// configuration is in place.
 bool UseGameFonts();
 
+/// How many fonts of a size were found as another size of the same font had been, without the library's search.
+long long MatchesFoundAgain();
+
 /// The size, in pixels, at which the colour emoji font holds its bitmaps.
 constexpr int EmojiStrike = 109;
 

@@ -3,6 +3,9 @@
 #include "engine/scene/pictures/PictureProvider.h"
 #include "support/SceneTest.h"
 
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLocale>
@@ -60,6 +63,48 @@ TEST_F(FontsTest, OnlyTheGamesFontsAreRead)
     EXPECT_TRUE(families.contains("Quicksand"));
     EXPECT_TRUE(families.contains("DejaVu Sans"));
     EXPECT_FALSE(families.contains("Nimbus Sans"));
+}
+
+// Qt's font engine asks the font library for the font of each size that it loads, as the pattern of a family, a file
+// and a size. The font found for another size of a pattern is the library's own choice, prepared as it prepares it:
+// for every face of the game's fonts, the bitmap emoji among them, at sizes in either order.
+TEST_F(FontsTest, AFontOfAnotherSizeIsTheOneThatTheLibraryWouldPrepare)
+{
+    using Match = FcPattern* (*)(FcConfig*, FcPattern*, FcResult*);
+    const auto library = reinterpret_cast<Match>(dlsym(RTLD_NEXT, "FcFontMatch"));
+    ASSERT_NE(library, nullptr);
+    const long long before = Engine::Fonts::MatchesFoundAgain();
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    ASSERT_NE(fonts, nullptr);
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        FcChar8* file = nullptr;
+        int index = 0;
+        ASSERT_EQ(FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family), FcResultMatch);
+        ASSERT_EQ(FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file), FcResultMatch);
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        for (const double size : {44.0, 9.0, 109.0, 44.0, 150.5}) {
+            SCOPED_TRACE(testing::Message() << file << " " << index << " at " << size);
+            FcPattern* pattern = FcPatternCreate();
+            FcPatternAddString(pattern, FC_FAMILY, family);
+            FcPatternAddString(pattern, FC_FILE, file);
+            FcPatternAddInteger(pattern, FC_INDEX, index);
+            FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
+            FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult found = FcResultNoMatch;
+            FcResult expected = FcResultNoMatch;
+            FcPattern* match = FcFontMatch(nullptr, pattern, &found);
+            FcPattern* own = library(nullptr, pattern, &expected);
+            EXPECT_EQ(found, expected);
+            ASSERT_TRUE(match && own);
+            EXPECT_TRUE(FcPatternEqual(match, own));
+            FcPatternDestroy(match);
+            FcPatternDestroy(own);
+            FcPatternDestroy(pattern);
+        }
+    }
+    EXPECT_GT(Engine::Fonts::MatchesFoundAgain(), before) << "each size made the library search";
 }
 
 /// An emoji as the text engine draws it, trimmed to what it inks with a pixel to spare.
