@@ -255,7 +255,9 @@ TEST_F(BoardJourney, AHeldBoardIsReplacedOnceByTheLatestMap)
     Frames(3);
     EXPECT_EQ(FindAll("tile").size(), 2u);
     EXPECT_EQ(ButtonOf(TileAt(*this, 3, 5))->Object().SiblingIndex(), 1) << "the lower row is drawn later";
-    EXPECT_EQ(BoardView()->BoardHolder().Children().size(), 14u * 14u);
+    const auto cells = BoardView()->BoardHolder().Children();
+    EXPECT_EQ(cells.size(), 14u * 14u);
+    EXPECT_TRUE(std::ranges::none_of(cells, &SceneObject::IsActive)) << "a cell draws nothing, so it is not walked";
 }
 
 TEST_F(BoardJourney, ABoardPutOutAcrossFramesShowsNoTileUntilItIsWhole)

@@ -144,6 +144,8 @@ void MahjongGameZone::CreateCells(Vector2Int size, QPointF origin, qreal cellSiz
     for (int y = rows.First; y <= rows.Last; ++y) {
         for (int x = columns.First; x <= columns.Last; ++x) {
             const SceneObject cell = SceneObject::Create({}, m_BoardHolder);
+            // A cell only holds a place and draws nothing; hidden, it is not walked in every frame that is drawn.
+            cell.SetActive(false);
             cell.SetPosition(origin + QPointF(x, y) * (cellSize + m_Spacing));
             cell.SetSize({cellSize, cellSize});
             m_Cells[{x, y}] = cell;

@@ -1,5 +1,7 @@
 #include "game/features/board/mahjonggametilecounting/views/MahjongGameTileCountingProgressView.h"
 
+#include <utility>
+
 namespace Features::MahjongGameTileCounting {
 namespace {
 
@@ -77,6 +79,8 @@ void MahjongGameTileCountingProgressView::Update(bool isAnimated)
 void MahjongGameTileCountingProgressView::ShowNumber(int percent)
 {
     m_CurrentValueText = percent;
+    if (std::exchange(m_ShownNumber, percent) == percent)
+        return;
     m_Text->SetText(m_TextTemplate.empty() ? ToText(percent) : Format(m_TextTemplate, percent));
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/tweens/Tween.h"
 #include "game/features/board/mahjonggametilecounting/MahjongGameTileCountingProgressViewSource.h"
 
+#include <optional>
+
 namespace Features::MahjongGameTileCounting {
 
 /// Marks on a progress bar where one board of the level ends and the next begins.
@@ -61,6 +63,8 @@ private:
     Tween m_AnimationTween;
     Tween m_TextTween;
     int m_CurrentValueText = 0;
+    /// The number that the label shows: a count's frames mostly show the one before.
+    std::optional<int> m_ShownNumber;
     float m_CurrentValueProgress = 0;
 };
 
