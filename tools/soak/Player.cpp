@@ -316,9 +316,11 @@ bool Player::TapBestTile()
     }
 
     const auto button = m_Plan.empty() ? nullptr : BoardView()->FindButton(m_Plan.front());
-    if (button)
-        TapAt(button->Object().WorldPosition());
-    return button != nullptr;
+    if (!button)
+        return false;
+    // Told before the tap: its frames may take the board, and the button with it, away.
+    TapAt(button->Object().WorldPosition());
+    return true;
 }
 
 bool Player::TapAny(const std::vector<Controls::Control>& controls)

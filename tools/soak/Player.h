@@ -97,6 +97,7 @@ private:
     bool IsAtBoard(const Controls& controls) const;
     /// Whether some tile on the board is free and fits into the hand.
     bool HandTakesAFreeTile();
+    /// Taps the next tile of the plan that clears the board; whether it tapped.
     bool TapBestTile();
     bool TapAny(const std::vector<Controls::Control>& controls);
     void Tap(const Controls::Control& control);
