@@ -604,6 +604,34 @@ TEST_F(SceneLayerTest, APressGoesDownOutAndUpOnTheObjectThatTookIt)
     EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p up", "p click"));
 }
 
+TEST_F(SceneLayerTest, APressWhoseScreenIsReplacedBeforeItsReleaseReachesNeitherScreen)
+{
+    AddTemplate("Scenes/Board", R"(Item { Item { width: 200; height: 200; PointerProbe { mark: "tile" } } })");
+    AddTemplate("Scenes/Lobby", R"(Item { Item { width: 200; height: 200; PointerProbe { mark: "play" } } })");
+    const auto pointerSteps = [this] {
+        std::vector<std::string> steps = m_Diary.Take();
+        std::erase_if(steps, [](const std::string& step) {
+            return !step.ends_with(" down") && !step.ends_with(" up") && !step.ends_with(" click");
+        });
+        return steps;
+    };
+    // At once, as tests and the soak replace a screen, and through the graveyard, as the game does.
+    for (const bool sharesFrames : {false, true}) {
+        SCOPED_TRACE(sharesFrames ? "frames shared" : "frames stepped");
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        Await(Scenes::Load("Board"));
+        pointerSteps();
+
+        Press({100, 100});
+        Await(Scenes::Load("Lobby"));
+        Release({100, 100});
+        Frames();
+        EXPECT_THAT(pointerSteps(), ElementsAre("tile down"));
+        TapAt({100, 100});
+        EXPECT_THAT(pointerSteps(), ElementsAre("play down", "play up", "play click"));
+    }
+}
+
 TEST_F(SceneLayerTest, OnlyWhatIsOnTopIsClicked)
 {
     const auto button = Show(R"(Item {
