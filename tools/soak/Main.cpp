@@ -47,6 +47,10 @@ a minute in which no tap does anything. Then it prints a script that wayfarer-dr
                      part, or an analytics event never reaches the topic or reaches it more often
                      than the kills explain; a failed round shows its screen and its steps, and
                      the last line says where the kills fell
+  --round NUMBER --from DIR
+                     with --kills: plays only that round, from the data folder that a failed
+                     round kept, with the player's own steps, which a replay of its script
+                     by wayfarer-drive leaves out
   --profiles NUMBER  instead: plays two devices over one cloud in that many rounds of up to
                      --actions each, ended by a quit or a kill; they sign into the same
                      accounts, and a load that leaves a device with part of the cloud's state
@@ -79,6 +83,16 @@ SoakOptions TakeOptions(CommandLine& commandLine)
     options.ScriptFile = commandLine.TakeValue("--script").value_or("");
     options.Kills = TakeNumber(commandLine, "--kills", 0);
     options.Profiles = TakeNumber(commandLine, "--profiles", 0);
+    if (const auto round = commandLine.TakeValue("--round")) {
+        const auto number = Strings::TryParseInt(*round);
+        if (!number || *number < 0)
+            throw UsageException("--round needs a whole number, 0 or more.");
+        options.Round = *number;
+        options.RoundFrom = commandLine.TakeValue("--from").value_or("");
+        if (options.Kills < options.Round || !std::filesystem::is_directory(options.RoundFrom))
+            throw UsageException(
+                "--round needs --kills up to it, and --from with the data folder that the round kept.");
+    }
     commandLine.RejectRest();
     return options;
 }
@@ -157,7 +171,11 @@ void KeepForReplay(
         return;
     }
     std::cerr << Format("Replay it with: wayfarer-drive --seed {0} --data-dir {1} < {2}\n", options.Seed * 1000 + round,
-        (kept / "data").string(), (kept / "script").string());
+        (kept / "data").string(), (kept / "script").string())
+              << Format(
+                     "or play it again with the player's own steps: wayfarer-soak --seed {0} --kills {1} --round {2} "
+                     "--from {3}\n",
+                     options.Seed, options.Kills, round, (kept / "data").string());
 }
 
 /// What the kills cut short, by the last mark that the round wrote.
@@ -201,6 +219,17 @@ bool SurviveKills(const SoakOptions& options)
                                    KillAim::Reinitialization}[chance.Next(5)];
         if (!isLast && aim == KillAim::Anywhere && rewardChance.Next(3) == 0)
             aim = KillAim::Reward;
+        if (options.Round >= 0 && round != options.Round) {
+            // As much of chance as the round would have taken, so that the one played draws what it drew.
+            if (aim == KillAim::Anywhere)
+                chance.NextDouble();
+            continue;
+        }
+        if (options.Round >= 0) {
+            std::filesystem::remove_all(data);
+            std::filesystem::copy(options.RoundFrom, data, std::filesystem::copy_options::recursive);
+            std::filesystem::copy(data, before, std::filesystem::copy_options::recursive);
+        }
         int reports[2];
         if (pipe2(reports, O_NONBLOCK | O_CLOEXEC) != 0)
             throw Exception(Format("Can't run the game: {0}", std::strerror(errno)));
@@ -263,6 +292,10 @@ bool SurviveKills(const SoakOptions& options)
             KeepForReplay(options, round, before, data / Format("round-{0}", round));
             return false;
         }
+    }
+    if (options.Round >= 0) {
+        std::cout << Format("seed {0}: round {1} survived\n", options.Seed, options.Round);
+        return true;
     }
     std::cout << Format("seed {0}: {1} kills survived, {2} during a cloud save, {3} during a load, {4} during a "
                         "reinitialisation, {5} while rewards were paid\n",

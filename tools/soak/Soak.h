@@ -23,6 +23,10 @@ struct SoakOptions {
     /// When more than 0: that many rounds of play on two devices over one cloud, each of up to `Actions` and
     /// ended by a quit or a kill.
     int Profiles = 0;
+    /// When 0 or more, with `Kills`: only that round, from the disk in `RoundFrom` that a failed round left. Its
+    /// player takes the steps that the soak took, which the drive's replay of the script leaves out.
+    int Round = -1;
+    std::filesystem::path RoundFrom;
 };
 
 /// Plays one run in this process, and prints its totals. False when it failed, as standard error explains.
