@@ -13,6 +13,7 @@
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/LosePlay.h"
+#include "support/WinPlay.h"
 
 namespace Testing {
 namespace {
@@ -30,6 +31,19 @@ protected:
         for (const auto& event : Analytics("balance_changed"))
             reasons.push_back(event.at("reason"));
         return reasons;
+    }
+
+    /// The coins that each won level paid, in order.
+    std::vector<std::int64_t> LevelCoins() const
+    {
+        std::vector<std::int64_t> paid;
+        for (const auto& event : Analytics("balance_changed")) {
+            if (event.at("reason") != "Level_reward" || event.at("model") != "CurrencyCoinsUserModel")
+                continue;
+            const Json amount = Json::Parse(event.at("diff"))["Amount"];
+            paid.push_back(amount["new"].AsLong() - amount["old"].AsLong());
+        }
+        return paid;
     }
 
     /// Grants rewards as a feature does that is about to show them flying.
@@ -74,6 +88,20 @@ TEST_F(EconomyJourney, AGameKilledInMidLevelLosesTheStreakAndGetsItsLifeBackOnTi
     Skip(cooldown);
     Wait(1.1);
     EXPECT_EQ(Lives().LivesCount(), 4) << "All but the one at stake";
+}
+
+TEST_F(EconomyJourney, EachWinOfAStreakMultipliesItsLevelsOwnCoinsAndNotWhatTheWinBeforePaid)
+{
+    StartAtLevel(*this, 7);
+    UntilBoardReady(*this);
+    Option("WinStreak", "2");
+    Restart();
+    // Levels 7 to 9 pay 20 coins each, by the streak's multipliers for its third, fourth and fifth win.
+    for (int win = 0; win < 3; ++win) {
+        WinLevel(*this);
+        GoToNextLevel(*this);
+    }
+    EXPECT_THAT(LevelCoins(), ::testing::ElementsAre(40, 50, 60));
 }
 
 TEST_F(EconomyJourney, SettingTheClockWhileTheGameIsInFrontGivesNoLifeAndTakesNone)

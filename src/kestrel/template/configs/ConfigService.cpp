@@ -26,26 +26,6 @@ std::shared_ptr<const Json> IConfigService::ParsedDataToConvert(const std::strin
     return parsed.Value;
 }
 
-std::shared_ptr<const void> IConfigService::KeptRecord(
-    const std::string& key, const std::shared_ptr<const Json>& value, TypeId recordType) const
-{
-    const std::scoped_lock lock(m_ParsedGuard);
-    const auto parsed = m_Parsed.find(key);
-    if (parsed == m_Parsed.end() || parsed->second.Value != value)
-        return nullptr;
-    const auto record = parsed->second.Records.find(recordType);
-    return record == parsed->second.Records.end() ? nullptr : record->second;
-}
-
-void IConfigService::KeepRecord(const std::string& key, const std::shared_ptr<const Json>& value, TypeId recordType,
-    std::shared_ptr<const void> record) const
-{
-    const std::scoped_lock lock(m_ParsedGuard);
-    // A text that changed meanwhile has a value of its own.
-    if (const auto parsed = m_Parsed.find(key); parsed != m_Parsed.end() && parsed->second.Value == value)
-        parsed->second.Records[recordType] = std::move(record);
-}
-
 ConfigService::ConfigService(
     Logger logger, ConfigServiceSettings settings, const std::vector<IConfigServiceSource*>& sources)
     : m_Logger(std::move(logger)), m_Settings(std::move(settings))

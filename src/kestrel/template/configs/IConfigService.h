@@ -8,9 +8,9 @@
 
 namespace Kestrel::Template::Configs {
 
-/// Remote settings by key. Every read asks the sources again; only the parsing and reading of a text that has not
-/// changed since the last read are spared. A feature's built-in value for a key is its file `config/<Key>.json`. Every
-/// call but `Init` throws until `Init` has completed.
+/// Remote settings by key. Every read asks the sources again; only the parsing of a text that has not changed since
+/// the last read is spared. A feature's built-in value for a key is its file `config/<Key>.json`. Every call but
+/// `Init` throws until `Init` has completed.
 class IConfigService {
 public:
     virtual ~IConfigService() = default;
@@ -36,13 +36,9 @@ public:
         const auto json = ParsedDataToConvert(key, TypeIdOf<T>());
         if (!json)
             return std::nullopt;
-        // The record made from this very value is copied while the key reads the same; one that does not fit is
-        // made, and throws, at every read.
-        if (const auto kept = KeptRecord(key, json, TypeIdOf<T>()))
-            return *std::static_pointer_cast<const std::optional<T>>(kept);
-        auto record = std::make_shared<const std::optional<T>>(FromJson<std::optional<T>>(*json));
-        KeepRecord(key, json, TypeIdOf<T>(), record);
-        return *record;
+        // Made anew at every read: a kept record's copy would share what its pointers hold, such as the rewards
+        // that pre-processors multiply in place as they are paid.
+        return FromJson<std::optional<T>>(*json);
     }
 
     /// The same for a reader that must go on: an absent value gives the fallback, and so does a damaged one, which is
@@ -70,18 +66,11 @@ private:
     /// The key's text, parsed once for as long as it reads the same: features read their records anew at every use,
     /// some a dozen times a start. Null when absent or blank; throws JsonException when malformed, every time.
     std::shared_ptr<const Json> ParsedDataToConvert(const std::string& key, TypeId recordType) const;
-    /// The record of that type made from `value`, while `value` is still the key's parsed text.
-    std::shared_ptr<const void> KeptRecord(
-        const std::string& key, const std::shared_ptr<const Json>& value, TypeId recordType) const;
-    void KeepRecord(const std::string& key, const std::shared_ptr<const Json>& value, TypeId recordType,
-        std::shared_ptr<const void> record) const;
 
     struct Parsed {
         std::string Text;
         std::shared_ptr<const Json> Value;
         std::string Error;
-        /// By record type, made from `Value`.
-        std::map<TypeId, std::shared_ptr<const void>> Records;
     };
     mutable std::mutex m_ParsedGuard;
     mutable std::map<std::string, Parsed, std::less<>> m_Parsed;

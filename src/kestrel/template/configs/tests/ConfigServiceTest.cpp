@@ -32,6 +32,12 @@ struct Tag {
     RECORD(Name)
 };
 
+struct Kennel {
+    std::shared_ptr<Pet> Resident;
+
+    RECORD(Resident)
+};
+
 void SetBuiltInValues(std::string_view configs)
 {
     Resources::Override(std::string(ResourceDataProviderConfigAssetHolder::ConfigPath) + ".json",
@@ -40,7 +46,11 @@ void SetBuiltInValues(std::string_view configs)
 
 class ConfigServiceTest : public FeatureTest {
 protected:
-    ConfigServiceTest() { Resources::Override("Config/Pet.json", R"({"Name": "Rex"})"); }
+    ConfigServiceTest()
+    {
+        Resources::Override("Config/Pet.json", R"({"Name": "Rex"})");
+        Resources::Override("Config/Kennel.json", R"({"Resident": {"Name": "Rex"}})");
+    }
 
     IConfigService& StartService()
     {
@@ -130,6 +140,8 @@ TEST_F(ConfigServiceTest, ARecordReadAgainFollowsItsTextAndAMalformedOneFailsEve
     first->Name = "changed by its reader";
     EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, "Rex") << "each read has a record of its own";
     EXPECT_EQ(config.GetDataAndConvert<Tag>("Pet")->Name, "Rex") << "and each type";
+    config.GetDataAndConvert<Kennel>("Kennel")->Resident->Name = "changed by its reader";
+    EXPECT_EQ(config.GetDataAndConvert<Kennel>("Kennel")->Resident->Name, "Rex") << "even what it points to";
     EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Legs, 4);
 
     const std::pair<Json, const char*> changes[] = {{Json::Parse(R"({"Name": "Tom", "Legs": 3})"), "Tom"},
