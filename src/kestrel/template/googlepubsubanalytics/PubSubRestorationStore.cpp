@@ -105,10 +105,12 @@ void PubSubRestorationStore::MarkDone(std::size_t count)
         return;
     count = std::min(count, m_Pending);
     if (count == m_Pending) {
+        // Removed rather than emptied: the file system sends a file that was cut to nothing to the disk as the next
+        // write closes it, which held the frame that sent the next event for a millisecond or two.
         std::error_code error;
-        fs::resize_file(m_Journal, 0, error);
-        if (error && error != std::errc::no_such_file_or_directory)
-            throw FileError("empty", m_Journal, error);
+        fs::remove(m_Journal, error);
+        if (error)
+            throw FileError("remove", m_Journal, error);
     } else {
         Files::Append(m_Journal, Format("#{0}\n", count));
     }
