@@ -184,6 +184,14 @@ Task<UserStateModificationResult> UserStateService::RunLoad(std::string method, 
 {
     if (!m_Internet.HasAccessToInternet())
         co_return UserStateModificationResult{Status::NoInternet, {}};
+    // One after another, as two networks' buttons may start them together: one that asked the server while another
+    // was still loading would find that one's state id stored, beside the progress that is still this device's own
+    // (or is so again after a failed load), and save this progress under the other state.
+    const int ticket = m_NextLoad++;
+    m_WaitingLoads.push_back(ticket);
+    const ScopeGuard done([this, ticket] { std::erase(m_WaitingLoads, ticket); });
+    co_await Wait::While([this, ticket] { return m_WaitingLoads.front() != ticket; });
+
     m_Logger.Information("Start loading user state from method " + method);
     auto progress = std::make_shared<LoadProgress>();
     m_Progress = progress;

@@ -11,6 +11,7 @@
 #include "kestrel/template/userstate/UserStateSaveModelObserver.h"
 #include "kestrel/template/userstate/UserStateServer.h"
 
+#include <deque>
 #include <set>
 
 namespace Kestrel::Template::UserState {
@@ -117,6 +118,9 @@ private:
     Configs::IConfigServiceUpdater& m_ConfigUpdater;
     Features::InternetConnection::IInternetConnectionService& m_Internet;
     std::shared_ptr<LoadProgress> m_Progress;
+    /// The loads started and not yet finished, the running one first.
+    std::deque<int> m_WaitingLoads;
+    int m_NextLoad = 0;
 };
 
 } // namespace Kestrel::Template::UserState

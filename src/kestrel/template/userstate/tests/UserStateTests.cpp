@@ -1,5 +1,6 @@
 #include "engine/device/Preferences.h"
 #include "hosted/backend/BackendAuth.h"
+#include "hosted/documentdatabase/CloudDebugging.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
 #include "hosted/userstateserver/UserStateServerProtocol.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
@@ -227,6 +228,32 @@ TEST_F(UserStateTest, AnAccountOfAnotherStateLoadsThatStateInPlace)
     EXPECT_FALSE(Hosted::DocumentDatabase::Peek("SyncProgress/state-a")->Contains("F"));
     EXPECT_EQ(m_Updater.Requests, 1);
     EXPECT_EQ(service.UserStateLoadProgress(), nullptr);
+}
+
+TEST_F(UserStateTest, TwoSignInsStartedTogetherRunOneAfterTheOtherAndNoneSavesOverTheStateThatTheOtherFailedToLoad)
+{
+    using namespace Hosted::DocumentDatabase;
+    Hosted::UserStateServer::Link("Facebook", "fb-1", "state-a");
+    Poke("SyncProgress/state-a", Json::Object({{"N", 3}}));
+    Poke("SyncProgress/state-a/State/UserModel-UserStateTestModel", Json::Object({{"D", R"({"m_Level":30})"}}));
+    m_Log.AllowError("Error while loading state");
+    m_Log.AllowError("HTTP status 500");
+    // As after every load here of a state that holds no user of its own.
+    m_Log.ExpectError("Server user [state-a] is not consistent with game data user [test-user]");
+    auto& service = Service();
+    m_Model->SetLevel(2);
+
+    // The first's load fails and puts the device's own progress back; the second starts as the first waits after
+    // reading it again, with the other state's id still stored, and the database answers again.
+    SetFault(CloudStandIn::Database, Http::Fault::ServerError);
+    auto first = service.SignInIntoNetwork("Facebook");
+    StepUntil([&] { return service.UserStateLoadProgress()->State() == Step::DelayAfterReinitializationStarted; });
+    SetFault(CloudStandIn::Database, Http::Fault::None);
+    auto second = service.SignInIntoNetwork("Facebook");
+    EXPECT_EQ(Await(std::move(first)).Status, UserStateModificationStatus::RejectedSynchronization);
+    EXPECT_EQ(Await(std::move(second)).Status, UserStateModificationStatus::Success);
+    EXPECT_EQ(m_Model->Level(), 30) << "the second asked the server anew, and loaded the account's state";
+    EXPECT_EQ((*Peek("SyncProgress/state-a/State/UserModel-UserStateTestModel"))["D"].AsString(), R"({"m_Level":30})");
 }
 
 TEST_F(UserStateTest, ModelsReadAtEachVisitShareParticipantsAndTheirChangesReachTheCloudAndComeBackFromIt)
