@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace Kestrel::Platform::Localization {
@@ -141,19 +142,28 @@ class Texts::Properties final : public QDynamicMetaObjectData {
 public:
     Properties() : m_Description(DescriptionOf({})) {}
 
-    /// Announces the change when any text is new or different.
-    void Update(Texts& texts, const std::vector<std::pair<std::string, std::string>>& all)
+    /// Announces the change when any text is new, or any that was read is different. Without `values` a text is read
+    /// from the service as it is first asked for: a start's templates ask for a few dozen of some seven hundred.
+    void Update(Texts& texts, std::vector<std::string> names, const std::vector<std::string>* values)
     {
         bool isChanged = false;
         const std::size_t known = m_Names.size();
-        for (const auto& [name, text] : all) {
-            QString shown = QString::fromStdString(text);
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            std::string& name = names[index];
+            std::optional<QString> shown;
+            if (values)
+                shown = QString::fromStdString((*values)[index]);
             if (const auto found = m_Places.find(name); found != m_Places.end()) {
-                isChanged |= m_Values[found->second] != shown;
-                m_Values[found->second] = std::move(shown);
+                std::optional<QString>& value = m_Values[found->second];
+                // What nobody has read yet nobody shows.
+                if (value && !shown)
+                    shown = QString::fromStdString(GetTemplate(name));
+                isChanged |= value && shown && *value != *shown;
+                value = std::move(shown);
             } else if (QByteArray key = QByteArray::fromStdString(name); !IsTaken(key)) {
                 m_Places.emplace(name, m_Values.size());
                 m_Names.push_back(std::move(key));
+                m_Keys.push_back(std::move(name));
                 m_Values.push_back(std::move(shown));
                 isChanged = true;
             }
@@ -175,7 +185,10 @@ public:
         const int property = id - m_Description->propertyOffset();
         const bool isText = property >= 0 && property < static_cast<int>(m_Values.size());
         if (call == QMetaObject::ReadProperty && isText) {
-            *static_cast<QString*>(arguments[0]) = m_Values[static_cast<std::size_t>(property)];
+            std::optional<QString>& value = m_Values[static_cast<std::size_t>(property)];
+            if (!value)
+                value = QString::fromStdString(GetTemplate(m_Keys[static_cast<std::size_t>(property)]));
+            *static_cast<QString*>(arguments[0]) = *value;
             return -1;
         }
         if (isText && call != QMetaObject::InvokeMetaMethod)
@@ -190,7 +203,8 @@ public:
 private:
     const QMetaObject* m_Description;
     std::vector<QByteArray> m_Names;
-    std::vector<QString> m_Values;
+    std::vector<std::string> m_Keys;
+    std::vector<std::optional<QString>> m_Values;
     std::unordered_map<std::string, std::size_t> m_Places;
 };
 
@@ -255,17 +269,17 @@ std::string PercentText(const FormatArgument& percent, std::string_view format)
 
 void Texts::Refresh()
 {
-    std::vector<std::pair<std::string, std::string>> all;
     if (const auto service = Static<TextsSource>().Service.lock()) {
-        for (std::string& name : service->AllNames()) {
-            std::string text = GetTemplate(name);
-            all.emplace_back(std::move(name), std::move(text));
-        }
-    } else {
-        for (const LocalizationObject& text : ModuleTexts::All())
-            all.emplace_back(text.Key, EnglishOf(text));
+        m_Properties->Update(*this, service->AllNames(), nullptr);
+        return;
     }
-    m_Properties->Update(*this, all);
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    for (const LocalizationObject& text : ModuleTexts::All()) {
+        names.push_back(text.Key);
+        values.push_back(EnglishOf(text));
+    }
+    m_Properties->Update(*this, std::move(names), &values);
 }
 
 QString Texts::format(const QString& text, const QVariant& first, const QVariant& second, const QVariant& third,
