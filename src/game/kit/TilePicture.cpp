@@ -39,6 +39,7 @@ public:
     {
         m_Images[key] = {image, ++m_Uses};
         Trim();
+        Engine::PictureProvider::CountMade(image.sizeInBytes());
     }
 
 private:

@@ -68,8 +68,15 @@ public:
     void Add(const Key& key, const QImage& image)
     {
         m_Images[key] = {image, ++m_Uses};
-        // Looking for what is unused reads every entry, so it waits until a few pictures have come.
-        m_AddedBytes += image.sizeInBytes();
+        CountMade(image.sizeInBytes());
+    }
+
+    // Looking for what is unused reads every entry, so it waits until a few pictures have come, whether this cache
+    // keeps them or another: a screen whose pictures are kept elsewhere, as a board's tiles are, still lets go of those
+    // of the screen before it.
+    void CountMade(qsizetype bytes)
+    {
+        m_AddedBytes += bytes;
         if (m_AddedBytes >= TrimEveryBytes) {
             m_AddedBytes = 0;
             Trim();
@@ -156,6 +163,7 @@ public:
             m_Bytes -= known->second.Image.sizeInBytes();
         m_Images[key] = {image, FrameNow()};
         m_Bytes += image.sizeInBytes();
+        Images().CountMade(image.sizeInBytes());
         while (m_Bytes > MaxBytes) {
             const auto oldest =
                 std::ranges::min_element(m_Images, {}, [](const auto& entry) { return entry.second.LastFrame; });
@@ -591,6 +599,11 @@ QImage Get(const QString& source, QSize pixels, const Tint& tint, Keep keep, QRe
 long long Made()
 {
     return MadeSoFar.load(std::memory_order_relaxed);
+}
+
+void CountMade(qsizetype bytes)
+{
+    Images().CountMade(bytes);
 }
 
 qsizetype UnusedBytes()

@@ -45,6 +45,10 @@ Request Ask(const QString& source, QSize pixels, const Tint& tint = {}, Keep kee
 // How many rasters have been drawn or tinted, in all: for tests that count them.
 long long Made();
 
+// Counts a raster of `bytes` made of pictures and kept elsewhere, as the tiles of a kind keep their body with its face:
+// what nothing shows is let go of as more is made, wherever that is kept.
+void CountMade(qsizetype bytes);
+
 // The memory of the kept pictures that nothing shows.
 qsizetype UnusedBytes();
 

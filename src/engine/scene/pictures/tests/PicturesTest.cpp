@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 
 namespace Testing {
@@ -398,6 +399,25 @@ TEST_F(PicturesTest, KeepsWhatIsShownForAllAndOfTheRestOnlyAFew)
     shown.clear();
     get(600);
     EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
+
+    // Nor does what a screen that went showed wait for more to be kept here: a next screen whose rasters are kept
+    // briefly, or elsewhere, as a board's tiles, lets go of it as well.
+    const std::function<void()> nextScreens[] = {
+        [&] {
+            for (int width = 700; width < 703; ++width)
+                get(width, PictureProvider::Keep::Briefly);
+        },
+        [] { PictureProvider::CountMade(2 << 20); },
+    };
+    int width = 260;
+    for (const auto& nextScreen : nextScreens) {
+        for (const int last = width + 10; width < last; ++width)
+            shown.push_back(get(width));
+        shown.clear();
+        ASSERT_GT(PictureProvider::UnusedBytes(), Bound);
+        nextScreen();
+        EXPECT_LE(PictureProvider::UnusedBytes(), Bound);
+    }
 }
 
 TEST_F(PicturesTest, AShadeThatPassesIsSharedForAFewFramesAndKeptWhereItHoldsStill)
