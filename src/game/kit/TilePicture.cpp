@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/pictures/PictureProvider.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QPainter>
 
@@ -177,7 +178,7 @@ RasterItem::Plan TilePicture::PlanRaster(qreal scale)
                 return QImage();
             QImage whole = made->Body.copy();
             if (!made->Face.isNull()) {
-                QPainter painter(&whole);
+                Engine::ImagePainter painter(whole);
                 painter.drawImage(facePixels.topLeft(), made->Face);
             }
             made->Whole = whole;

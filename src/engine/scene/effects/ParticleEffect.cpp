@@ -56,7 +56,7 @@ QImage DrawSprite(ParticleEffect::Shape shape, const QColor& color)
 {
     QImage image(SpriteSize, SpriteSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    ImagePainter painter(image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setWindow(-1, -1, 2, 2);
     painter.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registration.h"
 #include "engine/scene/pictures/PictureProvider.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -50,7 +51,7 @@ QImage Masked(const QImage& image, Picture::FillMethod method, float amount, qre
 
     QImage masked(image.size(), image.format());
     masked.fill(Qt::transparent);
-    QPainter painter(&masked);
+    ImagePainter painter(masked);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(mask, QBrush(image));
     painter.end();

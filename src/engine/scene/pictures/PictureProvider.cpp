@@ -6,6 +6,7 @@
 #include "engine/scene/pictures/Fonts.h"
 #include "engine/scene/pictures/RasterFiles.h"
 #include "engine/scene/pictures/RasterJobs.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -353,7 +354,7 @@ QImage DrawEmoji(const QString& glyph)
     }
 
     QImage image = Blank({160, 160});
-    QPainter painter(&image);
+    ImagePainter painter(image);
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, glyph);
     painter.end();
@@ -405,7 +406,7 @@ bool DrawInto(QImage& image, const QString& document, QSize pixels, const QRect&
     QSvgRenderer renderer;
     if (!(IsInline(document) ? renderer.load(document.toUtf8()) : renderer.load(document)))
         return false;
-    QPainter painter(&image);
+    ImagePainter painter(image);
     painter.translate(-part.topLeft());
     renderer.render(&painter, QRectF(QPointF(), pixels));
     painter.end();

@@ -207,7 +207,7 @@ private:
             return;
         QImage pose(reach.size(), QImage::Format_ARGB32_Premultiplied);
         pose.fill(Qt::transparent);
-        QPainter painter(&pose);
+        ImagePainter painter(pose);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QTransform toPose = toDevice * QTransform::fromTranslate(-reach.x(), -reach.y());
         PaintInBands(painter, QRegion(pose.rect()), QRectF(pose.rect()), 1, [&] {
@@ -289,7 +289,7 @@ QImage Sliced(const QImage& whole, QSize pixels, int edge)
         return whole;
     QImage image(pixels, whole.format());
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    ImagePainter painter(image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& [target, source] : NineSlices(whole.size(), pixels, edge))
         painter.drawImage(target, whole, source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRegion>
@@ -7,6 +8,29 @@
 #include <QTransform>
 
 namespace Engine {
+
+namespace Detail {
+/// The pixels of an image, seen through an image of their own that a painter may be given.
+class PixelsOf {
+protected:
+    explicit PixelsOf(QImage& image)
+        : m_Pixels(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format())
+    {
+        m_Pixels.setDevicePixelRatio(image.devicePixelRatio());
+    }
+
+    QImage m_Pixels;
+};
+} // namespace Detail
+
+// A painter of an image that leaves nothing behind on it once it ends. A painter of the image itself gives it a paint
+// engine of its own, which the image keeps, with the buffers of every outline and span it filled, for as long as it
+// lives: some 17 KB for each of the rasters that the pictures' and the labels' caches hold, hundreds of them, where
+// this painter's engine goes with it. For an image that is painted once, as a raster is.
+class ImagePainter : private Detail::PixelsOf, public QPainter {
+public:
+    explicit ImagePainter(QImage& image) : PixelsOf(image), QPainter(&m_Pixels) {}
+};
 
 // Qt's raster engine hands a blend of more lines than this to a pool of threads. That costs two to three times the
 // processor time of blending on the drawing thread, and on a busy machine more of the frame's time as well.

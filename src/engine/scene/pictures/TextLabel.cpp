@@ -5,6 +5,7 @@
 #include "engine/scene/pictures/GlyphOutlines.h"
 #include "engine/scene/pictures/Markup.h"
 #include "engine/scene/pictures/RasterFiles.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -77,7 +78,7 @@ QImage Paint(const Letters& letters, const Look& look, const QRect& pixels, qrea
         return {};
     ++PaintedSoFar;
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    ImagePainter painter(image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(-pixels.topLeft());
     painter.scale(scale, scale);
