@@ -146,9 +146,11 @@ TEST_F(BoardJourney, AFlyingTileShrinksOnItsWayAndLandsAtItsSlotsSize)
         const DominoPtr tile = TileAt(*this, x, y);
         const SceneObject object = ButtonOf(tile)->Object();
         const QSizeF before = object.WorldRect().size();
+        const QSizeF own = object.Size();
         TapTile(*this, tile);
         Frames(4);
         const QSizeF flying = object.WorldRect().size();
+        EXPECT_EQ(object.Size(), own) << x << ": drawn smaller, its insides not laid out again at each step";
         UntilHandSettled(*this);
         const QSizeF landed = object.WorldRect().size();
         const QSizeF inHand = HandView()->SizeInHand(*tile);

@@ -6,6 +6,8 @@
 #include "game/features/board/mahjonggameswaptile/SwapTilesAnimationData.h"
 #include "game/features/board/mahjonggameswaptile/SwapTilesConstants.h"
 
+#include <QMatrix4x4>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <cmath>
@@ -14,6 +16,31 @@
 namespace Features::MahjongGame {
 
 namespace SwapConstants = MahjongGameSwapTile::SwapTilesConstants;
+
+namespace {
+
+/// Stretches an item from its top left corner by a factor of its own across and down, as a resize would shape it,
+/// without laying out its insides again.
+class Stretch final : public QQuickTransform {
+public:
+    using QQuickTransform::QQuickTransform;
+
+    void Set(QSizeF factors)
+    {
+        m_Factors = factors;
+        update();
+    }
+
+    void applyTo(QMatrix4x4* matrix) const override
+    {
+        matrix->scale(static_cast<float>(m_Factors.width()), static_cast<float>(m_Factors.height()));
+    }
+
+private:
+    QSizeF m_Factors{1, 1};
+};
+
+} // namespace
 
 REGISTER_QML_TYPE(DominoFlyAnimation)
 REGISTER_QML_TYPE(DominoTriggerAnimation)
@@ -63,11 +90,16 @@ void DominoFlyAnimation::ShrinkTo(const QSizeF& size)
     const QSizeF from = tile.Size();
     const float seconds = m_TargetDominoButton->GetFlyTime();
     // Resizing lays out the tile's insides again at every frame; scaling moves only its picture. A tile whose shape
-    // differs in the hand, as a wide one does a little, is resized so as not to jump as it lands.
-    const bool keepsShape = !from.isEmpty() && !size.isEmpty()
-        && std::abs(size.width() / from.width() - size.height() / from.height()) < 1e-3 * size.width() / from.width();
-    if (!keepsShape || seconds <= 0 || tile->scale() != 1) {
+    // differs in the hand, as a wide one does a little, is stretched across and down apart, so as not to jump as it
+    // lands.
+    if (from.isEmpty() || size.isEmpty() || seconds <= 0 || tile->scale() != 1) {
         m_ScaleAnim = Tweens::Resize(tile, size, seconds);
+        return;
+    }
+    const QSizeF factors(size.width() / from.width(), size.height() / from.height());
+    const bool keepsShape = std::abs(factors.width() - factors.height()) < 1e-3 * factors.width();
+    if (!keepsShape) {
+        StretchTo(size, seconds);
         return;
     }
 
@@ -86,6 +118,30 @@ void DominoFlyAnimation::ShrinkTo(const QSizeF& size)
                           tile->setTransformOrigin(origin);
                           tile.SetSize(*arrived ? size : from * scale);
                       });
+}
+
+void DominoFlyAnimation::StretchTo(const QSizeF& size, float seconds)
+{
+    const SceneObject tile = m_TargetDominoButton->Object();
+    const QSizeF from = tile.Size();
+    const QSizeF factors(size.width() / from.width(), size.height() / from.height());
+    // The tile owns it, as a template's transform is owned, so that it goes with a tile destroyed in mid-flight.
+    const QPointer<Stretch> stretch = new Stretch(tile.Item());
+    stretch->appendToItem(tile.Item());
+    const auto reached = std::make_shared<QSizeF>(1, 1);
+    const auto arrived = std::make_shared<bool>(false);
+    m_ScaleAnim = Tweens::Value(this, 0.0, 1.0, seconds, [stretch, factors, reached](double share) {
+        *reached = QSizeF(1 + (factors.width() - 1) * share, 1 + (factors.height() - 1) * share);
+        if (stretch)
+            stretch->Set(*reached);
+    }).OnComplete(this, [arrived] {
+          *arrived = true;
+      }).OnKill(this, [tile, from, size, stretch, reached, arrived] {
+        // Stopped on its way, it keeps the size it has reached, as a resized one would.
+        delete stretch.data();
+        if (!tile.IsDestroyed())
+            tile.SetSize(*arrived ? size : QSizeF(from.width() * reached->width(), from.height() * reached->height()));
+    });
 }
 
 void DominoFlyAnimation::UpdateFlyTarget(const QPointF& point)

@@ -59,6 +59,8 @@ public:
 private:
     void MoveTo(const QPointF& point);
     void ShrinkTo(const QSizeF& size);
+    /// As a resize would, for a tile whose shape differs in the hand.
+    void StretchTo(const QSizeF& size, float seconds);
 
     Tween m_MoveAnim;
     Tween m_ScaleAnim;
