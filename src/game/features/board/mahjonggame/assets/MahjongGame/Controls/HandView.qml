@@ -40,6 +40,7 @@ HandTray {
         z: -1
         anchors { fill: parent; margins: -10 }
         opacity: 0
+        visible: opacity > 0
         function elements() {
             return box(0, 0, width, height - 6, 56, Theme.red.bottom, 0.45) + box(4, 4, width - 8, height - 14, 50, Theme.red.bottom)
         }
