@@ -148,24 +148,30 @@ std::optional<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProc
     return std::nullopt;
 }
 
+namespace {
+
+/// The mark and the sync number of the save that wrote a sync document last. A device of an older version writes
+/// its sync number and leaves the mark as it was.
+Json ContactOf(const std::string& stateId, const std::optional<Json>& document)
+{
+    const Json* mark = document ? document->Find(Constants::SyncDocumentWriteMarkKeyName) : nullptr;
+    const Json* number = document ? document->Find(Constants::SyncDocumentSyncNumberKeyName) : nullptr;
+    return Json::Object({{"StateId", stateId}, {"Mark", mark && mark->IsString() ? mark->AsString() : ""},
+        {"N", number && number->IsNumber() ? number->AsLong() : 0}});
+}
+
+} // namespace
+
 bool FirebaseAndSaveModelSynchronizationDataProcessor::IsLastContact(
     const std::string& stateId, const std::optional<Json>& document) const
 {
-    const Json* mark = document ? document->Find(Constants::SyncDocumentWriteMarkKeyName) : nullptr;
     const auto contact = Json::TryParse(m_Preferences.GetString(std::string(Constants::LastContactKey)));
-    if (!contact || !contact->IsObject())
-        return false;
-    const Json* state = contact->Find("StateId");
-    const Json* known = contact->Find("Mark");
-    return state && state->IsString() && state->AsString() == stateId && known && known->IsString()
-        && known->AsString() == (mark && mark->IsString() ? mark->AsString() : "");
+    return contact && *contact == ContactOf(stateId, document);
 }
 
-void FirebaseAndSaveModelSynchronizationDataProcessor::RememberContact(
-    const std::string& stateId, const std::string& mark)
+void FirebaseAndSaveModelSynchronizationDataProcessor::RememberContact(Json contact)
 {
-    m_Preferences.SetString(
-        std::string(Constants::LastContactKey), Json::Object({{"StateId", stateId}, {"Mark", mark}}).Dump());
+    m_Preferences.SetString(std::string(Constants::LastContactKey), contact.Dump());
     m_Preferences.Save();
 }
 
@@ -253,11 +259,13 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Sa
                 batch.push_back({EntryDocument(stateId, key), std::move(*fields)});
         }
         co_await m_Adapter->Database().Commit(std::move(batch));
-        if (!std::exchange(syncNumberWritten, true))
-            RememberContact(stateId, mark);
+        syncNumberWritten = true;
     }
     if (!longValues.empty())
         co_await WriteLongValues(std::move(longValues), snapshot.CustomTypes, stateId);
+    // Only a whole save is this device's: one that failed after its first batch leaves the cloud with this mark
+    // beside part of the state, and the next save must send the whole state again.
+    RememberContact(Json::Object({{"StateId", stateId}, {"Mark", mark}, {"N", snapshot.SyncNumber}}));
     co_return SynchronizationResult{stateId, SynchronizationResultStatus::Success, {}, {}};
 }
 
@@ -320,9 +328,7 @@ void FirebaseAndSaveModelSynchronizationDataProcessor::Write(const Entry& entry)
 
 Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::LoadSnapshot(std::string stateId)
 {
-    const auto document = co_await m_Adapter->Database().GetDocument(SyncDocument(stateId));
-    const Json* mark = document ? document->Find(Constants::SyncDocumentWriteMarkKeyName) : nullptr;
-    const std::string loadedMark = mark && mark->IsString() ? mark->AsString() : "";
+    const Json loaded = ContactOf(stateId, co_await m_Adapter->Database().GetDocument(SyncDocument(stateId)));
     const auto documents = co_await m_Adapter->Database().GetCollection(StateCollection(stateId));
     if (documents.empty()) {
         m_Logger.Error("No documents to load, stateId = " + stateId);
@@ -382,7 +388,7 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Lo
         SyncDocument(stateId), std::string(Constants::SyncDocumentForceUpdateKeyName));
     m_Logger.Information("Removing the backup of the preference data");
     m_BackupService.DeleteBackup();
-    RememberContact(stateId, loadedMark);
+    RememberContact(loaded);
     co_return SynchronizationResult{stateId, SynchronizationResultStatus::Success, {}, {}};
 }
 

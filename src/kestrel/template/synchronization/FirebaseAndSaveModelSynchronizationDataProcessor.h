@@ -28,7 +28,7 @@ inline constexpr std::string_view SyncTotalPartsKeyName = "P";
 inline constexpr std::string_view SyncDataTypeKeyName = "T";
 inline constexpr std::string_view SyncDataVersionKeyName = "V";
 inline constexpr std::string_view FilterRemoteConfigKey = "SynchronizationProcessorFilter";
-/// The device's own entry, never sent: the state that it last saved to or loaded, and that save's mark.
+/// The device's own entry, never sent: the state that it last saved to or loaded, and that save's mark and sync number.
 inline constexpr std::string_view LastContactKey = "SynchronizationLastContact";
 
 namespace Errors {
@@ -81,9 +81,9 @@ private:
     Task<Platform::Synchronization::SynchronizationResult> LoadSnapshot(std::string stateId);
     static std::optional<Platform::Synchronization::SynchronizationResult> SavingPrevention(
         const std::string& stateId, const std::optional<Json>& document);
-    /// Whether the state's last save is the one that this device made or loaded last.
+    /// Whether the state's last save is the one that this device made or loaded last, by its mark and sync number.
     bool IsLastContact(const std::string& stateId, const std::optional<Json>& document) const;
-    void RememberContact(const std::string& stateId, const std::string& mark);
+    void RememberContact(Json contact);
     std::optional<Json> PrepareJsonEntry(const std::string& key, std::map<std::string, std::string>& longValues);
     std::optional<Json> PrepareTypedEntry(const std::string& key, SaveModelSynchronisationDataCollectorDataType type,
         std::map<std::string, std::string>& longValues);

@@ -274,6 +274,79 @@ TEST_F(SynchronizationTest, ASaveOverAnotherDevicesSaveSendsTheWholeStateAndThen
     EXPECT_EQ(elsewhere(), 2);
 }
 
+/// The stand-in database, whose commits can be made to fail from a given one on.
+class FailingCommits final : public Owner,
+                             public IFirebaseAndSaveModelSynchronisationFirestoreAdapter,
+                             public Hosted::DocumentDatabase::IDocumentDatabase {
+public:
+    void Init() override { m_Database = Hosted::DocumentDatabase::DefaultInstance(); }
+    bool IsInitialized() const override { return m_Database != nullptr; }
+    Hosted::DocumentDatabase::IDocumentDatabase& Database() override { return *this; }
+
+    Task<> Commit(std::vector<Hosted::DocumentDatabase::DocumentWrite> writes) override
+    {
+        if (FailFrom > 0 && --FailFrom == 0)
+            throw Hosted::DocumentDatabase::DatabaseException("The connection was lost");
+        co_await m_Database->Commit(std::move(writes));
+    }
+    Task<std::optional<Json>> GetDocument(std::string path) override { return m_Database->GetDocument(path); }
+    Task<std::vector<Hosted::DocumentDatabase::Document>> GetCollection(std::string path) override
+    {
+        return m_Database->GetCollection(path);
+    }
+    Task<> DeleteField(std::string path, std::string field) override { return m_Database->DeleteField(path, field); }
+
+    /// The commit that fails first, counted from now: 1 is the next; 0 fails none.
+    int FailFrom = 0;
+
+private:
+    Hosted::DocumentDatabase::IDocumentDatabase* m_Database = nullptr;
+};
+
+// What tells this device's last save from another's: a save cut short after its first batch is not the device's
+// whole state, and a device of an older version saves its sync number without a mark of its own.
+TEST_F(SynchronizationTest, ASaveCutShortOrOneOfAnOlderVersionIsFollowedByTheWholeState)
+{
+    FailingCommits database;
+    m_Container.Bind<IFirebaseAndSaveModelSynchronisationFirestoreAdapter>().FromReference(database);
+    StartSynchronization();
+    const auto model = SyncTestModel::LoadModel();
+    model->Save();
+    MarkReady();
+    auto& collector = m_Container.Resolve<ISaveModelSynchronizationDataCollector>();
+    const auto change = [&](const std::string& key, int value) {
+        Preferences::SetInt(key, value);
+        collector.RegisterCustomKeyChanged(key, SaveModelSynchronisationDataCollectorDataType::Int);
+    };
+    // More keys than one batch takes: the model's entry goes in the second.
+    for (int key = 0; key < 480; ++key)
+        change("Key" + std::to_string(1000 + key), key);
+    const std::string mine = R"("{\"a\":1,\"b\":{\"C\":2,\"d\":3},\"E\":4}")";
+    const auto otherDevice = [](const Json& fields) {
+        Hosted::DocumentDatabase::Poke("SyncProgress/state-a", fields);
+        Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/" + TestKey, Json::Object({{"D", R"({"a":9})"}}));
+    };
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+
+    otherDevice(Json::Object({{"N", 90}, {"W", "other-device"}}));
+    change("Counter", 1);
+    database.FailFrom = 2;
+    m_Log.ExpectError("The connection was lost");
+    EXPECT_FALSE(Await(Service().SaveState(StateId)).IsSuccess());
+    ASSERT_NE((*Peek("SyncProgress/state-a"))["W"].AsString(), "other-device") << "The first batch was written";
+    EXPECT_EQ(Entry(TestKey), R"("{\"a\":9}")");
+    database.FailFrom = 0;
+    change("Counter", 2);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(Entry(TestKey), mine) << "The save after one cut short sends the whole state";
+
+    // An older device writes its sync number and leaves the mark of this device's last save.
+    otherDevice(Json::Object({{"N", 40}}));
+    change("Counter", 3);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(Entry(TestKey), mine) << "None of the older device's progress stays beside this one's";
+}
+
 TEST_F(SynchronizationTest, ALongValueGoesInPartsAndComesBackWhole)
 {
     StartSynchronization();
