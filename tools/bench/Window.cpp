@@ -7,6 +7,7 @@
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "game/features/board/mahjonggame/IMahjongGameSystem.h"
 #include "game/features/progress/levels/ILevelsService.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
@@ -22,8 +23,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace Testing::WindowBench {
 
@@ -111,17 +114,30 @@ std::optional<std::pair<double, double>> ThreadSchedule()
     return std::pair(ran / 1e6, queued / 1e6);
 }
 
+/// When the board last began and ended to hold back taps, on the steady clock: its entrance does for its whole length.
+struct HeldTaps {
+    std::int64_t Began = 0;
+    std::int64_t Ended = 0;
+};
+HeldTaps g_HeldTaps;
+
 /// The time since the bench started this process, printed as soon as the tap is taken (or the empty window drawn): not
 /// the time that the process takes to end after it. And of that time, how long the window's thread neither ran nor
-/// waited for a processor: it waited for the disk, the X server, another thread or the next frame.
+/// waited for a processor: it waited for the disk, the X server, another thread or the next frame. Where the board
+/// held back taps before it took one, how long its entrance did, and the time until that began.
 [[noreturn]] void ExitTaken()
 {
     const char* started = std::getenv(StartedVariable);
     if (started) {
-        const double since = static_cast<double>(SteadyNanoseconds() - std::stoll(started)) / 1e6;
+        const std::int64_t start = std::stoll(started);
+        const double since = static_cast<double>(SteadyNanoseconds() - start) / 1e6;
         Print("since_start_ms", since);
         if (const auto schedule = ThreadSchedule())
             Print("waited_ms", std::max(0.0, since - schedule->first - schedule->second));
+        if (const auto [began, ended] = g_HeldTaps; began > 0 && ended > began) {
+            Print("entrance_ms", static_cast<double>(ended - began) / 1e6);
+            Print("before_entrance_ms", static_cast<double>(began - start) / 1e6);
+        }
     }
     std::_Exit(EXIT_SUCCESS);
 }
@@ -150,11 +166,18 @@ Task<> WatchStill(WindowPlayer& player, std::string name, double settlingSeconds
 // What a player does as soon as they see the board: tap a tile, again and again, until the board takes one.
 Task<> TapUntilTheBoardTakes(WindowPlayer& player)
 {
+    Owner listener;
+    bool isWatched = false;
     co_await Wait::Until([&] {
         const auto zone = ShownBoard();
         auto* rules = player.Services().TryResolve<IMahjongService>();
         if (!zone || !rules)
             return false;
+        if (!std::exchange(isWatched, true)) {
+            auto& board = player.Services().Resolve<IMahjongGameSystem>();
+            board.OnClickPreventStart.Subscribe(&listener, [] { g_HeldTaps.Began = SteadyNanoseconds(); });
+            board.OnClickPreventFinish.Subscribe(&listener, [] { g_HeldTaps.Ended = SteadyNanoseconds(); });
+        }
         if (!rules->MahjongHand().DominoesHand().empty())
             return true;
         for (const DominoPtr& tile : rules->Dominoes()) {
@@ -473,6 +496,8 @@ public:
             return;
         std::vector<double> times;
         std::vector<double> waits;
+        // What else a run tells of its time, as the board's entrance.
+        std::map<std::string, std::vector<double>> figureParts;
         for (int run = 0; run < Runs; ++run) {
             const fs::path folder = maker ? CopyOf(Player(maker)) : m_Scratch.Path() / "none";
             QProcessEnvironment environment = m_Environment;
@@ -486,12 +511,17 @@ public:
                     time = std::stod(parts[1]);
                 else if (parts.size() == 2 && parts[0] == "waited_ms")
                     waits.push_back(std::stod(parts[1]));
+                else if (parts.size() == 2 && parts[0].ends_with("_ms"))
+                    figureParts[parts[0]].push_back(std::stod(parts[1]));
             }
             times.push_back(time);
         }
         Print(figure, Median(times));
+        const std::string stem = std::string(figure).substr(0, std::string_view(figure).rfind("_ms"));
         if (!waits.empty())
-            Print(std::string(figure).substr(0, std::string_view(figure).rfind("_ms")) + "_waited_ms", Median(waits));
+            Print(stem + "_waited_ms", Median(waits));
+        for (const auto& [name, values] : figureParts)
+            Print(stem + "_" + name, Median(values));
     }
 
     /// The middle of five of every figure that the step prints.
