@@ -6,9 +6,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
 #include "game/features/progress/levels/ILevelsService.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
+#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/serializableusermodel/UserModelEvents.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/preferenceswrapper/IPreferencesWrapper.h"
@@ -24,6 +26,8 @@
 #include <QQuickWindow>
 
 #include <iostream>
+#include <optional>
+#include <string>
 
 namespace Testing {
 namespace {
@@ -152,14 +156,30 @@ void ShowReturningLobby(const fs::path& folder)
 }
 
 /// The peak resident memory of a session at level 30 with every feature: the lobby with its events, a level won, its
-/// win popup and the way back to the lobby.
+/// win popup and the way back to the lobby. The lobby opens the challenge's week on its own screen once a day, in the
+/// first lobby where its days have been checked by then, on the way back otherwise; there its screen is made while the
+/// lobby, the league's screen and the challenge's popup are still held, some 5 MB more at the peak. Which it was is
+/// told beside the figure.
 void PlayLevel30Session(const fs::path& folder)
 {
     DrawingDriver game;
     game.Options.Device.DataDir = folder;
     KnowsTheGame(game);
     StartInLobby(game, 30);
+    Owner listener;
+    const char* where = "in the first lobby";
+    std::optional<std::string> weekCame;
+    game.Resolve<Kestrel::Platform::Navigator::INavigator>().OnNavigationProgressUpdated.Subscribe(
+        &listener, [&](const auto& state, auto progress) {
+            if (progress == Kestrel::Platform::Navigator::NavigateProgress::NavigationLoaderCompleted
+                && state.Name()
+                    == Features::DailyWeeklyChallenge::DailyWeeklyChallengeConstants::Resources::
+                        GameDailyWeeklySceneName
+                && !weekCame)
+                weekCame = where;
+        });
     CloseDuePopups(game);
+    where = "on the way back to the lobby";
     game.Tap("play");
     UntilBoardReady(game);
     WinLevel(game);
@@ -179,6 +199,7 @@ void PlayLevel30Session(const fs::path& folder)
     CloseDuePopups(game);
     game.Wait(1);
     Print("session_peak_rss_mb", PeakResidentMegabytes());
+    std::cout << "# the challenge's week came " << weekCame.value_or("nowhere") << "\n";
 }
 
 /// Level 1's tiles tapped four times a second, from its first tap to its win, in stepped frames drawn as a window draws
