@@ -139,8 +139,10 @@ void LeaguesScreenMaker::OnStart()
 
 Task<> LeaguesScreenMaker::MakeOnceSettled()
 {
-    // Not in the lobby's opening frames: a player who opens the screen before then waits for it instead.
+    // Not in the lobby's opening frames, nor while it shows what is due over it, which may take the player to another
+    // screen, as the challenge's week does: a player who opens the screen before then waits for it instead.
     co_await Screen::Settled();
+    co_await Wait::Until([this] { return !m_Popups->HasPopups() && !m_Display->IsDisplaying(); });
     co_await Make();
 }
 

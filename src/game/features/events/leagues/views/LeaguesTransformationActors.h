@@ -3,6 +3,8 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/animation/Animator.h"
 #include "game/features/events/leagues/LeaguesSystem.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
+#include "kestrel/template/liveops/automaticdisplay/ILiveOpsAutomaticDisplaySystem.h"
 
 namespace Features::Leagues {
 
@@ -90,8 +92,8 @@ private:
 };
 
 /// Makes the league screen, a template that is large beside the lobby's other parts, inside its object: across frames
-/// once the lobby has settled, or at once when a transformation opens it before then, which waits for it. The screen's
-/// parts then play every opening as they always did.
+/// once the lobby has settled and shows nothing over it, or at once when a transformation opens it before then, which
+/// waits for it. The screen's parts then play every opening as they always did.
 class LeaguesScreenMaker : public LeaguesTransformationActorComponent {
     Q_OBJECT
     FIELD(std::string, screen, m_Template)
@@ -99,7 +101,13 @@ class LeaguesScreenMaker : public LeaguesTransformationActorComponent {
     OPTIONAL_FIELD(SceneObject, blocker, m_Blocker)
 
 public:
-    void Construct(ILeaguesSystem& system) { ConstructBase(system); }
+    void Construct(ILeaguesSystem& system, Kestrel::Platform::PopupManager::IPopupManager& popups,
+        Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem& display)
+    {
+        ConstructBase(system);
+        m_Popups = &popups;
+        m_Display = &display;
+    }
     int Order() const override { return 0; }
     std::optional<Task<>> PrepareTransformation(LeaguesSystemTransformation transformation, const Json&) override;
     std::optional<Task<>> StartTransformation(LeaguesSystemTransformation, const Json&) override { return Task<>{}; }
@@ -113,6 +121,8 @@ private:
     Task<> Make();
     Task<> Waited();
 
+    Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
+    Kestrel::Template::Features::LiveOps::AutomaticDisplay::ILiveOpsAutomaticDisplaySystem* m_Display = nullptr;
     SceneObject m_Made;
     bool m_Making = false;
     bool m_Failed = false;
