@@ -161,6 +161,11 @@ Task<UserStateModificationResult> UserStateService::LoadCustomUserState(std::str
 
 Task<UserStateModificationResult> UserStateService::SignInIntoNetwork(std::string network)
 {
+    // Before the pipeline, whose failure would sign out of the network that the running sign-in may be entering.
+    if (m_Internet.HasAccessToInternet()) {
+        if (auto refusal = RefusalWhileLoading("SignInIntoNetwork"))
+            co_return *refusal;
+    }
     const auto result = co_await RunLoad("SignInIntoNetwork", Body::SignInIntoNetwork, network);
     if (!result.IsSuccess()) {
         co_await TrySignOutOfUnfinished(network);
@@ -180,18 +185,23 @@ Task<UserStateModificationResult> UserStateService::SignOutFromNetwork(std::stri
     co_return UserStateModificationResult{Status::Success, {}};
 }
 
+std::optional<UserStateModificationResult> UserStateService::RefusalWhileLoading(std::string_view method) const
+{
+    // One at a time, as two networks' buttons may start them together: one that asked the server while another was
+    // still loading would find that one's state id stored, beside the progress that is still this device's own (or is
+    // so again after a failed load), and save this progress under the other state.
+    if (!m_Progress)
+        return std::nullopt;
+    m_Logger.Warning("{0} is refused: {1}", method, Errors::LoadRunning);
+    return UserStateModificationResult{Status::Failed, std::string(Errors::LoadRunning)};
+}
+
 Task<UserStateModificationResult> UserStateService::RunLoad(std::string method, Body body, std::string argument)
 {
     if (!m_Internet.HasAccessToInternet())
         co_return UserStateModificationResult{Status::NoInternet, {}};
-    // One after another, as two networks' buttons may start them together: one that asked the server while another
-    // was still loading would find that one's state id stored, beside the progress that is still this device's own
-    // (or is so again after a failed load), and save this progress under the other state.
-    const int ticket = m_NextLoad++;
-    m_WaitingLoads.push_back(ticket);
-    const ScopeGuard done([this, ticket] { std::erase(m_WaitingLoads, ticket); });
-    co_await Wait::While([this, ticket] { return m_WaitingLoads.front() != ticket; });
-
+    if (auto refusal = RefusalWhileLoading(method))
+        co_return *refusal;
     m_Logger.Information("Start loading user state from method " + method);
     auto progress = std::make_shared<LoadProgress>();
     m_Progress = progress;

@@ -11,7 +11,6 @@
 #include "kestrel/template/userstate/UserStateSaveModelObserver.h"
 #include "kestrel/template/userstate/UserStateServer.h"
 
-#include <deque>
 #include <set>
 
 namespace Kestrel::Template::UserState {
@@ -23,6 +22,7 @@ inline constexpr std::string_view NullSyncResult = "Sync result is null";
 inline constexpr std::string_view ServerIdNull = "ServerId is null";
 inline constexpr std::string_view RejectedSync = "Problem with synchronization";
 inline constexpr std::string_view ServerIdNullAfterAuthorization = "ServerId is null after authorization";
+inline constexpr std::string_view LoadRunning = "Another load of the player's state is running";
 } // namespace Errors
 } // namespace UserStateConstants
 
@@ -92,6 +92,7 @@ private:
         std::optional<UserStateModificationResult> ErrorResult;
     };
 
+    std::optional<UserStateModificationResult> RefusalWhileLoading(std::string_view method) const;
     Task<UserStateModificationResult> RunLoad(std::string method, Body body, std::string argument);
     Task<UserStateModificationResult> RunBody(std::shared_ptr<LoadProgress> progress, Body body, std::string argument);
     Task<UserStateModificationResult> LoadBody(std::shared_ptr<LoadProgress> progress);
@@ -118,9 +119,6 @@ private:
     Configs::IConfigServiceUpdater& m_ConfigUpdater;
     Features::InternetConnection::IInternetConnectionService& m_Internet;
     std::shared_ptr<LoadProgress> m_Progress;
-    /// The loads started and not yet finished, the running one first.
-    std::deque<int> m_WaitingLoads;
-    int m_NextLoad = 0;
 };
 
 } // namespace Kestrel::Template::UserState

@@ -230,7 +230,7 @@ TEST_F(UserStateTest, AnAccountOfAnotherStateLoadsThatStateInPlace)
     EXPECT_EQ(service.UserStateLoadProgress(), nullptr);
 }
 
-TEST_F(UserStateTest, TwoSignInsStartedTogetherRunOneAfterTheOtherAndNoneSavesOverTheStateThatTheOtherFailedToLoad)
+TEST_F(UserStateTest, ASignInStartedWhileAnotherLoadRunsIsRefusedAndSavesNothingOverTheStateThatFailedToLoad)
 {
     using namespace Hosted::DocumentDatabase;
     Hosted::UserStateServer::Link("Facebook", "fb-1", "state-a");
@@ -238,22 +238,27 @@ TEST_F(UserStateTest, TwoSignInsStartedTogetherRunOneAfterTheOtherAndNoneSavesOv
     Poke("SyncProgress/state-a/State/UserModel-UserStateTestModel", Json::Object({{"D", R"({"m_Level":30})"}}));
     m_Log.AllowError("Error while loading state");
     m_Log.AllowError("HTTP status 500");
-    // As after every load here of a state that holds no user of its own.
-    m_Log.ExpectError("Server user [state-a] is not consistent with game data user [test-user]");
     auto& service = Service();
     m_Model->SetLevel(2);
 
-    // The first's load fails and puts the device's own progress back; the second starts as the first waits after
+    // The first's load fails and puts the device's own progress back; the second comes as the first waits after
     // reading it again, with the other state's id still stored, and the database answers again.
     SetFault(CloudStandIn::Database, Http::Fault::ServerError);
     auto first = service.SignInIntoNetwork("Facebook");
     StepUntil([&] { return service.UserStateLoadProgress()->State() == Step::DelayAfterReinitializationStarted; });
     SetFault(CloudStandIn::Database, Http::Fault::None);
-    auto second = service.SignInIntoNetwork("Facebook");
+    const auto second = Await(service.SignInIntoNetwork("Facebook"));
+    EXPECT_EQ(second.Status, UserStateModificationStatus::Failed);
+    EXPECT_EQ(second.Error, "Another load of the player's state is running");
     EXPECT_EQ(Await(std::move(first)).Status, UserStateModificationStatus::RejectedSynchronization);
-    EXPECT_EQ(Await(std::move(second)).Status, UserStateModificationStatus::Success);
-    EXPECT_EQ(m_Model->Level(), 30) << "the second asked the server anew, and loaded the account's state";
+    EXPECT_EQ(m_Model->Level(), 2);
     EXPECT_EQ((*Peek("SyncProgress/state-a/State/UserModel-UserStateTestModel"))["D"].AsString(), R"({"m_Level":30})");
+    EXPECT_EQ(m_Social.SignOuts, 1) << "only the first's own sign-out of the network that it failed to enter";
+
+    // The next sign-in, alone, loads the account's state.
+    m_Log.ExpectError("Server user [state-a] is not consistent with game data user [test-user]");
+    EXPECT_TRUE(Await(service.SignInIntoNetwork("Facebook")).IsSuccess());
+    EXPECT_EQ(m_Model->Level(), 30);
 }
 
 TEST_F(UserStateTest, ModelsReadAtEachVisitShareParticipantsAndTheirChangesReachTheCloudAndComeBackFromIt)
