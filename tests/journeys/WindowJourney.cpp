@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QScreen>
@@ -169,7 +170,8 @@ Task<> WatchFrames()
         throw Exception(Format("{0} drawings in {1} frames with {2} changes", drawn, frames, shade));
 }
 
-void WatchRealWindow()
+/// Runs `watch` over a scene of its own in a real window of the software renderer.
+void WatchRealWindow(const std::string& name, const char* scene, Task<> (*watch)())
 {
     const VirtualDisplay display;
     qputenv("DISPLAY", display.Name());
@@ -178,10 +180,90 @@ void WatchRealWindow()
     const Files::TemporaryFolder folder;
     SystemClock clock;
     Application application(
-        clock, {{folder.Path()}, "Corner", [](Container&) { Resources::Override("Scenes/Corner.qml", CornerScene); }});
-    const Task<> watch = WatchFrames();
+        clock, {{folder.Path()}, name, [&](Container&) { Resources::Override("Scenes/" + name + ".qml", scene); }});
+    const Task<> watching = watch();
     application.Run();
-    watch.Result();
+    watching.Result();
+}
+
+/// An opaque ground over the top three quarters, under which the window's colour shows, and two squares that move over
+/// both: Qt's own rectangle and one of the game's, half transparent.
+constexpr const char* MovingScene = R"(import QtQuick; import Wayfarer
+    Item {
+        Picture {
+            objectName: "ground"; width: parent.width; height: parent.height * 3 / 4; fit: Picture.Stretch
+            source: '<svg viewBox="0 0 10 10"><rect x="-1" y="-1" width="12" height="12" fill="#00f"/></svg>'
+        }
+        Rectangle { objectName: "theirs"; color: "red"; width: 90; height: 90 }
+        Shade { objectName: "ours"; color: "#8000ff00"; width: 120; height: 120 }
+    })";
+
+/// The scene as it should look on the window's pixels: each item filled in its colour, the window's black under them.
+QImage ExpectedPicture(QSize pixels, const std::vector<std::pair<const QQuickItem*, QColor>>& items)
+{
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    for (const auto& [item, color] : items)
+        painter.fillRect(item->mapRectToScene(item->boundingRect()), color);
+    painter.end();
+    return picture;
+}
+
+/// What the display shows of the window after each frame in which the squares move is what the game drew: each frame
+/// sends the display only what it painted, and nothing that it painted may be left out.
+Task<> WatchMovingSquares()
+{
+    const ScopeGuard leave([] { AppState::Current().Quit(); });
+    co_await Wait::Until([] { return Stage::Current().SceneFile() && Stage::Current().Window().isExposed(); });
+    QQuickWindow& window = Stage::Current().Window();
+    QQuickItem* scene = Stage::Current().SceneFile().Item();
+    auto* ground = scene->findChild<QQuickItem*>("ground");
+    auto* theirs = scene->findChild<QQuickItem*>("theirs");
+    auto* ours = scene->findChild<QQuickItem*>("ours");
+    int drawn = 0;
+    const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    const ScopeGuard stopCounting([&] { QObject::disconnect(counting); });
+    const auto place = [&](QQuickItem& item, int x, int y) {
+        item.setPosition(QPointF(x % static_cast<int>(scene->width() - item.width()),
+            y % static_cast<int>(scene->height() - item.height())));
+    };
+    for (int step = 0; step < 12; ++step) {
+        place(*theirs, step * 330, step * 610);
+        // In and out of the window's colour below the ground.
+        place(*ours, step * 190 + 400, static_cast<int>(ground->height()) - 240 + step % 3 * 160);
+        const int before = drawn;
+        co_await Wait::Until([&] { return drawn > before; });
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const std::vector<std::pair<const QQuickItem*, QColor>> items{
+            {ground, Qt::blue}, {theirs, Qt::red}, {ours, QColor(0, 255, 0, 128)}};
+        const QImage expected = ExpectedPicture(shown.size(), items);
+        // An edge off the whole pixels is smoothed.
+        const auto isEdge = [&](int x, int y) {
+            return std::ranges::any_of(items, [&](const auto& item) {
+                const QRectF area = item.first->mapRectToScene(item.first->boundingRect());
+                const QPointF middle(x + 0.5, y + 0.5);
+                return area.adjusted(-2, -2, 2, 2).contains(middle) && !area.adjusted(2, 2, -2, -2).contains(middle);
+            });
+        };
+        const auto isNear = [](QRgb seen, QRgb meant) {
+            return std::abs(qRed(seen) - qRed(meant)) <= 2 && std::abs(qGreen(seen) - qGreen(meant)) <= 2
+                && std::abs(qBlue(seen) - qBlue(meant)) <= 2;
+        };
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* seenLine = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const auto* meantLine = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x) {
+                if (isNear(seenLine[x], meantLine[x]) || isEdge(x, y))
+                    continue;
+                const QColor seen(seenLine[x]);
+                const QColor meant(meantLine[x]);
+                throw Exception(Format("At step {0} the display shows {1} at {2}, {3}, where the scene is {4}", step,
+                    seen.name().toStdString(), x, y, meant.name().toStdString()));
+            }
+        }
+    }
 }
 
 /// A process has one display and one renderer for life, so each visit gets a process of its own.
@@ -199,7 +281,14 @@ TEST(WindowJourney, TheSoftwareRendererTakesClicksAndKeepsItsLayoutWhenResized)
 TEST(WindowJourney, ChangesBetweenTheGamesFramesAreDrawnOnceAFrame)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT((WatchRealWindow(), std::_Exit(0)), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((WatchRealWindow("Corner", CornerScene, WatchFrames), std::_Exit(0)), testing::ExitedWithCode(0), "");
+}
+
+TEST(WindowJourney, TheDisplayShowsWhatEachFrameDrewWhereThingsMove)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        (WatchRealWindow("Moving", MovingScene, WatchMovingSquares), std::_Exit(0)), testing::ExitedWithCode(0), "");
 }
 
 TEST(WindowJourney, OpenGlTakesClicksAndKeepsItsLayoutWhenResized)

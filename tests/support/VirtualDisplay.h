@@ -15,6 +15,7 @@ public:
 
     /// Such as ":3", for DISPLAY.
     const QByteArray& Name() const { return m_Name; }
+    qint64 ProcessId() const { return m_Server.processId(); }
 
 private:
     QProcess m_Server;

@@ -26,6 +26,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <unistd.h>
 #include <utility>
 
 namespace Testing::WindowBench {
@@ -95,6 +97,37 @@ Task<> UntilReal(double seconds)
 
 /// The environment variable in which the bench hands a step the moment it was started, on the steady clock.
 constexpr const char* StartedVariable = "WAYFARER_BENCH_STARTED_NS";
+/// And the process of the X server, whose processor time is what the window's drawing costs the display.
+constexpr const char* DisplayVariable = "WAYFARER_BENCH_DISPLAY_PID";
+
+/// The X server's processor time so far, in seconds; none where the system does not tell.
+std::optional<double> DisplaySeconds()
+{
+    const char* server = std::getenv(DisplayVariable);
+    std::ifstream stat(Format("/proc/{0}/stat", server ? server : "0"));
+    std::string line;
+    if (!server || !std::getline(stat, line) || line.rfind(')') == std::string::npos)
+        return std::nullopt;
+    // The fields after the name, which may hold spaces: the state is the 3rd, user and system time the 14th and 15th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double user = 0;
+    double system = 0;
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index == 14)
+            user = std::stod(field);
+        else if (index == 15)
+            system = std::stod(field);
+    }
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The share of a core that the X server took since `since`, over `seconds`, printed where it tells.
+void PrintDisplayShare(const char* figure, std::optional<double> since, double seconds)
+{
+    if (const auto now = DisplaySeconds(); now && since)
+        Print(figure, (*now - *since) / seconds * 100);
+}
 
 std::int64_t SteadyNanoseconds()
 {
@@ -323,14 +356,18 @@ Task<> PlayTwoLevels(WindowPlayer& player)
 {
     co_await Wait::Until([&] { return ShownBoard() && IsBoardReady(player.Services()); });
     double processor = ProcessorSeconds();
+    std::optional<double> display = DisplaySeconds();
     const double start = Time::Real();
     co_await TapThroughLevel(player);
     Print("play_cpu_percent", (ProcessorSeconds() - processor) / (Time::Real() - start) * 100);
+    PrintDisplayShare("play_display_cpu_percent", display, Time::Real() - start);
 
     co_await Wait::Until([&] { return player.Sees("winPopup"); });
     processor = ProcessorSeconds();
+    display = DisplaySeconds();
     co_await UntilReal(WinPopupSeconds);
     Print("win_popup_cpu_percent", (ProcessorSeconds() - processor) / WinPopupSeconds * 100);
+    PrintDisplayShare("win_popup_display_cpu_percent", display, WinPopupSeconds);
 
     co_await Wait::Until([&] { return player.CanTap("nextLevel"); });
     player.TapNow(player.Find("nextLevel").WorldPosition());
@@ -459,6 +496,7 @@ public:
         m_Environment.remove("WAYLAND_DISPLAY");
         m_Environment.insert("DISPLAY", QString::fromLatin1(m_Display.Name()));
         m_Environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_Environment.insert(DisplayVariable, QString::number(m_Display.ProcessId()));
     }
 
     bool Wants(const std::string& figure) const { return m_Only.empty() || m_Only.contains(figure); }

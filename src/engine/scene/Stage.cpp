@@ -10,6 +10,7 @@
 #include "engine/scene/QmlTypes.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -303,6 +304,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
         QObject::connect(m_RenderControl.get(), &QQuickRenderControl::sceneChanged, m_Canvas, request);
     } else {
         QObject::connect(m_Window.get(), &QQuickWindow::beforeRendering, m_Canvas, countRequest);
+        SendOnlyWhatIsPainted(*m_Window);
     }
 
     runtime.OnUpdate.Subscribe(this, [this] {

@@ -155,7 +155,7 @@ public:
 
     void render(const RenderState* state) override
     {
-        const QRegion& clip = *state->clipRegion();
+        const QRegion& clip = ClipOf(*state);
         if (clip.isEmpty())
             return;
         QPainter& painter = Painter();

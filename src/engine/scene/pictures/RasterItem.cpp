@@ -125,7 +125,7 @@ public:
 
     void render(const RenderState* state) override
     {
-        const QRegion& clip = *state->clipRegion();
+        const QRegion& clip = ClipOf(*state);
         if (clip.isEmpty()) // scrolled out of sight
             return;
         QPainter& painter = Painter();

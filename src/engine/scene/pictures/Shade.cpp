@@ -27,14 +27,15 @@ public:
 
     void render(const RenderState* state) override
     {
-        if (state->clipRegion()->isEmpty())
+        const QRegion& clip = ClipOf(*state);
+        if (clip.isEmpty())
             return;
         QPainter& painter = Painter();
         painter.setOpacity(inheritedOpacity());
         const QTransform transform = matrix()->toTransform();
         // Antialiased, a rectangle off the whole pixels has soft edges.
         PaintInBands(
-            painter, *state->clipRegion(), transform.mapRect(m_Area), PixelRatio(),
+            painter, clip, transform.mapRect(m_Area), PixelRatio(),
             [&] {
                 painter.setTransform(transform);
                 painter.fillRect(m_Area, m_Color);

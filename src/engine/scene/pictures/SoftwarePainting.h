@@ -63,6 +63,11 @@ void PaintInBands(
     }
 }
 
+// Qt's software renderer sends the display the whole rectangle of each node like these that paints anything, so that a
+// tile that moves over the background sent the whole window to the X server at every frame. A window that this is
+// called for sends only what its renderer painted in each frame: the dirty regions of what it drew.
+void SendOnlyWhatIsPainted(QQuickWindow& window);
+
 // A node that draws with the software renderer's own painter, inside its rectangle.
 class PainterNode : public QSGRenderNode {
 public:
@@ -71,6 +76,9 @@ public:
     RenderingFlags flags() const override { return BoundedRectRendering; }
 
 protected:
+    // Where this node is to paint in this frame. Every node calls it before it paints.
+    const QRegion& ClipOf(const RenderState& state) const;
+
     QPainter& Painter() const
     {
         return *static_cast<QPainter*>(

@@ -1,0 +1,129 @@
+#include "engine/scene/pictures/SoftwarePainting.h"
+
+#include <private/qquickwindow_p.h>
+#include <private/qsgsoftwarerenderablenode_p.h>
+#include <private/qsgsoftwarerenderer_p.h>
+
+namespace Engine {
+
+namespace {
+
+// The renderer keeps the region that it sends and the list of what it paints to itself. An explicit instantiation may
+// name a member that the code around it may not, and hands it out here.
+template <typename Tag, typename Tag::Type Member>
+struct Grant {
+    friend typename Tag::Type MemberOf(Tag) { return Member; }
+};
+
+struct FlushRegionTag {
+    using Type = QRegion QSGSoftwareRenderer::*;
+    friend Type MemberOf(FlushRegionTag);
+};
+template struct Grant<FlushRegionTag, &QSGSoftwareRenderer::m_flushRegion>;
+
+struct RenderListTag {
+    using Type = const QVector<QSGSoftwareRenderableNode*>& (QSGAbstractSoftwareRenderer::*)() const;
+    friend Type MemberOf(RenderListTag);
+};
+template struct Grant<RenderListTag, &QSGAbstractSoftwareRenderer::renderableNodes>;
+
+/// What the window's frame paints, noted as the first of its painter nodes paints.
+struct Damage {
+    const QQuickWindow* Window = nullptr;
+    bool IsNoted = false;
+    QRegion Painted;
+};
+
+Damage& WindowDamage()
+{
+    static Damage damage;
+    return damage;
+}
+
+QSGSoftwareRenderer* SoftwareRendererOf(const QQuickWindow& window)
+{
+    QSGRenderer* renderer = QQuickWindowPrivate::get(&window)->renderer;
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+        ? static_cast<QSGSoftwareRenderer*>(renderer)
+        : nullptr;
+}
+
+/// What the renderer paints in this frame besides the painter nodes, which note their own as they paint: read as the
+/// first of them paints, since the list is drawn in its order and each node forgets its dirty region once it has
+/// painted. Of those before `first`, the window's colour under everything paints only where no opaque node hides it,
+/// and Qt's own nodes are taken whole.
+QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode& first)
+{
+    const QVector<QSGSoftwareRenderableNode*>& nodes = (renderer.*MemberOf(RenderListTag{}))();
+    if (nodes.isEmpty())
+        return {};
+    QRegion painted;
+    qsizetype index = 1;
+    for (; index < nodes.size() && nodes[index]->handle() != &first; ++index)
+        painted += nodes[index]->boundingRectMax();
+    for (; index < nodes.size(); ++index) {
+        const QSGSoftwareRenderableNode& node = *nodes[index];
+        if (node.isDirty()
+            && !(node.type() == QSGSoftwareRenderableNode::RenderNode
+                && dynamic_cast<const PainterNode*>(node.handle())))
+            painted += node.dirtyRegion();
+    }
+    QRegion hidden;
+    for (qsizetype behind = 1; behind < nodes.size(); ++behind) {
+        if (nodes[behind]->isOpaque())
+            hidden += nodes[behind]->boundingRectMin();
+    }
+    return painted + (QRegion(nodes.front()->boundingRectMax()) - hidden);
+}
+
+/// Each rectangle is a request to the display of its own: past a few, their bounds are sent.
+constexpr int RectanglesSentApart = 64;
+
+void SendPainted(QQuickWindow& window)
+{
+    Damage& damage = WindowDamage();
+    if (damage.Window != &window || !std::exchange(damage.IsNoted, false))
+        return;
+    const QRegion painted = std::exchange(damage.Painted, QRegion());
+    QSGSoftwareRenderer* renderer = SoftwareRendererOf(window);
+    if (!renderer)
+        return;
+    // The window's image holds the whole frame, so sending more than was painted is only slower.
+    QRegion& sent = renderer->*MemberOf(FlushRegionTag{});
+    sent &= painted;
+    if (sent.rectCount() > RectanglesSentApart)
+        sent = sent.boundingRect();
+}
+
+} // namespace
+
+void SendOnlyWhatIsPainted(QQuickWindow& window)
+{
+    WindowDamage() = {.Window = &window};
+    QObject::connect(&window, &QObject::destroyed, [&window] {
+        if (WindowDamage().Window == &window)
+            WindowDamage() = {};
+    });
+    // The render loop sends the region to the display once the frame is rendered.
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, &window, [&window] { SendPainted(window); }, Qt::DirectConnection);
+}
+
+const QRegion& PainterNode::ClipOf(const RenderState& state) const
+{
+    const QRegion& clip = *state.clipRegion();
+    Damage& damage = WindowDamage();
+    if (damage.Window != &m_Window)
+        return clip;
+    if (!damage.IsNoted) {
+        const QSGSoftwareRenderer* renderer = SoftwareRendererOf(m_Window);
+        if (!renderer)
+            return clip;
+        damage.Painted = PaintedByOthers(*renderer, *this);
+        damage.IsNoted = true;
+    }
+    damage.Painted += clip;
+    return clip;
+}
+
+} // namespace Engine
