@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QMutex>
@@ -190,12 +191,10 @@ private:
     std::vector<QRect> m_Reaches; // in the painter's coordinates, for the frame being drawn
 };
 
-QTransform CanvasToItem(const SceneObject& item)
+QTransform CanvasToItem(QQuickItem& item)
 {
-    const QPointF origin = item.FromWorld({});
-    const QPointF right = item.FromWorld({1, 0}) - origin;
-    const QPointF down = item.FromWorld({0, 1}) - origin;
-    return {right.x(), right.y(), down.x(), down.y(), origin.x(), origin.y()};
+    // Each of the two items' transforms to the window made once, where a point mapped makes both again.
+    return Stage::Current().Canvas().itemTransform(&item, nullptr);
 }
 
 } // namespace
@@ -342,7 +341,7 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         }
     }
 
-    root->setMatrix(CanvasToItem(this));
+    root->setMatrix(CanvasToItem(*this));
     if (isSoftware) {
         ShowSprites(*root);
         return root.release();

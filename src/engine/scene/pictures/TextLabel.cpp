@@ -391,7 +391,8 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
     auto made = std::make_shared<QImage>();
     const QString file = isWorthKeeping ? identity : QString();
     return {area, {},
-        [made, letters, look, pixels, scale, file, stamp, places = RasterFiles::PlacesNow()] {
+        [made, letters, look, pixels, scale, file, stamp,
+            places = file.isEmpty() ? RasterFiles::Places{} : RasterFiles::PlacesNow()] {
             *made = Paint(letters, look, pixels, scale, nullptr);
             if (!file.isEmpty())
                 RasterFiles::Write(places, file, stamp, *made);
