@@ -42,11 +42,11 @@ struct Letters {
     bool HasEmoji = false; // they are bitmaps, and so no part of the shape
 };
 
-Letters LettersOf(const QTextLayout& layout)
+Letters LettersOf(const QList<QGlyphRun>& runs)
 {
     Letters letters;
     letters.Shape.setFillRule(Qt::WindingFill);
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         if (font.familyName().contains(u"Emoji")) {
             letters.HasEmoji = true;
@@ -113,7 +113,7 @@ constexpr qsizetype WorthPixels = 64 * 64;
 
 /// What decides every pixel of a label: its glyphs, where they are, their fonts down to the header of the font's file,
 /// and its look. Null when a glyph is a bitmap of the colour emoji font.
-QString IdentityOf(const QTextLayout& layout, const QRect& pixels, qreal scale, std::initializer_list<qreal> look)
+QString IdentityOf(const QList<QGlyphRun>& runs, const QRect& pixels, qreal scale, std::initializer_list<qreal> look)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto add = [&hash](qreal value) {
@@ -124,7 +124,7 @@ QString IdentityOf(const QTextLayout& layout, const QRect& pixels, qreal scale, 
         add(value);
     for (const qreal value : look)
         add(value);
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         if (font.familyName().contains(u"Emoji"))
             return {};
@@ -368,8 +368,10 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
         if (const QImage* same = RasterOfThisContent(scale))
             return {area, *same};
     }
+    // The layout makes its glyphs' runs anew at each call.
+    const QList<QGlyphRun> runs = m_Layout->glyphRuns();
     const QString identity = isWorthKeeping || isPassing
-        ? IdentityOf(*m_Layout, pixels, scale,
+        ? IdentityOf(runs, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})
         : QString();
     // What was kept is read here, as it is read faster than the letters are outlined.
@@ -382,7 +384,7 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
         if (const QImage* kept = PassingRasters().object(identity))
             return {area, *kept};
     }
-    const Letters letters = LettersOf(*m_Layout);
+    const Letters letters = LettersOf(runs);
     const Look look{m_FittedSize, m_Color, m_OutlineColor, m_ShadowColor};
     // Qt's own glyphs snap to whole pixels, which spaces small text unevenly; but emoji and styled parts are drawn by
     // the layout, which only this thread may use.
