@@ -4,9 +4,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/FileDescriptor.h"
 
+#include <array>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace Engine::Files {
@@ -77,9 +77,17 @@ std::optional<std::string> Read(const fs::path& file)
     std::ifstream stream(file, std::ios::binary);
     if (!stream || !fs::is_regular_file(file, ignored))
         return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    // Read into a text of the file's size: a stream of text grows by doubling and is then copied, which held
+    // nearly three times a large file at once.
+    const std::uintmax_t size = fs::file_size(file, ignored);
+    std::string content(ignored ? 0 : static_cast<std::size_t>(size), '\0');
+    stream.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(stream.gcount()));
+    // What was written after the size was taken.
+    std::array<char, 4096> buffer;
+    while (stream.read(buffer.data(), buffer.size()) || stream.gcount() > 0)
+        content.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
+    return content;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
 
+#include <fstream>
+
 namespace Engine {
 
 JsonLinesRecorder::JsonLinesRecorder(std::string_view name, std::uintmax_t maxBytes)
@@ -61,13 +63,12 @@ void JsonLinesRecorder::ForEach(const std::function<void(const Json&)>& visit) c
 
 void JsonLinesRecorder::ForEachLine(const std::function<void(std::string_view)>& visit) const
 {
+    // Line by line: a record near its cap is tens of megabytes, and a start reads it whole.
+    std::string line;
     for (const auto& file : {m_OldFile, m_File}) {
-        const std::string text = Files::Read(file).value_or("");
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            visit(std::string_view(text).substr(start, end - start));
-            start = end + 1;
-        }
+        std::ifstream stream(file, std::ios::binary);
+        while (std::getline(stream, line))
+            visit(line);
     }
 }
 

@@ -58,6 +58,32 @@ TEST_F(FilesTest, AWriteOfWhatTheFileHoldsLeavesItAsItIs)
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(DataFolder::Persistent())), 1);
 }
 
+TEST_F(FilesTest, AReadHoldsEveryByteEvenOfAFileWhoseSizeIsNotKnownAhead)
+{
+    const auto file = DataFolder::Persistent() / "bytes";
+    const std::string bytes = std::string("zero\0byte\r\n", 11) + std::string(100'000, 'x');
+    Files::Write(file, bytes);
+    EXPECT_EQ(Files::Read(file), bytes);
+    // The system's own files report no size.
+    const auto status = Files::Read("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->starts_with("Name:")) << *status;
+    EXPECT_NE(status->find("VmRSS:"), std::string::npos);
+}
+
+TEST_F(FilesTest, ARecorderHandsOverItsLinesOldestFirstAsTheyWereWritten)
+{
+    Files::Write(DataFolder::Hosted() / "sample.old.jsonl", "a\n\nb");
+    Files::Write(DataFolder::Hosted() / "sample.jsonl", std::string("c\r\n", 3) + std::string(70'000, 'd') + "\ne\n");
+    std::vector<std::string> lines;
+    JsonLinesRecorder("sample").ForEachLine([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "b", "c\r", std::string(70'000, 'd'), "e"}));
+
+    lines.clear();
+    JsonLinesRecorder("missing").ForEachLine([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(FilesTest, ARecorderKeepsTheLatestLinesWithinItsCap)
 {
     const JsonLinesRecorder recorder("sample", 500);
