@@ -143,10 +143,12 @@ void StartAtLevel(GameDriver& game, int level)
     Preferences::Save();
     game.Restart();
 
-    // Once leagues are open, the game starts in the lobby.
+    // Once leagues are open, the game starts in the lobby. A start that waits for the player's consent has bound no
+    // league yet, and is left at the question.
     auto& navigator = game.Resolve<Kestrel::Platform::Navigator::INavigator>();
     const auto isOnBoard = [&] { return navigator.CurrentState()->Name() == NavigationName; };
-    if (!isOnBoard() && game.Resolve<Features::Leagues::ILeaguesService>().Available()) {
+    const auto* leagues = game.Services().TryResolve<Features::Leagues::ILeaguesService>();
+    if (!isOnBoard() && leagues && leagues->Available()) {
         UntilLobbyReady(game);
         CloseDuePopups(game);
         game.Until([&] {
