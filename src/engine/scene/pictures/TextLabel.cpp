@@ -60,6 +60,54 @@ Letters LettersOf(const QList<QGlyphRun>& runs)
     return letters;
 }
 
+/// Whether `run` places each glyph of `text` as the font maps its character, each one its own advance after the last:
+/// nothing that shaping substitutes, joins or kerns.
+bool IsPlain(const QGlyphRun& run, const QString& text)
+{
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (glyphs != font.glyphIndexesForString(text) || positions.size() != glyphs.size())
+        return false;
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    for (qsizetype i = 0; i + 1 < glyphs.size(); ++i) {
+        if (glyphs[i] == 0 || positions[i] + advances[i] != positions[i + 1])
+            return false;
+    }
+    return glyphs.isEmpty() || glyphs.back() != 0;
+}
+
+/// Whether the font of `layout` sets every digit beside every other and beside each of `neighbours` plainly, so that a
+/// digit that takes the place of another of its width leaves every glyph where it was. Found once for each font and
+/// neighbours.
+bool CountsPlainly(const QTextLayout& layout, const QString& neighbours)
+{
+    static std::map<std::pair<QString, QString>, bool> found;
+    const auto key = std::pair(layout.font().key(), neighbours);
+    if (const auto known = found.find(key); known != found.end())
+        return known->second;
+
+    // Every digit after every other, and between two of each neighbour.
+    QString probe;
+    for (char first = '0'; first <= '9'; ++first) {
+        for (char second = '0'; second <= '9'; ++second)
+            probe += QString(QChar(first)) + QChar(second);
+    }
+    for (const QChar neighbour : neighbours) {
+        for (char digit = '0'; digit <= '9'; ++digit)
+            probe += QString(neighbour) + QChar(digit) + neighbour;
+    }
+    QTextLayout probing(probe, layout.font());
+    QTextOption option = layout.textOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    probing.setTextOption(option);
+    probing.beginLayout();
+    probing.createLine().setLineWidth(Unbounded);
+    probing.endLayout();
+    const QList<QGlyphRun> runs = probing.glyphRuns();
+    return found[key] = runs.size() == 1 && IsPlain(runs.front(), probe);
+}
+
 /// The colours and sizes that a label is painted with.
 struct Look {
     int FontSize = 0;
@@ -171,9 +219,82 @@ void TextLabel::SetText(const QString& text)
 {
     if (text == m_Text)
         return;
-    m_Text = text;
-    LayOut();
+    if (!CountTo(text)) {
+        m_Text = text;
+        LayOut();
+    }
     emit textChanged();
+}
+
+bool TextLabel::CountTo(const QString& text)
+{
+    if (!m_MayCount || m_IsLayingOut || text.size() != m_Text.size())
+        return false;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QString neighbours;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == m_Text[i])
+            continue;
+        if (!isDigit(text[i]) || !isDigit(m_Text[i]))
+            return false;
+        for (const qsizetype beside : {i - 1, i + 1}) {
+            if (beside >= 0 && beside < text.size() && !isDigit(text[beside]) && !neighbours.contains(text[beside]))
+                neighbours += text[beside];
+        }
+    }
+    const QList<QGlyphRun>& runs = Runs();
+    if (runs.size() != 1 || runs.front().rawFont().familyName().contains(u"Emoji") || !IsPlain(runs.front(), m_Text))
+        return false;
+    QGlyphRun run = runs.front();
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0))
+        return false;
+    QString unknown;
+    for (const QChar neighbour : neighbours) {
+        if (!m_PlainNeighbours || !m_PlainNeighbours->contains(neighbour))
+            unknown += neighbour;
+    }
+    if (!m_PlainNeighbours || !unknown.isEmpty()) {
+        if (!CountsPlainly(*m_Layout, unknown))
+            return false;
+        m_PlainNeighbours = m_PlainNeighbours.value_or(QString()) + unknown;
+    }
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    qreal natural = 0;
+    for (const QPointF& advance : advances)
+        natural += advance.x();
+    // One that no longer fits shrinks.
+    if (natural > width() + 1)
+        return false;
+
+    // As the layout places its line, at a whole 64th of a unit towards zero, and each glyph an advance after the last.
+    const qreal across = m_HorizontalAlignment == Qt::AlignLeft ? 0 : m_HorizontalAlignment == Qt::AlignRight ? 1 : 0.5;
+    qreal x = static_cast<int>((width() - natural) * across * 64) / qreal(64);
+    QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        positions[i].setX(x);
+        x += advances[i].x();
+    }
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    m_Runs = {run};
+    m_Text = text;
+    m_IsCounted = true;
+    m_TextArea.setWidth(natural);
+    m_TextArea.moveLeft((width() - natural) * across);
+    Invalidate();
+    setImplicitWidth(std::ceil(natural));
+    emit laidOut();
+    return true;
+}
+
+const QList<QGlyphRun>& TextLabel::Runs()
+{
+    // The layout makes its glyphs' runs anew at each call.
+    if (m_Runs.isEmpty())
+        m_Runs = m_Layout->glyphRuns();
+    return m_Runs;
 }
 
 void TextLabel::SetColor(const QColor& color)
@@ -223,6 +344,11 @@ void TextLabel::LayOut()
     if (!m_Layout->text().isEmpty())
         ShrinkToFit(lineWidth);
     Align();
+    m_Runs.clear();
+    m_IsCounted = false;
+    m_PlainNeighbours.reset();
+    m_MayCount = !m_IsRich && !m_Wraps && m_HorizontalAlignment != Qt::AlignJustify && m_FittedSize == m_Size
+        && m_Layout->lineCount() == 1 && m_Layout->text() == m_Text;
     Invalidate();
     m_IsLayingOut = false;
     emit laidOut();
@@ -314,6 +440,13 @@ std::optional<QRectF> TextLabel::CharacterBox(int index) const
     const QTextLine line = m_Layout->lineForTextPosition(index);
     if (!line.isValid())
         return std::nullopt;
+    // A count placed its glyphs itself, one for each character.
+    if (m_IsCounted) {
+        const QGlyphRun& run = m_Runs.front();
+        const qreal advance =
+            run.rawFont().advancesForGlyphIndexes({run.glyphIndexes()[index]}, QRawFont::UseDesignMetrics).front().x();
+        return QRectF(run.positions()[index].x(), line.y(), advance, line.height());
+    }
     const qreal left = line.cursorToX(index, QTextLine::Leading);
     const qreal right = line.cursorToX(index, QTextLine::Trailing);
     return QRectF(left, line.y(), right - left, line.height()).normalized();
@@ -368,8 +501,7 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
         if (const QImage* same = RasterOfThisContent(scale))
             return {area, *same};
     }
-    // The layout makes its glyphs' runs anew at each call.
-    const QList<QGlyphRun> runs = m_Layout->glyphRuns();
+    const QList<QGlyphRun> runs = Runs();
     const QString identity = isWorthKeeping || isPassing
         ? IdentityOf(runs, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})

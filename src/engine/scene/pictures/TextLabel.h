@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 
 #include <memory>
 #include <optional>
@@ -72,6 +74,10 @@ protected:
 
 private:
     void LayOut();
+    // Shows `text` without laying it out, where it only changes digits of the one that is shown and the font sets them
+    // plainly, each glyph its own advance after the last, as a count does.
+    bool CountTo(const QString& text);
+    const QList<QGlyphRun>& Runs();
     // Breaks the text into lines at a font size and returns the room that they take.
     QSizeF BreakLines(int fontSize, qreal lineWidth);
     void ShrinkToFit(qreal lineWidth);
@@ -93,6 +99,14 @@ private:
     QColor m_ShadowColor = Qt::transparent;
 
     std::unique_ptr<QTextLayout> m_Layout;
+    // What the layout shows, read from it as it is first asked for, with the glyphs of a count put in.
+    QList<QGlyphRun> m_Runs;
+    // The layout shows the text as it is, on one line at its own size, so a count may put its digits in.
+    bool m_MayCount = false;
+    // The runs show a count that the layout was not given: they place its glyphs.
+    bool m_IsCounted = false;
+    // Where the font is known to set digits plainly beside each other: beside these too.
+    std::optional<QString> m_PlainNeighbours;
     int m_FittedSize = 0;
     QRectF m_TextArea;
     bool m_IsLayingOut = false;

@@ -620,6 +620,38 @@ TEST_F(PicturesTest, ALabelThatCountsPaintsEachOfItsTextsOnce)
     EXPECT_EQ(TextLabel::Painted(), painted);
 }
 
+// A label that counts shows each of its numbers as a label that is given that text shows it, in each language's form of
+// a percent: where only digits of one width change, the count puts them into the layout that there is.
+TEST_F(PicturesTest, ALabelThatCountsShowsEachNumberAsItsOwnTextWould)
+{
+    const std::vector<int> numbers{7, 8, 9, 10, 11, 19, 20, 41, 47, 88, 99, 100, 3};
+    for (const std::string form : {"%", "\u00a0%"}) {
+        const auto text = [&](int number) { return std::to_string(number) + form; };
+        const auto show = [&](int number) {
+            return ShowOnBlack(
+                "TextLabel { family: 'Quicksand'; size: 52; color: 'white'; width: 300; height: 90; text: '"
+                + text(number) + "' }")
+                .Get<TextLabel>();
+        };
+        std::vector<QImage> counted;
+        std::vector<std::optional<QRectF>> boxes;
+        const Ref<TextLabel> label = show(6);
+        Frames();
+        for (const int number : numbers) {
+            label->SetText(text(number));
+            Frames();
+            counted.push_back(Stage::Current().Grab());
+            boxes.push_back(label->CharacterBox(QString::fromStdString(text(number)).size() - 1));
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const Ref<TextLabel> alone = show(numbers[i]);
+            Frames();
+            EXPECT_EQ(Stage::Current().Grab(), counted[i]) << text(numbers[i]);
+            EXPECT_EQ(alone->CharacterBox(QString::fromStdString(text(numbers[i])).size() - 1), boxes[i]);
+        }
+    }
+}
+
 TEST_F(PicturesTest, ALabelShrinksToFitAndGrowsBack)
 {
     const auto label = ShowLabel("width: 300; text: 'Weiterspielen!'");
