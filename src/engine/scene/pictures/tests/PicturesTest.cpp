@@ -653,6 +653,58 @@ TEST_F(PicturesTest, ALabelThatCountsShowsEachNumberAsItsOwnTextWould)
     }
 }
 
+// A label that counts in any form that the game writes, aligned in any way, looks, stands and boxes each character as a
+// label given that text does: amounts with either language's group marks, a clock, a text beside a letter that the font
+// kerns, one without a width of its own, and texts that the font does not set plainly, right-to-left or combined.
+TEST_F(PicturesTest, ALabelThatCountsInAnyFormLooksAsItsOwnTextWould)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> counts{
+        {"width: 300", {"1,234", "1,235", "9,999", "1,000"}},
+        {"width: 300", {"1.234.567", "1.234.568", "9.876.543"}},
+        {"width: 300", {"12:59", "12:58", "11:11", "10:00"}},
+        {"width: 300", {"A1", "A2", "A7", "A4"}},
+        {"width: 300", {"5 ", "6 ", "1 "}},
+        {"width: 300; horizontalAlignment: Text.AlignLeft", {"41%", "47%", "11%"}},
+        {"width: 300; horizontalAlignment: Text.AlignRight; bold: false", {"41%", "47%", "11%"}},
+        {"verticalAlignment: Text.AlignTop", {"41%", "47%", "11%", "88%"}},
+        {"width: 300", {"\u05e9 50%", "\u05e9 51%", "\u05e9 47%"}},
+        {"width: 300", {"5\u0301%", "6\u0301%", "1\u0301%"}},
+    };
+    for (const int size : {36, 52}) {
+        for (const auto& [settings, texts] : counts) {
+            const auto show = [&](const std::string& text) {
+                return ShowOnBlack("TextLabel { family: 'Quicksand'; color: 'white'; height: 90; size: "
+                    + std::to_string(size) + "; " + settings + "; text: '" + text + "' }")
+                    .Get<TextLabel>();
+            };
+            // The label's width and where its characters stand.
+            using Places = std::pair<qreal, std::vector<std::optional<QRectF>>>;
+            const auto placesOf = [](const TextLabel& label) {
+                std::vector<std::optional<QRectF>> boxes;
+                for (int i = 0; i < QString::fromStdString(label.Text()).size(); ++i)
+                    boxes.push_back(label.CharacterBox(i));
+                return Places(label.implicitWidth(), boxes);
+            };
+            std::vector<QImage> counted;
+            std::vector<Places> places;
+            const Ref<TextLabel> label = show(texts.front());
+            Frames();
+            for (const std::string& text : texts) {
+                label->SetText(text);
+                Frames();
+                counted.push_back(Stage::Current().Grab());
+                places.push_back(placesOf(*label));
+            }
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const Ref<TextLabel> alone = show(texts[i]);
+                Frames();
+                EXPECT_EQ(Stage::Current().Grab(), counted[i]) << settings << " '" << texts[i] << "' at " << size;
+                EXPECT_EQ(placesOf(*alone), places[i]) << settings << " '" << texts[i] << "' at " << size;
+            }
+        }
+    }
+}
+
 TEST_F(PicturesTest, ALabelShrinksToFitAndGrowsBack)
 {
     const auto label = ShowLabel("width: 300; text: 'Weiterspielen!'");
