@@ -26,8 +26,11 @@ the background, going offline, failing stand-ins and restarts. It ends with a li
 
 It fails on a crash, a hang, a sanitizer report, an unexpected error in the log, a negative
 balance or one that a restart changes, a life due later than a full refill or brought by
-setting the clock, a board that shows something else than the rules hold, an ANR report, or
-a minute in which no tap does anything. Then it prints a script that wayfarer-drive replays.
+setting the clock, a board that shows something else than the rules hold, a won level that
+pays more coins or league points than the settings that the build ships allow it, a cloud
+save after which the cloud holds a synchronised model otherwise than the saving device, an
+ANR report, or a minute in which no tap does anything. Then it prints a script that
+wayfarer-drive replays.
 
   --seed NUMBER      decides everything that happens (default: 1)
   --actions NUMBER   how many taps and other actions (default: 10000)

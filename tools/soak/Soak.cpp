@@ -1,6 +1,7 @@
 #include "Soak.h"
 
 #include "Player.h"
+#include "Watches.h"
 #include "engine/core/Json.h"
 #include "engine/device/Files.h"
 #include "engine/device/JsonLinesRecorder.h"
@@ -279,12 +280,16 @@ public:
     double PlayedSeconds = 0;
     /// When set, the process ends by SIGKILL after that many more frames, wherever the game is then.
     std::optional<int> KillInFrames;
+    /// Before each frame, so that a watch listens to a new start before the start does anything.
+    std::function<void()> BeforeFrame;
 
 protected:
     void RunFrame(double seconds) override
     {
         if (KillInFrames && (*KillInFrames)-- <= 0)
             ::kill(::getpid(), SIGKILL);
+        if (BeforeFrame)
+            BeforeFrame();
         PlayedSeconds += seconds;
         GameDriver::RunFrame(seconds);
     }
@@ -299,8 +304,14 @@ public:
           m_Errors(m_Player, m_Script, options.LogFrom)
     {
         m_Game.Seed = options.Seed;
+        m_Game.BeforeFrame = [this] {
+            m_Pays.Follow();
+            m_Saves.Follow();
+        };
         m_Script.Note(Format("wayfarer-drive --seed {0} < THIS_FILE", options.Seed));
     }
+    Run(const Run&) = delete;
+    ~Run() { m_Game.BeforeFrame = nullptr; }
 
     bool PlayToTheEnd()
     {
@@ -330,6 +341,8 @@ private:
             m_Player.Act();
             CheckBalances(m_Game);
             m_Player.CheckLives();
+            m_Pays.Check();
+            m_Saves.Check();
             if (!m_Options.KeepsGoing)
                 m_Errors.Check();
             if (m_ActionCount % SampleEvery == 0) {
@@ -388,6 +401,7 @@ private:
             + Format("taps {0}, drags {1}, back keys {2}, clock jumps {3}, backgrounds {4}, faults switched {5}, "
                      "restarts {6}; ",
                 done.Taps, done.Drags, done.BackKeys, done.ClockJumps, done.Backgrounds, done.Troubles, done.Restarts)
+            + Format("wins within their pay {0}, cloud saves whole {1}; ", m_Pays.WinsChecked(), m_Saves.SavesChecked())
             + CheckBalances(m_Game) + "; " + Memory::Now().Describe();
     }
 
@@ -397,6 +411,8 @@ private:
     Script m_Script;
     Player m_Player;
     ErrorWatch m_Errors;
+    WinPayWatch m_Pays{m_Game};
+    SaveWatch m_Saves{m_Game};
     MemoryRecord m_Memory;
     int m_ActionCount = 0;
     /// The crash reports read so far, and the last ANR among them.
@@ -901,6 +917,8 @@ bool PlayTwoProfiles(const SoakOptions& options)
     Random chance(options.Seed);
     std::set<std::string> arrived;
     int loads = 0;
+    int wins = 0;
+    int savesChecked = 0;
     for (int round = 0; round < options.Profiles; ++round) {
         // Two devices, mostly in turns, that share one cloud and one world's clock.
         const std::string profile = round < 2 ? (round == 0 ? "a" : "b") : (chance.Next(3) == 0 ? "b" : "a");
@@ -914,6 +932,13 @@ bool PlayTwoProfiles(const SoakOptions& options)
         Player player(game, script, seed, false);
         const ErrorWatch errors(player, script, options.LogFrom);
         LoadWatch watch(game);
+        WinPayWatch pays(game);
+        SaveWatch saves(game);
+        game.BeforeFrame = [&] {
+            pays.Follow();
+            saves.Follow();
+        };
+        const ScopeGuard unfollow([&] { game.BeforeFrame = nullptr; });
         int action = 0;
         try {
             script.Note(Format("wayfarer-drive --seed {0} --data-dir DEVICE_{1} --hosted-dir HOSTED < THIS_FILE", seed,
@@ -950,9 +975,13 @@ bool PlayTwoProfiles(const SoakOptions& options)
                 clock.Save();
                 errors.Check();
                 watch.Check();
+                pays.Check();
+                saves.Check();
                 player.TakeDeletion();
             }
             loads += watch.Checked();
+            wins += pays.WinsChecked();
+            savesChecked += saves.SavesChecked();
             std::cerr << Format("round {0} on device {1}: state {2}, level {3}, {4} loads checked\n", round, profile,
                 PlayersState(game), Level(game), watch.Checked());
             chance.Next(2) == 0 ? game.Quit() : game.Kill();
@@ -964,8 +993,10 @@ bool PlayTwoProfiles(const SoakOptions& options)
             return false;
         }
     }
-    std::cout << Format("seed {0}: {1} rounds on two devices over one cloud; {2} loads of a state brought it whole\n",
-        options.Seed, options.Profiles, loads);
+    std::cout << Format(
+        "seed {0}: {1} rounds on two devices over one cloud; {2} loads of a state brought it whole, "
+        "{3} saves left the cloud with the saving device's state, {4} wins paid within their settings\n",
+        options.Seed, options.Profiles, loads, savesChecked, wins);
     return true;
 }
 
@@ -991,6 +1022,13 @@ bool PlayUntilKilled(
     // What was played under a flagged state is not kept, and a later round could not tell.
     player.FlagsTheState = false;
     const ErrorWatch errors(player, script, options.LogFrom);
+    WinPayWatch pays(game);
+    SaveWatch saves(game);
+    game.BeforeFrame = [&] {
+        pays.Follow();
+        saves.Follow();
+    };
+    const ScopeGuard unfollow([&] { game.BeforeFrame = nullptr; });
     try {
         if (round > 0)
             player.ExpectTrouble();
@@ -1136,6 +1174,8 @@ bool PlayUntilKilled(
             clock.Save();
             player.CheckLives();
             errors.Check();
+            pays.Check();
+            saves.Check();
             CarryPurchasesToCome(player, folder);
             // A player who quit starts the game again, which asks its questions first.
             if (!game.IsRunning() || !HasWhatWitnessesRead(game))

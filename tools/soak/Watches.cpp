@@ -1,0 +1,360 @@
+#include "Watches.h"
+
+#include "engine/core/Resources.h"
+#include "engine/device/Preferences.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestConstants.h"
+#include "game/features/board/golddominoeschest/GoldDominoesChestRemoteConfig.h"
+#include "game/features/events/leagues/ILeaguesRemoteConfigs.h"
+#include "game/features/events/leagues/LeaguesConstants.h"
+#include "game/features/levelend/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierConstants.h"
+#include "game/features/levelend/levelrewards/LevelRewardsConfig.h"
+#include "game/features/levelend/levelrewards/LevelRewardsConstants.h"
+#include "game/features/levelend/winstreak/IWinStreakService.h"
+#include "game/features/levelend/winstreak/WinStreakService.h"
+#include "game/features/progress/levels/ILevelsService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
+#include "hosted/documentdatabase/DocumentDatabase.h"
+#include "kestrel/platform/synchronization/ISynchronizationService.h"
+#include "kestrel/template/rewardsservice/IRewardsService.h"
+#include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
+#include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessorFilter.h"
+#include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
+
+#include <cmath>
+
+namespace Testing {
+namespace {
+
+using namespace Features;
+using Kestrel::Template::Features::RewardsService::IRewardsService;
+using Kestrel::Template::Features::RewardsService::RewardsCollectionResult;
+
+constexpr std::string_view CoinsType = "Coins";
+
+/// A setting as the build ships it, read from its file and not from the game's memory, which a fault may have changed.
+template <class Record>
+std::optional<Record> Shipped(std::string_view key)
+{
+    const auto text = Resources::ReadText(Format("Config/{0}.json", key));
+    const auto json = text ? Json::TryParse(*text) : std::nullopt;
+    return json && json->IsObject() ? std::optional(FromJson<Record>(*json)) : std::nullopt;
+}
+
+/// The row of a table by level, as its features read it: past the last level the last `repeat` levels come again,
+/// and the last row from that level or below wins, as does the last entry of its difficulty or below.
+template <class Row>
+const Row* LastFrom(const std::vector<Row>& rows, int Row::* from, int value)
+{
+    const Row* found = nullptr;
+    for (const Row& row : rows) {
+        if (row.*from <= value)
+            found = &row;
+    }
+    return found;
+}
+
+int Fold(int level, int total, int repeat)
+{
+    while (level > total && level > 0)
+        level -= std::max(repeat, 1);
+    return level;
+}
+
+/// The most of one type that a weighted choice can pay.
+std::int64_t MostOf(const std::vector<RewardWeightConfig>& choices, std::string_view type)
+{
+    std::int64_t most = 0;
+    for (const auto& choice : choices) {
+        std::int64_t sum = 0;
+        for (const auto& reward : choice.Rewards) {
+            if (reward && reward->Type == type)
+                sum += reward->Amount;
+        }
+        most = std::max(most, sum);
+    }
+    return most;
+}
+
+} // namespace
+
+WinPayBound LargestWinPay(int level, int difficulty)
+{
+    WinPayBound bound;
+    std::int64_t levelCoins = 0;
+    std::int64_t levelPoints = 0;
+    if (const auto table = Shipped<LevelRewards::LevelRewardsConfig>(
+            LevelRewards::LevelRewardsConstants::LevelRewardsRemoteConfigKey)) {
+        const auto* row = LastFrom(table->Levels, &LevelRewards::LevelRewardsConfigLevel::LevelFrom,
+            Fold(level, table->TotalLevelsCount, table->RepeatLast));
+        const auto* entry = row ? LastFrom(row->Difficulties,
+                                      &LevelRewards::LevelRewardsConfigDifficulty::LevelDifficultyTypeFrom, difficulty)
+                                : nullptr;
+        if (entry) {
+            levelCoins = MostOf(entry->Rewards, CoinsType);
+            levelPoints = MostOf(entry->Rewards, Leagues::LeaguesConstants::Rewards::LeaguesPointsName);
+        }
+    }
+    // A streak multiplies the level reward's coins; its longest has the last multiplier, the highest of them all.
+    float streak = 1;
+    if (const auto settings =
+            Shipped<WinStreak::WinStreakRemoteConfig>(WinStreak::WinStreakConstants::RemoteConfigKey)) {
+        for (const float multiplier : settings->Mults)
+            streak = std::max(streak, multiplier);
+    }
+    // The first try multiplies the league points by the whole part of its multiplier.
+    std::int64_t firstTry = 1;
+    if (const auto settings =
+            Shipped<Leagues::LeaguesGeneralSettingsRemoteConfig>(Leagues::LeaguesConstants::RemoteConfigs::General))
+        firstTry = std::max<std::int64_t>(1, static_cast<std::int64_t>(settings->FirstAttemptMultiplier));
+    bound.LevelCoins = static_cast<std::int64_t>(std::ceil(static_cast<double>(streak) * levelCoins));
+    bound.LeaguePoints = levelPoints * firstTry;
+
+    if (const auto chest = Shipped<GoldDominoesChest::GoldDominoesChestRemoteConfig>(
+            GoldDominoesChest::GoldDominoesChestConstants::GoldDominoesChestConfigKey)) {
+        const auto* row = LastFrom(chest->Levels, &GoldDominoesChest::GoldDominoesChestRemoteConfigLevel::LevelFrom,
+            Fold(level, chest->TotalLevelsCount, chest->RepeatLast));
+        const auto* entry = row
+            ? LastFrom(row->Difficulties,
+                  &GoldDominoesChest::GoldDominoesChestRemoteConfigDifficulty::LevelDifficultyTypeFrom, difficulty)
+            : nullptr;
+        for (const auto& [bag, choices] : entry ? entry->BagRewards : decltype(entry->BagRewards)())
+            bound.ChestCoins = std::max(bound.ChestCoins, MostOf(choices, CoinsType));
+    }
+    bound.Reading = Format("the level reward's {0} coins at the streak's highest multiplier {1} make {2}, the chest's "
+                           "best bag {3}, and its {4} league points at the first try's {5} make {6}",
+        levelCoins, streak, bound.LevelCoins, bound.ChestCoins, levelPoints, firstTry, bound.LeaguePoints);
+    return bound;
+}
+
+void WinPayWatch::Follow()
+{
+    const bool isNew = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart;
+    auto* levels = isNew ? m_Game.Services().TryResolve<Levels::ILevelsService>() : nullptr;
+    auto* rewards = isNew ? m_Game.Services().TryResolve<IRewardsService>() : nullptr;
+    auto* progress = isNew ? m_Game.Services().TryResolve<UserProgress::IUserProgressService>() : nullptr;
+    if (!levels || !rewards || !progress)
+        return;
+    m_FollowedStart = m_Game.StartCount();
+    m_Listening = std::make_unique<Owner>();
+    // A win that a kill or a quit cut short pays nothing more.
+    m_Win.reset();
+    levels->OnWinLevel.Subscribe(m_Listening.get(), [this, progress](const Levels::LevelServiceLoadMapsResult& level) {
+        if (m_Win)
+            ++m_Checked;
+        // The level's number rises after this; the one shown is the level won until the next board.
+        m_Win = Win{.Level = progress->GetDisplayedLevel(), .Difficulty = level.DifficultLevel};
+    });
+    levels->OnLevelStarted.Subscribe(m_Listening.get(), [this](const auto&) {
+        if (std::exchange(m_Win, std::nullopt))
+            ++m_Checked;
+    });
+    rewards->OnRewardsCollected.Subscribe(
+        m_Listening.get(), [this](const std::string& reason, const RewardsCollectionResult& result, const Json&) {
+            std::vector<std::pair<std::string, std::int64_t>> paid;
+            for (const auto& reward : result.CollectedRewards) {
+                if (reward)
+                    paid.emplace_back(reward->Type, reward->Amount);
+            }
+            Collected(reason, paid);
+        });
+}
+
+void WinPayWatch::Collected(const std::string& reason, const std::vector<std::pair<std::string, std::int64_t>>& rewards)
+{
+    using LevelRewards::LevelRewardsConstants::LevelRewardsReason;
+    namespace Multiplier = LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierConstants;
+    const bool isLevelReward = reason == LevelRewardsReason;
+    const bool isWinsOwn = isLevelReward
+        || reason == GoldDominoesChest::GoldDominoesChestConstants::GoldDominoesChestRewardReason
+        || reason == Multiplier::RewardReason;
+    std::int64_t coins = 0;
+    std::int64_t points = 0;
+    for (const auto& [type, amount] : rewards) {
+        if (type == CoinsType)
+            coins += amount;
+        else if (type == Leagues::LeaguesConstants::Rewards::LeaguesPointsName)
+            points += amount;
+        else if (type == Multiplier::CurrencyName && m_Win)
+            m_Win->Factor = std::max(m_Win->Factor, amount);
+    }
+    if (!isWinsOwn || (coins == 0 && points == 0) || !m_Failure.empty())
+        return;
+    if (!m_Win) {
+        m_Failure = Format("{0} paid {1} coins and {2} league points with no level won", reason, coins, points);
+        return;
+    }
+    Win& win = *m_Win;
+    win.CoinsByReason[reason] += coins;
+    if (isLevelReward) {
+        win.LeaguePoints += points;
+        ++win.LevelRewards;
+    }
+
+    const WinPayBound bound = LargestWinPay(win.Level, win.Difficulty);
+    // A coins multiplier pays its factor less one times what the level and the chest paid.
+    const std::int64_t extra = std::max<std::int64_t>(win.Factor - 1, 0) * bound.Coins();
+    std::int64_t allCoins = 0;
+    std::vector<std::string> parts;
+    for (const auto& [paidFor, amount] : win.CoinsByReason) {
+        allCoins += amount;
+        parts.push_back(Format("{0} {1}", paidFor, amount));
+    }
+    const auto level = Format("Level {0} (difficulty {1})", win.Level, win.Difficulty);
+    if (win.LevelRewards > 1)
+        m_Failure = Format("{0} paid its level reward {1} times in one win", level, win.LevelRewards);
+    else if (allCoins > bound.Coins() + extra)
+        m_Failure = Format("{0} paid {1} coins in one win ({2}) where its settings allow at most {3}{4}: {5}", level,
+            allCoins, Strings::Join(", ", parts), bound.Coins() + extra,
+            extra > 0 ? Format(" with a coins multiplier of {0}", win.Factor) : std::string(), bound.Reading);
+    else if (win.LeaguePoints > bound.LeaguePoints)
+        m_Failure = Format("{0} paid {1} league points in one win where its settings allow at most {2}: {3}", level,
+            win.LeaguePoints, bound.LeaguePoints, bound.Reading);
+}
+
+void WinPayWatch::Check()
+{
+    if (!m_Failure.empty())
+        throw DriveException(std::exchange(m_Failure, {}));
+}
+
+namespace {
+
+using namespace Kestrel::Template::Synchronization;
+namespace SyncNames = FirebaseAndSaveModelSynchronizationConstants;
+namespace SaveKeys = Kestrel::Platform::SerializableUserModel::UserModelSaveDataKeyUtils;
+
+/// A stored model's member, or nothing.
+Json StoredMember(const std::string& key, std::string_view member)
+{
+    const auto model = Preferences::HasKey(key) ? Json::TryParse(Preferences::GetString(key)) : std::nullopt;
+    const Json* found = model && model->IsObject() ? model->Find(member) : nullptr;
+    return found ? *found : Json();
+}
+
+std::set<std::string> Names(const Json& list)
+{
+    std::set<std::string> names;
+    if (list.IsArray()) {
+        for (const Json& name : list.Elements())
+            names.insert(name.AsString());
+    } else if (list.IsObject()) {
+        for (const auto& [name, value] : list.Members())
+            names.insert(name);
+    }
+    return names;
+}
+
+/// The cloud's entry of each key, its parts joined.
+std::map<std::string, Json> CloudEntries(const std::string& state)
+{
+    std::map<std::string, Json> fields;
+    for (const auto& document : Hosted::DocumentDatabase::PeekCollection(
+             Format("{0}/{1}/{2}", SyncNames::SyncCollectionName, state, SyncNames::SyncDocumentSubCollectionName)))
+        fields[document.Id] = document.Fields;
+    std::map<std::string, Json> entries;
+    for (auto& [key, entry] : fields) {
+        const Json* parts = entry.Find(SyncNames::SyncTotalPartsKeyName);
+        if (parts && parts->AsLong() < 1)
+            continue;
+        if (parts) {
+            std::string text = entry[SyncNames::SyncDataKeyName].AsString();
+            for (std::int64_t part = 1; part < parts->AsLong(); ++part) {
+                const auto further = fields.find(GetKeyForLongFieldPart(key, static_cast<std::size_t>(part)));
+                text +=
+                    further == fields.end() ? std::string() : further->second[SyncNames::SyncDataKeyName].AsString();
+            }
+            entry[SyncNames::SyncDataKeyName] = text;
+        }
+        entries[key] = entry;
+    }
+    return entries;
+}
+
+} // namespace
+
+void SaveWatch::Follow()
+{
+    using Kestrel::Platform::Synchronization::ISynchronizationService;
+    using Kestrel::Platform::Synchronization::SynchronizationResult;
+    const bool isNew = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart;
+    auto* sync = isNew ? m_Game.Services().TryResolve<ISynchronizationService>() : nullptr;
+    if (!sync)
+        return;
+    m_FollowedStart = m_Game.StartCount();
+    m_Listening = std::make_unique<Owner>();
+    sync->StateSaved.Subscribe(m_Listening.get(), [this](const SynchronizationResult& result) {
+        if (result.IsSuccess() && !result.StateId.empty() && m_Failure.empty())
+            Saved(result.StateId);
+    });
+}
+
+void SaveWatch::Saved(const std::string& state)
+{
+    // A save with nothing to send writes nothing; one over another device's save leaves that device's mark.
+    const auto contact = Json::TryParse(Preferences::GetString(std::string(SyncNames::LastContactKey)));
+    const auto document = Hosted::DocumentDatabase::Peek(Format("{0}/{1}", SyncNames::SyncCollectionName, state));
+    const Json* mark = document ? document->Find(SyncNames::SyncDocumentWriteMarkKeyName) : nullptr;
+    if (!contact || !contact->IsObject() || !mark || (*contact)["StateId"] != Json(state)
+        || (*contact)["Mark"] != *mark)
+        return;
+    ++m_Checked;
+    if (std::string differences = Differences(state); !differences.empty())
+        m_Failure = Format("After a save of the state {0}, the cloud and the device differ:\n{1}", state, differences);
+}
+
+std::string SaveWatch::Differences(const std::string& state) const
+{
+    const std::string storage = SaveKeys::GetSaveKey<SaveModelSynchronizationDataCollectorStorage>();
+    // What changed while the save ran goes with the next; the rest the device has sent as it holds it now.
+    const std::set<std::string> changed = Names(StoredMember(storage, "m_ModifiedKeys"));
+    std::set<std::string> synchronised = Names(StoredMember(
+        SaveKeys::GetSaveKey<SaveModelSynchronizationDataCollectorTrackOnceStorage>(), "m_TrackedOnceKeys"));
+    const Json types = StoredMember(storage, "m_CustomTypes");
+    for (const std::string& key : Names(types))
+        synchronised.insert(key);
+    if (auto* never = m_Game.Services().TryResolve<ISaveModelSynchronizationDataCollectorFilter>())
+        never->Filter(synchronised);
+    auto* fields = m_Game.Services().TryResolve<IFirebaseAndSaveModelSynchronizationDataProcessorFilter>();
+
+    std::vector<std::string> lines;
+    for (const auto& [key, entry] : CloudEntries(state)) {
+        if (!synchronised.contains(key) || changed.contains(key) || !Preferences::HasKey(key))
+            continue;
+        const Json& cloud = entry[SyncNames::SyncDataKeyName];
+        const Json* type = entry.Find(SyncNames::SyncDataTypeKeyName);
+        bool isSame = false;
+        std::string local;
+        if (!type) {
+            local = Preferences::GetString(key);
+            if (local.empty())
+                local = "{}";
+            if (fields && fields->CanFilter(key)) {
+                FirebaseAndSaveModelSynchronizationDataForFiltering data{key, local};
+                local = fields->Filter(data).Data.value_or(local);
+            }
+            const auto parsed = cloud.IsString() ? Json::TryParse(cloud.AsString()) : std::nullopt;
+            isSame = parsed && parsed == Json::TryParse(local);
+        } else if (type->AsString() == "Int") {
+            local = ToText(Preferences::GetInt(key));
+            isSame = cloud.IsNumber() && cloud.AsLong() == Preferences::GetInt(key);
+        } else if (type->AsString() == "Float") {
+            local = ToText(Preferences::GetFloat(key));
+            isSame = cloud.IsNumber() && static_cast<float>(cloud.AsDouble()) == Preferences::GetFloat(key);
+        } else {
+            local = Preferences::GetString(key);
+            isSame = cloud.IsString() && cloud.AsString() == local;
+        }
+        if (!isSame)
+            lines.push_back(Format("{0}: the cloud holds {1} where the device holds {2}", key,
+                cloud.IsString() ? cloud.AsString() : cloud.Dump(), local));
+    }
+    return Strings::Join("\n", lines);
+}
+
+void SaveWatch::Check()
+{
+    if (!m_Failure.empty())
+        throw DriveException(std::exchange(m_Failure, {}));
+}
+
+} // namespace Testing

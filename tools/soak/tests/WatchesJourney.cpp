@@ -1,0 +1,127 @@
+#include "../Watches.h"
+
+#include "engine/device/Preferences.h"
+#include "hosted/documentdatabase/DocumentDatabase.h"
+#include "kestrel/platform/synchronization/ISynchronizationService.h"
+#include "kestrel/template/rewardsservice/IRewardsService.h"
+#include "kestrel/template/userdata/UserModel.h"
+#include "support/BoardPlay.h"
+#include "support/Journey.h"
+#include "support/LobbyPlay.h"
+#include "support/WinPlay.h"
+
+namespace Testing {
+namespace {
+
+using Kestrel::Template::Features::RewardsService::IRewardsService;
+using ::testing::HasSubstr;
+
+/// The watches follow every start before its first frame, as the soak has them do.
+class WatchesJourney : public Journey {
+protected:
+    void RunFrame(double seconds) override
+    {
+        m_Pays.Follow();
+        m_Saves.Follow();
+        Journey::RunFrame(seconds);
+    }
+
+    /// The failure that the watch throws; empty when it throws none.
+    template <class Watch>
+    static std::string FailureOf(Watch& watch)
+    {
+        try {
+            watch.Check();
+        } catch (const DriveException& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    WinPayWatch m_Pays{*this};
+    SaveWatch m_Saves{*this};
+};
+
+TEST(WinPayBoundTest, IsTheLevelsOwnRewardAtTheHighestMultipliersBesideItsBestChestAsTheBuildShipsThem)
+{
+    struct Case {
+        int Level;
+        int Difficulty;
+        std::int64_t Coins;
+        std::int64_t LeaguePoints;
+    };
+    // Level rewards of 20, 75 and 70 coins at the streak's 3.0, chests of 25, 40 and 80, points at the first try's 2;
+    // past level 100 the last 30 levels come again.
+    for (const auto& [level, difficulty, coins, points] :
+        {Case{9, 0, 60 + 25, 0}, Case{12, 3, 225 + 40, 80}, Case{135, 2, 210 + 80, 80}}) {
+        const WinPayBound bound = LargestWinPay(level, difficulty);
+        EXPECT_EQ(bound.Coins(), coins) << level << ": " << bound.Reading;
+        EXPECT_EQ(bound.LeaguePoints, points) << level << ": " << bound.Reading;
+    }
+}
+
+TEST_F(WatchesJourney, AWinThatPaysMoreThanItsSettingsAllowFailsWithTheAmountsAndAStreakWithinThemPasses)
+{
+    StartAtLevel(*this, 7);
+    UntilBoardReady(*this);
+    Option("WinStreak", "3");
+    Restart();
+    // The streak's fourth and fifth wins, at 2.5 and 3.0.
+    for (int win = 0; win < 2; ++win) {
+        WinLevel(*this);
+        EXPECT_EQ(FailureOf(m_Pays), "") << win;
+        GoToNextLevel(*this);
+    }
+    EXPECT_EQ(m_Pays.WinsChecked(), 2);
+
+    // A multiplier applied twice over.
+    const Owner fault;
+    Resolve<IRewardsService>().AddRewardPreProcessor(
+        &fault, [](const std::string& reason, Kestrel::Template::Features::RewardsService::Reward& reward) {
+            if (reason == "Level_reward" && reward.Type == "Coins")
+                reward.Amount *= 5;
+        });
+    WinLevel(*this);
+    EXPECT_EQ(FailureOf(m_Pays),
+        "Level 9 (difficulty 1) paid 310 coins in one win (GoldDominoesChest_reward 10, Level_reward 300) where its "
+        "settings allow at most 85: the level reward's 20 coins at the streak's highest multiplier 3 make 60, the "
+        "chest's best bag 25, and its 0 league points at the first try's 2 make 0");
+}
+
+std::string State(GameDriver& game)
+{
+    return game.Resolve<Kestrel::Template::UserData::UserModel>().UserId();
+}
+
+void Save(GameDriver& game)
+{
+    using Kestrel::Platform::Synchronization::ISynchronizationServiceExtended;
+    EXPECT_TRUE(game.Await(game.Resolve<ISynchronizationServiceExtended>().SaveState(State(game))).IsSuccess());
+}
+
+TEST_F(WatchesJourney, ASaveThatLeavesAnEntryOfAnotherDeviceFailsAtTheSaveAndOneOverAnotherDevicesSavePasses)
+{
+    StartInLobby(*this);
+    Until([this] { return m_Saves.SavesChecked() == 1; });
+    EXPECT_EQ(FailureOf(m_Saves), "") << "The start-up save of a fresh install";
+    const std::string document = "SyncProgress/" + State(*this);
+    const std::string coins = document + "/State/UserModel-CurrencyCoinsUserModel";
+
+    // Another device's save whose mark this one knows: only what changed here goes, and the cloud keeps its coins.
+    Hosted::DocumentDatabase::Poke(coins, Json::Object({{"D", R"({"Amount":999})"}}));
+    Option("Undo", "7");
+    Save(*this);
+    EXPECT_THAT(FailureOf(m_Saves),
+        HasSubstr(R"(UserModel-CurrencyCoinsUserModel: the cloud holds {"Amount":999} where the device holds )"
+            + Preferences::GetString("UserModel-CurrencyCoinsUserModel")));
+
+    // With a mark of its own the other save makes this device send its whole state.
+    Hosted::DocumentDatabase::Poke(document, Json::Object({{"W", "elsewhere"}}));
+    Option("Undo", "8");
+    Save(*this);
+    EXPECT_EQ(FailureOf(m_Saves), "");
+    EXPECT_EQ(m_Saves.SavesChecked(), 3);
+}
+
+} // namespace
+} // namespace Testing
