@@ -1,6 +1,7 @@
 #include "engine/device/AppState.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/pictures/TextLabel.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
 #include "hosted/attribution/LocalAttributionSdk.h"
 #include "kestrel/platform/adjust/AdjustTracker.h"
@@ -107,6 +108,8 @@ TEST_F(DeleteAccountJourney, TheDevelopmentLobbysTestButtonAsksAsTheSettingsDoAn
 
     Options.Device.IsDevelopment = true;
     StartInLobby(*this, 5);
+    const Ref<TextLabel> caption = Find("deleteUserTest > Delete user").Get<TextLabel>();
+    EXPECT_TRUE(caption->CharacterBox(10)) << "the caption is whole, not cut short";
     const std::string user = UserId();
     Tap("deleteUserTest");
     Until("dialogButton1");

@@ -115,17 +115,12 @@ Item {
                 }
                 SettingsButton { x: parent.width - width - Theme.margin; y: 30 }
                 // The development build's only: a player's lobby does not make them.
-                Loader {
+                Row {
                     x: (parent.width - width) / 2
                     y: 180
-                    active: Build.isDevelopment
-                    sourceComponent: AdjustTestButtons {}
-                }
-                Loader {
-                    x: parent.width / 2 + 136
-                    y: 180
-                    active: Build.isDevelopment
-                    sourceComponent: DeleteUserTestLobbyButton {}
+                    spacing: 28
+                    Loader { active: Build.isDevelopment; sourceComponent: AdjustTestButtons {} }
+                    Loader { active: Build.isDevelopment; sourceComponent: DeleteUserTestLobbyButton {} }
                 }
             }
 

@@ -5,7 +5,7 @@ import Wayfarer
 TextButton {
     id: root
     objectName: "deleteUserTest"
-    width: 180
+    width: 250
     height: 110
     tone: Theme.red
     text: "Delete user"
