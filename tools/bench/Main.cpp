@@ -236,6 +236,12 @@ void PlayLevelOne(const fs::path& folder)
     game.Options.Device.DataDir = folder;
     KnowsTheGame(game);
     game.Start();
+    // Where the device's region asks for consent, as with WAYFARER_LOCALE=de_DE, the new player agrees to its form
+    // first; elsewhere the board comes with no question.
+    game.Until([&] { return game.CanTap("consentAccept") || IsBoardReady(game.Services()); }, StageDriver::Patience,
+        "the consent form or the board");
+    if (game.CanTap("consentAccept"))
+        game.Tap("consentAccept");
     UntilBoardReady(game);
     const std::size_t before = game.FrameTimes.size();
     TapThroughLevelOne(game);
