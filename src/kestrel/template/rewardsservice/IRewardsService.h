@@ -72,7 +72,8 @@ public:
 
     virtual RewardsCollectionInformation GetCollectionInfo(
         const std::string& reason, const RewardsList& rewards, const Json& extraParams = {}) = 0;
-    /// A type without a collector is skipped; a collector's error is logged and the other rewards still arrive.
+    /// A type without a collector is skipped; a collector's error is logged and the other rewards still arrive. A
+    /// pre-processor's error ends the collection and reaches the caller; what was collected before it is saved.
     virtual RewardsCollectionResult Collect(
         const std::string& reason, const RewardsList& rewards, const Json& extraParams = {}) = 0;
     /// Collects one of the alternatives. Without any, nothing is collected or raised.

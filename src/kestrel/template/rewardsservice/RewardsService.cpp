@@ -27,12 +27,19 @@ RewardsCollectionResult RewardsService::Collect(
     OnRewardsWillBeCollected.SafeInvoke(reason, collection, extraParams);
 
     RewardsCollectionResult result{.Information = collection.Information};
+    // A pre-processor's failure ends the collection; what was collected before it still goes to the disk.
+    std::exception_ptr failure;
     // Each balance saves itself as it changes; a kill between two of them would pay part of the rewards.
     Preferences::SaveTogetherOrLater([&] {
         for (const auto& entry : collection.Information) {
             if (!entry.Collectable)
                 continue;
-            PreProcess(reason, *entry.Reward);
+            try {
+                PreProcess(reason, *entry.Reward);
+            } catch (...) {
+                failure = std::current_exception();
+                return;
+            }
             try {
                 m_RewardCollectors.at(entry.Reward->Type)->Collect(reason, entry, extraParams);
             } catch (const std::exception& error) {
@@ -41,6 +48,8 @@ RewardsCollectionResult RewardsService::Collect(
             result.CollectedRewards.push_back(entry.Reward);
         }
     });
+    if (failure)
+        std::rethrow_exception(failure);
 
     OnRewardsCollected.SafeInvoke(reason, result, extraParams);
     return result;

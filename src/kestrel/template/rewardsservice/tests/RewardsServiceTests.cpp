@@ -72,6 +72,31 @@ TEST_F(RewardsServiceTest, TheRewardsOfOneCollectionReachTheDiskInOneWrite)
     EXPECT_EQ(Preferences::GetInt("undo"), 2);
 }
 
+// A pre-processor that fails ends the collection, as it ends the caller's flow; the coins already paid are not left
+// waiting in memory for a save that a kill would forestall.
+TEST_F(RewardsServiceTest, APreProcessorThatFailsLeavesWhatWasCollectedBeforeItOnTheDisk)
+{
+    const Files::TemporaryFolder folder;
+    OpenDevice({.DataDir = folder.Path()});
+    AmountCollector coins([](const auto&, std::int64_t amount, const auto&) {
+        Preferences::SetInt("coins", Preferences::GetInt("coins") + static_cast<int>(amount));
+        Preferences::Save();
+    });
+    m_Service.AddRewardCollector("Coins", coins, true);
+    m_Service.AddRewardCollector("Lives", coins);
+    m_Service.AddRewardPreProcessor(this, [](const auto&, const Reward& reward) {
+        if (reward.Type == "Lives")
+            throw Exception("boom");
+    });
+    bool isReported = false;
+    m_Service.OnRewardsCollected.Subscribe(this, [&](const auto&...) { isReported = true; });
+
+    EXPECT_THROW(m_Service.Collect("Test_reward", {{"Coins", 5}, {"Lives", 1}, {"Coins", 7}}), Exception);
+    EXPECT_FALSE(isReported);
+    OpenDevice({.DataDir = folder.Path()});
+    EXPECT_EQ(Preferences::GetInt("coins"), 5) << "as on the disk";
+}
+
 TEST_F(RewardsServiceTest, TheWeightedDrawIncludesBothEnds)
 {
     EXPECT_FALSE(m_Service.CollectWeighted("Test_reward", {}));
