@@ -115,12 +115,15 @@ Item {
                 }
                 SettingsButton { x: parent.width - width - Theme.margin; y: 30 }
                 // The development build's only: a player's lobby does not make them.
-                Row {
+                Loader {
                     x: (parent.width - width) / 2
                     y: 180
-                    spacing: 28
-                    Loader { active: Build.isDevelopment; sourceComponent: AdjustTestButtons {} }
-                    Loader { active: Build.isDevelopment; sourceComponent: DeleteUserTestLobbyButton {} }
+                    active: Build.isDevelopment
+                    sourceComponent: Row {
+                        spacing: 28
+                        AdjustTestButtons {}
+                        DeleteUserTestLobbyButton {}
+                    }
                 }
             }
 
