@@ -175,10 +175,14 @@ void SaveModelCore::Save()
     const std::string text = content.Dump();
     Preferences::SetString(key, text);
     Log().Information("{0} saved.\nData: {1}", ModelName(), Loggable(content, text));
-    Preferences::Save();
-
+    // What the announcement writes, as the cloud save's mark that this key has changed, reaches the disk in the
+    // same write as the value: a kill between two writes left the new value unmarked, and no cloud save sent it
+    // until the model changed again.
+    Preferences::SaveTogether([&] {
+        Preferences::Save();
+        UserModelEvents::Current().StorageKeyModified.SafeInvoke({CanBeSynced(), key});
+    });
     m_PreviousJson = std::move(content);
-    UserModelEvents::Current().StorageKeyModified.SafeInvoke({CanBeSynced(), key});
 }
 
 void SaveModelCore::RaiseChanged(const Json& content) const

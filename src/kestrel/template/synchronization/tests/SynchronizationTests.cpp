@@ -1,3 +1,5 @@
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
@@ -18,6 +20,7 @@ using namespace Kestrel::Platform::Synchronization;
 using namespace Kestrel::Template::Synchronization;
 using Hosted::DocumentDatabase::Peek;
 using Hosted::DocumentDatabase::PeekCollection;
+using ::testing::ElementsAre;
 
 struct SyncTestInner {
     int c = 2;
@@ -134,6 +137,25 @@ TEST_F(SynchronizationTest, ModelsSeenFirstInOneFrameAreMarkedInOneSave)
     std::erase_if(marked, [&](const std::string& key) { return !seen.contains(key); });
     EXPECT_EQ(marked, seen);
     EXPECT_EQ(saves() - before, 1);
+}
+
+// A kill between two writes must not leave a model's new value on the disk without its mark for the next save.
+TEST_F(SynchronizationTest, AChangedModelReachesTheDiskInTheSameWriteAsItsMarkForTheCloud)
+{
+    const Files::TemporaryFolder folder;
+    OpenDevice({.DataDir = folder.Path()});
+    StartSynchronization();
+    MarkReady();
+    const auto model = SyncTestModel::LoadModel();
+    StepFrames();
+    Collector().RemoveSnapshot(Snapshot(), true);
+    ASSERT_FALSE(Modified().contains(TestKey));
+
+    std::vector<bool> markedAtEachWrite;
+    Preferences::Written().Subscribe(this, [&] { markedAtEachWrite.push_back(Modified().contains(TestKey)); });
+    model->SetA(2);
+    Preferences::Written().Unsubscribe(this);
+    EXPECT_THAT(markedAtEachWrite, ElementsAre(true));
 }
 
 TEST_F(SynchronizationTest, AKeyChangedDuringItsSaveStaysForTheNextAndAFailedSaveKeepsAll)
