@@ -102,5 +102,24 @@ TEST_F(LocalizationJourney, AGermanPlayerReadsPercentagesWithASpaceBeforeTheSign
     EXPECT_EQ(TextOf("levelProgress"), "0\u00a0%");
 }
 
+TEST_F(LocalizationJourney, TheBoardsPercentTakesTheNewLanguagesFormAsTheLanguageChanges)
+{
+    StartInLobby(*this, 30);
+    CloseDuePopups(*this);
+    Tap("play");
+    UntilBoardReady(*this);
+    for (int taps = 0; taps < 6 && TextOf("levelProgress") == "0%"; ++taps) {
+        TapTile(*this, FreeTiles(*this).front());
+        UntilHandSettled(*this);
+    }
+    const std::string english = TextOf("levelProgress");
+    ASSERT_NE(english, "0%");
+    ASSERT_TRUE(english.ends_with('%'));
+
+    OpenLanguageList();
+    Tap("Deutsch");
+    EXPECT_EQ(TextOf("levelProgress"), english.substr(0, english.size() - 1) + "\u00a0%");
+}
+
 } // namespace
 } // namespace Testing

@@ -77,9 +77,9 @@ bool IsPlain(const QGlyphRun& run, const QString& text)
     return glyphs.isEmpty() || glyphs.back() != 0;
 }
 
-/// Whether the font of `layout` sets every digit beside every other and beside each of `neighbours` plainly, so that a
-/// digit that takes the place of another of its width leaves every glyph where it was. Found once for each font and
-/// neighbours.
+/// Whether the font of `layout` sets every digit beside every other and beside each of `neighbours` plainly, so that
+/// new digits, whatever their widths, can be put in one advance after another where the layout would put them. Found
+/// once for each font and neighbours.
 bool CountsPlainly(const QTextLayout& layout, const QString& neighbours)
 {
     static std::map<std::pair<QString, QString>, bool> found;

@@ -621,7 +621,8 @@ TEST_F(PicturesTest, ALabelThatCountsPaintsEachOfItsTextsOnce)
 }
 
 // A label that counts shows each of its numbers as a label that is given that text shows it, in each language's form of
-// a percent: where only digits of one width change, the count puts them into the layout that there is.
+// a percent: where only digits change, of whatever widths, the count places their glyphs each an advance after the
+// last.
 TEST_F(PicturesTest, ALabelThatCountsShowsEachNumberAsItsOwnTextWould)
 {
     const std::vector<int> numbers{7, 8, 9, 10, 11, 19, 20, 41, 47, 88, 99, 100, 3};

@@ -76,6 +76,13 @@ void MahjongGameTileCountingProgressView::Update(bool isAnimated)
         Tweens::Value(this, m_CurrentValueProgress, share, AnimationTime, [this](float value) { ShowFill(value); });
 }
 
+void MahjongGameTileCountingProgressView::SetTextTemplate(const QString& textTemplate)
+{
+    m_TextTemplate = textTemplate.toStdString();
+    if (const auto shown = std::exchange(m_ShownNumber, std::nullopt))
+        ShowNumber(*shown);
+}
+
 void MahjongGameTileCountingProgressView::ShowNumber(int percent)
 {
     m_CurrentValueText = percent;

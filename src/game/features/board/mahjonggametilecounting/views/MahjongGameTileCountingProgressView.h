@@ -34,8 +34,8 @@ private:
 class MahjongGameTileCountingProgressView : public Component {
     Q_OBJECT
     FIELD(Ref<TextLabel>, text, m_Text)
-    /// With "{0}" for the number.
-    OPTIONAL_FIELD(std::string, textTemplate, m_TextTemplate)
+    /// With "{0}" for the number. A new one, as a change of language brings, shows the number in it at once.
+    Q_PROPERTY(QString textTemplate READ TextTemplate WRITE SetTextTemplate)
     FIELD(SceneObject, group, m_CanvasGroup)
     FIELD(SceneObject, track, m_ParentProgressTransform)
     // The bar is this picture's fill amount, or else the width of `fill`.
@@ -51,6 +51,9 @@ public:
 
     void SetSource(std::shared_ptr<IMahjongGameTileCountingProgressViewSource> source);
 
+    QString TextTemplate() const { return QString::fromStdString(m_TextTemplate); }
+    void SetTextTemplate(const QString& textTemplate);
+
 private:
     void OnStart() override { SetUp(); }
     Task<> SetUp();
@@ -59,6 +62,7 @@ private:
     void ShowFill(float share);
 
     IMahjongGameTileCountingService* m_CountingService = nullptr;
+    std::string m_TextTemplate;
     std::shared_ptr<IMahjongGameTileCountingProgressViewSource> m_Source;
     Tween m_AnimationTween;
     Tween m_TextTween;
