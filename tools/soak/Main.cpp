@@ -189,6 +189,14 @@ struct KillMoments {
     int Reward = 0;
     int Elsewhere = 0;
 
+    std::string Describe() const
+    {
+        return Format(
+            "{0} during a cloud save, {1} during a load, {2} during a reinitialisation, {3} while rewards were "
+            "paid",
+            Save, Load, Reinitialization, Reward);
+    }
+
     void Count(char lastMark)
     {
         ++(lastMark == KillMarks::SaveStarted          ? Save
@@ -286,6 +294,8 @@ bool SurviveKills(const SoakOptions& options)
         if (const std::string half = CheckRewardPaidWhole(data); !half.empty()) {
             std::cerr << Format("Round {0} of {1}: {2}\n", round, options.Kills, half);
             KeepForReplay(options, round, before, data / Format("round-{0}", round));
+            std::cout << Format(
+                "seed {0}: round {1} failed after {2} kills, {3}\n", options.Seed, round, round, moments.Describe());
             return false;
         }
         if (!asExpected) {
@@ -293,6 +303,8 @@ bool SurviveKills(const SoakOptions& options)
                 WIFSIGNALED(status) ? Format("by {0}", strsignal(WTERMSIG(status)))
                                     : std::string("with the failure above"));
             KeepForReplay(options, round, before, data / Format("round-{0}", round));
+            std::cout << Format(
+                "seed {0}: round {1} failed after {2} kills, {3}\n", options.Seed, round, round, moments.Describe());
             return false;
         }
     }
@@ -300,9 +312,7 @@ bool SurviveKills(const SoakOptions& options)
         std::cout << Format("seed {0}: round {1} survived\n", options.Seed, options.Round);
         return true;
     }
-    std::cout << Format("seed {0}: {1} kills survived, {2} during a cloud save, {3} during a load, {4} during a "
-                        "reinitialisation, {5} while rewards were paid\n",
-        options.Seed, options.Kills, moments.Save, moments.Load, moments.Reinitialization, moments.Reward);
+    std::cout << Format("seed {0}: {1} kills survived, {2}\n", options.Seed, options.Kills, moments.Describe());
     return true;
 }
 
