@@ -1,6 +1,7 @@
 #include "Common.h"
 #include "Frames.h"
 #include "Window.h"
+#include "engine/device/Locale.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,7 @@
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
 #include "game/features/progress/levels/ILevelsService.h"
 #include "hosted/backend/BackendAuth.h"
+#include "hosted/consent/LocalConsentSdk.h"
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/serializableusermodel/UserModelEvents.h"
@@ -71,6 +73,9 @@ void KnowsTheGame(GameDriver& game)
     game.ShowsTutorials = false;
     game.AsksForName = false;
     game.AsksForNotifications = false;
+    // Where the device's region asks for consent, as with WAYFARER_LOCALE=de_DE, the player has agreed to all before.
+    // Elsewhere the game asks nothing, and nothing is stored.
+    game.AsksForConsent = !Hosted::Consent::LocalConsentSdk::IsRegionThatNeedsConsent(Locale::Current().Region);
 }
 
 // The steps below each run in a process of their own, so that none finds anything warm. The timed ones end it at once.
@@ -236,12 +241,6 @@ void PlayLevelOne(const fs::path& folder)
     game.Options.Device.DataDir = folder;
     KnowsTheGame(game);
     game.Start();
-    // Where the device's region asks for consent, as with WAYFARER_LOCALE=de_DE, the new player agrees to its form
-    // first; elsewhere the board comes with no question.
-    game.Until([&] { return game.CanTap("consentAccept") || IsBoardReady(game.Services()); }, StageDriver::Patience,
-        "the consent form or the board");
-    if (game.CanTap("consentAccept"))
-        game.Tap("consentAccept");
     UntilBoardReady(game);
     const std::size_t before = game.FrameTimes.size();
     TapThroughLevelOne(game);
