@@ -1,5 +1,7 @@
 #include "game/features/player/profile/IProfileService.h"
 #include "game/features/player/profile/IProfileSystem.h"
+#include "game/features/player/profile/ProfileConstants.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -163,6 +165,27 @@ TEST_F(ProfileJourney, TheFacebookFaceAsksForTheAccountAndOffersToTryAgain)
     EXPECT_EQ(Profile().GetCurrentAvatarId(), -10);
     EXPECT_TRUE(SourceOf("cardAvatar > avatar").ends_with(".png"));
     EXPECT_TRUE(SourceOf("profileButton > avatar").ends_with(".png"));
+}
+
+TEST_F(ProfileJourney, ATryAgainThatTheGameOvertakesByClosingTheProfileSignsInNoMore)
+{
+    EnterTheEditPanel("Cleo");
+    Until("avatarFacebook");
+    Tap("avatarFacebook");
+    Tap("signInCancel");
+    Until("connectFailPopup");
+
+    // As on the move to the reinitialising screen, when another sign-in loads a state.
+    auto& popups = Resolve<Kestrel::Platform::PopupManager::IPopupManager>();
+    Tap("tryAgain");
+    popups.ClosePopup(ProfileConstants::ProfilePopup);
+    bool asked = false;
+    Until([&] {
+        asked = asked || Sees("signInSheet");
+        return asked || !Sees("ProfilePopup");
+    });
+    Wait(1);
+    EXPECT_FALSE(asked || Sees("signInSheet"));
 }
 
 TEST_F(ProfileJourney, UnderTheFirstTutorialAButtonConnectsFacebookAndBringsItsFace)

@@ -108,6 +108,30 @@ TEST_F(SignInJourney, AFailedConnectionOffersToTryAgain)
     Until("FacebookSignOut");
 }
 
+TEST_F(SignInJourney, ATryAgainThatTheGameOvertakesByClosingTheConnectPopupSignsInNoMore)
+{
+    StartOnTheBoard();
+    OpenConnect();
+    Tap("FacebookSignIn");
+    Tap("signInCancel");
+    Until("connectFailPopup");
+
+    // The settings close right after the tap, as on the move to the reinitialising screen when another sign-in loads
+    // a state. The connect popup goes once the fail popup has: a sign-in started in between would run on the next
+    // screen, which may offer its loader no place.
+    auto& popups = Resolve<Kestrel::Platform::PopupManager::IPopupManager>();
+    Tap("tryAgain");
+    popups.ClosePopup("Features/Settings/SettingsPopupView");
+    bool asked = false;
+    Until([&] {
+        asked = asked || Sees("signInSheet");
+        return asked || !popups.HasPopups();
+    });
+    Wait(1);
+    EXPECT_FALSE(asked || Sees("signInSheet"));
+    EXPECT_FALSE(Sees("connectFailPopup"));
+}
+
 TEST_F(SignInJourney, GoogleConnectsWithoutAPictureAndNamesItsFailure)
 {
     m_Log.ExpectError("[Adapter] SignIn failed with status [InternalError]");

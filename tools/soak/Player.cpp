@@ -482,8 +482,9 @@ void Player::LeaveAndReturn()
 bool Player::TryCloudAction(const Controls& controls)
 {
     // As a player signs in: from the settings popup, which covers the screen until the loader takes over, so that no
-    // level starts under the load.
-    if (m_Game.Sees("settingsPopup"))
+    // level starts under the load. Only from one that takes taps: one on its way out, as the move to the
+    // reinitialising screen closes it, may lie over that screen, which has no place for the loader.
+    if (m_Game.CanTap("settingsPopup"))
         m_Script.Run("cloud-signin Facebook");
     else if (IsAtBoard(controls) || m_Game.Sees("lobby"))
         m_Script.Run("cloud-save");

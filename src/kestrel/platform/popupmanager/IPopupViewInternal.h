@@ -10,6 +10,9 @@ public:
     virtual Task<> InitAsync(std::string popupName, ParamMap showParams) = 0;
     virtual Task<> ShowView() = 0;
     virtual Task<> HideView() = 0;
+    /// As the popup begins to close, before those inside it have gone and before its own hide; at any step after the
+    /// view is made.
+    virtual void ClosingBegun() = 0;
 };
 
 } // namespace Kestrel::Platform::PopupManager

@@ -47,6 +47,8 @@ Task<> Popup::Show()
 void Popup::BeginClosing()
 {
     m_Closing.Cancel();
+    if (m_PopupView)
+        m_PopupView->ClosingBegun();
     if (!m_PopupSceneObject)
         return;
     m_ClickBlocker = ClickBlocker::Create("ClosingPopupCover", m_PopupSceneObject.Parent());

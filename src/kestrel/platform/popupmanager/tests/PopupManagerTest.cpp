@@ -1,5 +1,6 @@
 #include "kestrel/platform/popupmanager/PopupManager.h"
 #include "engine/scene/Button.h"
+#include "kestrel/platform/popupmanager/views/PopupComponent.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedView.h"
 
@@ -216,6 +217,24 @@ TEST_F(PopupManagerTest, DescendantsCloseWithTheirParentExactlyOnce)
         EXPECT_THAT(m_States[name], ElementsAre(Hiding, Disposing, Disposed)) << name;
     EXPECT_THAT(m_States["D"], ElementsAre(Disposed));
     EXPECT_EQ(m_AllClosedCount, 1);
+}
+
+TEST_F(PopupManagerTest, WhatLiesInAPopupKnowsAtOnceThatItOrOneAroundItBeganToClose)
+{
+    Request("A");
+    Request("B", "Game", 0, "A");
+    Request("D", "Game", 0, "A");
+    Request("C", "System");
+    EXPECT_EQ(Shown(), "ABCD");
+    const SceneObject inLaterChild = Find("D > press");
+    EXPECT_FALSE(IsInClosingPopup(inLaterChild));
+
+    // The children close one after the other, so D is still shown while B hides; what D holds is already leaving.
+    m_Popups.ClosePopup("A");
+    EXPECT_TRUE(IsInClosingPopup(inLaterChild));
+    EXPECT_TRUE(IsInClosingPopup(Find("B > press")));
+    EXPECT_FALSE(IsInClosingPopup(Find("C > press")));
+    EXPECT_FALSE(IsInClosingPopup(SceneObject()));
 }
 
 TEST_F(PopupManagerTest, AChildShowsOverItsParentBeforeThoseWaitingForTheLayer)

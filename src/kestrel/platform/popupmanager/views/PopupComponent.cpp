@@ -1,10 +1,24 @@
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
 
 #include "engine/core/Container.h"
+#include "kestrel/platform/popupmanager/views/PopupView.h"
 
 namespace Kestrel::Platform::PopupManager {
 
 REGISTER_QML_TYPE(PopupComponent)
+
+bool IsInClosingPopup(const SceneObject& object)
+{
+    for (SceneObject from = object; from;) {
+        const auto view = from.GetInParents<PopupView>();
+        if (!view)
+            return false;
+        if (view->IsClosing())
+            return true;
+        from = view->Object().Parent();
+    }
+    return false;
+}
 
 std::string PopupComponent::PopupName() const
 {

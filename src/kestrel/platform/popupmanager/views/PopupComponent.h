@@ -5,6 +5,10 @@
 
 namespace Kestrel::Platform::PopupManager {
 
+/// Whether the popup around the object, or one that it lies in, has begun to close. What the object starts from then
+/// on would outlive it: a popup that it asks for comes over whatever screen follows.
+bool IsInClosingPopup(const SceneObject& object);
+
 /// A base for components that live in a popup and need to name it or close it.
 class PopupComponent : public Component {
     Q_OBJECT

@@ -31,15 +31,19 @@ class PopupView : public Component, public IPopupViewInternal, public IAnimatorE
 
 public:
     const std::string& Name() const override { return m_Name; }
+    /// From the moment its popup begins to close; it takes no presses from then on.
+    bool IsClosing() const { return m_IsClosing; }
     Task<> InitAsync(std::string popupName, ParamMap showParams) override;
     Task<> ShowView() override;
     Task<> HideView() override;
+    void ClosingBegun() override { m_IsClosing = true; }
     void OnStateExit(const AnimatorEventListenerData& listenerData) override;
 
 private:
     std::string m_Name;
     bool m_ShowEnded = false;
     bool m_HideEnded = false;
+    bool m_IsClosing = false;
 };
 
 } // namespace Kestrel::Platform::PopupManager

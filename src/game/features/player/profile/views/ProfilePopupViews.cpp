@@ -119,6 +119,10 @@ Task<> ProfileEditPanel::RunFacebook(FacebookAction action, bool retry, int id)
     if (m_SigningIn && !retry)
         co_return;
     co_await Wait::While([this] { return m_SigningIn; });
+    // The profile popup goes after the fail popup when the game closes it, as on the move to the reinitialising
+    // screen: a sign-in started in between would run on the next screen.
+    if (retry && Kestrel::Platform::PopupManager::IsInClosingPopup(Object()))
+        co_return;
     m_SigningIn = true;
     ScopeGuard idle([this] { m_SigningIn = false; });
     if (co_await SignInFacebook(action, id) && action == FacebookAction::SelectAvatar)

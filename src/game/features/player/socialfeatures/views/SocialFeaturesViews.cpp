@@ -4,6 +4,7 @@
 
 namespace Features::SocialFeatures {
 
+using Kestrel::Platform::PopupManager::IsInClosingPopup;
 using Kestrel::Platform::SocialAuthentication::SocialAuthenticationBoolean;
 namespace Popups = SocialFeaturesPopupsConstants;
 
@@ -94,7 +95,9 @@ Task<> SocialFeaturesConnectPopupButton::OpenFailPopup()
 Task<> SocialFeaturesConnectPopupButton::Retry()
 {
     co_await Wait::While([this] { return m_HasFailPopup; });
-    if (m_SignInButton->Object().IsActiveSelf())
+    // The connect popup goes after the fail popup when the game closes it: a sign-in started in between would run
+    // on the next screen, which may offer the loader no place, as the reinitialising screen does.
+    if (m_SignInButton->Object().IsActiveSelf() && !IsInClosingPopup(Object()))
         co_await SignIn();
 }
 
