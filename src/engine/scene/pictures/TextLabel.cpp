@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/pictures/GlyphOutlines.h"
+#include "engine/scene/pictures/GlyphRasters.h"
 #include "engine/scene/pictures/Markup.h"
 #include "engine/scene/pictures/RasterFiles.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
@@ -42,13 +43,18 @@ struct Letters {
     bool HasEmoji = false; // they are bitmaps, and so no part of the shape
 };
 
+bool IsEmoji(const QGlyphRun& run)
+{
+    return run.rawFont().familyName().contains(u"Emoji");
+}
+
 Letters LettersOf(const QList<QGlyphRun>& runs)
 {
     Letters letters;
     letters.Shape.setFillRule(Qt::WindingFill);
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
-        if (font.familyName().contains(u"Emoji")) {
+        if (IsEmoji(run)) {
             letters.HasEmoji = true;
             continue;
         }
@@ -506,8 +512,9 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
         ? IdentityOf(runs, pixels, scale,
               {qreal(m_FittedSize), qreal(m_Color.rgba()), qreal(m_OutlineColor.rgba()), qreal(m_ShadowColor.rgba())})
         : QString();
-    // What was kept is read here, as it is read faster than the letters are outlined.
-    const QByteArray stamp = qVersion();
+    // What was kept is read here, as it is read faster than the letters are outlined. The stamp tells how they were
+    // painted: by Qt's version, and with glyphs placed at quarter pixels.
+    const QByteArray stamp = QByteArray(qVersion()) + " glyphs at quarter pixels";
     if (isWorthKeeping && !identity.isEmpty()) {
         if (QImage kept = RasterFiles::Read(identity, stamp); kept.size() == pixels.size())
             return {area, kept};
@@ -516,23 +523,34 @@ RasterItem::Plan TextLabel::PlanRaster(qreal scale)
         if (const QImage* kept = PassingRasters().object(identity))
             return {area, *kept};
     }
-    const Letters letters = LettersOf(runs);
     const Look look{m_FittedSize, m_Color, m_OutlineColor, m_ShadowColor};
     // Qt's own glyphs snap to whole pixels, which spaces small text unevenly; but emoji and styled parts are drawn by
     // the layout, which only this thread may use.
-    if (letters.HasEmoji || !m_Layout->formats().isEmpty())
-        return {area, Paint(letters, look, pixels, scale, m_Layout.get())};
+    if (std::ranges::any_of(runs, IsEmoji) || !m_Layout->formats().isEmpty())
+        return {area, Paint(LettersOf(runs), look, pixels, scale, m_Layout.get())};
+    // Letters with neither an outline nor a shadow are put together from their glyphs' coverages, where each painting
+    // filled their outlines again: a count paints the same few digits.
+    const bool isLettersAlone = look.OutlineColor.alpha() == 0 && look.ShadowColor.alpha() == 0;
+    const auto glyphs = isLettersAlone ? std::make_shared<GlyphPainting>(runs, pixels, scale) : nullptr;
+    const Letters letters = isLettersAlone ? Letters{} : LettersOf(runs);
     auto made = std::make_shared<QImage>();
     const QString file = isWorthKeeping ? identity : QString();
     return {area, {},
-        [made, letters, look, pixels, scale, file, stamp,
+        [made, glyphs, letters, look, pixels, scale, file, stamp,
             places = file.isEmpty() ? RasterFiles::Places{} : RasterFiles::PlacesNow()] {
-            *made = Paint(letters, look, pixels, scale, nullptr);
+            if (glyphs) {
+                ++PaintedSoFar;
+                *made = glyphs->Paint(look.Color);
+            } else {
+                *made = Paint(letters, look, pixels, scale, nullptr);
+            }
             if (!file.isEmpty())
                 RasterFiles::Write(places, file, stamp, *made);
             return *made;
         },
-        [made, passing = isPassing ? identity : QString()] {
+        [made, glyphs, passing = isPassing ? identity : QString()] {
+            if (glyphs)
+                glyphs->Keep();
             if (!passing.isEmpty() && !made->isNull())
                 PassingRasters().insert(passing, new QImage(*made), made->sizeInBytes());
         }};

@@ -3,6 +3,8 @@
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/pictures/Fonts.h"
+#include "engine/scene/pictures/GlyphOutlines.h"
+#include "engine/scene/pictures/GlyphRasters.h"
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/pictures/PictureProvider.h"
 #include "engine/scene/pictures/RasterAhead.h"
@@ -15,8 +17,10 @@
 #include <QFont>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 
@@ -703,6 +707,87 @@ TEST_F(PicturesTest, ALabelThatCountsInAnyFormLooksAsItsOwnTextWould)
             }
         }
     }
+}
+
+// The most that any channel of a pixel differs by between two images of one size.
+int MostApart(const QImage& one, const QImage& other)
+{
+    int most = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return most;
+}
+
+// A label's letters are put together from their glyphs' coverages: each glyph as Qt's fill of its outline paints it,
+// in the label's colour, at the quarter pixel nearest its place, and cut where it leaves the image. Glyphs that share
+// pixels add up there as one fill of both does, but for a step of rounding.
+TEST_F(PicturesTest, GlyphsArePaintedAsTheFillOfTheirOutlinesAtTheNearestQuarterPixel)
+{
+    QFont font(QStringLiteral("Quicksand"));
+    font.setPixelSize(52);
+    font.setWeight(QFont::Bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QTextLayout layout(QStringLiteral("47%"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QGlyphRun laidOut = layout.glyphRuns().at(0);
+    const QList<quint32> glyphs = laidOut.glyphIndexes();
+    ASSERT_EQ(glyphs.size(), 3);
+
+    const QColor color(40, 200, 90, 160);
+    const auto fill = [&](const QList<QPointF>& at, const QRect& pixels, qreal scale) {
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-pixels.topLeft());
+        painter.scale(scale, scale);
+        QPainterPath letters;
+        letters.setFillRule(Qt::WindingFill);
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            letters.addPath(GlyphOutline(laidOut.rawFont(), glyphs[i]).translated(at[i]));
+        painter.fillPath(letters, color);
+        return image;
+    };
+    const auto paint = [&](const QList<QPointF>& at, const QRect& pixels, qreal scale) {
+        QGlyphRun run = laidOut;
+        run.setPositions(at);
+        return PaintGlyphs({run}, color, pixels, scale);
+    };
+
+    struct Case {
+        const char* What;
+        QList<QPointF> At; // in the runs' units
+        QList<QPointF> Nearest; // the same, at the quarter pixels nearest
+        QRect Pixels;
+        qreal Scale = 1;
+    };
+    const Case cases[] = {
+        {"on quarter pixels", {{3.25, 50.5}, {60, 50.75}, {120.5, 50}}, {{3.25, 50.5}, {60, 50.75}, {120.5, 50}},
+            {0, 0, 200, 70}},
+        {"between them", {{3.3, 50.4}, {60.13, 50.9}, {120.6, 50.1}}, {{3.25, 50.5}, {60.25, 51}, {120.5, 50}},
+            {0, 0, 200, 70}},
+        {"scaled, in an image off the origin", {{12.3, 61.1}, {130.9, 60.2}, {250.1, 61.7}},
+            {{12.5, 61}, {131, 60}, {250, 61.5}}, {4, 10, 140, 30}, 0.5},
+        {"cut at the image's edges", {{-11.2, 40.1}, {70, 44}, {151.9, 60.3}}, {{-11.25, 40}, {70, 44}, {152, 60.25}},
+            {0, 0, 170, 50}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(paint(test.At, test.Pixels, test.Scale), fill(test.Nearest, test.Pixels, test.Scale)) << test.What;
+
+    // As the layout sets them, where the glyphs share a column of pixels or two.
+    QList<QPointF> together = laidOut.positions();
+    for (QPointF& at : together)
+        at = QPointF(std::round(at.x() * 4) / 4 + 10, std::round(at.y() * 4) / 4 + 10);
+    const QRect pixels(0, 0, 150, 80);
+    EXPECT_LE(MostApart(paint(together, pixels, 1), fill(together, pixels, 1)), 1);
 }
 
 TEST_F(PicturesTest, ALabelShrinksToFitAndGrowsBack)
