@@ -5,6 +5,7 @@
 #include "game/features/boosters/boosterundo/BoosterUndoSystem.h"
 #include "game/features/boosters/boosterundo/BoosterUndoUserModel.h"
 #include "game/features/boosters/boosterundo/views/BoosterUndoAnimationController.h"
+#include "game/features/progress/levels/ILevelsService.h"
 
 namespace Features::BoosterUndo {
 
@@ -18,7 +19,9 @@ void BoosterUndoInitCommand::BindDependencies()
 
 Task<> BoosterUndoInitCommand::InitServices()
 {
-    Resolve<IBoosterUndoService>().Init();
+    auto& service = Resolve<IBoosterUndoService>();
+    service.Init();
+    service.RegisterLevelService(Resolve<Levels::ILevelsService>());
     return {};
 }
 

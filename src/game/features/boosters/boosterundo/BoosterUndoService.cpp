@@ -1,6 +1,7 @@
 #include "game/features/boosters/boosterundo/BoosterUndoService.h"
 
 #include "game/features/board/golddominoeschest/GoldDominoesChestDominoFeatureExtension.h"
+#include "game/features/progress/levels/ILevelsService.h"
 
 namespace Features::BoosterUndo {
 
@@ -102,6 +103,11 @@ void BoosterUndoService::UseUndo(const Json& extraParams)
     m_Board.BoardUpdated();
     OnAfterUndo.SafeInvoke();
     OnHistoryUpdated.SafeInvoke();
+}
+
+void BoosterUndoService::RegisterLevelService(Levels::ILevelsService& levels)
+{
+    levels.OnLevelInterrupted.Subscribe(this, &BoosterUndoService::ClearHistory);
 }
 
 void BoosterUndoService::UseUndoByAds()

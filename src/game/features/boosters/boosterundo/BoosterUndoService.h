@@ -39,6 +39,7 @@ public:
     int UndoCount() const override { return m_Stock.Amount(); }
     void UseUndo(const Json& extraParams) override;
     void UseUndoByAds() override;
+    void RegisterLevelService(Levels::ILevelsService& levels) override;
 
 private:
     Task<> Reinitialize(ReinitializationProgress) override;

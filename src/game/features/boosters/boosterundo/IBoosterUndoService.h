@@ -2,6 +2,10 @@
 
 #include "game/features/boosters/boosterscomponents/IBoosterService.h"
 
+namespace Features::Levels {
+class ILevelsService;
+}
+
 namespace Features::BoosterUndo {
 
 /// Takes taps back, as far as the last moment at which tiles left play or changed places by other means.
@@ -21,6 +25,10 @@ public:
     /// `extraParams` goes to the balance analytics.
     virtual void UseUndo(const Json& extraParams = {}) = 0;
     virtual void UseUndoByAds() = 0;
+
+    /// The history ends with a level of the service that is left unwon. The rules keep its board, which no screen
+    /// shows any more: the next screen would be handed its tiles. (A win has cleared it already, with its last set.)
+    virtual void RegisterLevelService(Levels::ILevelsService& levels) = 0;
 };
 
 /// On the object of the undo's animation controller, it holds the animation back.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SignalBus.h"
 #include "game/features/board/mahjonggametilecounting/IMahjongGameTileCountingService.h"
+#include "game/features/boosters/boosterundo/IBoosterUndoService.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeAutoDisplaySystem.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeDaysService.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeDebugView.h"
@@ -70,6 +71,7 @@ Task<> DailyWeeklyChallengeInitCommand::InitServices()
     Resolve<IDailyWeeklyChallengeService>().RefreshChallengeState();
     Resolve<MahjongGameTileCounting::IMahjongGameTileCountingService>().RegisterLevelService(
         Resolve<IDailyWeeklyChallengeLevelsService>());
+    Resolve<BoosterUndo::IBoosterUndoService>().RegisterLevelService(Resolve<IDailyWeeklyChallengeLevelsService>());
     return {};
 }
 

@@ -237,6 +237,42 @@ TEST_F(BoardBoosters, UndoReachesBackOnlyToWhenTilesLastLeftOrMoved)
     }
 }
 
+/// Another service that runs levels on the same board, as the challenge's does.
+struct OtherLevels : Levels::ILevelsService, Owner {
+    bool IsInLevel() const override { return true; }
+    void Init() override {}
+    Task<> StartLevel(std::optional<Levels::LevelServiceLoadMapsResult>) override { return {}; }
+    void InterruptLevel() override { OnLevelInterrupted.SafeInvoke(); }
+    Task<std::optional<std::string>> GetDifficultLevelName(int) override { co_return std::nullopt; }
+    int ClampLevel(int level) const override { return level; }
+};
+
+// The rules keep the board of a level that was left, while the next screen shows none of it yet: an undo there would
+// be paid for and would hand that screen tiles of a board it never had.
+TEST_F(BoardBoosters, ALevelLeftUnwonTakesItsHistoryAlong)
+{
+    StartBoosters();
+    OtherLevels challenge;
+    Undo().RegisterLevelService(challenge);
+    Levels::ILevelsService* const services[] = {&Levels(), &challenge};
+    for (Levels::ILevelsService* const levels : services) {
+        SCOPED_TRACE(levels == &challenge ? "the challenge's" : "the player's");
+        Await(levels->StartLevel(Levels::LevelServiceLoadMapsResult{.Levels = {{.Map = FlatMap("AAABBB")}}}));
+        // The stand-in lays out no board of its own.
+        Play(FlatMap("AAABBB"));
+        Pick("AB");
+        ASSERT_TRUE(Undo().CanBeUsed());
+        levels->InterruptLevel();
+        EXPECT_FALSE(Undo().CanBeUsed());
+
+        const std::string left = Snapshot();
+        const int count = Undo().UndoCount();
+        Undo().UseUndo();
+        EXPECT_EQ(Snapshot(), left);
+        EXPECT_EQ(Undo().UndoCount(), count);
+    }
+}
+
 TEST_F(BoardBoosters, ACountedGoldTileStaysCountedAfterAnUndo)
 {
     StartBoosters();
