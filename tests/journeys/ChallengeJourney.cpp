@@ -1,16 +1,20 @@
 #include "engine/core/Json.h"
 #include "engine/device/Preferences.h"
+#include "game/features/boosters/boosterundo/IBoosterUndoService.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeLevelsService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
+#include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
+#include "support/Balances.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/LosePlay.h"
 #include "support/TutorialPlay.h"
 
 namespace Testing {
@@ -186,6 +190,36 @@ TEST_F(ChallengeJourney, TheLeavePopupPlaysOnOrEndsTheLevel)
     Until("DwcPopup");
     Tap("dwcClose");
     UntilLobbyReady(*this);
+}
+
+// The week's screen comes up without a board of its own, its bars hidden until its level starts. The rules still hold
+// the board of the level that was left before it, with the taps of that level as the undo's history.
+TEST_F(ChallengeJourney, BeforeItsLevelTheWeeksScreenUsesNoBoosterOnTheBoardLeftBeforeIt)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    PlayMaps(*this, {FlatMap("AAABBBCCCDDD")});
+    TapTile(*this, FreeTiles(*this).front());
+    TapTile(*this, FreeTiles(*this).back());
+    UntilHandSettled(*this);
+    ASSERT_FALSE(Sees("gameView > noMoves"));
+    ExitLevel(*this);
+    CloseDuePopups(*this);
+
+    // The week's popup waits its turn, as it does behind one that has just come up by itself.
+    auto& popups = Resolve<Kestrel::Platform::PopupManager::IPopupManager>();
+    popups.SetPaused(true);
+    Tap("dwcOpen");
+    const SceneObject screen = Until("dwcScreen");
+    EXPECT_FALSE(Resolve<Features::BoosterUndo::IBoosterUndoService>().CanBeUsed()) << "the level left took its taps";
+    const std::string before = CheckBalances(*this);
+    // Where its boosters will show, as a player who taps ahead of them does.
+    for (const char* booster : {"undo", "shuffle", "magnet"})
+        TapAt(screen.Find(booster).WorldPosition());
+    Frames(30);
+    EXPECT_EQ(CheckBalances(*this), before);
+    popups.SetPaused(false);
+    Until("DwcPopup");
 }
 
 TEST_F(ChallengeJourney, TheTutorialLeadsFromTheLobbyIconToTodaysPlayButton)

@@ -58,6 +58,8 @@ Item {
             width: 1080
             height: 290
             opacity: 0
+            // Until the level shows them, they stand in their places unseen, and take no taps there.
+            enabled: opacity > 0
 
             Row {
                 id: topLeft // the settings or exit button
@@ -145,6 +147,8 @@ Item {
             width: 1080
             height: 400
             opacity: 0
+            // Until the level shows them, they stand in their places unseen, and take no taps there.
+            enabled: opacity > 0
 
             Row {
                 id: boosterRow // undo, magnet and shuffle: each about 180 x 160

@@ -92,6 +92,8 @@ Item {
             width: 1080
             height: 300
             opacity: 0
+            // Until the level shows them, they stand in their places unseen, and take no taps there.
+            enabled: opacity > 0
 
             Row {
                 id: topLeft // the exit
@@ -168,6 +170,8 @@ Item {
             width: 1080
             height: 400
             opacity: 0
+            // Until the level shows them, they stand in their places unseen, and take no taps there.
+            enabled: opacity > 0
 
             Row {
                 id: boosterRow
