@@ -263,9 +263,14 @@ bool SurviveKills(const SoakOptions& options)
         double seconds = awaitsAim ? 8 : 0.05 + chance.NextDouble() * 5;
         int status = 0;
         bool hasEnded = false;
+        bool hasFailed = false;
         char lastMark = 0;
         const auto readMarks = [&](double waited) {
             for (char mark = 0; read(reports[0], &mark, 1) == 1;) {
+                if (mark == KillMarks::Failed) {
+                    hasFailed = true;
+                    continue;
+                }
                 lastMark = mark;
                 const bool isAimed = (aim == KillAim::Save && mark == KillMarks::SaveStarted)
                     || (aim == KillAim::Load && mark == KillMarks::LoadStarted)
@@ -275,7 +280,8 @@ bool SurviveKills(const SoakOptions& options)
                     seconds = waited + 3;
             }
         };
-        for (double waited = 0; !hasEnded && (isLast || waited < seconds); waited += 0.01) {
+        // A round that failed is left to finish its report.
+        for (double waited = 0; !hasEnded && (isLast || hasFailed || waited < seconds); waited += 0.01) {
             hasEnded = waitpid(child, &status, WNOHANG) == child;
             readMarks(waited);
             if (!hasEnded)
@@ -287,10 +293,11 @@ bool SurviveKills(const SoakOptions& options)
         }
         readMarks(seconds);
         close(reports[0]);
-        if (!isLast && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        if (!isLast && !hasFailed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             moments.Count(lastMark);
-        const bool asExpected = isLast ? WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS
-                                       : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool asExpected = !hasFailed
+            && (isLast ? WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS
+                       : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         if (const std::string half = CheckRewardPaidWhole(data); !half.empty()) {
             std::cerr << Format("Round {0} of {1}: {2}\n", round, options.Kills, half);
             KeepForReplay(options, round, before, data / Format("round-{0}", round));

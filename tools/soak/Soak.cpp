@@ -1029,6 +1029,13 @@ bool PlayUntilKilled(
         saves.Follow();
     };
     const ScopeGuard unfollow([&] { game.BeforeFrame = nullptr; });
+    // Said at once, since the round's kill may come before the action ends.
+    const auto failed = [&](const std::string& failure) {
+        std::cerr << Format("Round {0}: {1}\n", round, failure);
+        [[maybe_unused]] const auto written = write(reports, &KillMarks::Failed, 1);
+    };
+    pays.Failed = failed;
+    saves.Failed = failed;
     try {
         if (round > 0)
             player.ExpectTrouble();
@@ -1209,6 +1216,7 @@ bool PlayUntilKilled(
             }
         }
     } catch (const std::exception& error) {
+        [[maybe_unused]] const auto written = write(reports, &KillMarks::Failed, 1);
         // A round plays on from where the kills before it left the player, so its script alone replays nothing:
         // the screen and the round's steps tell what happened.
         std::cerr << Format("Round {0}: {1}\n", round, error.what())

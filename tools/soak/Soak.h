@@ -48,6 +48,8 @@ inline constexpr char LoadWritten = 'l';
 inline constexpr char LoadEnded = 'r';
 /// The rewards of one collection are about to be paid; what the disk held of their balances is written down.
 inline constexpr char RewardStarted = 'W';
+/// A check failed: the round is a failure however it ends, and the killer waits for its report.
+inline constexpr char Failed = 'F';
 } // namespace KillMarks
 
 /// One round of `SoakOptions::Kills`, on the player kept in `folder`: starts the game, checks that what an earlier

@@ -180,7 +180,7 @@ void WinPayWatch::Collected(const std::string& reason, const std::vector<std::pa
     if (!isWinsOwn || (coins == 0 && points == 0) || !m_Failure.empty())
         return;
     if (!m_Win) {
-        m_Failure = Format("{0} paid {1} coins and {2} league points with no level won", reason, coins, points);
+        Fail(Format("{0} paid {1} coins and {2} league points with no level won", reason, coins, points));
         return;
     }
     Win& win = *m_Win;
@@ -201,14 +201,21 @@ void WinPayWatch::Collected(const std::string& reason, const std::vector<std::pa
     }
     const auto level = Format("Level {0} (difficulty {1})", win.Level, win.Difficulty);
     if (win.LevelRewards > 1)
-        m_Failure = Format("{0} paid its level reward {1} times in one win", level, win.LevelRewards);
+        Fail(Format("{0} paid its level reward {1} times in one win", level, win.LevelRewards));
     else if (allCoins > bound.Coins() + extra)
-        m_Failure = Format("{0} paid {1} coins in one win ({2}) where its settings allow at most {3}{4}: {5}", level,
-            allCoins, Strings::Join(", ", parts), bound.Coins() + extra,
-            extra > 0 ? Format(" with a coins multiplier of {0}", win.Factor) : std::string(), bound.Reading);
+        Fail(Format("{0} paid {1} coins in one win ({2}) where its settings allow at most {3}{4}: {5}", level, allCoins,
+            Strings::Join(", ", parts), bound.Coins() + extra,
+            extra > 0 ? Format(" with a coins multiplier of {0}", win.Factor) : std::string(), bound.Reading));
     else if (win.LeaguePoints > bound.LeaguePoints)
-        m_Failure = Format("{0} paid {1} league points in one win where its settings allow at most {2}: {3}", level,
-            win.LeaguePoints, bound.LeaguePoints, bound.Reading);
+        Fail(Format("{0} paid {1} league points in one win where its settings allow at most {2}: {3}", level,
+            win.LeaguePoints, bound.LeaguePoints, bound.Reading));
+}
+
+void WinPayWatch::Fail(std::string failure)
+{
+    m_Failure = std::move(failure);
+    if (Failed)
+        Failed(m_Failure);
 }
 
 void WinPayWatch::Check()
@@ -298,8 +305,11 @@ void SaveWatch::Saved(const std::string& state)
         || (*contact)["Mark"] != *mark)
         return;
     ++m_Checked;
-    if (std::string differences = Differences(state); !differences.empty())
+    if (std::string differences = Differences(state); !differences.empty()) {
         m_Failure = Format("After a save of the state {0}, the cloud and the device differ:\n{1}", state, differences);
+        if (Failed)
+            Failed(m_Failure);
+    }
 }
 
 std::string SaveWatch::Differences(const std::string& state) const

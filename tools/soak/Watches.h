@@ -36,6 +36,9 @@ public:
 
     int WinsChecked() const { return m_Checked; }
 
+    /// Told of a failure as it is found, before `Check` throws it: a round of kills may end before then.
+    std::function<void(const std::string&)> Failed;
+
 private:
     struct Win {
         int Level = 0;
@@ -48,6 +51,7 @@ private:
     };
 
     void Collected(const std::string& reason, const std::vector<std::pair<std::string, std::int64_t>>& rewards);
+    void Fail(std::string failure);
 
     GameDriver& m_Game;
     int m_FollowedStart = 0;
@@ -71,6 +75,9 @@ public:
     void Check();
 
     int SavesChecked() const { return m_Checked; }
+
+    /// Told of a failure as it is found, before `Check` throws it: a round of kills may end before then.
+    std::function<void(const std::string&)> Failed;
 
 private:
     void Saved(const std::string& state);
