@@ -219,16 +219,28 @@ private:
         m_PoseCorner = reach.topLeft();
     }
 
-    // Copies the parts of `image` at `corner` that the clip lets through.
+    // Copies the parts of `image` at `corner` that the clip lets through, in bands as `PaintInBands` paints them: each
+    // part of the image is copied by itself, without a clip, whose setting took more than a small part's pixels.
     void Copy(QPainter& painter, const QRegion& clip, const QImage& image, QPointF corner) const
     {
         const qreal ratio = PixelRatio();
         const QRectF whole(corner, QSizeF(image.size()) / ratio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        PaintInBands(painter, clip, whole, ratio, [&] {
-            painter.setTransform(QTransform());
-            painter.drawImage(whole, image);
-        });
+        const QTransform outside = painter.transform();
+        const QRect reach = whole.toAlignedRect();
+        const int band = std::max(1, static_cast<int>(LinesOnOneThread / ratio));
+        painter.setTransform(QTransform());
+        painter.setClipping(false);
+        for (const QRect& part : clip) {
+            const QRect piece = part & reach;
+            for (int top = piece.top(); top <= piece.bottom(); top += band) {
+                const QRect lines(piece.left(), top, piece.width(), std::min(band, piece.bottom() + 1 - top));
+                const QRectF target = outside.mapRect(QRectF(lines)) & whole;
+                if (!target.isEmpty())
+                    painter.drawImage(
+                        target, image, QRectF((target.topLeft() - corner) * ratio, target.size() * ratio));
+            }
+        }
     }
 
     // Draws the slices straight onto the window, each piece as drawing it into a sliced image would, and that image's
