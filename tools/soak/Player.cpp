@@ -94,6 +94,8 @@ constexpr Trouble Troubles[] = {
 /// The cloud's actions draw from chance of their own, so that they leave the rest of a seed's story as it was.
 constexpr int CloudSeed = 0x5a5e;
 
+/// How long the backend takes a sign-in token of the player-state server's.
+constexpr int TokenLifetimeSeconds = 60;
 constexpr std::array JumpSeconds{5, 61, 310, 620, 1900, 4 * 3600, 25 * 3600, 8 * 86400};
 constexpr std::array WindowSizes{"540 960", "540 960", "450 1000", "750 1000", "1280 720"};
 
@@ -135,6 +137,7 @@ void Player::Recover()
 
 void Player::Act()
 {
+    m_HasOutlivedTokens = false;
     FollowLevel();
     FollowLoads();
     if (AppState::Current().IsQuitting())
@@ -421,7 +424,11 @@ void Player::JumpClock()
     // A load that runs meanwhile brings the lives of the state it loads.
     const bool wasLoading = IsLoadingState(m_Game);
     const int loadsBefore = m_LoadsBegun;
-    m_Script.Run(Format(jump, AnyOf(JumpSeconds)));
+    const int seconds = AnyOf(JumpSeconds);
+    if (std::string_view(jump).starts_with("skip"))
+        Skip(seconds);
+    else
+        m_Script.Run(Format(jump, seconds));
     if (std::string_view(jump).starts_with("clock")) {
         Pause(1.5, 1.5);
         if (!wasLoading && !IsLoadingState(m_Game) && m_LoadsBegun == loadsBefore)
@@ -475,8 +482,14 @@ void Player::LeaveAndReturn()
     m_Script.Run("background");
     Pause(0, 2);
     if (OneIn(2))
-        m_Script.Run(Format("skip {0}", AnyOf(JumpSeconds)));
+        Skip(AnyOf(JumpSeconds));
     m_Script.Run("foreground");
+}
+
+void Player::Skip(int seconds)
+{
+    m_HasOutlivedTokens = m_HasOutlivedTokens || seconds >= TokenLifetimeSeconds;
+    m_Script.Run(Format("skip {0}", seconds));
 }
 
 bool Player::TryCloudAction(const Controls& controls)

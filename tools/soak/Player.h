@@ -47,6 +47,9 @@ public:
     void CheckLives() const;
     /// The connection or a stand-in has been failing at some time since the game last started.
     bool HasHadTrouble() const { return m_HasHadTrouble; }
+    /// The clocks have moved on in this action by longer than a sign-in token lives, as over a phone that slept
+    /// through a sign-in: the backend rightly refuses a token that the player-state server handed out before.
+    bool HasOutlivedTokens() const { return m_HasOutlivedTokens; }
     /// The store may deliver a purchase that no record names: one deferred before the player deleted the account.
     bool MayDeliverUnnamedPurchases() const { return m_MayDeliverUnnamedPurchases; }
     /// The store may hold a purchase that it deferred, which a deletion of the account would leave unnamed.
@@ -114,6 +117,8 @@ private:
     void Idle(double shortest, double longest);
 
     void JumpClock();
+    /// Moves every clock on at once.
+    void Skip(int seconds);
     void LeaveAndReturn();
     /// Signs in from the settings popup, which may load another state, or saves from the lobby or the board.
     bool TryCloudAction(const Controls& controls);
@@ -161,6 +166,7 @@ private:
     /// The line that ends the present trouble; empty while all is well.
     std::string m_Remedy;
     bool m_HasHadTrouble = false;
+    bool m_HasOutlivedTokens = false;
     bool m_HasDeleted = false;
     /// The store has deferred purchases since the account was last deleted.
     bool m_HasDeferred = false;

@@ -85,6 +85,12 @@ constexpr std::string_view PlayErrors[] = {
     "Terminate active tutorial by MahjongGameInterruptionPopupTutorialSystem!",
 };
 
+/// What the game rightly logs as an error when the clocks moved on between the player-state server's handing out a
+/// sign-in token and the backend's taking it.
+constexpr std::string_view OutlivedTokenErrors[] = {
+    "Exception during SignIn: Expired token",
+};
+
 /// What the game rightly logs as an error when the store delivers a purchase that the deleted account had asked for.
 constexpr std::string_view UnnamedPurchaseErrors[] = {
     "Can't find product for: ",
@@ -106,6 +112,8 @@ public:
             if (player.HasHadTrouble() && std::ranges::any_of(TroubleErrors, isInLine))
                 return;
             if (std::ranges::any_of(PlayErrors, isInLine))
+                return;
+            if (player.HasOutlivedTokens() && std::ranges::any_of(OutlivedTokenErrors, isInLine))
                 return;
             if (player.MayDeliverUnnamedPurchases() && std::ranges::any_of(UnnamedPurchaseErrors, isInLine))
                 return;
