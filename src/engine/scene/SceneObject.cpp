@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ShownLater.h"
 #include "engine/scene/Stage.h"
 
 #include <QHash>
@@ -276,6 +277,8 @@ std::string SceneObject::Path() const
 void SceneObject::SetActive(bool isActive) const
 {
     QQuickItem& item = Checked();
+    if (auto* later = isActive ? qobject_cast<ShownLater*>(&item) : nullptr)
+        later->Make();
     m_Node->IsActiveSelf = isActive;
     const Lifecycle::Change change(item);
     item.setVisible(isActive);

@@ -68,6 +68,33 @@ TEST_F(SceneLayerTest, ComponentsLiveInOrderAndOnlyWhileActive)
     EXPECT_THAT(m_Diary.Take(), ElementsAre("a enable", "b enable", "a disable", "b start"));
 }
 
+TEST_F(SceneLayerTest, WhatIsShownLaterIsMadeAsItIsFirstSetActiveInItsPlaceAndKept)
+{
+    const SceneObject root = Show(R"(Item {
+        id: root
+        width: 300
+        ShownLater { objectName: "early"; Item { objectName: "first"; x: 10; width: root.width / 2; Probe { mark: "a" } } }
+        ShownLater { objectName: "never"; Item { objectName: "second"; Probe { mark: "b" } } }
+    })");
+    m_Diary.Take();
+    EXPECT_FALSE(root.Find("first"));
+
+    const SceneObject early = root.Find("early");
+    early.SetActive(false);
+    EXPECT_FALSE(root.Find("first")) << "hiding makes nothing";
+    early.SetActive(true);
+    const SceneObject first = root.Find("first");
+    ASSERT_TRUE(first);
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("a create", "a enable")) << "its components live as any template's do";
+    EXPECT_EQ(first.Item()->width(), 150) << "it reads the ids of its template";
+    EXPECT_EQ(first.Item()->mapToItem(root.Item(), QPointF()).x(), 10) << "it stands where it would without the holder";
+
+    early.SetActive(false);
+    early.SetActive(true);
+    EXPECT_EQ(root.Find("first").Item(), first.Item()) << "made once";
+    EXPECT_FALSE(root.Find("second"));
+}
+
 TEST_F(SceneLayerTest, DestructionWaitsForTheEndOfTheFrameAndEndsFlowsAndHandles)
 {
     const SceneObject root = Show(R"(Item {

@@ -670,6 +670,8 @@ void CoinsRushIconView::UpdateView()
     show(m_CooldownViews, cooldown);
     show(m_ReadyToLaunchViews, ready);
     show(m_ProgressViews, !ready && !cooldown);
+    // A state made just now shows the times of the last beat, as it would have had it been made hidden.
+    WriteTimes();
     if (ready || cooldown)
         return;
     const int step = m_Presenter->CurrentStep();
@@ -681,11 +683,20 @@ void CoinsRushIconView::UpdateView()
     m_LastChance.SetActive(lastChance);
 }
 
+void CoinsRushIconView::WriteTimes()
+{
+    if (m_CooldownTimer)
+        m_CooldownTimer->SetText(m_CooldownTime);
+    if (m_EventTimer)
+        m_EventTimer->SetText(m_EventTime);
+}
+
 Task<> CoinsRushIconView::KeepCounting()
 {
     for (;;) {
-        m_CooldownTimer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToCooldownEnd()));
-        m_EventTimer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToGameEnd()));
+        m_CooldownTime = Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToCooldownEnd());
+        m_EventTime = Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToGameEnd());
+        WriteTimes();
         co_await Wait::NextMultipleOf(0.5);
     }
 }

@@ -304,10 +304,11 @@ class CoinsRushIconView : public Kestrel::Template::Features::LiveOps::Views::Li
     FIELD(std::vector<SceneObject>, readyToLaunchViews, m_ReadyToLaunchViews)
     FIELD(std::vector<SceneObject>, cooldownViews, m_CooldownViews)
     FIELD(std::vector<SceneObject>, progressViews, m_ProgressViews)
-    FIELD(Ref<TextLabel>, cooldownTimer, m_CooldownTimer)
-    FIELD(Ref<TextLabel>, eventTimer, m_EventTimer)
-    FIELD(Ref<TextLabel>, progressText, m_ProgressText)
-    FIELD(Ref<Picture>, progressImage, m_ProgressImage)
+    // These are in their states, which may be made only as they are first shown: none until then.
+    OPTIONAL_FIELD(Ref<TextLabel>, cooldownTimer, m_CooldownTimer)
+    OPTIONAL_FIELD(Ref<TextLabel>, eventTimer, m_EventTimer)
+    OPTIONAL_FIELD(Ref<TextLabel>, progressText, m_ProgressText)
+    OPTIONAL_FIELD(Ref<Picture>, progressImage, m_ProgressImage)
     FIELD(SceneObject, lastChance, m_LastChance)
 
 public:
@@ -317,10 +318,14 @@ public:
 
 private:
     void UpdateView();
+    void WriteTimes();
     Task<> KeepCounting();
 
     CoinsRushTimersProvider* m_TimerProvider = nullptr;
     std::shared_ptr<CoinsRushIconViewPresenter> m_Presenter;
+    // What the last beat wrote, for a timer that is made after it.
+    std::string m_CooldownTime;
+    std::string m_EventTime;
 };
 
 /// The coins rush's part of the win popup.

@@ -186,7 +186,6 @@ Task<> TugMatchIconView::InitAsync(Kestrel::Template::Features::LiveOps::Views::
 {
     co_await InitializeAttachedViews(std::move(viewData));
     m_IsOnline = m_Internet->HasAccessToInternet();
-    m_BaseStageText = m_ProgressText->Text();
     m_Data->OnEventStateChanged.Subscribe(this, [this](TugMatchEventState) { UpdateView(); });
     m_Internet->OnInternetConnectionStateChanged.Subscribe(this, [this](bool isOnline) {
         if (std::exchange(m_IsOnline, isOnline) != isOnline)
@@ -216,23 +215,37 @@ void TugMatchIconView::UpdateView()
         SetActive(m_ProgressViews, false);
         SetActive(m_CooldownViews, true);
     } else {
-        const int stage = m_Table->Stage();
-        m_ProgressText->SetText(Strings::Replace(m_BaseStageText, "{0}", ToText(stage + 1)));
-        const int count = m_Configs->StageCount();
-        m_ProgressImage->SetFillAmount(count > 0 ? static_cast<float>(stage) / static_cast<float>(count) : 0.f);
         SetActive(m_OfflineViews, false);
         SetActive(m_ReadyToLaunchViews, false);
         SetActive(m_CooldownViews, false);
+        // Shown, and so made, before its progress is written, within the same frame.
         SetActive(m_ProgressViews, true);
+        if (!m_BaseStageText)
+            m_BaseStageText = m_ProgressText->Text();
+        const int stage = m_Table->Stage();
+        m_ProgressText->SetText(Strings::Replace(*m_BaseStageText, "{0}", ToText(stage + 1)));
+        const int count = m_Configs->StageCount();
+        m_ProgressImage->SetFillAmount(count > 0 ? static_cast<float>(stage) / static_cast<float>(count) : 0.f);
     }
+    // A state made just now shows the times of the last beat, as it would have had it been made hidden.
+    WriteTimes();
+}
+
+void TugMatchIconView::WriteTimes()
+{
+    if (m_CooldownTimer)
+        m_CooldownTimer->SetText(m_CooldownTime);
+    if (m_EventTimer)
+        m_EventTimer->SetText(m_EventTime);
 }
 
 Task<> TugMatchIconView::KeepCounting()
 {
     using Tools::View::TimeFormatTools::ToTimeString;
     for (;;) {
-        m_CooldownTimer->SetText(ToTimeString(std::max(0.0, m_Timers->TimeSpanToCooldownEnd().TotalSeconds())));
-        m_EventTimer->SetText(ToTimeString(std::max(0.0, m_Timers->TimeSpanToGameEnd().TotalSeconds())));
+        m_CooldownTime = ToTimeString(std::max(0.0, m_Timers->TimeSpanToCooldownEnd().TotalSeconds()));
+        m_EventTime = ToTimeString(std::max(0.0, m_Timers->TimeSpanToGameEnd().TotalSeconds()));
+        WriteTimes();
         co_await Wait::Seconds(0.5);
     }
 }

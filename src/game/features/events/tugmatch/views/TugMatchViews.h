@@ -551,10 +551,11 @@ class TugMatchIconView : public Kestrel::Template::Features::LiveOps::Views::Liv
     OPTIONAL_FIELD(std::vector<SceneObject>, readyToLaunchViews, m_ReadyToLaunchViews)
     OPTIONAL_FIELD(std::vector<SceneObject>, cooldownViews, m_CooldownViews)
     OPTIONAL_FIELD(std::vector<SceneObject>, progressViews, m_ProgressViews)
-    FIELD(Ref<TextLabel>, cooldownTimer, m_CooldownTimer)
-    FIELD(Ref<TextLabel>, eventTimer, m_EventTimer)
-    FIELD(Ref<TextLabel>, progressText, m_ProgressText)
-    FIELD(Ref<Picture>, progressImage, m_ProgressImage)
+    // These are in their states, which may be made only as they are first shown: none until then.
+    OPTIONAL_FIELD(Ref<TextLabel>, cooldownTimer, m_CooldownTimer)
+    OPTIONAL_FIELD(Ref<TextLabel>, eventTimer, m_EventTimer)
+    OPTIONAL_FIELD(Ref<TextLabel>, progressText, m_ProgressText)
+    OPTIONAL_FIELD(Ref<Picture>, progressImage, m_ProgressImage)
 
 public:
     void Construct(ITugMatchConfigs& configs, ITugMatchTableGameSubService& table, ITugMatchGeneralDataProvider& data,
@@ -571,6 +572,7 @@ public:
 
 private:
     void UpdateView();
+    void WriteTimes();
     Task<> KeepCounting();
 
     ITugMatchConfigs* m_Configs = nullptr;
@@ -578,8 +580,12 @@ private:
     ITugMatchGeneralDataProvider* m_Data = nullptr;
     ITugMatchTimersProvider* m_Timers = nullptr;
     IInternetConnectionService* m_Internet = nullptr;
-    std::string m_BaseStageText;
+    // The designed text of the round, read as its badge is made.
+    std::optional<std::string> m_BaseStageText;
     bool m_IsOnline = false;
+    // What the last beat wrote, for a timer that is made after it.
+    std::string m_CooldownTime;
+    std::string m_EventTime;
 };
 
 /// Reports the start page's openings while the event is ready.

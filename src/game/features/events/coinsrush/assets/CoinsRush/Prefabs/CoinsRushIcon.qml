@@ -1,7 +1,7 @@
 import QtQuick
 import Wayfarer
 
-// The rush in the lobby: ready, resting, or a run's levels and time.
+// The rush in the lobby: ready, resting, or a run's levels and time. A state is made as it is first shown.
 LobbyIcon {
     id: root
 
@@ -14,28 +14,47 @@ LobbyIcon {
         readyToLaunchViews: [ready, readyBadge]
         cooldownViews: [cooldown]
         progressViews: [progress, steps, eventTime]
-        cooldownTimer: cooldown.label
-        eventTimer: eventTime.label
-        progressText: steps.label
-        progressImage: progress.fill
+        cooldownTimer: cooldown.item ? cooldown.item.label : null
+        eventTimer: eventTime.item ? eventTime.item.label : null
+        progressText: steps.item ? steps.item.label : null
+        progressImage: progress.item ? progress.item.fill : null
         lastChance: lastChance
     }
     LiveOpsMainPopupOpenButton { button: root }
 
-    TimerPlate { id: ready; objectName: "coinsRushReady"; y: root.width - 32; width: root.width; height: 52; hasClock: false; text: Texts.coinsRushIconReady }
-    Badge { id: readyBadge; x: root.width - width + 4; y: -6; size: 58; text: "!" }
-    TimerPlate { id: cooldown; objectName: "coinsRushIconCooldown"; y: root.width - 32; width: root.width; height: 52; hasClock: false }
+    ShownLater {
+        id: ready
+        TimerPlate { objectName: "coinsRushReady"; y: root.width - 32; width: root.width; height: 52; hasClock: false; text: Texts.coinsRushIconReady }
+    }
+    ShownLater {
+        id: readyBadge
+        Badge { x: root.width - width + 4; y: -6; size: 58; text: "!" }
+    }
+    ShownLater {
+        id: cooldown
+        TimerPlate { objectName: "coinsRushIconCooldown"; y: root.width - 32; width: root.width; height: 52; hasClock: false }
+    }
 
-    ProgressRing { id: progress; objectName: "coinsRushIconProgress"; x: 8; y: 0; width: root.width - 16; thickness: 16; tone: Theme.green }
-    Badge { id: steps; objectName: "coinsRushIconSteps"; x: -10; y: -6; size: 62; tone: Theme.green }
-    TimerPlate { id: eventTime; objectName: "coinsRushIconTime"; y: root.width - 32; width: root.width; height: 52; hasClock: false }
-    TimerPlate {
+    ShownLater {
+        id: progress
+        ProgressRing { objectName: "coinsRushIconProgress"; x: 8; y: 0; width: root.width - 16; thickness: 16; tone: Theme.green }
+    }
+    ShownLater {
+        id: steps
+        Badge { objectName: "coinsRushIconSteps"; x: -10; y: -6; size: 62; tone: Theme.green }
+    }
+    ShownLater {
+        id: eventTime
+        TimerPlate { objectName: "coinsRushIconTime"; y: root.width - 32; width: root.width; height: 52; hasClock: false }
+    }
+    ShownLater {
         id: lastChance
-        objectName: "coinsRushIconLastChance"
-        y: root.width - 32; width: root.width; height: 52
-        visible: false
-        hasClock: false
-        fill: Theme.red.bottom
-        text: Texts.coinsRushIconLastChance
+        TimerPlate {
+            objectName: "coinsRushIconLastChance"
+            y: root.width - 32; width: root.width; height: 52
+            hasClock: false
+            fill: Theme.red.bottom
+            text: Texts.coinsRushIconLastChance
+        }
     }
 }
