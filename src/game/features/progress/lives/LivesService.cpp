@@ -1,5 +1,6 @@
 #include "game/features/progress/lives/LivesService.h"
 
+#include "engine/device/Preferences.h"
 #include "game/features/progress/lives/LivesConstants.h"
 #include "kestrel/platform/serializableusermodel/StoredBalance.h"
 #include "kestrel/template/analytics/BalanceChangeExtension.h"
@@ -40,8 +41,12 @@ void LivesService::Init()
     const int maximum = Settings().InitialMaxLives;
     m_Model.OnChanged.Subscribe(this, [this] { OnLivesUserDataChanged.SafeInvoke(); });
     if (MaxLivesCount() < maximum) {
-        TrackChanges(m_Model, InitialAmountReason).SetMaxLivesCount(maximum);
-        SetLives(maximum, InitialAmountReason);
+        // In one write: a game ended between the two kept the maximum with the count of lives never granted, which
+        // the next start took for a damaged count and kept at zero.
+        Preferences::SaveTogether([&] {
+            TrackChanges(m_Model, InitialAmountReason).SetMaxLivesCount(maximum);
+            SetLives(maximum, InitialAmountReason);
+        });
     }
     if (const auto start =
             Kestrel::Platform::SerializableUserModel::StartingBalance(m_Model, "Lives", LivesCount(), maximum))
@@ -175,7 +180,8 @@ Task<> LivesService::RunTimer()
 {
     for (;;) {
         try {
-            Tick();
+            // What a pass changes reaches the disk together, as the end of infinite lives and its refill.
+            Preferences::SaveTogether([this] { Tick(); });
         } catch (const std::exception&) {
             LogUnhandled(std::current_exception());
         }
@@ -214,7 +220,7 @@ void LivesService::EndInfinityLives()
 {
     m_Model.SetInfinityLivesUntil(0);
     SetBookings(IsLevelInProgress() ? std::vector{m_LevelInProgress} : std::vector<double>());
-    m_Model.SetLives(MaxLivesCount() - (IsLevelInProgress() ? 1 : 0));
+    m_Model.SetLives(std::max(MaxLivesCount() - (IsLevelInProgress() ? 1 : 0), 0));
 }
 
 bool LivesService::TidyUpWhenFull()
@@ -244,6 +250,8 @@ void LivesService::RestoreDueLives()
 
 void LivesService::SetLives(int lives, const std::string& reason, const Json& extraParams)
 {
+    // A maximum that the settings leave below one can't take the count below zero.
+    lives = std::max(lives, 0);
     // A report that is armed for no change would claim the next one as well.
     if (lives != LivesCount())
         TrackChanges(m_Model, reason, extraParams).SetLives(lives);

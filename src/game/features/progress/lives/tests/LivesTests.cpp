@@ -1,7 +1,10 @@
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "game/features/progress/lives/LivesInitCommand.h"
 #include "game/features/progress/lives/LivesUserModel.h"
 #include "kestrel/platform/localnotifications/EmptyLocalNotificationsService.h"
+#include "kestrel/template/rewardsservice/RewardsServiceInitCommand.h"
 #include "support/EconomyTest.h"
 
 namespace Testing {
@@ -22,6 +25,13 @@ protected:
     {
         Start<LivesInitCommand>();
         return m_Container.Resolve<ILivesService>();
+    }
+
+    /// Starts the lives anew in a child of the test's container, as a restart of the game does.
+    ILivesService& StartLives(Container& restart)
+    {
+        Start<Kestrel::Template::Features::RewardsService::RewardsServiceInitCommand, LivesInitCommand>(restart);
+        return restart.Resolve<ILivesService>();
     }
 
     double SecondsUntil(double timestamp) const { return std::round(timestamp - m_AppTime.GetCurrentTime()); }
@@ -76,6 +86,60 @@ TEST_F(LivesTest, AStoredNegativeCountIsKeptAsZero)
     EXPECT_EQ(lives.LivesCount(), 0);
     Skip(5 * 360 + 1);
     EXPECT_EQ(lives.LivesCount(), 5);
+}
+
+// A game ended between two writes kept half of a change: the first start's maximum without its lives, whose count
+// of -1, the mark of lives never granted, the next start took for a damaged one and kept at zero; or the end of
+// infinite lives without the refill that goes with it.
+TEST_F(LivesTest, AGameEndedAfterAnyWriteStartsAgainWithFullLives)
+{
+    const Files::TemporaryFolder folder;
+    OpenDevice({.DataDir = folder.Path()});
+    std::vector<std::string> storedAtEachWrite;
+    Preferences::Written().Subscribe(this, [&] { storedAtEachWrite.push_back(Stored<LivesUserModel>()); });
+    {
+        Container first(&m_Container);
+        EXPECT_EQ(StartLives(first).LivesCount(), 5);
+    }
+    const auto firstStartWrites = storedAtEachWrite.size();
+    Store<LivesUserModel>(
+        Format(R"({{"Lives":0,"MaxLivesCount":5,"InfinityLivesUntil":{0}}})", m_AppTime.GetCurrentTime() + 2));
+    {
+        Container infinite(&m_Container);
+        auto& lives = StartLives(infinite);
+        Skip(3);
+        EXPECT_EQ(lives.LivesCount(), 5);
+    }
+    Preferences::Written().Unsubscribe(this);
+
+    ASSERT_GT(firstStartWrites, 0U);
+    ASSERT_GT(storedAtEachWrite.size(), firstStartWrites);
+    for (const std::string& stored : storedAtEachWrite) {
+        Store<LivesUserModel>(stored);
+        Container restart(&m_Container);
+        auto& lives = StartLives(restart);
+        Skip(1);
+        EXPECT_EQ(lives.LivesCount(), 5) << stored;
+    }
+}
+
+TEST_F(LivesTest, NoSettingsTakeTheCountBelowZero)
+{
+    // A negative maximum, which leaves the stored one unset, and one of 0, as a record without the field reads;
+    // infinite lives that end during a level leave one life fewer than the maximum.
+    for (const std::string settings : {R"({"InitialMaxLives": -2})", R"({"CooldownSeconds": 360})"}) {
+        Preferences::DeleteAll();
+        m_Config.Set("Lives", settings);
+        Container restart(&m_Container);
+        auto& lives = StartLives(restart);
+        EXPECT_EQ(lives.LivesCount(), 0) << settings;
+        lives.AddInfinityLivesSeconds("Test_reward", 10);
+        m_Levels.StartLevel();
+        Skip(12);
+        EXPECT_EQ(lives.LivesCount(), 0) << settings;
+        m_Levels.InterruptLevel();
+        EXPECT_EQ(lives.LivesCount(), 0) << settings;
+    }
 }
 
 TEST_F(LivesTest, ALevelStartedWithNoLifeLeftTakesNoneAndGivesNoneBack)
