@@ -13,6 +13,7 @@
 #include "game/features/levelend/winstreak/WinStreakService.h"
 #include "game/features/progress/levels/ILevelsService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
+#include "game/utils/LevelTable.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
@@ -26,7 +27,11 @@ namespace Testing {
 namespace {
 
 using namespace Features;
+// Tables by level are read as their features read them.
+using Game::Utils::FoldLevel;
+using Game::Utils::LastRowFrom;
 using Kestrel::Template::Features::RewardsService::IRewardsService;
+using Kestrel::Template::Features::RewardsService::RewardsCollectionInformation;
 using Kestrel::Template::Features::RewardsService::RewardsCollectionResult;
 
 constexpr std::string_view CoinsType = "Coins";
@@ -38,26 +43,6 @@ std::optional<Record> Shipped(std::string_view key)
     const auto text = Resources::ReadText(Format("Config/{0}.json", key));
     const auto json = text ? Json::TryParse(*text) : std::nullopt;
     return json && json->IsObject() ? std::optional(FromJson<Record>(*json)) : std::nullopt;
-}
-
-/// The row of a table by level, as its features read it: past the last level the last `repeat` levels come again,
-/// and the last row from that level or below wins, as does the last entry of its difficulty or below.
-template <class Row>
-const Row* LastFrom(const std::vector<Row>& rows, int Row::* from, int value)
-{
-    const Row* found = nullptr;
-    for (const Row& row : rows) {
-        if (row.*from <= value)
-            found = &row;
-    }
-    return found;
-}
-
-int Fold(int level, int total, int repeat)
-{
-    while (level > total && level > 0)
-        level -= std::max(repeat, 1);
-    return level;
 }
 
 /// The most of one type that a weighted choice can pay.
@@ -84,9 +69,9 @@ WinPayBound LargestWinPay(int level, int difficulty)
     std::int64_t levelPoints = 0;
     if (const auto table = Shipped<LevelRewards::LevelRewardsConfig>(
             LevelRewards::LevelRewardsConstants::LevelRewardsRemoteConfigKey)) {
-        const auto* row = LastFrom(table->Levels, &LevelRewards::LevelRewardsConfigLevel::LevelFrom,
-            Fold(level, table->TotalLevelsCount, table->RepeatLast));
-        const auto* entry = row ? LastFrom(row->Difficulties,
+        const auto* row = LastRowFrom(table->Levels, &LevelRewards::LevelRewardsConfigLevel::LevelFrom,
+            FoldLevel(level, table->TotalLevelsCount, table->RepeatLast));
+        const auto* entry = row ? LastRowFrom(row->Difficulties,
                                       &LevelRewards::LevelRewardsConfigDifficulty::LevelDifficultyTypeFrom, difficulty)
                                 : nullptr;
         if (entry) {
@@ -111,10 +96,10 @@ WinPayBound LargestWinPay(int level, int difficulty)
 
     if (const auto chest = Shipped<GoldDominoesChest::GoldDominoesChestRemoteConfig>(
             GoldDominoesChest::GoldDominoesChestConstants::GoldDominoesChestConfigKey)) {
-        const auto* row = LastFrom(chest->Levels, &GoldDominoesChest::GoldDominoesChestRemoteConfigLevel::LevelFrom,
-            Fold(level, chest->TotalLevelsCount, chest->RepeatLast));
+        const auto* row = LastRowFrom(chest->Levels, &GoldDominoesChest::GoldDominoesChestRemoteConfigLevel::LevelFrom,
+            FoldLevel(level, chest->TotalLevelsCount, chest->RepeatLast));
         const auto* entry = row
-            ? LastFrom(row->Difficulties,
+            ? LastRowFrom(row->Difficulties,
                   &GoldDominoesChest::GoldDominoesChestRemoteConfigDifficulty::LevelDifficultyTypeFrom, difficulty)
             : nullptr;
         for (const auto& [bag, choices] : entry ? entry->BagRewards : decltype(entry->BagRewards)())
@@ -148,6 +133,17 @@ void WinPayWatch::Follow()
         if (std::exchange(m_Win, std::nullopt))
             ++m_Checked;
     });
+    // A coins multiplier pays its extra coins in a collection of their own, inside the one that brings its factor
+    // and so before that one ends: the factor is known as its collection begins.
+    rewards->OnRewardsWillBeCollected.Subscribe(
+        m_Listening.get(), [this](const std::string&, const RewardsCollectionInformation& collection, const Json&) {
+            for (const auto& entry : collection.Information) {
+                if (m_Win && entry.Collectable && entry.Reward
+                    && entry.Reward->Type
+                        == LevelRewardCoinsMultiplier::LevelRewardCoinsMultiplierConstants::CurrencyName)
+                    m_Win->Factor = std::max(m_Win->Factor, entry.Reward->Amount);
+            }
+        });
     rewards->OnRewardsCollected.Subscribe(
         m_Listening.get(), [this](const std::string& reason, const RewardsCollectionResult& result, const Json&) {
             std::vector<std::pair<std::string, std::int64_t>> paid;
@@ -174,8 +170,6 @@ void WinPayWatch::Collected(const std::string& reason, const std::vector<std::pa
             coins += amount;
         else if (type == Leagues::LeaguesConstants::Rewards::LeaguesPointsName)
             points += amount;
-        else if (type == Multiplier::CurrencyName && m_Win)
-            m_Win->Factor = std::max(m_Win->Factor, amount);
     }
     if (!isWinsOwn || (coins == 0 && points == 0) || !m_Failure.empty())
         return;

@@ -88,6 +88,29 @@ TEST_F(WatchesJourney, AWinThatPaysMoreThanItsSettingsAllowFailsWithTheAmountsAn
         "chest's best bag 25, and its 0 league points at the first try's 2 make 0");
 }
 
+// A coins multiplier pays its extra coins in a collection of its own, before the one that brings its factor has ended.
+TEST_F(WatchesJourney, ACoinsMultiplierMayPayItsFactorOfTheWinButNoMore)
+{
+    StartAtLevel(*this, 9);
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    auto& rewards = Resolve<IRewardsService>();
+    rewards.Collect("Ad_reward", {{"LevelRewardCoinsMultiplier", 5}});
+    EXPECT_EQ(FailureOf(m_Pays), "") << "five times the win's 30 coins, within five times the 85 that it may pay";
+
+    GoToNextLevel(*this);
+    UntilBoardReady(*this);
+    WinLevel(*this);
+    const Owner fault;
+    rewards.AddRewardPreProcessor(
+        &fault, [](const std::string& reason, Kestrel::Template::Features::RewardsService::Reward& reward) {
+            if (reason == "LevelRewardCoinsMultiplier_reward")
+                reward.Amount *= 10;
+        });
+    rewards.Collect("Ad_reward", {{"LevelRewardCoinsMultiplier", 2}});
+    EXPECT_THAT(FailureOf(m_Pays), HasSubstr("with a coins multiplier of 2: "));
+}
+
 std::string State(GameDriver& game)
 {
     return game.Resolve<Kestrel::Template::UserData::UserModel>().UserId();
