@@ -38,8 +38,22 @@ LivesService::LivesService(LivesUserModel& model, Kestrel::Platform::AppTime::IA
 
 void LivesService::Init()
 {
-    const int maximum = Settings().InitialMaxLives;
     m_Model.OnChanged.Subscribe(this, [this] { OnLivesUserDataChanged.SafeInvoke(); });
+    StartCounts();
+
+    m_Rewards.AddRewardCollector(LivesCurrencyName, m_AddLivesCollector);
+    m_Rewards.AddRewardCollector(MaxLivesCurrencyName, m_AddMaxLivesCollector);
+    m_Rewards.AddRewardCollector(InfinityLivesCurrencyName, m_AddInfinityLivesCollector);
+    RunTimer();
+
+    m_Levels.OnLevelStarted.Subscribe(this, &LivesService::StartGame);
+    m_Levels.OnLevelInterrupted.Subscribe(this, [this] { EndGame(false); });
+    m_Levels.OnWinLevel.Subscribe(this, [this] { EndGame(true); });
+}
+
+void LivesService::StartCounts()
+{
+    const int maximum = Settings().InitialMaxLives;
     if (MaxLivesCount() < maximum) {
         // In one write: a game ended between the two kept the maximum with the count of lives never granted, which
         // the next start took for a damaged count and kept at zero.
@@ -51,15 +65,6 @@ void LivesService::Init()
     if (const auto start =
             Kestrel::Platform::SerializableUserModel::StartingBalance(m_Model, "Lives", LivesCount(), maximum))
         SetLives(static_cast<int>(std::min<std::int64_t>(*start, MaxLivesCount())), InitialAmountReason);
-
-    m_Rewards.AddRewardCollector(LivesCurrencyName, m_AddLivesCollector);
-    m_Rewards.AddRewardCollector(MaxLivesCurrencyName, m_AddMaxLivesCollector);
-    m_Rewards.AddRewardCollector(InfinityLivesCurrencyName, m_AddInfinityLivesCollector);
-    RunTimer();
-
-    m_Levels.OnLevelStarted.Subscribe(this, &LivesService::StartGame);
-    m_Levels.OnLevelInterrupted.Subscribe(this, [this] { EndGame(false); });
-    m_Levels.OnWinLevel.Subscribe(this, [this] { EndGame(true); });
 }
 
 LivesRemoteConfig LivesService::Settings() const
@@ -191,6 +196,10 @@ Task<> LivesService::RunTimer()
 
 void LivesService::Tick()
 {
+    // A loaded state is read into the model in place; one without the counts, or with a negative one, has them
+    // started as at a start, where they stayed at the marks of lives never granted and were saved so.
+    if (LivesCount() < 0 || MaxLivesCount() < 0)
+        StartCounts();
     BoundBookings();
     BookMissingLives();
     if (m_Model.InfinityLivesUntil() > 0) {

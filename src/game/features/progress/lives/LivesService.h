@@ -41,6 +41,8 @@ public:
     void AddMaxLives(const std::string& reason, std::int64_t maxLives, const Json& extraParams = {}) override;
 
 private:
+    /// Grants a new player's lives, raises the maximum to the settings' and keeps a negative count at zero.
+    void StartCounts();
     LivesRemoteConfig Settings() const;
     double Now() const { return m_Time.GetCurrentTime(); }
     bool AreInfinityLivesRunning() const { return Now() < m_Model.InfinityLivesUntil(); }

@@ -12,6 +12,7 @@ namespace {
 
 using namespace Features::Lives;
 using namespace Kestrel::Platform::LocalNotifications;
+using ::testing::HasSubstr;
 
 class LivesTest : public EconomyTest {
 protected:
@@ -120,6 +121,26 @@ TEST_F(LivesTest, AGameEndedAfterAnyWriteStartsAgainWithFullLives)
         auto& lives = StartLives(restart);
         Skip(1);
         EXPECT_EQ(lives.LivesCount(), 5) << stored;
+    }
+}
+
+TEST_F(LivesTest, AStateLoadedWithoutLivesStartsThemAsAStartDoes)
+{
+    auto& lives = StartLives();
+    m_Levels.StartLevel();
+    m_Levels.InterruptLevel();
+    m_Log.ExpectError("The stored Lives of LivesUserModel is negative (-1) and is kept as zero");
+    for (const auto& [loaded, expected] : std::vector<std::pair<std::string, int>>{
+             {"", 5}, {R"({"MaxLivesCount":5})", 5}, {R"({"Lives":-1,"MaxLivesCount":5})", 0}, {"{}", 5}}) {
+        if (loaded.empty())
+            Preferences::DeleteKey("UserModel-LivesUserModel");
+        else
+            Store<LivesUserModel>(loaded);
+        Reinitialize();
+        Skip(1);
+        EXPECT_EQ(lives.LivesCount(), expected) << loaded;
+        EXPECT_EQ(lives.MaxLivesCount(), 5) << loaded;
+        EXPECT_THAT(Stored<LivesUserModel>(), HasSubstr(Format(R"("Lives":{0},)", expected))) << loaded;
     }
 }
 
