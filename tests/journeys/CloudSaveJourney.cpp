@@ -2,6 +2,8 @@
 #include "engine/device/Http.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Button.h"
+#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
+#include "game/features/progress/userprogress/IUserProgressService.h"
 #include "game/startup/TestLobbyInitCommand.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
 #include "kestrel/platform/initialization/InitializationCommandExecutor.h"
@@ -58,6 +60,18 @@ protected:
     void UseProfile(const std::string& name) { Options.Device.DataDir = m_Shared / name; }
 
     std::string UserId() { return Resolve<Kestrel::Template::UserData::UserModel>().UserId(); }
+
+    /// A start after the start-up save's time-out, until its save has answered with the status.
+    void SaveAtTheNextStart(std::string_view status = "Success")
+    {
+        if (IsRunning())
+            Quit();
+        Skip(130);
+        const std::string line = "Saving user state finished, status = " + std::string(status);
+        const int saves = m_Log.Count(line);
+        StartInLobby(*this);
+        Until([&] { return m_Log.Count(line) > saves; });
+    }
 
     std::filesystem::path m_Shared;
 };
@@ -157,21 +171,58 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
     EXPECT_EQ(ownSettings(), settingsOfB);
 }
 
-TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartLeaveTheAccountWithTheWholeProgressOfTheLastToSave)
+// The review's case: the second device played the account to level 40; the first, still at level 8, started and
+// saved without playing, and the cloud read level 8.
+TEST_F(CloudSaveJourney, ADeviceThatStartsBehindTheAccountLoadsItsProgressAndLeavesItInTheCloud)
 {
-    const auto saveAtTheNextStart = [this] {
-        Quit();
-        Skip(130);
-        const int saves = m_Log.Count("Saving user state finished, status = Success");
-        StartInLobby(*this);
-        Until([&] { return m_Log.Count("Saving user state finished, status = Success") > saves; });
-    };
     StartInLobby(*this, 8);
     SignIntoFacebook(*this);
     Until("FacebookSignOut");
+    const std::string state = UserId();
     Quit();
 
-    // The second device takes the account up and plays on its own: a won level and undo bought.
+    UseProfile("b");
+    StartInLobby(*this);
+    SignIntoFacebook(*this);
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    ASSERT_EQ(StoredLevel(), 8);
+    Resolve<Features::UserProgress::IUserProgressService>().ChangeLevel("journey", 40);
+    SaveAtTheNextStart();
+    const auto cloudOfB = CloudEntries(state);
+    ASSERT_EQ(Json::Parse(cloudOfB.at("UserModel-UserProgressUserModel"))["Level"].AsInt(), 40);
+    const auto balancesOfB = ReadBalances(*this);
+    Quit();
+
+    // The first device starts where it left off, and its start-up save finds the other device's.
+    UseProfile("a");
+    SaveAtTheNextStart("NeedReload");
+    EXPECT_EQ(StoredLevel(), 8);
+    EXPECT_EQ(CloudEntries(state), cloudOfB) << "Nothing of the device behind goes to the cloud";
+
+    // The next start loads the account's progress before the lobby, and the device goes on from it.
+    Quit();
+    StartInLobby(*this);
+    EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + state));
+    EXPECT_EQ(StoredLevel(), 40);
+    EXPECT_EQ(ReadBalances(*this), balancesOfB);
+    EXPECT_TRUE(TextOf("play").starts_with("Level 40")) << TextOf("play");
+    Option("Coins", "777");
+    SaveAtTheNextStart();
+    EXPECT_EQ(CloudEntries(state).at("UserModel-CurrencyCoinsUserModel"), R"({"Amount":777})");
+}
+
+TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartKeepTheProgressOfTheFirstToSaveAndTheOtherLoadsIt)
+{
+    StartInLobby(*this, 8);
+    SignIntoFacebook(*this);
+    Until("FacebookSignOut");
+    // The first device plays on apart; what it does waits for its next save.
+    Option("Coins", "999");
+    Quit();
+
+    // The second device takes the account up, plays on its own, a won level and undo bought, and saves first.
     UseProfile("b");
     StartInLobby(*this);
     SignIntoFacebook(*this);
@@ -183,16 +234,20 @@ TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartLeaveTheAccountWithTheWholeProgr
     Tap("play");
     UntilBoardReady(*this);
     PlayThroughLevels(*this, 1);
-    saveAtTheNextStart();
+    SaveAtTheNextStart();
     ASSERT_EQ(StoredLevel(), 9);
+    const auto balancesOfB = ReadBalances(*this);
     Quit();
 
-    // The first device, still on level 8, plays on apart and saves last.
+    // The first device's save is refused, and what it did apart is lost as it loads the account's progress at its
+    // next start.
     UseProfile("a");
+    SaveAtTheNextStart("NeedReload");
+    EXPECT_EQ(Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(), 999);
+    Quit();
     StartInLobby(*this);
-    Option("Coins", "999");
-    saveAtTheNextStart();
-    const auto balancesOfA = ReadBalances(*this);
+    EXPECT_EQ(StoredLevel(), 9);
+    EXPECT_EQ(ReadBalances(*this), balancesOfB);
     Quit();
 
     UseProfile("c");
@@ -201,8 +256,51 @@ TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartLeaveTheAccountWithTheWholeProgr
     Until("reinitializationProgress");
     UntilGone("reinitializationProgress");
     UntilLobbyReady(*this);
-    EXPECT_EQ(StoredLevel(), 8) << "The level of the device that saved last, as its coins";
-    EXPECT_EQ(ReadBalances(*this), balancesOfA);
+    EXPECT_EQ(StoredLevel(), 9) << "The level of the device that saved first, as its coins and its undo";
+    EXPECT_EQ(ReadBalances(*this), balancesOfB);
+}
+
+// The server keeps the device's own state at a sign-in, and another device has saved it since: the sign-in brings the
+// account's progress, where the refused save failed the connection and signed the network out again.
+TEST_F(CloudSaveJourney, ASignInIntoAStateThatAnotherDeviceSavedSinceLoadsIt)
+{
+    StartInLobby(*this, 8);
+    SignIntoFacebook(*this);
+    Until("FacebookSignOut");
+    const std::string state = UserId();
+    Quit();
+
+    UseProfile("b");
+    StartInLobby(*this);
+    SignIntoFacebook(*this);
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    Resolve<Features::UserProgress::IUserProgressService>().ChangeLevel("journey", 12);
+    ASSERT_TRUE(Await(Resolve<Kestrel::Template::UserState::IUserStateService>().SaveUserState()).IsSuccess());
+    Quit();
+
+    // Within the start-up save's time-out: the first device saves nothing until it signs out and in again.
+    UseProfile("a");
+    StartInLobby(*this);
+    ASSERT_EQ(StoredLevel(), 8);
+    Tap("settings");
+    Tap("connect");
+    Until("connectPopup");
+    Tap("FacebookSignOut");
+    Until("FacebookSignIn");
+    Tap("FacebookSignIn");
+    Until("signInSheet");
+    Tap("signInAccount1");
+    Until("reinitializationProgress");
+    UntilGone("reinitializationProgress");
+    UntilLobbyReady(*this);
+    EXPECT_TRUE(m_Log.Contains("so the sign-in loads it"));
+    EXPECT_EQ(StoredLevel(), 12);
+    EXPECT_EQ(UserId(), state);
+    EXPECT_FALSE(Sees("connectFailPopup"));
+    EXPECT_EQ(Resolve<ISocialAuthenticationService>().IsNetworkSignedIn("Facebook"), SocialAuthenticationBoolean::True);
+    EXPECT_EQ(Json::Parse(CloudEntries(state).at("UserModel-UserProgressUserModel"))["Level"].AsInt(), 12);
 }
 
 TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgressBack)

@@ -26,6 +26,10 @@ inline constexpr std::string_view ProcessorError = "Error while processing Synch
 inline constexpr std::string_view ProcessorCleanError = "Error while cleaning Synchronization snapshot";
 inline constexpr std::string_view LoadStateError = "Error while loading state";
 inline constexpr std::string_view CollectorFinishLoadingError = "Error in collector after loading state";
+/// Beside NeedReload: the cloud did not ask for the reload, another device saved the state since this one last saved
+/// or loaded it.
+inline constexpr std::string_view SavedByAnotherDevice =
+    "The state was saved by another device since this device last saved or loaded it";
 } // namespace SynchronizationConstants::Errors
 
 } // namespace Kestrel::Platform::Synchronization

@@ -3,6 +3,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/Digests.h"
+#include "engine/device/Preferences.h"
 #include "kestrel/template/synchronization/SaveModelSynchronizationBackupProcessor.h"
 
 namespace Kestrel::Template::Synchronization {
@@ -150,28 +151,86 @@ std::optional<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProc
 
 namespace {
 
-/// The mark and the sync number of the save that wrote a sync document last. A device of an older version writes
-/// its sync number and leaves the mark as it was.
-Json ContactOf(const std::string& stateId, const std::optional<Json>& document)
+std::optional<SaveMark> ReadMark(const Json* fields)
 {
-    const Json* mark = document ? document->Find(Constants::SyncDocumentWriteMarkKeyName) : nullptr;
-    const Json* number = document ? document->Find(Constants::SyncDocumentSyncNumberKeyName) : nullptr;
-    return Json::Object({{"StateId", stateId}, {"Mark", mark && mark->IsString() ? mark->AsString() : ""},
-        {"N", number && number->IsNumber() ? number->AsLong() : 0}});
+    const Json* mark = fields && fields->IsObject() ? fields->Find("Mark") : nullptr;
+    const Json* number = fields && fields->IsObject() ? fields->Find("N") : nullptr;
+    if (!mark || !mark->IsString() || !number || !number->IsNumber())
+        return std::nullopt;
+    return SaveMark{mark->AsString(), number->AsLong()};
+}
+
+Json MarkJson(const SaveMark& save)
+{
+    return Json::Object({{"Mark", save.Mark}, {"N", save.N}});
 }
 
 } // namespace
 
-bool FirebaseAndSaveModelSynchronizationDataProcessor::IsLastContact(
-    const std::string& stateId, const std::optional<Json>& document) const
+std::optional<SaveMark> LastSaveOf(const std::optional<Json>& document)
 {
-    const auto contact = Json::TryParse(m_Preferences.GetString(std::string(Constants::LastContactKey)));
-    return contact && *contact == ContactOf(stateId, document);
+    const Json* mark = document ? document->Find(Constants::SyncDocumentWriteMarkKeyName) : nullptr;
+    const Json* number = document ? document->Find(Constants::SyncDocumentSyncNumberKeyName) : nullptr;
+    const bool hasMark = mark && mark->IsString();
+    const bool hasNumber = number && number->IsNumber();
+    if (!hasMark && !hasNumber)
+        return std::nullopt;
+    return SaveMark{hasMark ? mark->AsString() : "", hasNumber ? number->AsLong() : 0};
 }
 
-void FirebaseAndSaveModelSynchronizationDataProcessor::RememberContact(Json contact)
+std::optional<SynchronizationContacts> SynchronizationContacts::Parse(std::string_view text)
 {
-    m_Preferences.SetString(std::string(Constants::LastContactKey), contact.Dump());
+    SynchronizationContacts contacts;
+    if (text.empty())
+        return contacts;
+    const auto parsed = Json::TryParse(text);
+    if (!parsed || !parsed->IsObject())
+        return std::nullopt;
+    const Json* whole = parsed->Find("StateId");
+    if (whole && whole->IsString())
+        contacts.Whole = whole->AsString();
+    // Written first with the whole state's last save beside its id, and nothing of other states.
+    if (const auto last = ReadMark(&*parsed); last && !contacts.Whole.empty())
+        contacts.States[contacts.Whole].Last = last;
+    if (const Json* states = parsed->Find("States"); states && states->IsObject()) {
+        for (const auto& [state, fields] : states->Members()) {
+            Known& known = contacts.States[state];
+            known.Last = ReadMark(&fields);
+            known.Begun = fields.IsObject() ? ReadMark(fields.Find("Begun")) : std::nullopt;
+        }
+    }
+    return contacts;
+}
+
+std::string SynchronizationContacts::Dump() const
+{
+    Json states = Json::Object();
+    for (const auto& [state, known] : States) {
+        Json fields = known.Last ? MarkJson(*known.Last) : Json::Object();
+        if (known.Begun)
+            fields["Begun"] = MarkJson(*known.Begun);
+        states[state] = std::move(fields);
+    }
+    return Json::Object({{"StateId", Whole}, {"States", std::move(states)}}).Dump();
+}
+
+std::optional<SynchronizationContacts> FirebaseAndSaveModelSynchronizationDataProcessor::ReadContacts() const
+{
+    const std::string key(Constants::LastContactKey);
+    if (!m_Preferences.HasKey(key))
+        return std::nullopt;
+    const std::string text = m_Preferences.GetString(key);
+    if (auto contacts = SynchronizationContacts::Parse(text))
+        return contacts;
+    m_Logger.Warning("What this device knew of its cloud saves can't be read, so its next save sends its whole state: "
+                     "{0}",
+        text.substr(0, 200));
+    return std::nullopt;
+}
+
+void FirebaseAndSaveModelSynchronizationDataProcessor::WriteContacts(const SynchronizationContacts& contacts)
+{
+    m_Preferences.SetString(std::string(Constants::LastContactKey), contacts.Dump());
     m_Preferences.Save();
 }
 
@@ -230,17 +289,40 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Sa
     if (auto prevention = SavingPrevention(stateId, document))
         co_return *prevention;
 
+    // A device that knows nothing of its saves, as one of a version before the marks, counts none of the cloud's
+    // as another device's.
+    const auto read = ReadContacts();
+    SynchronizationContacts contacts = read.value_or(SynchronizationContacts{});
+    SynchronizationContacts::Known& known = contacts.States[stateId];
+    const auto last = LastSaveOf(document);
+    // Another device saved this state since this one last saved or loaded it: what this one sends would take the
+    // place of that progress, whole or in part. The cloud's state wins, as it does when the cloud asks for a reload,
+    // and the device is to load it.
+    if (read && last && !known.Holds(*last)) {
+        m_Logger.Information("The state {0} was saved by another device since this device last saved or loaded it, "
+                             "so this save is refused and the device is to load it",
+            stateId);
+        co_return SynchronizationResult{stateId, SynchronizationResultStatus::NeedReload, stateId,
+            std::string(Platform::Synchronization::SynchronizationConstants::Errors::SavedByAnotherDevice)};
+    }
     std::set<std::string> sent = std::move(snapshot.ModifiedKeys);
-    // Another device saved this state since this one last saved or loaded it: the changed keys alone would leave
-    // the cloud holding part of each device's progress, so the whole state goes, and the last to save wins.
-    if (document && !IsLastContact(stateId, document)) {
-        m_Logger.Information("The state {0} was saved elsewhere since this device last saved or loaded it, so all of "
-                             "its {1} keys go",
+    // The collector counts what changed since the last whole save or load, which was of another state, or the cloud
+    // holds no save of this one, or the device knows none of its saves: the changed keys alone would leave the cloud
+    // with part of this device's progress.
+    if (!read || !last || contacts.Whole != stateId) {
+        m_Logger.Information("The state {0} holds no progress that this device saved or loaded last, so all of its "
+                             "{1} keys go",
             stateId, snapshot.AllKeys.size());
         sent.insert(snapshot.AllKeys.begin(), snapshot.AllKeys.end());
     }
     const std::vector<std::string> keys(sent.begin(), sent.end());
-    const std::string mark = NewGuid();
+    const SaveMark save{NewGuid(), snapshot.SyncNumber};
+    // Noted before the first commit: a kill after that commit must not leave the cloud's mark a stranger's, or every
+    // later save of this device would be refused.
+    if (last)
+        known.Last = last;
+    known.Begun = save;
+    WriteContacts(contacts);
     std::map<std::string, std::string> longValues;
     bool syncNumberWritten = false;
     for (std::size_t start = 0; start < keys.size(); start += Constants::MaxBatchSize) {
@@ -248,7 +330,7 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Sa
         if (!syncNumberWritten)
             batch.push_back({SyncDocument(stateId),
                 Json::Object({{std::string(Constants::SyncDocumentSyncNumberKeyName), snapshot.SyncNumber},
-                    {std::string(Constants::SyncDocumentWriteMarkKeyName), mark}}),
+                    {std::string(Constants::SyncDocumentWriteMarkKeyName), save.Mark}}),
                 true});
         for (std::size_t i = start; i < std::min(keys.size(), start + Constants::MaxBatchSize); ++i) {
             const std::string& key = keys[i];
@@ -263,9 +345,12 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Sa
     }
     if (!longValues.empty())
         co_await WriteLongValues(std::move(longValues), snapshot.CustomTypes, stateId);
-    // Only a whole save is this device's: one that failed after its first batch leaves the cloud with this mark
-    // beside part of the state, and the next save must send the whole state again.
-    RememberContact(Json::Object({{"StateId", stateId}, {"Mark", mark}, {"N", snapshot.SyncNumber}}));
+    // A save cut short leaves the collector's keys for the next one, which completes it, or the whole state again
+    // while the last whole one was of another state.
+    known.Last = save;
+    known.Begun.reset();
+    contacts.Whole = stateId;
+    WriteContacts(contacts);
     co_return SynchronizationResult{stateId, SynchronizationResultStatus::Success, {}, {}};
 }
 
@@ -328,7 +413,9 @@ void FirebaseAndSaveModelSynchronizationDataProcessor::Write(const Entry& entry)
 
 Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::LoadSnapshot(std::string stateId)
 {
-    const Json loaded = ContactOf(stateId, co_await m_Adapter->Database().GetDocument(SyncDocument(stateId)));
+    // Read before the entries: a save that comes between the two is then taken for a stranger's, never the other
+    // way round.
+    const auto loaded = LastSaveOf(co_await m_Adapter->Database().GetDocument(SyncDocument(stateId)));
     const auto documents = co_await m_Adapter->Database().GetCollection(StateCollection(stateId));
     if (documents.empty()) {
         m_Logger.Error("No documents to load, stateId = " + stateId);
@@ -387,8 +474,15 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Lo
     co_await m_Adapter->Database().DeleteField(
         SyncDocument(stateId), std::string(Constants::SyncDocumentForceUpdateKeyName));
     m_Logger.Information("Removing the backup of the preference data");
-    m_BackupService.DeleteBackup();
-    RememberContact(loaded);
+    // In one write: a kill before it gives the device its own progress back, and after it the device holds the
+    // loaded state and counts its save as known.
+    Preferences::SaveTogether([&] {
+        m_BackupService.DeleteBackup();
+        SynchronizationContacts contacts = ReadContacts().value_or(SynchronizationContacts{});
+        contacts.States[stateId] = {loaded, std::nullopt};
+        contacts.Whole = stateId;
+        WriteContacts(contacts);
+    });
     co_return SynchronizationResult{stateId, SynchronizationResultStatus::Success, {}, {}};
 }
 

@@ -28,7 +28,7 @@ inline constexpr std::string_view SyncTotalPartsKeyName = "P";
 inline constexpr std::string_view SyncDataTypeKeyName = "T";
 inline constexpr std::string_view SyncDataVersionKeyName = "V";
 inline constexpr std::string_view FilterRemoteConfigKey = "SynchronizationProcessorFilter";
-/// The device's own entry, never sent: the state that it last saved to or loaded, and that save's mark and sync number.
+/// The device's own entry, never sent: what it knows of the saves in the cloud (`SynchronizationContacts`).
 inline constexpr std::string_view LastContactKey = "SynchronizationLastContact";
 
 namespace Errors {
@@ -43,6 +43,40 @@ std::string GetKeyForLongFieldPart(const std::string& key, std::size_t partIndex
 
 /// Lengths count UTF-16 code units, as the database does.
 std::size_t Utf16Length(std::string_view text);
+
+/// A save as its sync document shows it: the mark that the save wrote, and its sync number.
+struct SaveMark {
+    std::string Mark;
+    std::int64_t N = 0;
+
+    bool operator==(const SaveMark&) const = default;
+};
+
+/// The save that wrote the sync document last; none while no save has. A device of an older version writes its sync
+/// number and leaves the mark as it was.
+std::optional<SaveMark> LastSaveOf(const std::optional<Json>& document);
+
+/// What a device knows of the saves in the cloud: for each state, the save that it last made there or loaded from
+/// there, and a save that it began there and has not seen end; and the state whose whole progress it last saved or
+/// loaded, against which the collector counts what changed. Stored as {"StateId": that state, "States": {state:
+/// {"Mark", "N", "Begun": {"Mark", "N"}}}}; an entry of the first form, {"StateId", "Mark", "N"}, reads as that
+/// state's last save.
+struct SynchronizationContacts {
+    struct Known {
+        std::optional<SaveMark> Last;
+        std::optional<SaveMark> Begun;
+
+        /// Whether the save is one that this device made or loaded.
+        bool Holds(const SaveMark& save) const { return Last == save || Begun == save; }
+    };
+
+    std::string Whole;
+    std::map<std::string, Known> States;
+
+    /// Nothing known for an empty text; none for one that is not such an entry.
+    static std::optional<SynchronizationContacts> Parse(std::string_view text);
+    std::string Dump() const;
+};
 
 /// Every call into the database.
 class IFirebaseAndSaveModelSynchronisationFirestoreAdapter {
@@ -81,9 +115,9 @@ private:
     Task<Platform::Synchronization::SynchronizationResult> LoadSnapshot(std::string stateId);
     static std::optional<Platform::Synchronization::SynchronizationResult> SavingPrevention(
         const std::string& stateId, const std::optional<Json>& document);
-    /// Whether the state's last save is the one that this device made or loaded last, by its mark and sync number.
-    bool IsLastContact(const std::string& stateId, const std::optional<Json>& document) const;
-    void RememberContact(Json contact);
+    /// None while the device has no entry, or one that can't be read, which is logged.
+    std::optional<SynchronizationContacts> ReadContacts() const;
+    void WriteContacts(const SynchronizationContacts& contacts);
     std::optional<Json> PrepareJsonEntry(const std::string& key, std::map<std::string, std::string>& longValues);
     std::optional<Json> PrepareTypedEntry(const std::string& key, SaveModelSynchronisationDataCollectorDataType type,
         std::map<std::string, std::string>& longValues);

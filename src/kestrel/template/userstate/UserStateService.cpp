@@ -302,8 +302,19 @@ Task<UserStateModificationResult> UserStateService::Finish(
 {
     progress->m_StateWillBeLoaded = type == StateUpdateType::Load;
     Raise(progress, Step::StateProcessingStarted);
-    const SynchronizationResult result = progress->m_StateWillBeLoaded ? co_await m_Synchronization.LoadState(stateId)
-                                                                       : co_await m_Synchronization.SaveState(stateId);
+    SynchronizationResult result = progress->m_StateWillBeLoaded ? co_await m_Synchronization.LoadState(stateId)
+                                                                 : co_await m_Synchronization.SaveState(stateId);
+    // A sign-in under which the server keeps this device's state, which another device has saved since: the player
+    // signs into the account's progress, so it is loaded, where the refused save would fail the sign-in until the
+    // next start had loaded it.
+    if (!progress->m_StateWillBeLoaded
+        && result.Status == Platform::Synchronization::SynchronizationResultStatus::NeedReload
+        && result.Error == Platform::Synchronization::SynchronizationConstants::Errors::SavedByAnotherDevice) {
+        m_Logger.Information("The state {0} was saved by another device, so the sign-in loads it", stateId);
+        progress->m_StateWillBeLoaded = true;
+        Raise(progress, Step::StateProcessingStarted);
+        result = co_await m_Synchronization.LoadState(stateId);
+    }
     Raise(progress, Step::StateProcessingFinished);
     if (progress->m_StateWillBeLoaded) {
         // Also after a failed load, which put the backup back: the models read the store again.

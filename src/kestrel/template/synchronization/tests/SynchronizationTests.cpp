@@ -1,3 +1,4 @@
+#include "engine/device/DataFolder.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
@@ -243,60 +244,7 @@ TEST_F(SynchronizationTest, TheCloudsFlagsRefuseASaveAndKeepItsKeys)
     EXPECT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
 }
 
-// Two devices on one state: a save carries only what changed on its device, so over another device's save it would
-// leave the cloud holding part of each.
-TEST_F(SynchronizationTest, ASaveOverAnotherDevicesSaveSendsTheWholeStateAndThenOnlyWhatChanges)
-{
-    StartSynchronization();
-    const auto model = SyncTestModel::LoadModel();
-    model->Save();
-    MarkReady();
-    auto& collector = m_Container.Resolve<ISaveModelSynchronizationDataCollector>();
-    const auto change = [&](int counter) {
-        Preferences::SetInt("Counter", counter);
-        collector.RegisterCustomKeyChanged("Counter", SaveModelSynchronisationDataCollectorDataType::Int);
-    };
-    const auto elsewhere = [this] {
-        return m_Log.Count("was saved elsewhere since this device last saved or loaded it");
-    };
-    const auto otherDevice = [](const std::string& mark) {
-        Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"N", 40}, {"W", mark}}));
-        Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/" + TestKey, Json::Object({{"D", R"({"a":9})"}}));
-    };
-    const std::string mine = R"("{\"a\":1,\"b\":{\"C\":2,\"d\":3},\"E\":4}")";
-    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
-    EXPECT_EQ(elsewhere(), 0) << "The state is new";
-
-    // Another device saves its own progress into the state; this one has changed only the counter since.
-    otherDevice("other-device");
-    change(3);
-    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
-    EXPECT_EQ(Entry(TestKey), mine) << "None of the other device's progress stays beside this one's";
-    EXPECT_EQ(Entry("Counter"), "3");
-    EXPECT_NE((*Peek("SyncProgress/state-a"))["W"].AsString(), "other-device");
-    EXPECT_EQ(elsewhere(), 1);
-
-    // This device saved last: what it did not change is not sent again.
-    change(4);
-    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
-    EXPECT_EQ(elsewhere(), 1);
-
-    // A load takes up another device's save, and the saves after it go on from it.
-    otherDevice("third-device");
-    ASSERT_TRUE(Await(Service().LoadState(StateId)).IsSuccess());
-    EXPECT_EQ(Preferences::GetString(TestKey), R"({"a":9})");
-    change(5);
-    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
-    EXPECT_EQ(elsewhere(), 1);
-
-    // A device that lost what it knew of the cloud sends the whole state once more.
-    Preferences::SetString("SynchronizationLastContact", "{\"StateId\":");
-    change(6);
-    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
-    EXPECT_EQ(elsewhere(), 2);
-}
-
-/// The stand-in database, whose commits can be made to fail from a given one on.
+/// The stand-in database, whose commits can be made to fail from a given one on, before they land or after.
 class FailingCommits final : public Owner,
                              public IFirebaseAndSaveModelSynchronisationFirestoreAdapter,
                              public Hosted::DocumentDatabase::IDocumentDatabase {
@@ -307,9 +255,14 @@ public:
 
     Task<> Commit(std::vector<Hosted::DocumentDatabase::DocumentWrite> writes) override
     {
-        if (FailFrom > 0 && --FailFrom == 0)
+        const bool fails = FailFrom > 0 && --FailFrom == 0;
+        if (fails && !FailAfterLanding)
             throw Hosted::DocumentDatabase::DatabaseException("The connection was lost");
+        for (const auto& write : writes)
+            Written.insert(write.Path);
         co_await m_Database->Commit(std::move(writes));
+        if (fails)
+            throw Hosted::DocumentDatabase::DatabaseException("The connection was lost");
     }
     Task<std::optional<Json>> GetDocument(std::string path) override { return m_Database->GetDocument(path); }
     Task<std::vector<Hosted::DocumentDatabase::Document>> GetCollection(std::string path) override
@@ -320,53 +273,182 @@ public:
 
     /// The commit that fails first, counted from now: 1 is the next; 0 fails none.
     int FailFrom = 0;
+    /// Whether that commit lands before it fails, as when the device is ended before it hears the answer.
+    bool FailAfterLanding = false;
+    /// The documents of the commits that landed, since the test last cleared them.
+    std::set<std::string> Written;
 
 private:
     Hosted::DocumentDatabase::IDocumentDatabase* m_Database = nullptr;
 };
 
-// What tells this device's last save from another's: a save cut short after its first batch is not the device's
-// whole state, and a device of an older version saves its sync number without a mark of its own.
-TEST_F(SynchronizationTest, ASaveCutShortOrOneOfAnOlderVersionIsFollowedByTheWholeState)
-{
-    FailingCommits database;
-    m_Container.Bind<IFirebaseAndSaveModelSynchronisationFirestoreAdapter>().FromReference(database);
-    StartSynchronization();
-    const auto model = SyncTestModel::LoadModel();
-    model->Save();
-    MarkReady();
-    auto& collector = m_Container.Resolve<ISaveModelSynchronizationDataCollector>();
-    const auto change = [&](const std::string& key, int value) {
+class SynchronizationOfTwoDevicesTest : public SynchronizationTest {
+protected:
+    SynchronizationOfTwoDevicesTest()
+    {
+        // On the disk, where a kill leaves only what was written.
+        OpenDevice({.DataDir = m_Folder.Path(), .HostedDir = DataFolder::Hosted()});
+        m_Container.Bind<IFirebaseAndSaveModelSynchronisationFirestoreAdapter>().FromReference(m_Database);
+        StartSynchronization();
+        m_Model = SyncTestModel::LoadModel();
+        m_Model->Save();
+        MarkReady();
+    }
+
+    void Change(const std::string& key, int value)
+    {
         Preferences::SetInt(key, value);
-        collector.RegisterCustomKeyChanged(key, SaveModelSynchronisationDataCollectorDataType::Int);
-    };
-    // More keys than one batch takes: the model's entry goes in the second.
-    for (int key = 0; key < 480; ++key)
-        change("Key" + std::to_string(1000 + key), key);
-    const std::string mine = R"("{\"a\":1,\"b\":{\"C\":2,\"d\":3},\"E\":4}")";
-    const auto otherDevice = [](const Json& fields) {
+        m_Container.Resolve<ISaveModelSynchronizationDataCollector>().RegisterCustomKeyChanged(
+            key, SaveModelSynchronisationDataCollectorDataType::Int);
+    }
+
+    /// Another device's progress, saved with these fields of the sync document.
+    static void OtherDevice(const Json& fields)
+    {
         Hosted::DocumentDatabase::Poke("SyncProgress/state-a", fields);
         Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/" + TestKey, Json::Object({{"D", R"({"a":9})"}}));
-    };
-    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    }
 
-    otherDevice(Json::Object({{"N", 90}, {"W", "other-device"}}));
-    change("Counter", 1);
-    database.FailFrom = 2;
+    /// The saves that sent the whole state.
+    int WholeSaves() const { return m_Log.Count("holds no progress that this device saved or loaded last"); }
+
+    const Files::TemporaryFolder m_Folder;
+    const std::string m_Mine = R"("{\"a\":1,\"b\":{\"C\":2,\"d\":3},\"E\":4}")";
+    FailingCommits m_Database;
+    std::shared_ptr<SyncTestModel> m_Model;
+};
+
+// Two devices on one state. A save carries what changed on its device since its last save: over another device's
+// save it would leave the cloud holding part of each, and the whole state would throw the other's progress away.
+TEST_F(SynchronizationOfTwoDevicesTest, ASaveOverAnotherDevicesSaveIsRefusedUntilTheDeviceHasLoadedIt)
+{
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(WholeSaves(), 1) << "The state is new";
+    Change("Counter", 2);
+    m_Database.Written.clear();
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(m_Database.Written,
+        (std::set<std::string>{"SyncProgress/state-a", "SyncProgress/state-a/State/Counter",
+            "SyncProgress/state-a/State/UserModel-SaveModelSynchronizationDataCollectorSyncNumberStorage"}))
+        << "The state holds this device's last save";
+
+    struct Case {
+        const char* What;
+        std::function<void()> Between;
+    };
+    const Case cases[] = {
+        {"another device's save", [] { OtherDevice(Json::Object({{"N", 40}, {"W", "other-device"}})); }},
+        // It writes its sync number and leaves the mark of this device's last save.
+        {"a save of a device of an older version", [] { OtherDevice(Json::Object({{"N", 41}})); }},
+    };
+    for (const auto& [what, between] : cases) {
+        SCOPED_TRACE(what);
+        between();
+        const auto cloud = *Peek("SyncProgress/state-a");
+        Change("Counter", 3);
+        const auto refused = Await(Service().SaveState(StateId));
+        EXPECT_EQ(refused.Status, SynchronizationResultStatus::NeedReload);
+        EXPECT_EQ(refused.MigrationStateId, StateId);
+        EXPECT_EQ(refused.Error, SynchronizationConstants::Errors::SavedByAnotherDevice);
+        EXPECT_EQ(*Peek("SyncProgress/state-a"), cloud);
+        EXPECT_EQ(Entry(TestKey), R"("{\"a\":9}")");
+        EXPECT_EQ(Entry("Counter"), "2");
+        EXPECT_TRUE(Modified().contains("Counter")) << "Kept for a save after the load";
+
+        // The load takes the other device's save up, and the saves after it go on from it.
+        ASSERT_TRUE(Await(Service().LoadState(StateId)).IsSuccess());
+        EXPECT_EQ(Preferences::GetString(TestKey), R"({"a":9})");
+        const int whole = WholeSaves();
+        Change("Counter", 4);
+        ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+        EXPECT_EQ(Entry("Counter"), "4");
+        EXPECT_EQ(Entry(TestKey), R"("{\"a\":9}")");
+        EXPECT_EQ(WholeSaves(), whole);
+        Change("Counter", 2);
+        ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    }
+
+    // A device that knows nothing of its saves, as one of a version before the marks, or whose entry can't be read,
+    // can't tell another device's save from its own: it sends its whole state.
+    for (const char* entry : {"", "{\"StateId\":"}) {
+        SCOPED_TRACE(entry);
+        Hosted::DocumentDatabase::Poke("SyncProgress/state-a", Json::Object({{"N", 50}, {"W", "unknown"}}));
+        Hosted::DocumentDatabase::Poke("SyncProgress/state-a/State/" + TestKey, Json::Object({{"D", R"({"a":7})"}}));
+        if (*entry)
+            Preferences::SetString("SynchronizationLastContact", entry);
+        else
+            Preferences::DeleteKey("SynchronizationLastContact");
+        Change("Counter", 5);
+        const int whole = WholeSaves();
+        ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+        EXPECT_EQ(WholeSaves(), whole + 1);
+        EXPECT_EQ(Entry(TestKey), R"("{\"a\":9}")") << "The device's own, loaded above";
+        EXPECT_EQ(Entry("Counter"), "5");
+        Change("Counter", 6);
+        ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+        EXPECT_EQ(WholeSaves(), whole + 1) << "And knows its save from then on";
+    }
+}
+
+// What this device saved is its own, however the save ended: it was cut short between its batches, or the device was
+// ended after a commit landed and before it noted the save as done.
+TEST_F(SynchronizationOfTwoDevicesTest, ASaveCutShortOrEndedAfterItsCommitLandedStaysTheDevicesOwn)
+{
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    // More keys than one batch takes: the model's entry goes in the second.
+    for (int key = 0; key < 480; ++key)
+        Change("Key" + std::to_string(1000 + key), key);
+    m_Model->SetA(5);
+    m_Database.FailFrom = 2;
     m_Log.ExpectError("The connection was lost");
     EXPECT_FALSE(Await(Service().SaveState(StateId)).IsSuccess());
-    ASSERT_NE((*Peek("SyncProgress/state-a"))["W"].AsString(), "other-device") << "The first batch was written";
-    EXPECT_EQ(Entry(TestKey), R"("{\"a\":9}")");
-    database.FailFrom = 0;
-    change("Counter", 2);
+    ASSERT_EQ(Entry("Key1000"), "0") << "The first batch landed";
+    EXPECT_EQ(Entry(TestKey), m_Mine);
     ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
-    EXPECT_EQ(Entry(TestKey), mine) << "The save after one cut short sends the whole state";
+    EXPECT_EQ(Entry(TestKey), R"("{\"a\":5,\"b\":{\"C\":2,\"d\":3},\"E\":4}")") << "The next save completes it";
+    EXPECT_EQ(WholeSaves(), 1);
 
-    // An older device writes its sync number and leaves the mark of this device's last save.
-    otherDevice(Json::Object({{"N", 40}}));
-    change("Counter", 3);
+    for (const int batches : {1, 2}) {
+        SCOPED_TRACE(Format("{0} batches", batches));
+        for (int key = 0; key < (batches == 1 ? 1 : 480); ++key)
+            Change("Key" + std::to_string(1000 + key), batches * 10 + key);
+        m_Database.FailFrom = batches;
+        m_Database.FailAfterLanding = true;
+        EXPECT_FALSE(Await(Service().SaveState(StateId)).IsSuccess());
+        m_Database.FailFrom = 0;
+        Change("Counter", batches);
+        m_Database.Written.clear();
+        ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess()) << "Not taken for another device's";
+        EXPECT_TRUE(m_Database.Written.contains("SyncProgress/state-a/State/Counter"));
+        EXPECT_FALSE(m_Database.Written.contains("SyncProgress/state-a/State/" + TestKey))
+            << "Only what changed since, and what did not land for certain";
+        EXPECT_EQ(WholeSaves(), 1);
+    }
+}
+
+// A load replaces the device's progress: the device must count the loaded save as known exactly when its store holds
+// the loaded state, whatever moment a kill chooses.
+TEST_F(SynchronizationOfTwoDevicesTest, ALoadCountsTheLoadedSaveAsKnownInTheWriteThatEndsIt)
+{
     ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
-    EXPECT_EQ(Entry(TestKey), mine) << "None of the older device's progress stays beside this one's";
+    OtherDevice(Json::Object({{"N", 40}, {"W", "other-device"}}));
+    auto& backup = m_Container.Resolve<Kestrel::Platform::Synchronization::Backup::ISynchronizationBackupService>();
+    const auto known = [] {
+        const auto contacts = SynchronizationContacts::Parse(Preferences::GetString("SynchronizationLastContact"));
+        return contacts && contacts->States.contains(StateId)
+            && contacts->States.at(StateId).Holds({"other-device", 40});
+    };
+    std::vector<std::string> writes;
+    Owner watching;
+    Preferences::Written().Subscribe(&watching, [&] {
+        writes.push_back(Format("{0} {1} {2}", backup.HasBackup() ? "backup" : "-",
+            Preferences::GetString(TestKey) == R"({"a":9})" ? "loaded" : "own", known() ? "known" : "-"));
+    });
+    ASSERT_TRUE(Await(Service().LoadState(StateId)).IsSuccess());
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back(), "- loaded known");
+    for (const std::string& write : writes)
+        EXPECT_TRUE(write == "- own -" || write == "- loaded known" || write.starts_with("backup")) << write;
 }
 
 TEST_F(SynchronizationTest, ALongValueGoesInPartsAndComesBackWhole)
