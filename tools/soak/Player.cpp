@@ -424,6 +424,8 @@ void Player::JumpClock()
     // A load that runs meanwhile brings the lives of the state it loads.
     const bool wasLoading = IsLoadingState(m_Game);
     const int loadsBefore = m_LoadsBegun;
+    // A sign-in under way may outlive its token.
+    m_HasHadTrouble = m_HasHadTrouble || wasLoading;
     const int seconds = AnyOf(JumpSeconds);
     if (std::string_view(jump).starts_with("skip"))
         Skip(seconds);
@@ -481,8 +483,11 @@ void Player::LeaveAndReturn()
     ++m_Totals.Backgrounds;
     m_Script.Run("background");
     Pause(0, 2);
-    if (OneIn(2))
+    if (OneIn(2)) {
+        // A sign-in under way may outlive its token.
+        m_HasHadTrouble = m_HasHadTrouble || IsLoadingState(m_Game);
         Skip(AnyOf(JumpSeconds));
+    }
     m_Script.Run("foreground");
 }
 

@@ -77,6 +77,8 @@ constexpr std::string_view TroubleErrors[] = {
     "Error requesting adjust attribution for",
     "Error while processing Synchronization snapshot",
     "Error while loading state",
+    // The server's sign-in token outlived by a pause of the device while it signed in.
+    "Exception during SignIn: Expired token",
 };
 
 /// What the game's rules have it log as an error in play itself.
@@ -804,6 +806,7 @@ public:
     void Follow()
     {
         using Kestrel::Platform::Synchronization::ISynchronizationService;
+        using Kestrel::Platform::Synchronization::SynchronizationResult;
         using namespace Kestrel::Template::UserState;
         const bool isNew = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart;
         // Both are bound a while into the start, one after the other.
@@ -813,22 +816,31 @@ public:
             return;
         m_FollowedStart = m_Game.StartCount();
         m_Listening = std::make_unique<Owner>();
+        m_FollowsRewards = false;
         m_Target.clear();
         sync->StateWillBeLoaded.Subscribe(m_Listening.get(), [this](const std::string& state) {
             m_Target = state;
             m_Cloud = CloudEntries(state);
             m_CloudAfterLoad.reset();
             m_Applied.reset();
+            m_Paid.clear();
+            m_IsReading = false;
+            FollowRewards();
         });
         // Read before any save can follow it: from then on, the loaded player may save what its own rules change.
-        sync->StateLoaded.Subscribe(m_Listening.get(), [this](const auto&) {
-            if (!m_Target.empty())
-                m_CloudAfterLoad = CloudEntries(m_Target);
+        sync->StateLoaded.Subscribe(m_Listening.get(), [this](const SynchronizationResult& result) {
+            if (m_Target.empty())
+                return;
+            m_CloudAfterLoad = CloudEntries(m_Target);
+            m_HasFailed = !result.IsSuccess();
+            m_IsReading = true;
         });
         userState->UserStateLoadProgressChanged.Subscribe(
             m_Listening.get(), [this](const UserStateLoadProgressPtr& progress) {
-                if (!m_Target.empty() && progress->State() == UserStateLoadProgressStates::ReinitializationFinished)
+                if (!m_Target.empty() && progress->State() == UserStateLoadProgressStates::ReinitializationFinished) {
                     m_Applied = OwnedEntries();
+                    m_IsReading = false;
+                }
             });
     }
 
@@ -846,16 +858,22 @@ public:
             throw DriveException(Format("A load of the state {0} changed its entries in the cloud: {1}", target,
                 changed.empty() ? std::string("some went") : Strings::Join(", ", changed)));
         }
-        // A load that failed gives the device its own progress back, as the kills check.
-        if (PlayersState(m_Game) != target)
+        // A load that failed gives the device its own progress back, as the kills check, also where the device stays
+        // in the state, as after a sign-in that kept it.
+        if (std::exchange(m_HasFailed, false) || PlayersState(m_Game) != target)
             return;
         ++m_Checked;
         const auto applied = std::exchange(m_Applied, {}).value_or(OwnedEntries());
         for (const auto& [key, local] : applied) {
             const auto cloud = m_Cloud.find(key);
-            if (cloud != m_Cloud.end() && (!local || Json::TryParse(*local) != Json::TryParse(cloud->second)))
-                throw DriveException(Format("After a load of the state {0}, {1} held {2} where the cloud has {3}",
-                    target, key, local.value_or("nothing"), cloud->second));
+            if (cloud == m_Cloud.end())
+                continue;
+            const auto paid = m_Paid.find(key);
+            const std::string expected = paid == m_Paid.end() ? cloud->second : WithPaid(cloud->second, paid->second);
+            if (!local || Json::TryParse(*local) != Json::TryParse(expected))
+                throw DriveException(Format("After a load of the state {0}, {1} held {2} where the cloud has {3}{4}",
+                    target, key, local.value_or("nothing"), cloud->second,
+                    paid == m_Paid.end() ? std::string() : Format(" and {0} were paid as it was read", paid->second)));
         }
     }
 
@@ -863,6 +881,40 @@ public:
 
 private:
     using Entries = std::map<std::string, std::optional<std::string>>;
+
+    /// A feature that reads the loaded state again may pay what it holds due, as the challenge pays the rewards of
+    /// its days' stars: the balance then holds the cloud's amount and that pay.
+    void FollowRewards()
+    {
+        using Kestrel::Template::Features::RewardsService::IRewardsService;
+        using Kestrel::Template::Features::RewardsService::RewardsCollectionResult;
+        auto* rewards = m_Game.Services().TryResolve<IRewardsService>();
+        if (!rewards || std::exchange(m_FollowsRewards, true))
+            return;
+        rewards->OnRewardsCollected.Subscribe(
+            m_Listening.get(), [this](const std::string&, const RewardsCollectionResult& result, const Json&) {
+                if (!m_IsReading)
+                    return;
+                for (const auto& reward : result.CollectedRewards) {
+                    if (const auto model = reward ? BalanceModels.find(reward->Type) : BalanceModels.end();
+                        model != BalanceModels.end())
+                        m_Paid[model->second] += reward->Amount;
+                }
+            });
+    }
+
+    static std::string WithPaid(const std::string& text, std::int64_t paid)
+    {
+        auto value = Json::TryParse(text);
+        for (const char* member : {"Amount", "m_Amount"}) {
+            if (const Json* amount = value && value->IsObject() ? value->Find(member) : nullptr;
+                amount && amount->IsInteger()) {
+                (*value)[member] = amount->AsLong() + paid;
+                return value->Dump();
+            }
+        }
+        return text;
+    }
 
     static Entries OwnedEntries()
     {
@@ -880,6 +932,11 @@ private:
     std::string m_Target;
     std::map<std::string, std::string> m_Cloud;
     std::optional<std::map<std::string, std::string>> m_CloudAfterLoad;
+    /// What rewards paid into each balance's model as the features read the loaded state again.
+    std::map<std::string, std::int64_t> m_Paid;
+    bool m_IsReading = false;
+    bool m_FollowsRewards = false;
+    bool m_HasFailed = false;
     /// The player's entries as the features had read the loaded state again.
     std::optional<Entries> m_Applied;
     int m_Checked = 0;
@@ -927,6 +984,9 @@ bool PlayTwoProfiles(const SoakOptions& options)
     int loads = 0;
     int wins = 0;
     int savesChecked = 0;
+    // The highest level that each state's cloud has held: a device that saves over another's newer progress would
+    // take the state back.
+    std::map<std::string, std::int64_t> highest;
     for (int round = 0; round < options.Profiles; ++round) {
         // Two devices, mostly in turns, that share one cloud and one world's clock.
         const std::string profile = round < 2 ? (round == 0 ? "a" : "b") : (chance.Next(3) == 0 ? "b" : "a");
@@ -955,7 +1015,14 @@ bool PlayTwoProfiles(const SoakOptions& options)
                 player.ExpectTrouble();
             alarm(HangSeconds);
             game.Start();
-            arrived.insert(profile).second ? player.Arrive() : player.Recover();
+            // The other device's round may have left the network off or a stand-in failing.
+            player.Recover();
+            if (arrived.insert(profile).second) {
+                // A device's arrival puts the third device's progress in the cloud again.
+                player.Arrive();
+                if (const auto other = highest.find(std::string(OtherDeviceState)); other != highest.end())
+                    other->second = OtherDeviceLevel;
+            }
             const int actions = 100 + chance.Next(std::max(options.Actions, 1));
             // Each device signs into an account at some moment, as a player who moves between them does, and tries
             // again a little later while the sheet does not come, as when the network is not ready yet.
@@ -986,6 +1053,16 @@ bool PlayTwoProfiles(const SoakOptions& options)
                 pays.Check();
                 saves.Check();
                 player.TakeDeletion();
+            }
+            if (game.IsRunning()) {
+                highest.try_emplace(PlayersState(game), 0);
+                for (auto& [state, level] : highest) {
+                    const auto now = CloudValue(state, "UserProgressUserModel", "Level").value_or(0);
+                    if (now < level)
+                        throw DriveException(
+                            Format("The cloud's state {0} went back from level {1} to {2}", state, level, now));
+                    level = now;
+                }
             }
             loads += watch.Checked();
             wins += pays.WinsChecked();

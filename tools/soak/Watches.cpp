@@ -291,12 +291,14 @@ void SaveWatch::Follow()
 
 void SaveWatch::Saved(const std::string& state)
 {
-    // A save with nothing to send writes nothing; one over another device's save leaves that device's mark.
-    const auto contact = Json::TryParse(Preferences::GetString(std::string(SyncNames::LastContactKey)));
-    const auto document = Hosted::DocumentDatabase::Peek(Format("{0}/{1}", SyncNames::SyncCollectionName, state));
-    const Json* mark = document ? document->Find(SyncNames::SyncDocumentWriteMarkKeyName) : nullptr;
-    if (!contact || !contact->IsObject() || !mark || (*contact)["StateId"] != Json(state)
-        || (*contact)["Mark"] != *mark)
+    // Only a save that the device noted as the state's last, of its whole progress; another device may have saved
+    // since.
+    const auto contacts = Kestrel::Template::Synchronization::SynchronizationContacts::Parse(
+        Preferences::GetString(std::string(SyncNames::LastContactKey)));
+    const auto last = Kestrel::Template::Synchronization::LastSaveOf(
+        Hosted::DocumentDatabase::Peek(Format("{0}/{1}", SyncNames::SyncCollectionName, state)));
+    if (!contacts || !last || contacts->Whole != state || !contacts->States.contains(state)
+        || contacts->States.at(state).Last != last)
         return;
     ++m_Checked;
     if (std::string differences = Differences(state); !differences.empty()) {

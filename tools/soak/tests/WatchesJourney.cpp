@@ -122,7 +122,7 @@ void Save(GameDriver& game)
     EXPECT_TRUE(game.Await(game.Resolve<ISynchronizationServiceExtended>().SaveState(State(game))).IsSuccess());
 }
 
-TEST_F(WatchesJourney, ASaveThatLeavesAnEntryOfAnotherDeviceFailsAtTheSaveAndOneOverAnotherDevicesSavePasses)
+TEST_F(WatchesJourney, ASaveThatLeavesAnEntryOfAnotherDeviceFailsAtTheSaveAndOneOverAnotherDevicesSaveIsRefused)
 {
     StartInLobby(*this);
     Until([this] { return m_Saves.SavesChecked() == 1; });
@@ -138,12 +138,14 @@ TEST_F(WatchesJourney, ASaveThatLeavesAnEntryOfAnotherDeviceFailsAtTheSaveAndOne
         HasSubstr(R"(UserModel-CurrencyCoinsUserModel: the cloud holds {"Amount":999} where the device holds )"
             + Preferences::GetString("UserModel-CurrencyCoinsUserModel")));
 
-    // With a mark of its own the other save makes this device send its whole state.
+    // With a mark of its own the other save makes this device's refused: nothing is written, and nothing judged.
     Hosted::DocumentDatabase::Poke(document, Json::Object({{"W", "elsewhere"}}));
     Option("Undo", "8");
-    Save(*this);
+    using Kestrel::Platform::Synchronization::ISynchronizationServiceExtended;
+    EXPECT_EQ(Await(Resolve<ISynchronizationServiceExtended>().SaveState(State(*this))).Status,
+        Kestrel::Platform::Synchronization::SynchronizationResultStatus::NeedReload);
     EXPECT_EQ(FailureOf(m_Saves), "");
-    EXPECT_EQ(m_Saves.SavesChecked(), 3);
+    EXPECT_EQ(m_Saves.SavesChecked(), 2);
 }
 
 } // namespace
