@@ -2,7 +2,6 @@
 #include "engine/device/Http.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Button.h"
-#include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
 #include "game/startup/TestLobbyInitCommand.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
@@ -71,6 +70,26 @@ protected:
         const int saves = m_Log.Count(line);
         StartInLobby(*this);
         Until([&] { return m_Log.Count(line) > saves; });
+    }
+
+    /// Device a's state at level 8 and an account connected to it, which device b signs into and takes up; device b
+    /// stays in the lobby. Device a does what `apart` does before it quits. The state's id.
+    std::string ShareAnAccount(const std::function<void()>& apart = {})
+    {
+        StartInLobby(*this, 8);
+        SignIntoFacebook(*this);
+        Until("FacebookSignOut");
+        const std::string state = UserId();
+        if (apart)
+            apart();
+        Quit();
+        UseProfile("b");
+        StartInLobby(*this);
+        SignIntoFacebook(*this);
+        Until("reinitializationProgress");
+        UntilGone("reinitializationProgress");
+        UntilLobbyReady(*this);
+        return state;
     }
 
     std::filesystem::path m_Shared;
@@ -175,18 +194,7 @@ TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
 // saved without playing, and the cloud read level 8.
 TEST_F(CloudSaveJourney, ADeviceThatStartsBehindTheAccountLoadsItsProgressAndLeavesItInTheCloud)
 {
-    StartInLobby(*this, 8);
-    SignIntoFacebook(*this);
-    Until("FacebookSignOut");
-    const std::string state = UserId();
-    Quit();
-
-    UseProfile("b");
-    StartInLobby(*this);
-    SignIntoFacebook(*this);
-    Until("reinitializationProgress");
-    UntilGone("reinitializationProgress");
-    UntilLobbyReady(*this);
+    const std::string state = ShareAnAccount();
     ASSERT_EQ(StoredLevel(), 8);
     Resolve<Features::UserProgress::IUserProgressService>().ChangeLevel("journey", 40);
     SaveAtTheNextStart();
@@ -195,19 +203,16 @@ TEST_F(CloudSaveJourney, ADeviceThatStartsBehindTheAccountLoadsItsProgressAndLea
     const auto balancesOfB = ReadBalances(*this);
     Quit();
 
-    // The first device starts where it left off, and its start-up save finds the other device's.
+    // The first device starts where it left off, its start-up save finds the other device's, and the same start
+    // loads the account's progress before the lobby, where the device would have played a session at level 8 and
+    // lost it at its next start. The device goes on from the account's progress.
     UseProfile("a");
     SaveAtTheNextStart("NeedReload");
-    EXPECT_EQ(StoredLevel(), 8);
-    EXPECT_EQ(CloudEntries(state), cloudOfB) << "Nothing of the device behind goes to the cloud";
-
-    // The next start loads the account's progress before the lobby, and the device goes on from it.
-    Quit();
-    StartInLobby(*this);
     EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + state));
     EXPECT_EQ(StoredLevel(), 40);
     EXPECT_EQ(ReadBalances(*this), balancesOfB);
     EXPECT_TRUE(TextOf("play").starts_with("Level 40")) << TextOf("play");
+    EXPECT_EQ(CloudEntries(state), cloudOfB) << "Nothing of the device behind goes to the cloud";
     Option("Coins", "777");
     SaveAtTheNextStart();
     EXPECT_EQ(CloudEntries(state).at("UserModel-CurrencyCoinsUserModel"), R"({"Amount":777})");
@@ -215,20 +220,9 @@ TEST_F(CloudSaveJourney, ADeviceThatStartsBehindTheAccountLoadsItsProgressAndLea
 
 TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartKeepTheProgressOfTheFirstToSaveAndTheOtherLoadsIt)
 {
-    StartInLobby(*this, 8);
-    SignIntoFacebook(*this);
-    Until("FacebookSignOut");
-    // The first device plays on apart; what it does waits for its next save.
-    Option("Coins", "999");
-    Quit();
-
-    // The second device takes the account up, plays on its own, a won level and undo bought, and saves first.
-    UseProfile("b");
-    StartInLobby(*this);
-    SignIntoFacebook(*this);
-    Until("reinitializationProgress");
-    UntilGone("reinitializationProgress");
-    UntilLobbyReady(*this);
+    // The first device plays on apart; what it does waits for its next save. The second device takes the account up,
+    // plays on its own, a won level and undo bought, and saves first.
+    ShareAnAccount([this] { Option("Coins", "999"); });
     ASSERT_EQ(StoredLevel(), 8);
     Option("Undo", "7");
     Tap("play");
@@ -239,13 +233,9 @@ TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartKeepTheProgressOfTheFirstToSaveA
     const auto balancesOfB = ReadBalances(*this);
     Quit();
 
-    // The first device's save is refused, and what it did apart is lost as it loads the account's progress at its
-    // next start.
+    // The first device's save is refused, and what it did apart is lost as it loads the account's progress.
     UseProfile("a");
     SaveAtTheNextStart("NeedReload");
-    EXPECT_EQ(Resolve<Features::CurrencyCoins::ICurrencyCoinsService>().CoinsAmount(), 999);
-    Quit();
-    StartInLobby(*this);
     EXPECT_EQ(StoredLevel(), 9);
     EXPECT_EQ(ReadBalances(*this), balancesOfB);
     Quit();
@@ -264,18 +254,7 @@ TEST_F(CloudSaveJourney, TwoDevicesThatPlayApartKeepTheProgressOfTheFirstToSaveA
 // account's progress, where the refused save failed the connection and signed the network out again.
 TEST_F(CloudSaveJourney, ASignInIntoAStateThatAnotherDeviceSavedSinceLoadsIt)
 {
-    StartInLobby(*this, 8);
-    SignIntoFacebook(*this);
-    Until("FacebookSignOut");
-    const std::string state = UserId();
-    Quit();
-
-    UseProfile("b");
-    StartInLobby(*this);
-    SignIntoFacebook(*this);
-    Until("reinitializationProgress");
-    UntilGone("reinitializationProgress");
-    UntilLobbyReady(*this);
+    const std::string state = ShareAnAccount();
     Resolve<Features::UserProgress::IUserProgressService>().ChangeLevel("journey", 12);
     ASSERT_TRUE(Await(Resolve<Kestrel::Template::UserState::IUserStateService>().SaveUserState()).IsSuccess());
     Quit();
@@ -301,6 +280,35 @@ TEST_F(CloudSaveJourney, ASignInIntoAStateThatAnotherDeviceSavedSinceLoadsIt)
     EXPECT_FALSE(Sees("connectFailPopup"));
     EXPECT_EQ(Resolve<ISocialAuthenticationService>().IsNetworkSignedIn("Facebook"), SocialAuthenticationBoolean::True);
     EXPECT_EQ(Json::Parse(CloudEntries(state).at("UserModel-UserProgressUserModel"))["Level"].AsInt(), 12);
+}
+
+// The account's state can't be loaded, as while an entry of it holds no value: the device behind it keeps its own
+// progress, and each start-up save of it is refused and tries the load again, so that its play reaches the cloud no
+// more, and the account's progress comes once a load succeeds.
+TEST_F(CloudSaveJourney, ADeviceThatCantLoadTheAccountsProgressKeepsItsOwnAndTriesAgainAtEachStart)
+{
+    const std::string state = ShareAnAccount();
+    Resolve<Features::UserProgress::IUserProgressService>().ChangeLevel("journey", 12);
+    ASSERT_TRUE(Await(Resolve<Kestrel::Template::UserState::IUserStateService>().SaveUserState()).IsSuccess());
+    const std::string damaged = "SyncProgress/" + state + "/State/Damaged";
+    Hosted::DocumentDatabase::Poke(damaged, Json::Object({{"V", "1"}}));
+    const auto cloudOfB = CloudEntries(state);
+    Quit();
+
+    UseProfile("a");
+    m_Log.ExpectError("Error while loading state");
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(Format("start {0}", start));
+        SaveAtTheNextStart("NeedReload");
+        EXPECT_EQ(m_Log.Count("Migrate progress into state " + state), start);
+        EXPECT_EQ(StoredLevel(), 8);
+        EXPECT_FALSE(HasBackupKey());
+        EXPECT_EQ(CloudEntries(state), cloudOfB);
+    }
+
+    Hosted::DocumentDatabase::Poke(damaged, Json::Object({{"D", "{}"}}));
+    SaveAtTheNextStart("NeedReload");
+    EXPECT_EQ(StoredLevel(), 12);
 }
 
 TEST_F(CloudSaveJourney, ALoadThatFailsAfterItsBackupGivesTheDeviceItsOwnProgressBack)
@@ -366,7 +374,7 @@ TEST_F(CloudSaveJourney, AKillDuringALoadLeavesEitherTheDevicesOwnProgressOrTheW
     EXPECT_FALSE(HasBackupKey());
 }
 
-TEST_F(CloudSaveJourney, AForcedReloadRefusesTheSaveAndLoadsTheCloudStateAtTheNextStart)
+TEST_F(CloudSaveJourney, AForcedReloadRefusesTheSaveAndLoadsTheCloudState)
 {
     StartInLobby(*this, 5);
     Until([this] { return m_Log.Contains("Sync took"); });
@@ -375,19 +383,27 @@ TEST_F(CloudSaveJourney, AForcedReloadRefusesTheSaveAndLoadsTheCloudStateAtTheNe
     Preferences::SetString("UserModel-UserProgressUserModel", R"({"Level":6})");
     Preferences::Save();
 
+    // The start-up save's refusal is loaded at the same start.
     Kill();
     Skip(130);
     StartInLobby(*this);
-    Until([this] { return m_Log.Contains("NeedReload: Set pending progress migration into state"); });
-
-    Kill();
-    Skip(130);
-    const int saves = m_Log.Count("Sync because of login");
-    StartInLobby(*this);
-    EXPECT_EQ(m_Log.Count("Sync because of login"), saves) << "A pending migration holds the start-up save back";
+    EXPECT_TRUE(m_Log.Contains("NeedReload: Set pending progress migration into state"));
     EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + state));
     EXPECT_EQ(StoredLevel(), 5) << "The cloud's state, loaded behind the title screen";
     EXPECT_FALSE(Peek("SyncProgress/" + state)->Contains("F"));
+
+    // Any other save's at the next start, which the pending migration keeps from saving.
+    Hosted::DocumentDatabase::Poke("SyncProgress/" + state, Json::Object({{"F", true}}));
+    Option("Coins", "321");
+    EXPECT_FALSE(Await(Resolve<Kestrel::Template::UserState::IUserStateService>().SaveUserState()).IsSuccess());
+    Kill();
+    Skip(130);
+    const int saves = m_Log.Count("Sync because of login");
+    const int migrations = m_Log.Count("Migrate progress into state " + state);
+    StartInLobby(*this);
+    EXPECT_EQ(m_Log.Count("Sync because of login"), saves) << "A pending migration holds the start-up save back";
+    EXPECT_EQ(m_Log.Count("Migrate progress into state " + state), migrations + 1);
+    EXPECT_EQ(StoredLevel(), 5);
 
     Kill();
     Skip(130);
@@ -410,10 +426,7 @@ TEST_F(CloudSaveJourney, AMigrationTargetMovesThePlayerIntoTheNamedState)
     Kill();
     Skip(130);
     StartInLobby(*this);
-    Until([this] { return m_Log.Contains("NeedMigration: Set pending progress migration into state"); });
-
-    Kill();
-    StartInLobby(*this);
+    EXPECT_TRUE(m_Log.Contains("NeedMigration: Set pending progress migration into state"));
     EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + target + " from remote config: False"));
     EXPECT_EQ(StoredLevel(), 12);
     EXPECT_EQ(UserId(), target);
@@ -451,10 +464,8 @@ TEST_F(CloudSaveJourney, OfflineNothingIsAskedAndTheFirstSaveOnlineCarriesWhatCh
     // A migration that the cloud asked for waits, offline, for a start with a connection, and holds the start-up save
     // back meanwhile.
     Hosted::DocumentDatabase::Poke("SyncProgress/" + state, Json::Object({{"F", true}}));
-    Kill();
-    Skip(130);
-    StartInLobby(*this);
-    Until([this] { return m_Log.Contains("NeedReload: Set pending progress migration into state"); });
+    EXPECT_FALSE(Await(Resolve<Kestrel::Template::UserState::IUserStateService>().SaveUserState()).IsSuccess());
+    EXPECT_TRUE(m_Log.Contains("NeedReload: Set pending progress migration into state"));
     Kill();
     SetOnline(false);
     Skip(130);

@@ -11,6 +11,8 @@ namespace Kestrel::Template::UserState {
 namespace UserStateAutoSyncServiceConstants {
 inline constexpr std::string_view TriggerReasonInitFinish = "login";
 inline constexpr std::string_view TriggerReasonPurchase = "purchase";
+/// How long the start waits for its save's answer before it moves into a state that the answer names.
+inline constexpr double InitializationSyncWaitSeconds = 5;
 } // namespace UserStateAutoSyncServiceConstants
 
 /// The application time before which no start-up save is made; stays on the device.
@@ -38,8 +40,8 @@ public:
     Event<std::string, std::optional<UserStateModificationResult>> AutoSyncFinished;
 
     virtual void Init() = 0;
-    /// Starts the start-up save and returns at once.
-    virtual void TriggerInitializationSync() = 0;
+    /// Starts the start-up save; the task ends with it, and may be left running.
+    virtual Task<> TriggerInitializationSync() = 0;
 };
 
 /// Saves to the cloud without being asked: at start and after every purchase.
@@ -60,7 +62,7 @@ public:
     }
 
     void Init() override;
-    void TriggerInitializationSync() override { SyncOnInitialization(); }
+    Task<> TriggerInitializationSync() override { return SyncOnInitialization(); }
 
 private:
     Task<> SyncOnInitialization();

@@ -62,9 +62,13 @@ Task<> UserStateServiceInitCommand::InitSystems()
 
 Task<> UserStateAutoSyncTriggerInitializationCommand::InitServices()
 {
-    if (!Resolve<IUserStateProgressMigrationService>().HasPendingProgressMigration())
-        Resolve<IUserStateAutoSyncService>().TriggerInitializationSync();
-    return {};
+    if (Resolve<IUserStateProgressMigrationService>().HasPendingProgressMigration())
+        co_return;
+    // A save that the cloud refuses, as another device has saved the state since, leaves a migration pending: answered
+    // before the start's last command, it is loaded behind the title screen at this start, before the player has
+    // played on a state that the next start would replace. A save that takes longer goes on beside the game.
+    co_await WhenAny(Resolve<IUserStateAutoSyncService>().TriggerInitializationSync(),
+        Wait::Seconds(UserStateAutoSyncServiceConstants::InitializationSyncWaitSeconds));
 }
 
 Task<> UserStateProgressMigrationTriggerCommand::InitServices()

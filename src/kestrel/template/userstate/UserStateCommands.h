@@ -11,7 +11,7 @@ class UserStateServiceInitCommand : public BaseFeatureInitCommand {
     Task<> InitSystems() override;
 };
 
-/// The start-up save, unless a migration is pending.
+/// The start-up save, unless a migration is pending, awaited for a few seconds.
 class UserStateAutoSyncTriggerInitializationCommand : public BaseFeatureInitCommand {
     void BindDependencies() override {}
     Task<> InitServices() override;
