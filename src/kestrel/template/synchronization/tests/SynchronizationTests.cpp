@@ -388,6 +388,17 @@ TEST_F(SynchronizationOfTwoDevicesTest, ASaveOverAnotherDevicesSaveIsRefusedUnti
         ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
         EXPECT_EQ(WholeSaves(), whole + 1) << "And knows its save from then on";
     }
+
+    // The device's last whole save or load was of another state, as after a sign-in that moved it: the collector
+    // counts what changed since then, so its save into this state sends the whole state, though the cloud shows this
+    // device's own last save here.
+    auto contacts = *SynchronizationContacts::Parse(Preferences::GetString("SynchronizationLastContact"));
+    contacts.Whole = "state-b";
+    Preferences::SetString("SynchronizationLastContact", contacts.Dump());
+    const int whole = WholeSaves();
+    Change("Counter", 7);
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(WholeSaves(), whole + 1);
 }
 
 // What this device saved is its own, however the save ended: it was cut short between its batches, or the device was
@@ -424,6 +435,18 @@ TEST_F(SynchronizationOfTwoDevicesTest, ASaveCutShortOrEndedAfterItsCommitLanded
             << "Only what changed since, and what did not land for certain";
         EXPECT_EQ(WholeSaves(), 1);
     }
+
+    // A save that landed unheard, then one that fails before it lands: the first stays the device's own.
+    Change("Counter", 7);
+    m_Database.FailFrom = 1;
+    m_Database.FailAfterLanding = true;
+    EXPECT_FALSE(Await(Service().SaveState(StateId)).IsSuccess());
+    Change("Counter", 8);
+    m_Database.FailFrom = 1;
+    m_Database.FailAfterLanding = false;
+    EXPECT_FALSE(Await(Service().SaveState(StateId)).IsSuccess());
+    m_Database.FailFrom = 0;
+    EXPECT_TRUE(Await(Service().SaveState(StateId)).IsSuccess()) << "Not taken for another device's";
 }
 
 // A load replaces the device's progress: the device must count the loaded save as known exactly when its store holds
