@@ -19,7 +19,7 @@ QColor ToColor(const Profile::ProfileColor& color)
     return QColor::fromRgbF(color.r, color.g, color.b, color.a);
 }
 
-const char* TriggerOf(LeaguesMembersItemType type)
+const char* ZoneOf(LeaguesMembersItemType type)
 {
     switch (type) {
     case LeaguesMembersItemType::Winner: return "Promotion";
@@ -176,13 +176,17 @@ void LeaguesMembersItem::SetMemberInfo(
     UpdateAvatar(data);
 }
 
+QString LeaguesMembersItem::Zone() const
+{
+    return QString::fromUtf8(ZoneOf(m_CurrentType.value_or(LeaguesMembersItemType::Default)));
+}
+
 void LeaguesMembersItem::SetType(LeaguesMembersItemType type, bool animated)
 {
     const auto previous = std::exchange(m_CurrentType, type);
-    if (!m_Animator)
-        return;
-    m_Animator->SetTrigger(TriggerOf(type));
-    if (!animated || !m_AnimateTypeChange || !previous)
+    if (previous != type)
+        emit zoneChanged();
+    if (!m_Animator || !animated || !m_AnimateTypeChange || !previous)
         return;
     using enum LeaguesMembersItemType;
     if (*previous == Loser && type == Winner)
@@ -230,7 +234,8 @@ void LeaguesMembersItem::UpdateMemberInfoAnimated(
 
 void LeaguesMembersItem::ShowCounts(int place, std::int64_t points, std::optional<LeaguesMembersItemType> type)
 {
-    m_CurrentType = type;
+    if (std::exchange(m_CurrentType, type) != type)
+        emit zoneChanged();
     m_CurrentPlace = place;
     m_CurrentPoints = points;
     m_Place->SetText(std::to_string(place));

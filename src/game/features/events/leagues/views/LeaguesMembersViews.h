@@ -44,6 +44,9 @@ private:
 /// One participant's row of the league's table: place, name, points and face, in the look of its zone.
 class LeaguesMembersItem : public Component {
     Q_OBJECT
+    /// The look of the row's zone: "Promotion", "Default" or "Demotion", and "Offline" offline. It follows the row's
+    /// data at once, also while the row is hidden, so that its card is drawn ahead in that look.
+    Q_PROPERTY(QString zone READ Zone NOTIFY zoneChanged)
     FIELD(Ref<TextLabel>, place, m_Place)
     FIELD(Ref<TextLabel>, score, m_Score)
     FIELD(Ref<TextLabel>, nameText, m_Name)
@@ -51,7 +54,7 @@ class LeaguesMembersItem : public Component {
     OPTIONAL_FIELD(Ref<Picture>, avatarBackground, m_AvatarBackground)
     OPTIONAL_FIELD(SceneObject, firstPlaceRewardBox, m_FirstPlaceBox)
     OPTIONAL_FIELD(SceneObject, rewardBox, m_RewardBox)
-    /// Gets the zone's trigger: "Promotion", "Default" or "Demotion", and "Offline" offline.
+    /// Plays the rank-ups below.
     OPTIONAL_FIELD(Ref<Animator>, animator, m_Animator)
     OPTIONAL_FIELD(float, updateDataAnimTime, m_UpdateTime, 0.4f)
     /// A climb into a better zone also fires "RankUp", or "RankUpX2" from the demotion zone to promotion.
@@ -79,10 +82,14 @@ public:
     /// Shows these counts, and takes this zone as its last one, for a change that runs from them.
     void ShowCounts(int place, std::int64_t points, std::optional<LeaguesMembersItemType> type);
     std::optional<LeaguesMembersItemType> CurrentType() const { return m_CurrentType; }
+    QString Zone() const;
     const std::string& ParticipantName() const { return m_ParticipantName; }
     LeaguesParticipantType ParticipantType() const { return m_ParticipantType; }
     int CurrentPlace() const { return m_CurrentPlace; }
     std::int64_t CurrentPoints() const { return m_CurrentPoints; }
+
+signals:
+    void zoneChanged();
 
 protected:
     virtual void UpdateAvatar(const LeaguesParticipantReadonlyData& data);

@@ -1,6 +1,7 @@
 #include "game/features/events/leagues/views/LeaguesScreenViews.h"
 
 #include "engine/scene/Input.h"
+#include "engine/scene/pictures/RasterAhead.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "game/features/events/leagues/LeaguesConstants.h"
 #include "kestrel/platform/localization/AmountText.h"
@@ -317,7 +318,18 @@ void LeaguesMainScreenMembersUpdater::OnStart()
         if (demotion && !promotion)
             SetupScroll();
     });
-    m_Scroll->PrepareRows(static_cast<int>(m_Leagues->GetParticipants().size()));
+    SetUpAhead();
+}
+
+Task<> LeaguesMainScreenMembersUpdater::SetUpAhead()
+{
+    co_await m_Scroll->PrepareRows(static_cast<int>(m_Leagues->GetParticipants().size()));
+    if (m_InLeagueScene)
+        co_return;
+    // The table as it would open now, with its cards' drawings built beside the frames: the opening then only brings
+    // what changed since up to date, where it would build every row's card in the frame that shows them.
+    SetupScroll();
+    co_await DrawElementsAhead(m_Scroll->Object());
 }
 
 void LeaguesMainScreenMembersUpdater::SetupScroll()

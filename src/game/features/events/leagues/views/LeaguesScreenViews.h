@@ -218,6 +218,7 @@ public:
 
 private:
     void OnStart() override;
+    Task<> SetUpAhead();
     Task<> ExpandPromotionZone();
 
     ILeaguesService* m_Leagues = nullptr;

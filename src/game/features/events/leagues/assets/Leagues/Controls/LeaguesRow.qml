@@ -15,17 +15,18 @@ Item {
     property alias rewardBox: box
     property alias rewardButton: boxButton
     property alias animator: animator
-    property var zone: Theme.cream
+    // The look of its zone, as its view names it: "Promotion", "Default", "Demotion" or "Offline".
+    property string zoneName: "Default"
+    readonly property var zone: zoneName === "Promotion" ? Theme.green
+        : zoneName === "Demotion" ? Theme.red
+        : zoneName === "Offline" ? Theme.grey
+        : Theme.cream
 
     width: parent ? parent.width : 900
     height: 100
 
     Animator {
         id: animator
-        Clip { name: "Promotion"; duration: 1; onEntered: root.zone = Theme.green }
-        Clip { name: "Default"; duration: 1; onEntered: root.zone = Theme.cream }
-        Clip { name: "Demotion"; duration: 1; onEntered: root.zone = Theme.red }
-        Clip { name: "Offline"; duration: 1; onEntered: root.zone = Theme.grey }
         // A climb into a better zone: the row swells once, twice as much from the bottom to the top.
         Clip { name: "RankUp"; layer: 1; duration: 360; scale: [1, 1.06, 1]; easing.type: Easing.OutQuad }
         Clip { name: "RankUpX2"; layer: 1; duration: 520; scale: [1, 1.1, 0.98, 1]; easing.type: Easing.OutQuad }

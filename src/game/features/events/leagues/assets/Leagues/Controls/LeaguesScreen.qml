@@ -142,7 +142,6 @@ Item {
                     TimerPlate {
                         id: timeLeft
                         x: 170; y: 96; width: 300; height: 56
-                        LeaguesEndTimer { timerText: timeLeft.label; daysText: days }
                         TitleLabel {
                             id: days
                             anchors.centerIn: parent
@@ -152,6 +151,9 @@ Item {
                             visible: false
                             LocalizationTextView { localizationId: "leaguesDaysLeftLong" }
                         }
+                        // After the days' text, which it fills as it is made, while the screen is still hidden: the
+                        // text is then drawn ahead of the screen's showing with the rest.
+                        LeaguesEndTimer { timerText: timeLeft.label; daysText: days }
                     }
                 }
                 CloseButton {
@@ -213,7 +215,22 @@ Item {
                 height: parent.height - y
 
                 GameTutorialLocation { location: "LeagueParticipants" }
-                Card { anchors.fill: parent; anchors.bottomMargin: -40 }
+                // The card behind the table, its foot below the screen: one as tall as the collapsed table, and one as
+                // the expanded table, squeezed to the table's height while it moves. Neither changes its size, so
+                // both are drawn ahead as the screen opens, where a card that followed the table's height was drawn
+                // anew at the first height of each swipe.
+                Card {
+                    width: parent.width
+                    height: table.parent.height - table.collapsedY + 40
+                    opacity: table.expansion === 0 ? 1 : 0
+                }
+                Card {
+                    id: tallCard
+                    width: parent.width
+                    height: table.parent.height - table.expandedY + 40
+                    opacity: table.expansion === 0 ? 0 : 1
+                    transform: Scale { yScale: (table.height + 40) / tallCard.height }
+                }
 
                 Item {
                     id: header
