@@ -1,8 +1,12 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/collection/papercutapplicationcollection/IPaperCutApplicationCollectionService.h"
 #include "game/features/collection/papercutapplicationcollection/IPaperCutApplicationCollectionSystem.h"
 #include "game/features/collection/papercutapplicationcollection/IPaperCutApplicationCollectionUserService.h"
+#include "game/features/collection/papercutapplicationcollection/views/PaperCutApplicationScreenViews.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "hosted/assetbundles/LocalAssetBundles.h"
 #include "kestrel/template/internetconnection/IInternetConnectionService.h"
@@ -194,6 +198,40 @@ TEST_F(PictureCollectionJourney, BelowItsLevelTheButtonSaysWhenItOpens)
     EXPECT_TRUE(Sees("From level 13"));
     Rewards().Collect("Level_reward", {{"ApplicationPoints", 3}});
     EXPECT_EQ(Stars().ApplicationPointsAmount(), 5) << "no stars before the collection opens";
+}
+
+// As on the real clock, where the first picture shows once what it shows is rasterised beside the frames: it is made
+// out of sight, the loading view stands in its place until its rasters are made, and then its steps can be bought.
+TEST_F(PictureCollectionJourney, TheFirstPictureShowsOnceItIsRasterisedAndThenTakesTaps)
+{
+    StartInLobby(*this, 13);
+    CloseDuePopups(*this);
+    Stage::Current().Incubator().SetSharesFrames(true);
+    FrameCosts::Keep(true);
+    Tap("pictureCollectionButton");
+    bool isMadeUnseen = false;
+    bool isLoadingSeenMeanwhile = false;
+    bool areBothSeen = false;
+    std::vector<FrameCosts::Cost> whileUnseen;
+    Until([&] {
+        const bool shown = Sees("paperCutPicture");
+        areBothSeen |= shown && Sees("pictureLoading");
+        auto costs = FrameCosts::Take();
+        if (shown || !SceneObject(&Stage::Current().Canvas()).GetInChildren<PaperCutApplicationZonesManager>())
+            return shown;
+        isMadeUnseen = true;
+        isLoadingSeenMeanwhile |= Sees("pictureLoading");
+        whileUnseen.insert(whileUnseen.end(), costs.begin(), costs.end());
+        return false;
+    });
+    FrameCosts::Keep(false);
+    EXPECT_TRUE(isMadeUnseen);
+    EXPECT_TRUE(isLoadingSeenMeanwhile);
+    EXPECT_FALSE(areBothSeen);
+    EXPECT_TRUE(std::ranges::any_of(
+        whileUnseen, [](const auto& cost) { return cost.What.starts_with("raster ahead Engine::Picture"); }));
+    Buy("Meadow");
+    EXPECT_EQ(Stars().ApplicationPointsAmount(), 4);
 }
 
 TEST_F(PictureCollectionJourney, StarsBuyTheFirstPicturesZonesAndAColourStepOffersThreeColours)

@@ -1,12 +1,17 @@
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/player/profile/IProfileService.h"
 #include "game/features/player/profile/IProfileSystem.h"
 #include "game/features/player/profile/ProfileConstants.h"
+#include "game/features/player/profile/views/ProfilePopupViews.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
 #include "support/TutorialPlay.h"
 #include "support/WinPlay.h"
+
+#include <QQuickWindow>
 
 namespace Testing {
 namespace {
@@ -91,6 +96,35 @@ TEST_F(ProfileJourney, TheFirstLobbyAsksForANameAndThePlayerPicksAFaceAndAColour
     Until("profileCard");
     EXPECT_EQ(TextOf("cardName"), "Anna");
     EXPECT_EQ(TextOf("cardLevel"), "11");
+}
+
+// As on the real clock, where the edit panel's faces and colours are made across frames: they are in its lists before
+// the popup shows, and it shows the edit page, never the card.
+TEST_F(ProfileJourney, TheFirstEditShowsItsPanelWithTheListsMadeAhead)
+{
+    StartInLobby(*this, 11);
+    Until("EnterNamePopup");
+    TypeName("Anna");
+    // A field that still has the focus as its popup is deleted across frames reads its text from a deleted item.
+    Find("nameField")->window()->activeFocusItem()->setFocus(false);
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Tap("continue");
+    std::size_t facesWhileHidden = 0;
+    bool isCardSeen = false;
+    Until([&] {
+        const auto panel = SceneObject(&Stage::Current().Canvas()).GetInChildren<ProfileEditPanel>();
+        if (panel && !panel->Object().IsActive())
+            facesWhileHidden = panel->Object().Parent().GetAllInChildren<ProfileAvatarItem>().size();
+        isCardSeen |= Sees("profileCard");
+        return Sees("avatar16");
+    });
+    EXPECT_GE(facesWhileHidden, 16u);
+    EXPECT_FALSE(isCardSeen);
+    EXPECT_TRUE(Sees("editNameField"));
+    Tap("avatar5");
+    Tap("saveProfile");
+    Until("profileCard");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), 5);
 }
 
 TEST_F(ProfileJourney, ClosingTheNameEntryMakesAGuestWithAFaceAndAColour)

@@ -1,5 +1,6 @@
 #include "game/features/collection/papercutapplicationcollection/views/PaperCutApplicationScreenViews.h"
 
+#include "engine/scene/pictures/RasterAhead.h"
 #include "game/features/collection/papercutapplicationcollection/PaperCutApplicationCollectionConstants.h"
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
@@ -520,9 +521,14 @@ Task<> PaperCutApplicationLoader::LoadCurrentApplication()
         co_return;
     }
     co_await PrepareParts(*description);
-    m_LoadingView.SetActive(false);
-    m_DefaultView.SetActive(true);
     m_LoadErrorView.SetActive(false);
+    // The first picture shows once what it shows is rasterised, the loading view until then; one made behind the
+    // picture that is completing shows at once, under it.
+    const bool showsAhead = !m_PreviousView;
+    if (showsAhead)
+        m_DefaultView.SetActive(false);
+    else
+        m_LoadingView.SetActive(false);
 
     const SceneObject picture = Instantiate(m_PictureTemplate, m_Holder);
     picture.SetAsFirstSibling();
@@ -535,6 +541,10 @@ Task<> PaperCutApplicationLoader::LoadCurrentApplication()
             .CollectionButton = m_CollectionButton,
             .UIObject = m_UIObject});
     m_CurrentView->OnComplete.Subscribe(this, &PaperCutApplicationLoader::CurrentPaperCutApplicationComplete);
+    if (showsAhead) {
+        co_await ShowOnceRasterised(m_DefaultView);
+        m_LoadingView.SetActive(false);
+    }
     if (m_CurrentView && !m_CurrentView->StateInfo().IsEmpty() && !m_PreviousView) {
         m_UIObject.SetActive(true);
         m_CurrentView->Init();

@@ -45,6 +45,31 @@ void ProfileEditPanel::OnEnable()
     // The panel is shown by the popup's edit state or the card's edit button; each time it starts from the profile.
     if (!m_IsFilled)
         FillLists();
+    StartFromProfile();
+}
+
+Task<> ProfileEditPanel::FillAhead()
+{
+    if (m_IsFilled)
+        co_return;
+    std::vector<Task<>> making;
+    making.push_back(
+        Prepare(m_AvatarItemTemplate, std::max(0, m_System->GetAvatarsCount() - m_System->GetMinimumAvatarId())));
+    making.push_back(
+        Prepare(m_ThemeItemTemplate, std::max(0, m_System->GetThemesCount() - m_System->GetMinimumThemeId())));
+    if (IsFacebookUsable())
+        making.push_back(Prepare(m_FacebookAvatarItemTemplate, 1));
+    for (auto& made : making)
+        co_await made;
+    // Shown meanwhile, the panel has filled them itself.
+    if (m_IsFilled)
+        co_return;
+    FillLists();
+    StartFromProfile();
+}
+
+void ProfileEditPanel::StartFromProfile()
+{
     m_EditedName = m_Profile->GetName();
     m_EditedAvatarId = m_Profile->GetCurrentAvatarId();
     m_EditedThemeId = m_Profile->GetCurrentThemeId();
@@ -375,9 +400,12 @@ Task<> ProfilePopupView::InitAsync(ParamMap params)
     if (m_State == ProfileConstants::EditProfileTrigger) {
         m_Profile->SetAvatarId(0);
         m_Profile->SetThemeId(0);
+        // The page that its state's clip shows is the one whose pictures and labels are rasterised before the popup
+        // shows, with the panel's lists filled.
+        m_Pages.Item()->setProperty("page", QString::fromStdString(m_State));
+        co_await m_EditPanel->FillAhead();
     }
     m_Animator->SetTrigger(m_State);
-    return {};
 }
 
 void ProfilePopupView::OnEnable()

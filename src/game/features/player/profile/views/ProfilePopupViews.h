@@ -59,6 +59,10 @@ public:
         SocialFeatures::ISocialFeaturesService& socialFeatures,
         SocialFeatures::ISocialFeaturesPopupsSystem& socialPopups);
 
+    /// Has the faces and colours made ahead, a share of each frame, and fills the lists with them while the panel is
+    /// not shown yet, so that the frame that shows it neither makes them nor rasterises what they show.
+    Task<> FillAhead();
+
 private:
     void OnStart() override;
     void OnEnable() override;
@@ -66,6 +70,8 @@ private:
     void OnDestroy() override;
 
     void FillLists();
+    /// The panel as it starts, from the profile.
+    void StartFromProfile();
     void AddFacebookItem();
     Task<> ShowFacebookOffer();
     bool IsFacebookUsable() const;
@@ -153,6 +159,8 @@ class ProfilePopupView : public Kestrel::Platform::PopupManager::PopupComponent,
     FIELD(Ref<TextLabel>, fairyGiftsText, m_FairyGiftsText)
     FIELD(Ref<TextLabel>, coinsRushWinsText, m_CoinsRushWinsText)
     FIELD(Ref<ProfileEditPanel>, editPanel, m_EditPanel)
+    /// The popup's root, whose "page" the state's clip sets.
+    FIELD(SceneObject, pages, m_Pages)
 
 public:
     void Construct(IProfileService& profile, IProfileGeneralStatsService& stats)

@@ -17,6 +17,7 @@ PopupFrame {
         fairyGiftsText: fairyGifts.count
         coinsRushWinsText: coinsRush.count
         editPanel: editView
+        pages: root
     }
     ProfileTutorialPopupComponent { startOnStart: true }
 
