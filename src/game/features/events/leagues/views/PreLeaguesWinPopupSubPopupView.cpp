@@ -1,5 +1,6 @@
 #include "game/features/events/leagues/views/PreLeaguesWinPopupSubPopupView.h"
 
+#include "engine/scene/pictures/RasterAhead.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "game/features/events/leagues/views/LeaguesWinPopupViews.h"
 #include "game/features/levelend/mahjonggamewinpopup/RewardAmounts.h"
@@ -51,7 +52,13 @@ Task<> PreLeaguesWinPopupSubPopupView::Process()
     ShowProgressText(m_PrevLevel);
 
     TakeMultipliersOut(m_Rewards, m_AdditionalRewardsModels);
-    co_await WhenAll(m_RewardsPanel->AddOrUpdateRewards(m_Rewards, RebuildType::None, true));
+    const Task<> rewards = WhenAll(m_RewardsPanel->AddOrUpdateRewards(m_Rewards, RebuildType::None, true));
+    // The panel springs in once its drawings are built and its first rasters made beside the frames: the frame that
+    // brought the block to life made them all, the panel's card, its labels, the bar and the door's pictures.
+    co_await DrawElementsAhead(m_Panel);
+    co_await ShowOnceRasterised(m_Panel);
+    m_Animator->Play("Show");
+    co_await rewards;
     co_await m_RewardsPanel->Rebuild(RebuildType::Immediately);
 
     AnimateDoor();

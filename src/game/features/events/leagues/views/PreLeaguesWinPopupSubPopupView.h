@@ -20,8 +20,11 @@ class PreLeaguesWinPopupSubPopupView
       public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupFlyObjectsContainerKeeper,
       public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupNavigationPanels {
     Q_OBJECT
-    /// Gets the integer "Progress" (1 to 4) and the triggers "LastStep" and "Hide".
+    /// Plays "Show" once the panel shows, and gets the integer "Progress" (1 to 4) and the triggers "LastStep" and
+    /// "Hide".
     FIELD(Ref<Animator>, animator, m_Animator)
+    /// Hidden until what it shows first is rasterised.
+    FIELD(SceneObject, panel, m_Panel)
     FIELD(Ref<Picture>, slider, m_Slider)
     FIELD(Ref<TextLabel>, progressText, m_ProgressText)
     FIELD(Ref<MahjongGameWinPopup::WinPopupSubPopupAdditionalRewardsView>, additionalRewards, m_AdditionalRewards)

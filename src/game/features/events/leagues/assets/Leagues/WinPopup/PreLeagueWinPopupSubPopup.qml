@@ -13,6 +13,7 @@ Item {
 
     PreLeaguesWinPopupSubPopupView {
         animator: animator
+        panel: panel
         slider: bar.fill
         progressText: bar.label
         additionalRewards: badges
@@ -24,8 +25,8 @@ Item {
 
     Animator {
         id: animator
-        initial: "Show"
 
+        // Played once the panel's first rasters are made.
         Clip {
             name: "Show"; target: panel; duration: 380
             Keyframes { target: panel; scale: [0.7, 1]; easing.type: Easing.OutBack }
@@ -61,6 +62,7 @@ Item {
     Panel {
         id: panel
         x: 80; y: 710; width: 920; height: 760
+        visible: false
 
         Label { y: 36; width: parent.width; height: 80; size: Theme.largeText; text: Texts.preLeaguesReward }
         WinRewardsPanel { id: rewards; anchors.horizontalCenter: parent.horizontalCenter; y: 126 }
