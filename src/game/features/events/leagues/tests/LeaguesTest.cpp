@@ -1,4 +1,6 @@
+#include "engine/core/Resources.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Stage.h"
 #include "game/features/common/gamevisualroutines/GameVisualRoutinesService.h"
 #include "game/features/events/leagues/LeaguesBotsService.h"
 #include "game/features/events/leagues/LeaguesHelpers.h"
@@ -8,6 +10,7 @@
 #include "game/features/events/leagues/LeaguesSmallServices.h"
 #include "game/features/events/leagues/LeaguesTime.h"
 #include "game/features/events/leagues/LeaguesTimeService.h"
+#include "game/features/events/leagues/views/LeaguesMembersViews.h"
 #include "game/features/levelend/mahjonggamewinpopup/IMahjongGameWinPopupParticipants.h"
 #include "game/features/player/namegenerator/NameGeneratorInitCommand.h"
 #include "game/features/player/profile/IProfileService.h"
@@ -16,6 +19,8 @@
 #include "support/TestLevelServices.h"
 #include "support/TestProfileCatalogue.h"
 #include "support/TestScreens.h"
+
+#include <QJSValue>
 
 #include <set>
 
@@ -297,6 +302,49 @@ TEST_F(LeaguesRulesTest, OfflineTheStandingStaysFrozenAndTiesPutThePlayerFirst)
     m_Internet.Set(true);
     ranking = Leagues().GetSortedAndZonedParticipants();
     EXPECT_FALSE(ranking.SortedPromotionParticipants[0].IsPlayer());
+}
+
+TEST_F(LeaguesRulesTest, ATablesRowsTakeTheirZonesColoursWhileTheTableIsHidden)
+{
+    // The league's screen sets its table up and draws it while it is hidden: each card must be in its zone's colour
+    // by then, not only once it shows.
+    StartLeagues();
+    Current().Resolve<ILeaguesServiceDebugger>().ResetBotsScore();
+    const Stage stage(Current());
+    Resources::Override("HiddenTable.qml",
+        "import QtQuick; import Wayfarer; Item { width: 900; height: 2000; visible: false; LeaguesTable { "
+        "anchors.fill: parent } }");
+    const SceneObject hidden = Instantiate("HiddenTable", {}, &Current());
+    const auto table = hidden.GetInChildren<LeaguesMembersScroll>();
+    ASSERT_TRUE(table);
+    const auto colourOf = [](const Ref<LeaguesMembersItem>& row) {
+        const auto* card = row->Object().GetInChildren<Picture>().Get();
+        return card->property("tone").value<QJSValue>().property("top").toString().toStdString();
+    };
+    const auto colours = [&] {
+        std::vector<std::string> shown;
+        for (const auto& row : table->Items())
+            shown.push_back(row == table->PlayerItem() ? "player" : colourOf(row));
+        return shown;
+    };
+
+    table->Setup(Leagues().GetSortedAndZonedParticipants(), true);
+    const auto online = colours();
+    ASSERT_EQ(online.size(), 15u);
+    EXPECT_EQ(online[0], "player") << "a tie puts the player first";
+    EXPECT_EQ(online[1], online[2]) << "both in the promotion zone";
+    EXPECT_NE(online[2], online[3]) << "the promotion zone ends at the third place";
+    EXPECT_EQ(online[3], online[14]);
+
+    table->Setup(Leagues().GetSortedAndZonedParticipants(), false);
+    const auto offline = colours();
+    EXPECT_NE(offline[1], online[1]);
+    EXPECT_NE(offline[3], online[3]);
+    EXPECT_EQ(offline[1], offline[14]) << "offline, every bot alike";
+
+    hidden.SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(colours(), offline) << "the same once shown";
 }
 
 TEST_F(LeaguesRulesTest, RewardsAddPointsAndPlacesAndTheFirstTryDoublesLevelPoints)
