@@ -1,5 +1,6 @@
 #include "game/features/events/leagues/views/LeaguesWinPopupViews.h"
 
+#include "engine/scene/pictures/RasterAhead.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "game/features/events/leagues/LeaguesConstants.h"
 #include "game/features/levelend/mahjonggamewinpopup/RewardAmounts.h"
@@ -51,6 +52,14 @@ void LeaguesMembersWinPopupSubPopupView::Init()
 
 Task<> LeaguesMembersWinPopupSubPopupView::Process()
 {
+    // The table's rows are made ahead meanwhile, and the panel springs in once its drawings are built and its first
+    // rasters made beside the frames: the frame that brought the block to life made those rasters, and the one that
+    // filled the table its fifteen rows.
+    const Task<> rows = m_Scroll->PrepareRows(static_cast<int>(m_Leagues->GetParticipants().size()));
+    co_await DrawElementsAhead(m_Panel);
+    co_await ShowOnceRasterised(m_Panel);
+    m_Animator->Play("Show");
+    co_await rows;
     co_await Wait::NextFrame();
     m_IsOnline = m_Leagues->IsOnline();
     if (const auto points = m_Rewards.Find(LeaguesConstants::Rewards::LeaguesPointsName))

@@ -25,8 +25,10 @@ class LeaguesMembersWinPopupSubPopupView
       public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupFlyObjectsContainerKeeper,
       public MahjongGameWinPopup::IMahjongGameWinPopupSubPopupSequenceEndProcessor {
     Q_OBJECT
-    /// Gets the triggers "Hide", "Skip", "HideRewards" and "Continue".
+    /// Plays "Show" once the panel shows, and gets the triggers "Hide", "Skip", "HideRewards" and "Continue".
     FIELD(Ref<Animator>, animator, m_Animator)
+    /// Hidden until what it shows first is rasterised.
+    FIELD(SceneObject, panel, m_Panel)
     FIELD(Ref<MahjongGameWinPopup::MahjongGameWinPopupRewardsPanelView>, rewardsPanel, m_RewardsPanel)
     /// The first try's multiplier and the other badges, which fly into the rewards.
     FIELD(Ref<MahjongGameWinPopup::WinPopupSubPopupAdditionalRewardsView>, additionalRewards, m_AdditionalRewards)

@@ -11,6 +11,7 @@ Item {
 
     LeaguesMembersWinPopupSubPopupView {
         animator: animator
+        panel: panel
         rewardsPanel: rewards
         additionalRewards: badges
         membersScroll: table.scroll
@@ -27,7 +28,7 @@ Item {
 
     Animator {
         id: animator
-        initial: "Show"
+        // Played once the panel's first rasters are made.
         Clip {
             name: "Show"; target: panel; duration: 380
             Keyframes { target: panel; scale: [0.7, 1]; easing.type: Easing.OutBack }
@@ -42,6 +43,7 @@ Item {
     Panel {
         id: panel
         x: 60; y: 560; width: 960; height: 960
+        visible: false
 
         WinRewardsPanel { id: rewards; anchors.horizontalCenter: parent.horizontalCenter; y: 24; height: 220 }
 
