@@ -13,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <private/qqmlengine_p.h>
+#include <private/qqmlincubator_p.h>
 
 #include <cmath>
 #include <ranges>
@@ -138,9 +140,10 @@ void Incubation::Run()
     QElapsedTimer timer;
     timer.start();
     const ScopeGuard spent([&timer] { AheadShare::Spend(static_cast<double>(timer.nsecsElapsed()) / 1e6); });
-    // In slices of a millisecond, each counted under the template that Qt works on: it takes the newest first, and
-    // within the slice the next newest once that one is whole. One object that takes longer than the share is made
-    // whole all the same, and so is named: its template's objects are made in one step that Qt cannot cut.
+    // In slices of a millisecond, the last one to the end of the share, each counted under the template that Qt works
+    // on: it takes the newest first, and within the slice the next newest once that one is whole. One object that takes
+    // longer than the share is made whole all the same, and so is named: its template's objects are made in one step
+    // that Qt cannot cut.
     const auto isLoading = [](const auto& making) { return making.second->isLoading(); };
     const auto elapsed = [&timer] { return static_cast<double>(timer.nsecsElapsed()) / 1e6; };
     for (double left = budget; left > 0 && incubatingObjectCount() > 0; left = budget - elapsed()) {
@@ -152,13 +155,26 @@ void Incubation::Run()
         const std::string nextKey = next == m_Making.rend() ? std::string() : next->first;
         const QQmlIncubator* newestIncubator = newest == m_Making.rend() ? nullptr : newest->second;
         FrameCosts::Meter meter("incubate", newestKey);
-        const auto declared = m_Life.Capture([this] { incubateFor(1); });
+        const auto declared = m_Life.Capture([this, slice = std::min(1.0, left)] { IncubateFor(slice); });
         std::ranges::copy(declared, std::back_inserter(m_Declared));
         const bool isNewestMaking = std::ranges::any_of(m_Making,
             [&](const auto& making) { return making.second == newestIncubator && making.second->isLoading(); });
         if (newestIncubator && !isNewestMaking && !nextKey.empty() && nextKey != newestKey)
             meter.Rename("incubate", newestKey + " then " + nextKey);
     }
+}
+
+void Incubation::IncubateFor(double milliseconds)
+{
+    QQmlEnginePrivate* qml = engine() ? QQmlEnginePrivate::get(engine()) : nullptr;
+    if (!qml || qml->incubatorCount == 0)
+        return;
+    QQmlInstantiationInterrupt interrupt(static_cast<qint64>(milliseconds * 1e6));
+    interrupt.reset();
+    do {
+        // What is made may end another's making, or all of it.
+        static_cast<QQmlIncubatorPrivate*>(qml->incubatorList.first())->incubate(interrupt);
+    } while (qml->incubatorCount != 0 && !interrupt.shouldInterrupt());
 }
 
 bool Incubation::SharesFrames() const

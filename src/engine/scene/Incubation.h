@@ -86,6 +86,10 @@ public:
 private:
     class Instance;
 
+    /// Makes what is waiting for as long as that, as Qt's `incubateFor` does for whole milliseconds: a share's last
+    /// slice ends with the share, where one of a millisecond ran up to a millisecond past it.
+    void IncubateFor(double milliseconds);
+
     struct Stock {
         std::deque<IncubatedItems> Ready;
         int Coming = 0;

@@ -7,7 +7,15 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/pictures/RasterAhead.h"
 
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
+
+#include <limits>
+#include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -16,6 +24,91 @@ namespace {
 std::string BuiltInKey(std::string_view name)
 {
     return "Scenes/" + std::string(name);
+}
+
+/// Keeps the script engine's collector from running while a screen is made across frames and comes: it otherwise ran in
+/// whichever of the incubator's steps found the heap's free slots spent, most of a step of 8 to 12 ms as the
+/// challenge's screen was made. The heap grows meanwhile instead: the engine collects when it finds a full heap more
+/// than half garbage by the count of its last collection, or its strings over their limit, and both read as never while
+/// it is held. Two screens made at once hold it together.
+class CollectorHeld {
+public:
+    CollectorHeld()
+    {
+        Held& held = HeldNow();
+        if (held.Count++ == 0) {
+            QV4::MemoryManager& memory = Memory(*held.Engine);
+            held.UsedSlots = std::exchange(memory.usedSlotsAfterLastFullSweep, Never);
+            held.Limit = std::exchange(memory.unmanagedHeapSizeGCLimit, Never);
+        }
+        m_Engine = held.Engine;
+    }
+    CollectorHeld(const CollectorHeld&) = delete;
+    ~CollectorHeld() { Release(); }
+
+    void Release()
+    {
+        // Not once the engine has gone: the stage ended while the screen was made.
+        Held& held = Of();
+        if (!std::exchange(m_IsHeld, false) || !m_Engine || held.Engine != m_Engine || --held.Count > 0)
+            return;
+        // What a collection meanwhile counted stays.
+        QV4::MemoryManager& memory = Memory(*held.Engine);
+        if (memory.usedSlotsAfterLastFullSweep == Never)
+            memory.usedSlotsAfterLastFullSweep = held.UsedSlots;
+        if (memory.unmanagedHeapSizeGCLimit == Never)
+            memory.unmanagedHeapSizeGCLimit = held.Limit;
+    }
+
+private:
+    /// Counts that no heap reaches.
+    static constexpr std::size_t Never = std::numeric_limits<std::size_t>::max() / 1024;
+
+    struct Held {
+        QPointer<QQmlEngine> Engine;
+        int Count = 0;
+        std::size_t UsedSlots = 0;
+        std::size_t Limit = 0;
+    };
+
+    static QV4::MemoryManager& Memory(QQmlEngine& engine) { return *engine.handle()->memoryManager; }
+
+    static Held& Of()
+    {
+        static Held held;
+        return held;
+    }
+    /// Of the current stage's engine; a new stage starts with none held.
+    static Held& HeldNow()
+    {
+        Held& held = Of();
+        if (QQmlEngine* engine = &Stage::Current().Qml(); held.Engine != engine)
+            held = {.Engine = engine};
+        return held;
+    }
+
+    QPointer<QQmlEngine> m_Engine;
+    bool m_IsHeld = true;
+};
+
+/// The frames after a screen has come that the collector stays held for at most, some three seconds.
+constexpr int HeldFrames = 180;
+
+/// Collects what the screen's making and its first frames left, in the first frame after it came in which nothing was
+/// drawn, where no motion waits for it: a collection of the game's heap takes 6 to 10 ms, more than a frame that draws
+/// has to spare, and the one that the screen had in a frame of its own before it came made a frame of 8 to 12. Where
+/// nothing holds still meanwhile, the engine collects when it next finds the heap full, as it otherwise does.
+Task<> CollectOnceStill(std::unique_ptr<CollectorHeld> collector)
+{
+    for (int frame = 0; frame < HeldFrames; ++frame) {
+        const long long requests = Stage::Current().FrameRequests();
+        co_await Wait::NextFrame();
+        if (Stage::Current().FrameRequests() == requests) {
+            collector->Release();
+            Stage::Current().CollectGarbage();
+            co_return;
+        }
+    }
 }
 
 } // namespace
@@ -31,6 +124,9 @@ Task<> Scenes::Load(std::string name)
     // The current scene stays while the new one's items are made; the first comes at once, as nothing is shown yet
     // and the window's loop ends on a frame without a scene.
     const bool isFirst = Stage::Current().SceneName().empty();
+    auto collector = !isFirst && Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried()
+        ? std::make_unique<CollectorHeld>()
+        : nullptr;
     auto made = co_await Stage::Current().Incubator().Make(source, {}, isFirst);
     if (!isFirst) {
         co_await DrawElementsAhead(made.Root);
@@ -41,15 +137,15 @@ Task<> Scenes::Load(std::string name)
             Stage::Current().HoldOutOfSight(*made.Holder);
             co_await RasteriseAhead(made.Root);
             co_await Wait::NextFrame();
-            // The script engine's garbage is collected in a frame of its own, in which nothing else is made: its
-            // collector otherwise came in one of the first frames of the new screen, 4 to 5 ms of the lobby's.
-            Stage::Current().CollectGarbage();
-            co_await Wait::NextFrame();
+        } else {
+            collector.reset();
         }
         while (!Detail::AheadShare::TakeAwakening())
             co_await Wait::NextFrame();
     }
     Stage::Current().ReplaceScene(std::move(name), source, std::move(made));
+    if (collector)
+        CollectOnceStill(std::move(collector));
 }
 
 const std::string& Scenes::CurrentName()

@@ -9,6 +9,7 @@
 #include "support/SceneTest.h"
 
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtTest/qtesttouch.h>
 
@@ -827,6 +828,33 @@ TEST_F(SceneLayerTest, ScriptStringsPileUpOverFramesAndAreCollectedWhenTheLoopRe
     churn();
     stage.CollectGarbageAtRest();
     EXPECT_GT(stage.ScriptStringBytes(), collected);
+}
+
+TEST_F(SceneLayerTest, ScriptGarbageOfAScreenMadeAcrossFramesWaitsForAFrameThatHoldsStill)
+{
+    AddTemplate("Scenes/First", "Item {}");
+    AddTemplate("Scenes/Second", "Item { Item {} }");
+    Stage& stage = Stage::Current();
+    stage.Incubator().SetSharesFrames(true);
+    Await(Scenes::Load("First"));
+    // Some 100 KB of strings left behind by each call: 4 MB in all, past the engine's own limit of 2 MB.
+    const auto churn = [&] {
+        for (int call = 0; call < 40; ++call)
+            stage.Qml().evaluate(
+                "{ let kept = 0; for (let i = 0; i < 20; ++i) kept += '<rect/>'.repeat(360 + i).length }");
+    };
+    stage.CollectGarbage();
+    const std::size_t before = stage.ScriptStringBytes();
+
+    // Once the screen has come, the collector still waits for a frame in which nothing is drawn.
+    Await(Scenes::Load("Second"));
+    churn();
+    EXPECT_GT(stage.ScriptStringBytes(), before + (3 << 20));
+    Frames(3);
+    EXPECT_LT(stage.ScriptStringBytes(), before + (1 << 20));
+    // And the engine collects by itself again.
+    churn();
+    EXPECT_LT(stage.ScriptStringBytes(), before + (3 << 20));
 }
 
 TEST_F(SceneLayerTest, AMissingSoundServerIsOnlyNotedWhileQtsOtherWarningsStayTrouble)
