@@ -1,6 +1,9 @@
 #include "engine/core/Resources.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/economy/shoppopup/IShopPopupSystem.h"
+#include "game/features/economy/shoppopup/views/ShopPopupView.h"
 #include "game/features/economy/shoppurchasepopup/IShopPurchasePopupSystem.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "kestrel/template/liveops/views/LiveOpsView.h"
@@ -13,6 +16,8 @@
 #include "support/StorePlay.h"
 
 #include <QRectF>
+
+#include <set>
 
 namespace Testing {
 namespace {
@@ -211,6 +216,30 @@ TEST_F(ShopJourney, ARunningOfferTakesTheStarterPacksPlace)
     ExpectList({"sale", "free_coins", "coins_1"});
     // Only the widgets of deals are tagged with the shop's parameters; OffersJourney buys one there.
     EXPECT_EQ(Find("sale > buy").Require<PaymentItemComponent>()->ProductExtraArgs().GetOr("popup_game_place"), "");
+}
+
+// As on the real clock, where the main shop's entries and their rewards' views are made ahead and its list is filled
+// a share of each frame: the entries come over several frames, and the shop shows with every one of them and its
+// rewards.
+TEST_F(ShopJourney, TheMainShopShowsOnceItsListIsFilledAcrossFrames)
+{
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Resolve<ShopPopup::IShopPopupSystem>().ShowPopup("main");
+    std::set<std::size_t> counts;
+    Until([&] {
+        if (const auto view = SceneObject(&Stage::Current().Canvas()).GetInChildren<ShopPopup::ShopPopupView>())
+            counts.insert(view->Object().GetAllInChildren<ShopPopup::IShopPopupItemView>().size());
+        return Sees("shop");
+    });
+    counts.erase(0);
+    EXPECT_GT(counts.size(), 2U) << "the entries came in one or two frames";
+    for (const char* place : {"starter_pack", "coins_1", "coins_6", "no_ads", "traveller_pack", "weekly_pass"})
+        EXPECT_EQ(FindAll(place).size(), 1U) << place;
+    EXPECT_EQ(RewardIconsIn("traveller_pack"), 4U);
+    Wait(3);
+    ExpectList({"starter_pack", "free_coins", "coins_1", "coins_2", "coins_3", "coins_4", "coins_5", "coins_6",
+        "no_ads", "traveller_pack", "explorer_pack", "voyager_pack", "booster_pack", "lives_pack", "weekly_pass"});
+    EXPECT_EQ(TextOf("lives_pack"), "500 3h Endless Lives $1.99");
 }
 
 TEST_F(ShopJourney, ACellShowsWhateverItsProductHolds)

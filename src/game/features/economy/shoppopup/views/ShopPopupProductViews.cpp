@@ -60,6 +60,21 @@ void ShopPopupItemBaseView::SetLoading(bool isLoading)
         SceneObject(PriceText().Text.Get()).SetActive(!isLoading);
 }
 
+std::vector<std::string> ShopPopupItemBaseView::RewardTemplates(IRewardsSystem& system, const ShopPopupItem& item) const
+{
+    std::vector<std::string> keys;
+    if (!item.Product || !item.Product->Rewards)
+        return keys;
+    for (const auto& slot : RewardPlaces(system, Payments::ToRewardService(*item.Product->Rewards))) {
+        std::string icon = system[RewardSystemResourceType::Icon].GetResource(slot.Shown.Type);
+        if (icon.empty() || slot.ContainerKey.empty())
+            continue;
+        keys.push_back(slot.ContainerKey);
+        keys.push_back(std::move(icon));
+    }
+    return keys;
+}
+
 Task<> ShopPopupItemBaseView::CreateRewardViews(std::vector<RewardSlot> places, bool stopAtFailure)
 {
     const auto superseded = m_RewardsCreation.Restart();
@@ -94,9 +109,15 @@ void ShopPopupItemPackView::ShowRewards(RewardsList rewards)
 {
     std::erase_if(rewards, [this](const RewardPtr& reward) { return reward->Type == CoinsRewardType(); });
     ShowMultiplier(rewards);
+    CreateRewardViews(RewardPlaces(RewardsSystem(), std::move(rewards)), true);
+}
 
+std::vector<ShopPopupItemBaseView::RewardSlot> ShopPopupItemPackView::RewardPlaces(
+    IRewardsSystem& system, RewardsList rewards) const
+{
+    std::erase_if(rewards, [this](const RewardPtr& reward) { return reward->Type == CoinsRewardType(); });
     const std::string livesContainer =
-        RewardsSystem()[RewardSystemResourceType::Container].GetResource(InfinityLivesCurrencyName, RewardViewVariant);
+        system[RewardSystemResourceType::Container].GetResource(InfinityLivesCurrencyName, RewardViewVariant);
     const std::string otherContainer =
         m_CustomDefaultRewardContainer.empty() ? RewardViewBoostersResourcePath : m_CustomDefaultRewardContainer;
     std::vector<RewardSlot> places;
@@ -106,7 +127,7 @@ void ShopPopupItemPackView::ShowRewards(RewardsList rewards)
         else
             places.push_back({*reward, otherContainer, m_RewardsRoot});
     }
-    CreateRewardViews(std::move(places), true);
+    return places;
 }
 
 void ShopPopupItemPackView::ShowMultiplier(const RewardsList& rewards)
@@ -138,6 +159,7 @@ void ShopPopupItemSmallPositionView::ShowInfoFields(const PaymentInfo& info)
 void ShopPopupItemSmallPositionView::ShowRewards(RewardsList rewards)
 {
     using enum RewardsType;
+    auto places = RewardPlaces(RewardsSystem(), rewards);
     const auto lives = rewards.Find(InfinityLivesCurrencyName);
     const auto coins = rewards.Find(CurrencyCoinsName);
     const bool hasCoins = coins && coins->Amount > 0;
@@ -157,12 +179,25 @@ void ShopPopupItemSmallPositionView::ShowRewards(RewardsList rewards)
     } else {
         ActivateRewardsType(Boosters);
     }
-
-    std::vector<RewardSlot> places;
-    for (const auto& reward : rewards)
-        places.push_back(
-            {*reward, RewardViewSmallPositionsBoostersResourcePath, hasCoins ? m_SmallRewardsRoot : m_RewardsRoot});
     CreateRewardViews(std::move(places), false);
+}
+
+std::vector<ShopPopupItemBaseView::RewardSlot> ShopPopupItemSmallPositionView::RewardPlaces(
+    IRewardsSystem&, RewardsList rewards) const
+{
+    // Infinite lives are shown as a time; coins by their labels; boosters beside the coins, or alone.
+    const auto lives = rewards.Find(InfinityLivesCurrencyName);
+    const auto coins = rewards.Find(CurrencyCoinsName);
+    const bool hasCoins = coins && coins->Amount > 0;
+    if (lives && lives->Amount > 0)
+        return {};
+    std::vector<RewardSlot> places;
+    for (const auto& reward : rewards) {
+        if (!(hasCoins && reward == coins))
+            places.push_back(
+                {*reward, RewardViewSmallPositionsBoostersResourcePath, hasCoins ? m_SmallRewardsRoot : m_RewardsRoot});
+    }
+    return places;
 }
 
 void ShopPopupItemSmallPositionView::ActivateRewardsType(RewardsType type)

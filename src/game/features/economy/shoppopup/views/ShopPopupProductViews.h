@@ -32,6 +32,10 @@ public:
     Task<> PaymentStarted(Payments::PaymentProductForPlacePtr) override;
     Task<> PaymentFinished(Payments::PaymentProductForPlacePtr, std::optional<Payments::PaymentAsyncResult>) override;
 
+    /// The templates of the reward views that the entry shows for the item's product, each container and its icon, for
+    /// the list to have them made ahead. Readable on the template's prototype.
+    std::vector<std::string> RewardTemplates(IRewardsSystem& system, const ShopPopupItem& item) const;
+
 protected:
     struct RewardSlot {
         Reward Shown;
@@ -44,6 +48,8 @@ protected:
     /// Fills in what the product's info says.
     virtual void ShowInfoFields(const Kestrel::Platform::Payments::PaymentInfo& info) = 0;
     virtual void ShowRewards(RewardsList rewards) = 0;
+    /// Where the reward views for these rewards go, in their order.
+    virtual std::vector<RewardSlot> RewardPlaces(IRewardsSystem&, RewardsList) const { return {}; }
     /// Replaces the reward views. A reward without an icon is left out.
     Task<> CreateRewardViews(std::vector<RewardSlot> places, bool stopAtFailure);
     IRewardsSystem& RewardsSystem() const { return *m_RewardsSystem; }
@@ -70,6 +76,7 @@ class ShopPopupItemPackView : public ShopPopupItemBaseView {
 protected:
     void ShowInfoFields(const Kestrel::Platform::Payments::PaymentInfo& info) override;
     void ShowRewards(RewardsList rewards) override;
+    std::vector<RewardSlot> RewardPlaces(IRewardsSystem& system, RewardsList rewards) const override;
 
 private:
     void ShowMultiplier(const RewardsList& rewards);
@@ -85,6 +92,7 @@ public:
 
 private:
     void ShowRewards(RewardsList) override {}
+    std::vector<RewardSlot> RewardPlaces(IRewardsSystem&, RewardsList) const override { return {}; }
 };
 
 /// Names its object as the picture for products whose "Img" is this key.
@@ -119,6 +127,7 @@ class ShopPopupItemSmallPositionView : public ShopPopupItemBaseView {
 
     void ShowInfoFields(const Kestrel::Platform::Payments::PaymentInfo& info) override;
     void ShowRewards(RewardsList rewards) override;
+    std::vector<RewardSlot> RewardPlaces(IRewardsSystem& system, RewardsList rewards) const override;
     void ActivateRewardsType(RewardsType type);
 };
 

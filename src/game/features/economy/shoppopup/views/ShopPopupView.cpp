@@ -1,9 +1,13 @@
 #include "game/features/economy/shoppopup/views/ShopPopupView.h"
 
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/economy/shoppopup/ShopPopupConstants.h"
+#include "game/features/economy/shoppopup/views/ShopPopupProductViews.h"
 #include "game/features/economy/shoppopup/views/ShopPopupViewAnimation.h"
 #include "game/features/economy/shoppurchasepopup/ShopPurchasePopupSignals.h"
 
+#include <chrono>
 #include <map>
 
 namespace Features::ShopPopup {
@@ -27,12 +31,13 @@ SceneTemplate FindTemplate(
 
 REGISTER_QML_TYPE(ShopPopupView)
 
-void ShopPopupView::Construct(
-    IShopPopupService& shop, SignalBus& signalBus, Kestrel::Template::Conditions::IConditionsService& conditions)
+void ShopPopupView::Construct(IShopPopupService& shop, SignalBus& signalBus,
+    Kestrel::Template::Conditions::IConditionsService& conditions, IRewardsSystem& rewards)
 {
     m_Shop = &shop;
     m_SignalBus = &signalBus;
     m_Conditions = &conditions;
+    m_Rewards = &rewards;
 }
 
 Task<> ShopPopupView::InitAsync(ParamMap customParams)
@@ -40,7 +45,9 @@ Task<> ShopPopupView::InitAsync(ParamMap customParams)
     SubscribeToPurchases();
     m_CurrentGamePlace = customParams.Get<std::string>(GamePlaceParam);
     co_await PrepareViews();
-    SetUp();
+    // What the popup shows first is rasterised once the list is filled.
+    SetUp(true);
+    co_await Wait::Until([this] { return m_IsFilled; });
     PlayIdleEffects();
 }
 
@@ -62,8 +69,16 @@ Task<> ShopPopupView::PrepareViews()
     for (const auto& item : ExtractItems(config, false)) {
         ++byContainer[item.Container];
         const std::string* name = config.Views.TryGet(item.PlaceName);
-        if (const auto source = name ? FindTemplate(m_Views, &IShopPopupItemView::ViewName, *name) : SceneTemplate())
-            ++counts[source.Key()];
+        const auto source = name ? FindTemplate(m_Views, &IShopPopupItemView::ViewName, *name) : SceneTemplate();
+        if (!source)
+            continue;
+        ++counts[source.Key()];
+        // And the views of the rewards that the entry puts out once its product is set, its containers and icons.
+        if (const auto* entry =
+                dynamic_cast<const ShopPopupItemBaseView*>(source.Prototype().Require<IShopPopupItemView>().Get())) {
+            for (const auto& key : entry->RewardTemplates(*m_Rewards, item))
+                ++counts[key];
+        }
     }
     for (const auto& [container, count] : byContainer) {
         const std::string* name = config.Containers.TryGet(container);
@@ -72,8 +87,10 @@ Task<> ShopPopupView::PrepareViews()
         if (source && count >= 2)
             ++counts[source.Key()];
     }
+    std::vector<Task<>> making;
     for (const auto& [key, count] : counts)
-        co_await Prepare(SceneTemplate(key), count);
+        making.push_back(Prepare(SceneTemplate(key), count));
+    co_await WhenAll(std::move(making));
 }
 
 void ShopPopupView::SubscribeToPurchases()
@@ -110,7 +127,7 @@ std::vector<ShopPopupItem> ShopPopupView::ExtractItems(const ShopPopupRemoteConf
     return Object().GetContainer().Instantiate<ShopPopupItemsExtractor>()->Extract(*entries);
 }
 
-Task<> ShopPopupView::SetUp()
+Task<> ShopPopupView::SetUp(bool first)
 {
     m_InteractionBlocker.SetActive(true);
     ScopeGuard unblock([this] {
@@ -120,7 +137,10 @@ Task<> ShopPopupView::SetUp()
 
     const bool isMain = m_CurrentGamePlace == Places::Main;
     Build build{m_Shop->GetConfig(), isMain};
-    FillList(build);
+    // The entries of a shop that is not shown yet come to life a share of each frame; those that a place that grows
+    // into the main shop adds, in the frame of its tap, as they fly in together.
+    build = co_await FillList(std::move(build), first && Stage::Current().Incubator().SharesFrames());
+    m_IsFilled = true;
     if (isMain)
         co_await Grow(std::move(build));
     else
@@ -128,24 +148,40 @@ Task<> ShopPopupView::SetUp()
     co_await PlayShowAnimations(isMain);
 }
 
-void ShopPopupView::FillList(Build& build)
+Task<ShopPopupView::Build> ShopPopupView::FillList(Build build, bool spread)
 {
+    using Clock = std::chrono::steady_clock;
     const auto items = ExtractItems(build.Config);
     OrderedMap<std::string, std::vector<int>> indexesByContainer;
     for (int index = 0; index < std::ssize(items); ++index)
         indexesByContainer[items[index].Container].push_back(index);
 
     m_ShopPopupViewExpandingAnimation->PrepareContainers(Containers(false));
+    int madeInFrame = 0;
     for (const auto& [containerKey, indexes] : indexesByContainer) {
         const SceneObject parent = SpawnParentFor(build, containerKey, indexes.size());
         for (const int index : indexes) {
             const auto& item = items[index];
             const auto shown = std::ranges::find(
                 m_AllCurrentViews, item.PlaceName, [](const ItemViewRef& view) { return view->ItemData().PlaceName; });
-            if (shown != m_AllCurrentViews.end())
+            if (shown != m_AllCurrentViews.end()) {
                 ReuseView(build, *shown, item, index);
-            else if (parent)
-                CreateView(build, parent, item, index);
+                continue;
+            }
+            if (!parent)
+                continue;
+            // They take the share of the frame that the work made ahead takes, at least one a frame; each counts twice
+            // its own time, for the layouts and bindings that it sets off later in the frame.
+            if (spread && madeInFrame > 0 && Engine::Detail::AheadShare::LeftMilliseconds() <= 0) {
+                co_await Wait::NextFrame();
+                madeInFrame = 0;
+            }
+            const auto started = Clock::now();
+            CreateView(build, parent, item, index);
+            ++madeInFrame;
+            if (spread)
+                Engine::Detail::AheadShare::Spend(
+                    2 * std::chrono::duration<double, std::milli>(Clock::now() - started).count());
         }
     }
 
@@ -156,6 +192,7 @@ void ShopPopupView::FillList(Build& build)
     // A slider destroys its former pages when it is filled again.
     std::erase_if(m_AllCurrentViews, [](const ItemViewRef& view) { return view->IsDestroyed(); });
     std::erase_if(build.Moving, [](const auto& entry) { return entry.second->IsDestroyed(); });
+    co_return build;
 }
 
 SceneObject ShopPopupView::SpawnParentFor(const Build& build, const std::string& containerKey, std::size_t itemCount)

@@ -3,6 +3,7 @@
 #include "game/features/economy/shoppopup/views/ShopPopupViewExpandingAnimation.h"
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
 #include "kestrel/template/conditions/IConditionsService.h"
+#include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
 namespace Features::ShopPopup {
 
@@ -24,8 +25,8 @@ class ShopPopupView : public Kestrel::Platform::PopupManager::PopupComponent,
     OPTIONAL_FIELD(float, delayBetweenElementsAnimations, m_DelayBetweenElementsAnimations, 0.1f)
 
 public:
-    void Construct(
-        IShopPopupService& shop, SignalBus& signalBus, Kestrel::Template::Conditions::IConditionsService& conditions);
+    void Construct(IShopPopupService& shop, SignalBus& signalBus,
+        Kestrel::Template::Conditions::IConditionsService& conditions, IRewardsSystem& rewards);
 
     Task<> InitAsync(ParamMap customParams) override;
     bool IsAlreadyClosed() const { return m_IsAlreadyClosed; }
@@ -47,8 +48,9 @@ private:
     /// Those of the present place; `reports` says when it has none.
     std::vector<ShopPopupItem> ExtractItems(const ShopPopupRemoteConfig& config, bool reports = true) const;
     Task<> PrepareViews();
-    Task<> SetUp();
-    void FillList(Build& build);
+    /// `first` as the popup is made: then the list is filled before it shows, across frames where frames are shared.
+    Task<> SetUp(bool first = false);
+    Task<Build> FillList(Build build, bool spread);
     SceneObject SpawnParentFor(const Build& build, const std::string& containerKey, std::size_t itemCount);
     void ReuseView(Build& build, const ItemViewRef& view, const ShopPopupItem& item, int index);
     void CreateView(Build& build, const SceneObject& parent, const ShopPopupItem& item, int index);
@@ -65,12 +67,14 @@ private:
     IShopPopupService* m_Shop = nullptr;
     SignalBus* m_SignalBus = nullptr;
     Kestrel::Template::Conditions::IConditionsService* m_Conditions = nullptr;
+    IRewardsSystem* m_Rewards = nullptr;
     Logger m_Logger = LoggerCreator::ForChannel("ShopPopup");
 
     std::string m_CurrentGamePlace;
     std::vector<ItemViewRef> m_AllCurrentViews;
     std::vector<ContainerRef> m_ContainerViews;
     Ref<ShopPopupViewExpandElement> m_MoreButton;
+    bool m_IsFilled = false;
     bool m_IsPaymentInProcess = false;
     bool m_IsAlreadyClosed = false;
 };
