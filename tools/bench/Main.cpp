@@ -235,6 +235,13 @@ void PlayLevel30Session(const fs::path& folder)
     }
 }
 
+/// The win popup's first two seconds after level 1, in stepped frames: what `win_popup_cpu_percent` measures on the
+/// real clock (`--toggle-collect='*WatchTheWinPopup*'` over `wayfarer-bench level-one FOLDER`).
+[[gnu::noinline]] void WatchTheWinPopup(DrawingDriver& game)
+{
+    game.Wait(2);
+}
+
 void PlayLevelOne(const fs::path& folder)
 {
     DrawingDriver game;
@@ -245,6 +252,8 @@ void PlayLevelOne(const fs::path& folder)
     const std::size_t before = game.FrameTimes.size();
     TapThroughLevelOne(game);
     Print("level_one_frames", static_cast<double>(game.FrameTimes.size() - before));
+    game.Until("winPopup");
+    WatchTheWinPopup(game);
 }
 
 /// The frames of a 200-tile level with its entrance and its win popup, until the popup has closed on the way to the

@@ -30,6 +30,9 @@ constexpr QSizeF CanvasSize{Screen::DesignWidth, Screen::DesignHeight};
 // Beyond this an enlarged image looks soft even in motion.
 constexpr qreal MaxStretch = 1.35;
 
+// How much larger than a turned picture's pose its pixels are made, for the poses that follow.
+constexpr qreal PoseRoom = 1.125;
+
 // An item scaled to next to nothing is on its way in or out.
 constexpr qreal MinScale = 0.02;
 
@@ -93,8 +96,10 @@ public:
 
     void Show(const QImage& image, const QRectF& area, std::optional<Slicing> slicing = std::nullopt)
     {
-        if (image.cacheKey() != m_Image.cacheKey() || area != m_Area || slicing != m_Slicing)
+        if (image.cacheKey() != m_Image.cacheKey() || area != m_Area || slicing != m_Slicing) {
             m_Pose = QImage();
+            m_PosePixels = QImage();
+        }
         if (image.cacheKey() != m_Image.cacheKey() || slicing != m_Slicing)
             m_Sliced = QImage();
         m_Slicing = slicing;
@@ -205,7 +210,7 @@ private:
         const QRect reach = toDevice.mapRect(m_Area).toAlignedRect() & device;
         if (reach.isEmpty())
             return;
-        QImage pose(reach.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage pose = PoseImage(reach.size());
         pose.fill(Qt::transparent);
         ImagePainter painter(pose);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -217,6 +222,24 @@ private:
         painter.end();
         m_Pose = std::move(pose);
         m_PoseCorner = reach.topLeft();
+    }
+
+    // An image for a pose, in the pixels of the poses before. A picture that turns a few steps a second makes a pose of
+    // about the same size at each, a megabyte or two, and a new image had the system hand out and clear its pages
+    // again each time. Only the pose in `m_Pose` uses them, and it is let go of first.
+    QImage PoseImage(QSize size)
+    {
+        m_Pose = QImage();
+        if (m_PosePixels.width() < size.width() || m_PosePixels.height() < size.height()) {
+            // With room for the bounds of the turns to come, which grow with the angle.
+            const QSize room = size.expandedTo(m_PosePixels.size()) * PoseRoom;
+            m_PosePixels = QImage();
+            m_PosePixels = QImage(room.expandedTo(size), QImage::Format_ARGB32_Premultiplied);
+            if (m_PosePixels.isNull())
+                return QImage(size, QImage::Format_ARGB32_Premultiplied);
+        }
+        return QImage(m_PosePixels.bits(), size.width(), size.height(), m_PosePixels.bytesPerLine(),
+            QImage::Format_ARGB32_Premultiplied);
     }
 
     // Copies the parts of `image` at `corner` that the clip lets through, in bands as `PaintInBands` paints them: each
@@ -267,7 +290,8 @@ private:
     QRectF m_Area;
     std::optional<QTransform> m_PoseTransform; // from the picture to the window at its last drawing
     int m_PoseFrames = 0; // how many drawings in a row have had that transform
-    QImage m_Pose;
+    QImage m_Pose; // in `m_PosePixels`
+    QImage m_PosePixels;
     QPoint m_PoseCorner; // on the window's pixels
 };
 

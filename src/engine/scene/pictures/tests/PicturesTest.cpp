@@ -245,7 +245,8 @@ TEST_F(PicturesTest, ATurnedPictureAndAShadeCoverEachLineOnce)
 }
 
 // A turned picture that holds its pose is copied from a drawing of that pose where something passes over it, and
-// looks as it does when it is drawn anew: in the frames of one pose, and from the first frame of the next.
+// looks as it does when it is drawn anew: in the frames of one pose, and from the first frame of the next, whether the
+// next pose's bounds are larger or smaller than the last's (each is drawn in the pixels of the poses before).
 TEST_F(PicturesTest, ATurnedPictureThatHoldsItsPoseLooksAsWhenItIsDrawnAnew)
 {
     const auto turned = [](int rotation) {
@@ -261,6 +262,7 @@ TEST_F(PicturesTest, ATurnedPictureThatHoldsItsPoseLooksAsWhenItIsDrawnAnew)
     };
     const QImage at20 = drawnAnew(20);
     const QImage at25 = drawnAnew(25);
+    const QImage at10 = drawnAnew(10);
 
     ShowOnBlack(turned(20));
     Frames();
@@ -278,10 +280,12 @@ TEST_F(PicturesTest, ATurnedPictureThatHoldsItsPoseLooksAsWhenItIsDrawnAnew)
         return stage.DrawChanges();
     };
     EXPECT_EQ(passOver(), at20);
-    m_Root.Find("turned")->setRotation(25);
-    Frames();
-    EXPECT_EQ(stage.DrawChanges(), at25);
-    EXPECT_EQ(passOver(), at25);
+    for (const auto& [rotation, drawn] : {std::pair(25, at25), std::pair(10, at10)}) {
+        m_Root.Find("turned")->setRotation(rotation);
+        Frames();
+        EXPECT_EQ(stage.DrawChanges(), drawn) << rotation;
+        EXPECT_EQ(passOver(), drawn) << rotation;
+    }
 }
 
 // A clip of a few rectangles is painted one at a time, one of many in bands: either way what it lets through, once.
