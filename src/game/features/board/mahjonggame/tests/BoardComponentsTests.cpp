@@ -1,3 +1,4 @@
+#include "game/features/board/mahjonggame/views/DominoAnimations.h"
 #include "game/features/board/mahjonggame/views/MahjongGameDominoImagesView.h"
 #include "support/SceneTest.h"
 
@@ -32,6 +33,34 @@ TEST_F(BoardComponents, AnOpenBoxKeepsItsColourUntilItCloses)
     images->SetColor(Qt::white);
     Wait(0.5);
     EXPECT_EQ(colorOf("body"), Qt::white);
+}
+
+TEST_F(BoardComponents, AFacesAnimationsPlayTheClipsOfItsOwnAnimator)
+{
+    const SceneObject face = Show("DominoFace {}");
+    const auto play = [&](std::string_view name) {
+        for (const auto& animation : face.GetAll<DominoTriggerAnimation>()) {
+            if (animation->AnimationType() == name)
+                animation->Play({});
+        }
+    };
+    QQuickItem& item = *face.Item();
+
+    // "Ghost" fades from 0.6 and shrinks; "Win" grows, rises and shrinks to nothing.
+    play("Ghost");
+    Wait(0.1);
+    EXPECT_GT(item.opacity(), 0.1);
+    EXPECT_LT(item.opacity(), 0.5);
+    EXPECT_LT(item.scale(), 1);
+    Wait(0.3);
+    EXPECT_EQ(item.opacity(), 0);
+
+    item.setOpacity(1);
+    play("Win");
+    Wait(0.1);
+    EXPECT_GT(item.scale(), 1.1);
+    Wait(0.3);
+    EXPECT_EQ(item.scale(), 0);
 }
 
 TEST_F(BoardComponents, FollowersKeepUpWithTheirTargets)

@@ -49,7 +49,10 @@ REGISTER_QML_TYPE(DominoSwapAnimation)
 ScopeGuard<std::function<void()>> AbstractDominoAnimation::Begin(const std::string& trigger)
 {
     IDominoAnimation::OnStart.SafeInvoke(*this, m_TargetDominoButton);
-    m_Animator->SetTrigger(trigger);
+    // Found, not bound in the template: a binding for each of the face's animations was a script context for each
+    // of the board's tiles.
+    if (const auto animator = Object().Get<Animator>())
+        animator->SetTrigger(trigger);
     return ScopeGuard<std::function<void()>>([this] {
         m_InProgress = false;
         OnFinish.SafeInvoke(*this, m_TargetDominoButton);

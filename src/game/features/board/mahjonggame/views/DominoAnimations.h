@@ -27,9 +27,9 @@ public:
     virtual void Stop() {}
 };
 
+/// Plays through the Animator of the face that it is declared in.
 class AbstractDominoAnimation : public Component, public IDominoAnimation {
     Q_OBJECT
-    FIELD(Ref<Animator>, animator, m_Animator)
 
 public:
     bool InProgress() const override { return m_InProgress; }

@@ -24,21 +24,21 @@ Item {
         drawsFace: true
     }
 
-    DominoFlyAnimation { animator: animator }
-    DominoSwapAnimation { animator: animator }
+    DominoFlyAnimation {}
+    DominoSwapAnimation {}
     DominoShuffleAnimation { animator: animator }
-    DominoTriggerAnimation { animator: animator; animationName: "Win"; triggerName: "Win"; animationDuration: 0.3 }
-    DominoTriggerAnimation { animator: animator; animationName: "Ghost"; triggerName: "Ghost" }
+    DominoTriggerAnimation { animationName: "Win"; triggerName: "Win"; animationDuration: 0.3 }
+    DominoTriggerAnimation { animationName: "Ghost"; triggerName: "Ghost" }
 
     Animator {
         id: animator
 
         Clip { name: "Down"; when: "Pressed"; blend: true; scale: 0.91; duration: 50 }
-        Clip { name: "Up"; when: "!Pressed"; from: ["Down"]; blend: true; scale: 1; duration: 160; easing.type: Easing.OutBack }
-        Clip { name: "Collect"; scale: [0.96, 1.16, 1]; times: [0, 0.35, 1]; duration: 260 }
-        Clip { name: "Swap"; scale: [1, 1.2, 1]; rotation: [0, 14, 0]; duration: 300 }
-        Clip { name: "Shuffle"; scale: [1, 0.8, 1]; rotation: [0, -16, 10, 0]; duration: 600 }
-        Clip { name: "Ghost"; opacity: [0.6, 0]; scale: [1, 0.8]; duration: 300 }
-        Clip { name: "Win"; scale: [1, 1.18, 0]; shiftY: [0, -56, -120]; times: [0, 0.36, 1]; duration: 290 }
+        Clip { name: "Up"; when: "!Pressed"; from: DominoClipValues.afterDown; blend: true; scale: 1; duration: 160; easing.type: Easing.OutBack }
+        Clip { name: "Collect"; scale: DominoClipValues.collectScale; times: DominoClipValues.collectTimes; duration: 260 }
+        Clip { name: "Swap"; scale: DominoClipValues.swapScale; rotation: DominoClipValues.swapRotation; duration: 300 }
+        Clip { name: "Shuffle"; scale: DominoClipValues.shuffleScale; rotation: DominoClipValues.shuffleRotation; duration: 600 }
+        Clip { name: "Ghost"; opacity: DominoClipValues.ghostOpacity; scale: DominoClipValues.ghostScale; duration: 300 }
+        Clip { name: "Win"; scale: DominoClipValues.winScale; shiftY: DominoClipValues.winShiftY; times: DominoClipValues.winTimes; duration: 290 }
     }
 }
