@@ -27,10 +27,18 @@ int LayerOf(const DominoButtonRef& button)
 
 DominoButtonList Sorted(DominoButtonList buttons, Order order)
 {
-    std::ranges::stable_sort(buttons, {}, [order](const DominoButtonRef& button) {
-        return std::pair(LayerOf(button), order(button->Model()->Position));
-    });
-    return buttons;
+    // Each button's key once, not at each comparison: a key reads the button's tile through its reference.
+    using Key = std::pair<int, std::pair<int, int>>;
+    std::vector<std::pair<Key, std::size_t>> keys;
+    keys.reserve(buttons.size());
+    for (std::size_t index = 0; index < buttons.size(); ++index)
+        keys.emplace_back(Key(LayerOf(buttons[index]), order(buttons[index]->Model()->Position)), index);
+    std::ranges::stable_sort(keys, {}, &std::pair<Key, std::size_t>::first);
+    DominoButtonList sorted;
+    sorted.reserve(buttons.size());
+    for (const auto& [key, index] : keys)
+        sorted.push_back(std::move(buttons[index]));
+    return sorted;
 }
 
 /// The first half of every layer in that order, rounded down, and the rest.
@@ -58,6 +66,8 @@ void StartFall(const DominoButtonRef& button)
     const SceneObject tile = button->Object();
     const qreal restingY = tile->y();
     button->ChangeClickableState(false);
+    // It falls in uncovered, and takes its covered colour once it lands.
+    button->SetIconEnableColor();
     tile.SetActive(true);
     tile->setY(tile.Parent()->height() / 2 - StartAnimationPosition);
     Tweens::MoveY(tile, restingY, AnimationTime).OnComplete(button, [button] {

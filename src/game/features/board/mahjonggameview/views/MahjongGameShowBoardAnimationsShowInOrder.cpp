@@ -83,7 +83,7 @@ Task<> MahjongGameShowBoardAnimationsShowInOrder::PlayEntrance(DominoButtonList 
         Reveal(buttons);
         m_MahjongGameSystem->SetPreventClicks(false);
     });
-    ActivateAllButtons(buttons);
+    // Each tile takes its uncovered colour as it starts to fall, not all of them in the entrance's first frame.
     const auto entrance = GetRandomMahjongAnimation();
     m_MahjongGameSystem->SetPreventClicks(true);
 
