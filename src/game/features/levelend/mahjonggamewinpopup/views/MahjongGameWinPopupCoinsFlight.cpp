@@ -1,6 +1,7 @@
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupCoinsFlight.h"
 
 #include "engine/core/Amounts.h"
+#include "engine/scene/Assets.h"
 #include "game/features/economy/currencycoins/CurrencyCoinsConstants.h"
 #include "game/features/levelend/mahjonggamewinpopup/MahjongGameWinPopupConstants.h"
 #include "kestrel/platform/localization/AmountText.h"
@@ -21,6 +22,13 @@ Task<> MahjongGameWinPopupCoinsFlight::InitAsync(ParamMap showParams)
     for (const auto& model : models.value_or(AdditionalRewardsModels()))
         Count(model.Rewards);
     return {};
+}
+
+Task<> MahjongGameWinPopupCoinsFlight::PrepareFlight() const
+{
+    if (m_Coins <= 0 || !Assets::HasTemplate(m_PreparedFlight.Key()))
+        return {};
+    return Prepare(m_PreparedFlight, 1);
 }
 
 void MahjongGameWinPopupCoinsFlight::Fly()

@@ -12,9 +12,14 @@ class MahjongGameWinPopupCoinsFlight : public RewardAnimations::RewardAnimationC
     Q_OBJECT
     FIELD(std::string, startSpot, m_StartSpot)
     FIELD(std::string, endSpot, m_EndSpot)
+    /// The template of the coins' flight among `rewardBezierCurves`, made ahead.
+    FIELD(SceneTemplate, preparedFlight, m_PreparedFlight)
 
 public:
     Task<> InitAsync(ParamMap showParams) override;
+    /// Has the flight of the coins made ahead, for `Fly` to bring to life: made then, it took a frame long enough to
+    /// be seen. Nothing where no coins fly.
+    Task<> PrepareFlight() const;
     /// Only the first call counts. The popup makes one when its queue has ended.
     void Fly();
     /// Ends when the coins have landed, or at once if none fly.

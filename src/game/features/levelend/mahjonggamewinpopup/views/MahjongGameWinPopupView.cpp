@@ -1,8 +1,12 @@
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupView.h"
 
+#include "engine/scene/Assets.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/pictures/RasterAhead.h"
 #include "game/features/levelend/mahjonggamewinpopup/MahjongGameWinPopupConstants.h"
 #include "game/features/shell/lobby/LobbyConstants.h"
+
+#include <map>
 
 namespace Features::MahjongGameWinPopup {
 
@@ -12,8 +16,10 @@ REGISTER_QML_TYPE(MahjongGameWinPopupView)
 
 void MahjongGameWinPopupView::Construct(IMahjongGameWinPopupAdsService& adsService,
     IMahjongGameWinPopupAdvertisingService& advertising, UserProgress::IUserProgressService& progress,
-    Kestrel::Platform::Navigator::INavigator& navigator, MahjongGame::IMahjongGameSystem& game, Logger logger)
+    Kestrel::Platform::Navigator::INavigator& navigator, MahjongGame::IMahjongGameSystem& game,
+    IRewardsSystem& rewardsSystem, Logger logger)
 {
+    m_RewardsSystem = &rewardsSystem;
     m_AdsService = &adsService;
     m_Advertising = &advertising;
     m_Progress = &progress;
@@ -48,12 +54,31 @@ Task<> MahjongGameWinPopupView::Open()
 {
     m_FakeBackground->Preload();
     m_AdsService->UpdateConfigs();
+    // The first sub-popup is made and rasterised while the cat cheers, and shows once it has; what its rewards' panel
+    // and the coins' flight put out as they play is made ahead too.
+    ProcessSequence();
+    PrepareRewards();
+    m_CoinsFlight->PrepareFlight();
     co_await Wait::Seconds(m_EmotionAnimationTime);
     m_Advertising->EmotionEnded();
     // The panels show between and after the sub-popups; until then they are hidden, and out of the popup's first
     // rasters.
     m_NavigationPanels->RasteriseAhead();
-    ProcessSequence();
+    m_Cheered.SetResult();
+}
+
+void MahjongGameWinPopupView::PrepareRewards() const
+{
+    std::map<std::string, int> counts;
+    for (const RewardPtr& reward : m_Rewards) {
+        for (const auto type : {RewardSystemResourceType::Container, RewardSystemResourceType::Icon}) {
+            if (auto key = (*m_RewardsSystem)[type].GetResource(reward->Type, View::RewardVariant);
+                Assets::HasTemplate(key))
+                ++counts[std::move(key)];
+        }
+    }
+    for (const auto& [key, count] : counts)
+        Prepare(SceneTemplate(key), count);
 }
 
 Task<> MahjongGameWinPopupView::ProcessSequence()
@@ -102,9 +127,20 @@ Task<MahjongGameWinPopupView::ShownSubPopup> MahjongGameWinPopupView::Load(std::
 {
     SceneObject root;
     try {
+        // Made and rasterised out of sight, so that the frame that shows it only draws it: a sub-popup brings a
+        // panel, its labels and its rewards into view at once. Its components start as it shows.
+        container.SetActive(false);
+        const ScopeGuard shown([&container] {
+            if (!container.IsExpired())
+                container.SetActive(true);
+        });
         root = co_await InstantiateAsync(assetName, container);
-        if (!m_IsLeaving)
+        co_await RasteriseAhead(root);
+        co_await m_Cheered;
+        if (!m_IsLeaving && !root.IsExpired()) {
+            container.SetActive(true);
             co_return Connect(root);
+        }
     } catch (const std::exception& error) {
         m_Logger.Error(error, "Can't show the sub-popup {0}", assetName);
     }
@@ -236,6 +272,8 @@ Task<> MahjongGameWinPopupView::GoToLobby()
     using namespace Lobby;
     if (std::exchange(m_IsLeaving, true))
         co_return;
+    // A sub-popup made during the emotion is not shown.
+    m_Cheered.SetResult();
 
     m_NavigationPanels->HideGoAheadPanel();
     // The lobby's counter holds back what still flies to the popup's, and the two would show different sums.
@@ -257,6 +295,8 @@ Task<> MahjongGameWinPopupView::GoToNextLevel()
 {
     if (std::exchange(m_IsLeaving, true))
         co_return;
+    // A sub-popup made during the emotion is not shown.
+    m_Cheered.SetResult();
 
     emit nextLevelChosen();
     m_FakeBackground->Object().SetActive(true);

@@ -10,6 +10,7 @@
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupFlyContainerView.h"
 #include "game/features/levelend/mahjonggamewinpopup/views/MahjongGameWinPopupNavigationPanelsView.h"
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
+#include "kestrel/template/rewardsservice/IRewardsSystem.h"
 
 namespace Features::MahjongGameWinPopup {
 
@@ -32,7 +33,7 @@ class MahjongGameWinPopupView : public Kestrel::Platform::PopupManager::PopupCom
 public:
     void Construct(IMahjongGameWinPopupAdsService& adsService, IMahjongGameWinPopupAdvertisingService& advertising,
         UserProgress::IUserProgressService& progress, Kestrel::Platform::Navigator::INavigator& navigator,
-        MahjongGame::IMahjongGameSystem& game, Logger logger);
+        MahjongGame::IMahjongGameSystem& game, IRewardsSystem& rewardsSystem, Logger logger);
 
     Task<> InitAsync(ParamMap showParams) override;
 
@@ -54,6 +55,8 @@ private:
     void OnStart() override { Open(); }
     Task<> Open();
 
+    /// Has the containers and icons of the win's rewards made ahead, for a rewards' panel to bring to life.
+    void PrepareRewards() const;
     Task<> ProcessSequence();
     /// Gives the sub-popup to start; empty when the queue has run out or the player is leaving.
     Task<Ref<IMahjongGameWinPopupSubPopup>> ChangeSubPopup();
@@ -75,6 +78,7 @@ private:
     UserProgress::IUserProgressService* m_Progress = nullptr;
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
     MahjongGame::IMahjongGameSystem* m_Game = nullptr;
+    IRewardsSystem* m_RewardsSystem = nullptr;
     Logger m_Logger;
 
     SubPopupQueue m_Sequence;
@@ -83,6 +87,8 @@ private:
     StateListeners m_StateListeners;
     int m_LastDifficultLevel = 0;
     std::string m_GlobalFlyGroupGuid;
+    /// Ends with the opening emotion, before which no sub-popup shows.
+    TaskCompletionSource<> m_Cheered;
 
     ShownSubPopup m_Main;
     ShownSubPopup m_Additional;

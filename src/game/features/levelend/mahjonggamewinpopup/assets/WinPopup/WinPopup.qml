@@ -27,7 +27,11 @@ Item {
     }
     MahjongGameWinPopupCoinsFlight {
         id: coinsFlight
-        rewardBezierCurves: [{Type: "Coins", RewardBezierCurve: "WinPopup/CoinsFlight"}]
+
+        readonly property string flight: "WinPopup/CoinsFlight"
+
+        rewardBezierCurves: [{Type: "Coins", RewardBezierCurve: flight}]
+        preparedFlight: flight
         glowContainer: root
         startSpot: "WinPopupCoins"
         startSpotVariant: "WinPopupEmotion"
