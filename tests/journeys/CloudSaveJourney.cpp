@@ -120,6 +120,23 @@ TEST_F(CloudSaveJourney, AFreshInstallSavesAtStartAndNotAgainWithinTwoMinutes)
     Until([this] { return m_Log.Contains("SyncOnInitialization is skipped because of timeout"); });
 }
 
+TEST_F(CloudSaveJourney, OnlyAFreshInstallsStartGoesOnWithoutItsSavesAnswer)
+{
+    // Nothing can refuse a fresh install's save, so its start ends before the save has answered.
+    Launch();
+    Until([this] { return m_Log.Contains("Initialize Complete"); });
+    EXPECT_TRUE(m_Log.Contains("Sync because of login"));
+    EXPECT_FALSE(m_Log.Contains("Sync took"));
+    Until([this] { return m_Log.Contains("Sync took"); });
+
+    // The device has saved since: its next start ends only once its save has answered.
+    Kill();
+    Skip(130);
+    Launch();
+    Until([this] { return m_Log.Count("Initialize Complete") == 2; });
+    EXPECT_EQ(m_Log.Count("Sync took"), 2);
+}
+
 TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)
 {
     StartInLobby(*this, 8);

@@ -1,6 +1,8 @@
 #include "kestrel/template/userstate/UserStateCommands.h"
 
+#include "engine/device/Preferences.h"
 #include "hosted/userstateserver/UserStateServerProtocol.h"
+#include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
 #include "kestrel/template/userstate/UserStateAnalyticsService.h"
 #include "kestrel/template/userstate/UserStateProgressMigration.h"
 #include "kestrel/template/userstate/UserStateSettingsAssets.h"
@@ -8,6 +10,20 @@
 #include "kestrel/template/userstate/UserStateUserDeletionService.h"
 
 namespace Kestrel::Template::UserState {
+
+namespace {
+
+/// A fresh install without an account: no network's account was ever joined, the server never gave the device a state
+/// and the device never saved, began to save or loaded one. Its save goes into the state of its own new user, which no
+/// other device can have saved into, so the cloud has no save of another's to refuse it with.
+bool IsFreshInstall(IUserStateService& userState, IUserStateServiceInternal& internal)
+{
+    return !userState.HasEverConnectedToNetwork() && !internal.GetServer().HoldsServerState()
+        && !Preferences::HasKey(
+            std::string(Synchronization::FirebaseAndSaveModelSynchronizationConstants::LastContactKey));
+}
+
+} // namespace
 
 void UserStateServiceInitCommand::BindDependencies()
 {
@@ -66,9 +82,12 @@ Task<> UserStateAutoSyncTriggerInitializationCommand::InitServices()
         co_return;
     // A save that the cloud refuses, as another device has saved the state since, leaves a migration pending: answered
     // before the start's last command, it is loaded behind the title screen at this start, before the player has
-    // played on a state that the next start would replace. A save that takes longer goes on beside the game.
-    co_await WhenAny(Resolve<IUserStateAutoSyncService>().TriggerInitializationSync(),
-        Wait::Seconds(UserStateAutoSyncServiceConstants::InitializationSyncWaitSeconds));
+    // played on a state that the next start would replace. A save that takes longer goes on beside the game, and so
+    // does a fresh install's, which nothing can refuse.
+    const bool isFresh = IsFreshInstall(Resolve<IUserStateService>(), Resolve<IUserStateServiceInternal>());
+    const Task<> save = Resolve<IUserStateAutoSyncService>().TriggerInitializationSync();
+    if (!isFresh)
+        co_await WhenAny(save, Wait::Seconds(UserStateAutoSyncServiceConstants::InitializationSyncWaitSeconds));
 }
 
 Task<> UserStateProgressMigrationTriggerCommand::InitServices()

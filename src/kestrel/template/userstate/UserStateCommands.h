@@ -11,7 +11,7 @@ class UserStateServiceInitCommand : public BaseFeatureInitCommand {
     Task<> InitSystems() override;
 };
 
-/// The start-up save, unless a migration is pending, awaited for a few seconds.
+/// The start-up save, unless a migration is pending, awaited for a few seconds but on a fresh install.
 class UserStateAutoSyncTriggerInitializationCommand : public BaseFeatureInitCommand {
     void BindDependencies() override {}
     Task<> InitServices() override;

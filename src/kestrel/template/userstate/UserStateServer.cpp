@@ -118,6 +118,11 @@ std::string UserStateServer::GameStateId() const
     return stored.empty() ? m_User.UserId() : stored;
 }
 
+bool UserStateServer::HoldsServerState() const
+{
+    return !m_Storage->ServerId.value_or("").empty() || !m_Storage->GameStateId.value_or("").empty();
+}
+
 bool UserStateServer::IsAuthorized()
 {
     return m_Proxy->IsAuthorized(m_Storage->ServerId.value_or(""));

@@ -85,6 +85,8 @@ public:
     virtual void OverrideEndpoints(std::string production, std::string development, float timeout) = 0;
     /// The stored game-state id, else the player's own user id.
     virtual std::string GameStateId() const = 0;
+    /// Whether the server has given this device a state that it keeps: false on a fresh install and after a log-out.
+    virtual bool HoldsServerState() const = 0;
     virtual bool IsAuthorized() = 0;
     virtual void Logout() = 0;
     virtual Task<UserStateServerAuthResult> AuthorizeWithoutNetwork() = 0;
@@ -104,6 +106,7 @@ public:
     void Init() override;
     void OverrideEndpoints(std::string production, std::string development, float timeout) override;
     std::string GameStateId() const override;
+    bool HoldsServerState() const override;
     bool IsAuthorized() override;
     void Logout() override;
     Task<UserStateServerAuthResult> AuthorizeWithoutNetwork() override;
