@@ -25,7 +25,7 @@ Task<AvailableLanguageConfigAsset> AssetsLoader::LoadAvailableLanguage(std::stri
     co_return *asset;
 }
 
-Task<LocalizationConfigAsset> AssetsLoader::LoadDefaultLocalization(std::string path)
+Task<std::shared_ptr<LocalizationConfigAsset>> AssetsLoader::LoadDefaultLocalization(std::string path)
 {
     co_await Wait::NextFrame();
     auto asset = ReadAsset(path);
@@ -35,7 +35,7 @@ Task<LocalizationConfigAsset> AssetsLoader::LoadDefaultLocalization(std::string 
     auto objects = std::move(asset->Localizations).value_or(LocalizationConfigAsset::Objects());
     objects.insert(objects.end(), ModuleTexts::All().begin(), ModuleTexts::All().end());
     asset->Localizations = std::move(objects);
-    co_return std::move(*asset);
+    co_return std::make_shared<LocalizationConfigAsset>(std::move(*asset));
 }
 
 Task<std::optional<LocalizationConfigAsset>> AssetsLoader::LoadAdditionalLocalizationAsset(std::string key)

@@ -21,10 +21,10 @@ Task<> LocalizationService::Init()
 
     m_Languages.Init(
         co_await m_AssetsLoader.LoadAvailableLanguage(LocalizationConstants::AvailableLanguageConfigAssetPath));
-    auto asset =
+    const auto asset =
         co_await m_AssetsLoader.LoadDefaultLocalization(LocalizationConstants::DefaultLocalizationConfigAssetPath);
-    const std::string name = asset.Name;
-    m_Data.AddNewLocalizationConfigAssets(name, std::move(asset));
+    const std::string name = asset->Name;
+    m_Data.AddNewLocalizationConfigAssets(name, std::move(*asset));
     m_Initialized = true;
 }
 

@@ -46,7 +46,7 @@ protected:
 
     std::shared_ptr<AssetsLoader> m_Loader = MakeShared<AssetsLoader>(Logger());
     LocalizationConfigAsset m_Texts =
-        Await(m_Loader->LoadDefaultLocalization(LocalizationConstants::DefaultLocalizationConfigAssetPath));
+        *Await(m_Loader->LoadDefaultLocalization(LocalizationConstants::DefaultLocalizationConfigAssetPath));
 };
 
 TEST_F(GameTextsTest, EveryTextIsCompleteInEveryLanguage)
