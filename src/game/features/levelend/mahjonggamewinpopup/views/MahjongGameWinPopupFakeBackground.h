@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/pictures/RasterAhead.h"
 #include "game/features/board/mahjonggamelevelloader/views/MahjongGameLevelLoaderViews.h"
 
 namespace Features::MahjongGameWinPopup {
@@ -17,6 +18,9 @@ class MahjongGameWinPopupFakeBackground : public Component {
 
 public:
     Task<> Preload();
+    /// Has the cover's pictures made ahead, beside the frames: the frame that first showed it, that of the player's
+    /// tap, made them.
+    Task<> RasteriseAhead() const { return Engine::RasteriseAhead(Object()); }
     void Prepare();
     /// Ends with the loader's work, which may be before the cover has arrived.
     Task<> Animate();

@@ -64,6 +64,8 @@ Task<> MahjongGameWinPopupView::Open()
     // The panels show between and after the sub-popups; until then they are hidden, and out of the popup's first
     // rasters.
     m_NavigationPanels->RasteriseAhead();
+    // And so is the cover that slides in on the way to the next level.
+    m_FakeBackground->RasteriseAhead();
     m_Cheered.SetResult();
 }
 
