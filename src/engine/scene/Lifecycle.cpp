@@ -291,7 +291,7 @@ void Lifecycle::DestroyDoomed()
     }
 }
 
-void Lifecycle::DestroyNow(const SceneObject& object)
+void Lifecycle::DestroyNow(const SceneObject& object, QQuickItem* aside)
 {
     if (!object)
         return;
@@ -357,7 +357,16 @@ void Lifecycle::DestroyNow(const SceneObject& object)
     }
     QQuickItem* root = items.front();
     root->setParent(m_Graveyard);
-    root->setParentItem(m_Graveyard);
+    if (aside && aside->window() == root->window()) {
+        // Within the window Qt keeps each item's resources as they are. Keys go where they would once it has left.
+        if (QQuickItem* focused = root->window() ? root->window()->activeFocusItem() : nullptr;
+            focused && root->isAncestorOf(focused))
+            focused->setFocus(false);
+        root->setParentItem(aside);
+        m_Aside.emplace_back(root, Time::FrameCount());
+    } else {
+        root->setParentItem(m_Graveyard);
+    }
     for (Burial& burial : burials | std::views::reverse) {
         for (const auto& object : burial.Objects)
             burial.Keys.push_back(object.data());
@@ -368,6 +377,20 @@ void Lifecycle::DestroyNow(const SceneObject& object)
 
 bool Lifecycle::DeleteBuried(int milliseconds)
 {
+    // Those of this frame wait for the next, unless all goes now.
+    bool isMoved = false;
+    for (auto aside = m_Aside.begin(); aside != m_Aside.end();) {
+        if (milliseconds >= 0 && aside->second >= Time::FrameCount()) {
+            ++aside;
+            continue;
+        }
+        if (aside->first && m_Graveyard)
+            aside->first->setParentItem(m_Graveyard);
+        aside = m_Aside.erase(aside);
+        isMoved = true;
+    }
+    if (isMoved && milliseconds >= 0)
+        return true;
     QElapsedTimer timer;
     timer.start();
     // An instance at a time, and at least one a frame, of those that earlier frames buried.

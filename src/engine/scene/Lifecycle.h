@@ -47,8 +47,10 @@ public:
     void DestroyDoomed();
     /// Ends the object's components, and deletes them with its items; where a graveyard is set, those go there instead,
     /// out of the window and of every search, and `DeleteBuried` deletes them on a later frame. Handles to them read
-    /// as empty at once either way.
-    void DestroyNow(const SceneObject& object);
+    /// as empty at once either way. Where `aside` is given too, the items wait under it, still in the window but not
+    /// drawn, found or pressed, until the next frame's `DeleteBuried` takes them out of it: that walks every item, most
+    /// of a millisecond for a screen, which the frame that brings the next screen to life has no room for.
+    void DestroyNow(const SceneObject& object, QQuickItem* aside = nullptr);
     static void End(Component& component);
 
     /// Where the items of destroyed objects wait to be deleted; none: they go at once.
@@ -56,7 +58,8 @@ public:
     bool HasGraveyard() const { return m_Graveyard != nullptr; }
     bool HasBuried() const { return !m_Buried.empty(); }
     /// Deletes what was buried, oldest first and an instance at a time, the innermost of an object first, for as long
-    /// as `milliseconds` of real time; all of it where that is negative. Returns whether any is left.
+    /// as `milliseconds` of real time; all of it where that is negative. Returns whether any is left. What an earlier
+    /// frame set aside goes to the graveyard first, and is all that a frame with a share does.
     bool DeleteBuried(int milliseconds);
 
     /// Whether objects were added, removed, shown, hidden or moved since the last call.
@@ -89,6 +92,8 @@ private:
     };
     QPointer<QQuickItem> m_Graveyard;
     std::deque<Burial> m_Buried;
+    /// Roots of buried objects that wait in the window, and the frames that destroyed them.
+    std::vector<std::pair<QPointer<QQuickItem>, long long>> m_Aside;
     std::uint64_t m_LastSerial = 0;
     int m_ChangeDepth = 0;
     bool m_IsRearranged = false;

@@ -169,6 +169,21 @@ bool IsLeftButton(const QMouseEvent& event)
                                              : event.button() == Qt::LeftButton;
 }
 
+/// Holds a replaced scene's items for the frame before they leave the window: shown, so that what comes in keeps its
+/// visibility and enabled state, and Qt walks none of its items anew, but transparent, clipped to a shape that holds
+/// no point, so that no tap, hover or wheel reaches what is inside.
+class LeavingHolder : public QQuickItem {
+public:
+    explicit LeavingHolder(QQuickItem* parent) : QQuickItem(parent)
+    {
+        setTransformOrigin(TopLeft);
+        setOpacity(0);
+        setClip(true);
+    }
+
+    bool contains(const QPointF& /*point*/) const override { return false; }
+};
+
 } // namespace
 
 /// How long the window's last drawing took, by the real time.
@@ -281,6 +296,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     m_OutOfSight = new QQuickItem(m_Window->contentItem());
     m_OutOfSight->setTransformOrigin(QQuickItem::TopLeft);
     m_OutOfSight->setVisible(false);
+    m_Leaving = new LeavingHolder(m_Window->contentItem());
     // In no window, so that nothing there is drawn, found or moved on, and of the canvas's size, so that nothing is
     // laid out anew on its way in.
     m_Graveyard = std::make_unique<QQuickItem>();
@@ -365,8 +381,9 @@ void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::
 {
     {
         const FrameCosts::Meter meter("destroy scene", m_SceneName);
+        // Its components end before the new scene's start; its items leave the window in the next frame.
         for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
-            m_Life->DestroyNow(root);
+            m_Life->DestroyNow(root, m_Leaving);
     }
 
     m_SceneName = std::move(name);
@@ -536,6 +553,8 @@ void Stage::FitCanvas()
     m_OutOfSight->setScale(scale);
     m_OutOfSight->setSize(size);
     m_Graveyard->setSize(size);
+    m_Leaving->setScale(scale);
+    m_Leaving->setSize(size);
     Screen::Current().SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()),
         static_cast<float>(scale * m_Window->devicePixelRatio()));
 }

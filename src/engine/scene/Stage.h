@@ -118,6 +118,8 @@ private:
     QQuickItem* m_SceneHolder = nullptr;
     /// Beside the canvas, of its size and scale, and hidden.
     QQuickItem* m_OutOfSight = nullptr;
+    /// Where a replaced scene's items wait for a frame before they go to the graveyard.
+    QQuickItem* m_Leaving = nullptr;
     std::unique_ptr<QQuickItem> m_Graveyard;
     std::unique_ptr<PointerRouter> m_Pointer;
     std::unique_ptr<Lifecycle> m_Life;

@@ -532,6 +532,48 @@ TEST_F(SceneLayerTest, LoadingASceneReplacesAllButTheSurvivors)
     EXPECT_EQ(Screen::Current().Height(), 2400);
 }
 
+// Where frames are shared, the old scene's items wait a frame in the window before they leave it for the graveyard.
+TEST_F(SceneLayerTest, AReplacedScenesItemsWaitAFrameUnseenAndUntouchedBeforeTheyAreDeleted)
+{
+    AddTemplate("Scenes/Old", R"(Item {
+        id: scene
+        property int presses: 0
+        Rectangle { objectName: "old"; anchors.fill: parent; color: "red"; Probe { mark: "old" } }
+        MouseArea { anchors.fill: parent; onPressed: ++scene.presses }
+        TextInput { objectName: "input"; focus: true }
+    })");
+    AddTemplate("Scenes/New", R"(Item { Item { objectName: "new"; Probe { mark: "new" } } })");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Await(Scenes::Load("Old"));
+    const QPointer<QQuickItem> old = Find("old").Item();
+    const QPointer<QQuickItem> scene = Find("old").Item()->parentItem();
+    const QPointer<QQuickItem> input = Find("input").Item();
+    input->forceActiveFocus();
+    ASSERT_TRUE(input->hasActiveFocus());
+    Press({100, 100});
+    Release({100, 100});
+    ASSERT_EQ(scene->property("presses").toInt(), 1);
+    m_Diary.Take();
+
+    Await(Scenes::Load("New"));
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("old disable", "old destroy", "new create", "new enable", "new start"));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->window(), &Stage::Current().Window()) << "it waits in the window for a frame";
+    EXPECT_FALSE(Sees("old"));
+    EXPECT_FALSE(input->hasActiveFocus());
+    EXPECT_NE(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red)) << "not drawn";
+    Press({100, 100});
+    Release({100, 100});
+    EXPECT_EQ(scene->property("presses").toInt(), 1) << "a tap reaches nothing of it";
+
+    Frames();
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->window(), nullptr);
+    Until([&] { return !scene; });
+    EXPECT_TRUE(Sees("new"));
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
+}
+
 TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
 {
     const SceneObject root = Show(R"(Item {
