@@ -105,8 +105,6 @@ TEST_F(ProfileJourney, TheFirstEditShowsItsPanelWithTheListsMadeAhead)
     StartInLobby(*this, 11);
     Until("EnterNamePopup");
     TypeName("Anna");
-    // A field that still has the focus as its popup is deleted across frames reads its text from a deleted item.
-    Find("nameField")->window()->activeFocusItem()->setFocus(false);
     Stage::Current().Incubator().SetSharesFrames(true);
     Tap("continue");
     std::size_t facesWhileHidden = 0;

@@ -12,6 +12,13 @@ void InputField::OnCreate()
     QObject::connect(m_Input.Item(), SIGNAL(editingFinished()), this, SLOT(EditingFinished()));
 }
 
+// A field deleted while it has the focus loses it as its item goes, and Qt then ends the edit of an item half gone.
+void InputField::OnDestroy()
+{
+    if (QQuickItem* input = m_Input.Item())
+        QObject::disconnect(input, nullptr, this, nullptr);
+}
+
 std::string InputField::Text() const
 {
     return m_Input->property("text").toString().toStdString();

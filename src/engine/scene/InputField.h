@@ -27,6 +27,7 @@ private slots:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     bool m_IsSilent = false;
 };
