@@ -234,6 +234,26 @@ TEST_F(WinSequenceJourney, NoFailureOfAParticipantASubPopupOrTheLoaderKeepsThePl
     EXPECT_EQ(Attempt(), 0);
 }
 
+// The popup begins its first turn as it opens, to make its sub-popup while the cat cheers; a queue with nothing in
+// it, or with nothing that loads, still ends only after the emotion, and the go-ahead panel only then shows.
+TEST_F(WinSequenceJourney, WithNothingToShowTheSequenceEndsOnceTheCatHasCheered)
+{
+    m_First.Answers = {{Type::DailyTasks, {"Missing"}}};
+    m_Log.ExpectError("sub-popup Missing");
+    StartPastTheCountdown();
+    Win();
+    Until([&] { return std::ranges::count(m_Script.Lines, "ended") > 0; }, Patience, "the sequence's end");
+    EXPECT_THAT(m_Script.Take(), ElementsAre("EmotionEnded", "ended"));
+
+    m_First.Answers = {};
+    Tap("nextLevel");
+    UntilBoardReady(*this);
+    EXPECT_THAT(m_Script.Take(), ElementsAre("GoToNextLevel"));
+    Win();
+    Until([&] { return std::ranges::count(m_Script.Lines, "ended") > 0; }, Patience, "the sequence's end");
+    EXPECT_THAT(m_Script.Take(), ElementsAre("EmotionEnded", "ended"));
+}
+
 TEST_F(WinSequenceJourney, TheOfferWaitsForItsAdAndItsRewardJoinsThePanelOnce)
 {
     StartPastTheCountdown();

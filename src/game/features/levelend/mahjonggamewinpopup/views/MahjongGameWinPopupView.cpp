@@ -92,9 +92,14 @@ Task<> MahjongGameWinPopupView::ProcessSequence()
     const auto next = co_await ChangeSubPopup();
     if (m_IsLeaving)
         co_return;
-    if (next)
+    if (next) {
         co_await Play(next);
-    else
+        co_return;
+    }
+    // The first turn begins as the popup opens, so that its sub-popup is made while the cat cheers; with nothing to
+    // show, or nothing that could be shown, the sequence still ends only once the cheering has.
+    co_await m_Cheered;
+    if (!m_IsLeaving)
         EndSequence();
 }
 
