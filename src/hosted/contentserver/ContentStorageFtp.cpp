@@ -13,6 +13,8 @@ constexpr int FileStatus = 213;
 constexpr int NotLoggedIn = 530;
 constexpr int FileUnavailable = 550;
 constexpr int NameNotAllowed = 553;
+/// Anything but a store or a size: the storage serves only the editor's uploads and their checks.
+constexpr int CommandNotServed = 502;
 
 bool IsSafePath(const std::string& path)
 {
@@ -45,7 +47,7 @@ HttpResponse Answer(const HttpRequest& request)
             return {.Status = FileUnavailable, .Body = "550 No such file."};
         return {.Status = FileStatus, .Headers = {{"Content-Length", ToText(size)}}};
     }
-    return {.Status = 502, .Body = "502 Command not implemented."};
+    return {.Status = CommandNotServed, .Body = "502 Only uploads and size checks are served."};
 }
 
 } // namespace
