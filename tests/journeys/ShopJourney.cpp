@@ -242,6 +242,27 @@ TEST_F(ShopJourney, TheMainShopShowsOnceItsListIsFilledAcrossFrames)
     EXPECT_EQ(TextOf("lives_pack"), "500 3h Endless Lives $1.99");
 }
 
+// An entry that fails as it is set up ends the filling of the list, not the shop: it shows with the entries before it,
+// takes taps and closes, on the real clock too.
+TEST_F(ShopJourney, AListThatFailsToFillShowsWhatItHasAndCloses)
+{
+    Resources::Override("ShopPopup/Items/Ads.qml", R"(import QtQuick; import Wayfarer
+        ShopEntry {
+            id: root; height: 190
+            ShopPopupItemAdsView { viewName: "Ads"; contentHolder: root.content; button: watch; coinsText: null }
+            AdPlaceButton { id: watch; objectName: "watch" }
+        })");
+    for (const bool sharesFrames : {false, true}) {
+        m_Log.ExpectError("never set");
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        Open("main");
+        EXPECT_TRUE(CanTap("starter_pack > buy")) << sharesFrames;
+        EXPECT_FALSE(Sees("coins_1")) << sharesFrames;
+        CloseShop();
+    }
+    EXPECT_TRUE(CanTap("play"));
+}
+
 TEST_F(ShopJourney, ACellShowsWhateverItsProductHolds)
 {
     Config("Payments", R"({"Products": [{"LinkId": "p", "StoreId": "wayfarer.coins_1"}], "ProductPlaces": {

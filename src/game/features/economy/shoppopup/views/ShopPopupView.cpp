@@ -135,6 +135,10 @@ Task<> ShopPopupView::SetUp(bool first)
             m_InteractionBlocker.SetActive(false);
     });
 
+    // The popup shows once the list is filled, also where filling it fails: then with what it has, and it can be
+    // closed.
+    ScopeGuard filled([this] { m_IsFilled = true; });
+
     const bool isMain = m_CurrentGamePlace == Places::Main;
     Build build{m_Shop->GetConfig(), isMain};
     // The entries of a shop that is not shown yet come to life a share of each frame; those that a place that grows
