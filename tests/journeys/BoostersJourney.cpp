@@ -2,6 +2,7 @@
 #include "engine/device/Vibrator.h"
 #include "game/features/board/mahjonggame/IMahjongGameSystem.h"
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
+#include "game/features/board/mahjonggameview/views/EntranceAnimations.h"
 #include "game/features/boosters/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/boosters/boostermagnet/IBoosterMagnetSystem.h"
 #include "game/features/boosters/boostershuffle/IBoosterShuffleService.h"
@@ -185,6 +186,21 @@ TEST_F(BoostersJourney, AShuffleWhileAPopupHoldsTheEntranceBackLeavesEveryTileIn
     Resolve<BoosterShuffle::IBoosterShuffleService>().UseShuffle();
     Tap("close");
     UntilBoardReady(*this);
+    ExpectViewsEqualRules();
+    EXPECT_NE(DescribeBoard(*this), before);
+}
+
+TEST_F(BoostersJourney, AShuffleAsTheBoardFallsInLeavesEveryTileInItsPlace)
+{
+    // The shuffle's tutorial lifts its button over a board that is falling in: the tiles that start to fall while
+    // the shuffle moves them land where it takes them, even when they land after it.
+    Play(5, {HeapMap(45, 8)});
+    const std::string before = DescribeBoard(*this);
+    MahjongGameView::AnimationFieldViewOne entrance;
+    const Task<> show = entrance.ShowAnimation(BoardView()->DominoButtons());
+    Frames(2);
+    Resolve<BoosterShuffle::IBoosterShuffleService>().UseShuffle();
+    Await(show);
     ExpectViewsEqualRules();
     EXPECT_NE(DescribeBoard(*this), before);
 }

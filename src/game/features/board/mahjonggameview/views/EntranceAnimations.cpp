@@ -64,6 +64,9 @@ float DelayPerTile(const DominoButtonList& buttons)
 void StartFall(const DominoButtonRef& button)
 {
     const SceneObject tile = button->Object();
+    // A booster may be moving the hidden tile as its turn comes, as a shuffle used from its tutorial over the falling
+    // board does: the tile falls to where the booster takes it, not to where the move had got to.
+    Tweens::Complete(tile);
     const qreal restingY = tile->y();
     button->ChangeClickableState(false);
     // It falls in uncovered, and takes its covered colour once it lands.
