@@ -8,6 +8,7 @@
 #include "kestrel/platform/initialization/InitializationCommandExecutor.h"
 #include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/socialauthentication/ISocialAuthenticationService.h"
+#include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
 #include "kestrel/template/userdata/UserModel.h"
 #include "kestrel/template/userstate/IUserStateService.h"
 #include "kestrel/template/userstate/UserStateSaveModelObserver.h"
@@ -45,6 +46,42 @@ bool HasBackupKey()
     return std::ranges::any_of(
         Preferences::Keys(), [](const std::string& key) { return key.starts_with("__Backup__"); });
 }
+
+/// The game's database, whose reads of documents and whose commits can be held back.
+class HeldBackDatabase final
+    : public Owner,
+      public Kestrel::Template::Synchronization::IFirebaseAndSaveModelSynchronisationFirestoreAdapter,
+      public Hosted::DocumentDatabase::IDocumentDatabase {
+public:
+    bool HoldsReads = false;
+    bool HoldsCommits = false;
+
+    void Init() override { m_Database = Hosted::DocumentDatabase::DefaultInstance(); }
+    bool IsInitialized() const override { return m_Database != nullptr; }
+    Hosted::DocumentDatabase::IDocumentDatabase& Database() override { return *this; }
+
+    Task<> Commit(std::vector<Hosted::DocumentDatabase::DocumentWrite> writes) override
+    {
+        co_await Wait::While([this] { return HoldsCommits; });
+        co_await m_Database->Commit(std::move(writes));
+    }
+    Task<std::optional<Json>> GetDocument(std::string path) override
+    {
+        co_await Wait::While([this] { return HoldsReads; });
+        co_return co_await m_Database->GetDocument(std::move(path));
+    }
+    Task<std::vector<Hosted::DocumentDatabase::Document>> GetCollection(std::string path) override
+    {
+        return m_Database->GetCollection(std::move(path));
+    }
+    Task<> DeleteField(std::string path, std::string field) override
+    {
+        return m_Database->DeleteField(std::move(path), std::move(field));
+    }
+
+private:
+    Hosted::DocumentDatabase::IDocumentDatabase* m_Database = nullptr;
+};
 
 /// Two profiles beside one hosted folder: one cloud, two devices.
 class CloudSaveJourney : public Journey {
@@ -120,7 +157,7 @@ TEST_F(CloudSaveJourney, AFreshInstallSavesAtStartAndNotAgainWithinTwoMinutes)
     Until([this] { return m_Log.Contains("SyncOnInitialization is skipped because of timeout"); });
 }
 
-TEST_F(CloudSaveJourney, OnlyAFreshInstallsStartGoesOnWithoutItsSavesAnswer)
+TEST_F(CloudSaveJourney, AStartWaitsForTheCloudToTakeItsSaveButNotForItsWritesAndAFreshInstallsForNothing)
 {
     // Nothing can refuse a fresh install's save, so its start ends before the save has answered.
     Launch();
@@ -128,13 +165,50 @@ TEST_F(CloudSaveJourney, OnlyAFreshInstallsStartGoesOnWithoutItsSavesAnswer)
     EXPECT_TRUE(m_Log.Contains("Sync because of login"));
     EXPECT_FALSE(m_Log.Contains("Sync took"));
     Until([this] { return m_Log.Contains("Sync took"); });
+    Option("Coins", "555");
 
-    // The device has saved since: its next start ends only once its save has answered.
+    // The device has saved since: its next start ends once the cloud has read the state's document and taken the
+    // save, here held back by the database for two seconds, and goes on while the save's writes wait.
     Kill();
     Skip(130);
+    HeldBackDatabase database;
+    database.HoldsReads = true;
+    database.HoldsCommits = true;
+    Options.Prepare = [&](Container& services) {
+        services.Bind<Kestrel::Template::Synchronization::IFirebaseAndSaveModelSynchronisationFirestoreAdapter>()
+            .FromReference(database);
+    };
     Launch();
-    Until([this] { return m_Log.Count("Initialize Complete") == 2; });
-    EXPECT_EQ(m_Log.Count("Sync took"), 2);
+    Wait(2);
+    EXPECT_EQ(m_Log.Count("Initialize Complete"), 1);
+    database.HoldsReads = false;
+    Until([this] { return m_Log.Count("Initialize Complete") == 2; }, 1);
+    EXPECT_EQ(m_Log.Count("Sync took"), 1);
+    database.HoldsCommits = false;
+    Until([this] { return m_Log.Count("Sync took") == 2; });
+    EXPECT_TRUE(m_Log.Contains("Saving user state finished, status = Success"));
+    EXPECT_EQ(CloudEntries(UserId()).at("UserModel-CurrencyCoinsUserModel"), R"({"Amount":555})");
+    Quit();
+}
+
+// A device of a version that kept no note of its saves, which the server logged out as a failed load does, can't be
+// told from a fresh install by those; its saves' numbers tell it, and its start waits for the cloud's forced reload.
+TEST_F(CloudSaveJourney, ADeviceThatSavedBeforeItKeptNotesOfItsSavesWaitsForItsStartUpSave)
+{
+    StartInLobby(*this, 5);
+    Until([this] { return m_Log.Contains("Sync took"); });
+    const std::string state = UserId();
+    Hosted::DocumentDatabase::Poke("SyncProgress/" + state, Json::Object({{"F", true}}));
+    Preferences::SetString("UserModel-UserProgressUserModel", R"({"Level":6})");
+    Preferences::DeleteKey("SynchronizationLastContact");
+    Preferences::DeleteKey("UserModel-UserStateServerStorage");
+    Preferences::Save();
+
+    Kill();
+    Skip(130);
+    StartInLobby(*this);
+    EXPECT_TRUE(m_Log.Contains("Migrate progress into state " + state));
+    EXPECT_EQ(StoredLevel(), 5) << "The cloud's state, loaded behind the title screen";
 }
 
 TEST_F(CloudSaveJourney, AnAccountBringsItsProgressToAnotherDevice)

@@ -28,6 +28,10 @@ class ISynchronizationDataProcessor {
 public:
     virtual ~ISynchronizationDataProcessor() = default;
 
+    /// Raised with the state's id once the cloud has taken the save that runs, before its first write: no refusal can
+    /// come of that save any more, only its writes' success or failure.
+    Event<std::string> SaveAccepted;
+
     virtual void Init() = 0;
     virtual Task<SynchronizationResult> SaveState(std::string stateId, std::any snapshot) = 0;
     virtual Task<SynchronizationResult> LoadState(std::string stateId) = 0;
@@ -40,6 +44,8 @@ public:
     virtual ~ISynchronizationService() = default;
 
     Event<std::string> StateWillBeSaved;
+    /// The processor's: the cloud has taken the save that runs, whose writes follow.
+    Event<std::string> SaveAccepted;
     Event<SynchronizationResult> StateSaved;
     Event<SynchronizationResult> PostStateSaved;
     Event<std::string> StateWillBeLoaded;

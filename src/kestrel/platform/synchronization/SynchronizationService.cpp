@@ -33,6 +33,8 @@ void SynchronizationService::Init(const SynchronizationServiceSettings* settings
 
     m_DataCollector.Init();
     m_DataProcessor.Init();
+    m_DataProcessor.SaveAccepted.Subscribe(
+        this, [this](const std::string& stateId) { SaveAccepted.SafeInvoke(stateId); });
     if (m_BackupService.HasBackup()) {
         m_Logger.Information("Found backup on service init, trying to restore it");
         const auto restored = m_BackupService.RestoreBackup();

@@ -305,6 +305,7 @@ Task<SynchronizationResult> FirebaseAndSaveModelSynchronizationDataProcessor::Sa
         co_return SynchronizationResult{stateId, SynchronizationResultStatus::NeedReload, stateId,
             std::string(Platform::Synchronization::SynchronizationConstants::Errors::SavedByAnotherDevice)};
     }
+    SaveAccepted.SafeInvoke(stateId);
     std::set<std::string> sent = std::move(snapshot.ModifiedKeys);
     // The collector counts what changed since the last whole save or load, which was of another state, or the cloud
     // holds no save of this one, or the device knows none of its saves: the changed keys alone would leave the cloud

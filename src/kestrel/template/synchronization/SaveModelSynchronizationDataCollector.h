@@ -107,6 +107,9 @@ public:
     /// For an entry of the store that is no saved model: its owner reports each change.
     virtual void RegisterCustomKeyChanged(
         const std::string& key, SaveModelSynchronisationDataCollectorDataType type) = 0;
+    /// Whether a save was ever begun here, or in the state that the device last loaded: each takes a numbered
+    /// snapshot, and the number travels with the state.
+    virtual bool HasTakenASnapshot() const = 0;
 };
 
 /// Listens to the saved models' announcements and hands out what the next save sends.
@@ -134,6 +137,7 @@ public:
 
     void MarkCollectorAsReadyForSynchronization() override { m_ReadyForSync = true; }
     void RegisterCustomKeyChanged(const std::string& key, SaveModelSynchronisationDataCollectorDataType type) override;
+    bool HasTakenASnapshot() const override { return m_SyncNumberStorage->SyncNumber() > 0; }
 
 private:
     using Announcement = Platform::SerializableUserModel::UserModelEventDataWithStorageKey;

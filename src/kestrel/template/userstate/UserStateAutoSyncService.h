@@ -11,7 +11,8 @@ namespace Kestrel::Template::UserState {
 namespace UserStateAutoSyncServiceConstants {
 inline constexpr std::string_view TriggerReasonInitFinish = "login";
 inline constexpr std::string_view TriggerReasonPurchase = "purchase";
-/// How long the start waits for its save's answer before it moves into a state that the answer names.
+/// How long the start waits at most for the cloud to take or refuse its save, before it moves into a state that a
+/// refusal names.
 inline constexpr double InitializationSyncWaitSeconds = 5;
 } // namespace UserStateAutoSyncServiceConstants
 

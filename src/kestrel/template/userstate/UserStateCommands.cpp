@@ -2,7 +2,9 @@
 
 #include "engine/device/Preferences.h"
 #include "hosted/userstateserver/UserStateServerProtocol.h"
+#include "kestrel/platform/synchronization/ISynchronizationService.h"
 #include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
+#include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
 #include "kestrel/template/userstate/UserStateAnalyticsService.h"
 #include "kestrel/template/userstate/UserStateProgressMigration.h"
 #include "kestrel/template/userstate/UserStateSettingsAssets.h"
@@ -14,11 +16,15 @@ namespace Kestrel::Template::UserState {
 namespace {
 
 /// A fresh install without an account: no network's account was ever joined, the server never gave the device a state
-/// and the device never saved, began to save or loaded one. Its save goes into the state of its own new user, which no
-/// other device can have saved into, so the cloud has no save of another's to refuse it with.
-bool IsFreshInstall(IUserStateService& userState, IUserStateServiceInternal& internal)
+/// and the device never began a save nor loaded a state. Its save goes into the state of its own new user, which no
+/// other device can have saved into, so the cloud has no save of another's to refuse it with. The snapshots' number
+/// tells a device that saved before it kept a note of its saves once the server has logged it out, as a failed load
+/// does: the cloud may hold a reload or a move for its state.
+bool IsFreshInstall(IUserStateService& userState, IUserStateServiceInternal& internal,
+    const Synchronization::ISaveModelSynchronizationDataCollector& collector)
 {
     return !userState.HasEverConnectedToNetwork() && !internal.GetServer().HoldsServerState()
+        && !collector.HasTakenASnapshot()
         && !Preferences::HasKey(
             std::string(Synchronization::FirebaseAndSaveModelSynchronizationConstants::LastContactKey));
 }
@@ -82,12 +88,23 @@ Task<> UserStateAutoSyncTriggerInitializationCommand::InitServices()
         co_return;
     // A save that the cloud refuses, as another device has saved the state since, leaves a migration pending: answered
     // before the start's last command, it is loaded behind the title screen at this start, before the player has
-    // played on a state that the next start would replace. A save that takes longer goes on beside the game, and so
-    // does a fresh install's, which nothing can refuse.
-    const bool isFresh = IsFreshInstall(Resolve<IUserStateService>(), Resolve<IUserStateServiceInternal>());
+    // played on a state that the next start would replace. The cloud refuses a save as it reads the state's document,
+    // before the save's first write: a save that it has taken, as one that takes longer, goes on beside the game, and
+    // so does a fresh install's, which nothing can refuse.
+    const bool isFresh = IsFreshInstall(Resolve<IUserStateService>(), Resolve<IUserStateServiceInternal>(),
+        Resolve<Synchronization::ISaveModelSynchronizationDataCollector>());
+    auto& synchronization = Resolve<Platform::Synchronization::ISynchronizationService>();
+    Owner listener;
+    // Shared with the watch, which outlives this command when the save ends first.
+    const auto begun = std::make_shared<bool>(false);
+    const auto taken = std::make_shared<bool>(false);
+    synchronization.StateWillBeSaved.Subscribe(&listener, [begun] { *begun = true; });
+    synchronization.SaveAccepted.Subscribe(&listener, [begun, taken] { *taken = *begun; });
     const Task<> save = Resolve<IUserStateAutoSyncService>().TriggerInitializationSync();
     if (!isFresh)
-        co_await WhenAny(save, Wait::Seconds(UserStateAutoSyncServiceConstants::InitializationSyncWaitSeconds));
+        co_await WhenAny(save, Wait::Until([taken] { return *taken; }),
+            Wait::Seconds(UserStateAutoSyncServiceConstants::InitializationSyncWaitSeconds));
+    *taken = true;
 }
 
 Task<> UserStateProgressMigrationTriggerCommand::InitServices()

@@ -11,7 +11,8 @@ class UserStateServiceInitCommand : public BaseFeatureInitCommand {
     Task<> InitSystems() override;
 };
 
-/// The start-up save, unless a migration is pending, awaited for a few seconds but on a fresh install.
+/// The start-up save, unless a migration is pending, awaited until the cloud has taken or refused it, for a few seconds
+/// at most, but on a fresh install.
 class UserStateAutoSyncTriggerInitializationCommand : public BaseFeatureInitCommand {
     void BindDependencies() override {}
     Task<> InitServices() override;

@@ -449,6 +449,37 @@ TEST_F(SynchronizationOfTwoDevicesTest, ASaveCutShortOrEndedAfterItsCommitLanded
     EXPECT_TRUE(Await(Service().SaveState(StateId)).IsSuccess()) << "Not taken for another device's";
 }
 
+// The start goes on once the cloud has taken its save: the service tells of that before the save's first write, and
+// never of a save that the cloud refuses.
+TEST_F(SynchronizationOfTwoDevicesTest, TheServiceTellsOfASaveTakenBeforeItWritesAndOfNoneRefused)
+{
+    std::vector<std::set<std::string>> writtenWhenTaken;
+    Owner listening;
+    Service().SaveAccepted.Subscribe(&listening, [&](const std::string& state) {
+        EXPECT_EQ(state, StateId);
+        writtenWhenTaken.push_back(m_Database.Written);
+    });
+    ASSERT_TRUE(Await(Service().SaveState(StateId)).IsSuccess());
+    EXPECT_EQ(writtenWhenTaken, std::vector<std::set<std::string>>{{}});
+
+    struct Case {
+        const char* What;
+        Json Fields;
+    };
+    const Case cases[] = {
+        {"the forced reload", Json::Object({{"F", true}})},
+        {"a move", Json::Object({{"F", false}, {"M", "state-b"}})},
+        {"another device's save", Json::Object({{"M", ""}, {"N", 40}, {"W", "other-device"}})},
+    };
+    for (const auto& [what, fields] : cases) {
+        SCOPED_TRACE(what);
+        Hosted::DocumentDatabase::Poke("SyncProgress/state-a", fields);
+        Change("Counter", 3);
+        EXPECT_FALSE(Await(Service().SaveState(StateId)).IsSuccess());
+        EXPECT_EQ(writtenWhenTaken.size(), 1);
+    }
+}
+
 // A load replaces the device's progress: the device must count the loaded save as known exactly when its store holds
 // the loaded state, whatever moment a kill chooses.
 TEST_F(SynchronizationOfTwoDevicesTest, ALoadCountsTheLoadedSaveAsKnownInTheWriteThatEndsIt)
