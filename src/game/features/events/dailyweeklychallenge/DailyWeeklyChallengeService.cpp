@@ -1,5 +1,7 @@
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeService.h"
 
+#include "engine/device/Preferences.h"
+
 namespace Features::DailyWeeklyChallenge {
 
 using namespace DailyWeeklyChallengeConstants;
@@ -97,10 +99,14 @@ void DailyWeeklyChallengeService::RefreshChallengeState()
             return;
     }
 
-    CollectUncollectedWeekRewards.SafeInvoke();
-    const int index = stored == 0 ? FirstChallengeWeekIndex : GetIsoWeekNumber(previous);
-    m_Storage.StartNewWeek(index, static_cast<std::int64_t>(previous.ToUnixSeconds()));
-    NewWeekStarted.SafeInvoke();
+    // The old week's rewards, the new start and the days and week rewards emptied for it reach the disk together: a
+    // kill between them would leave the new week with the old one's stars and marks of paid rewards.
+    Preferences::SaveTogether([&] {
+        CollectUncollectedWeekRewards.SafeInvoke();
+        const int index = stored == 0 ? FirstChallengeWeekIndex : GetIsoWeekNumber(previous);
+        m_Storage.StartNewWeek(index, static_cast<std::int64_t>(previous.ToUnixSeconds()));
+        NewWeekStarted.SafeInvoke();
+    });
 }
 
 void DailyWeeklyChallengeService::SetSelectedLevel(int dayIndex)

@@ -1,5 +1,9 @@
 #include "game/features/events/dailyweeklychallenge/tests/DailyWeeklyChallengeTestFixture.h"
 
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/Preferences.h"
+
 namespace Testing {
 namespace {
 
@@ -120,6 +124,40 @@ TEST_F(DailyWeeklyChallengeTest, ANewWeekEmptiesTheDaysAndTheNoAdsGames)
     EXPECT_EQ(m_Days->GetCollectedStarsByDayIndex(0), 0);
     EXPECT_TRUE(m_Days->HasFreeGame(0));
     EXPECT_EQ(m_Analytics.Last("balance_changed").at("reason"), "NewWeekStarted");
+}
+
+// A kill after any write of a week's end finds the old week whole or the new one empty: a new start beside the old
+// week's stars and marks would show them again and never pay the new week's.
+TEST_F(DailyWeeklyChallengeTest, ANewWeekReachesTheDiskTogetherWithItsEmptiedDaysAndWeekRewards)
+{
+    const Files::TemporaryFolder folder;
+    OpenDevice({.DataDir = folder.Path()});
+    Boot();
+    m_ChallengeDebug->SetAllDaysAvailable(true);
+    for (int day = 0; day < 7; ++day)
+        Earn(day, 1);
+    m_Days->CollectDayReward(0, 0);
+    m_Weeks->CollectWeekReward(OneStar);
+    const std::string oldWeek = Stored<Model>();
+    std::vector<std::string> carried;
+    const Owner watch;
+    Preferences::Written().Subscribe(&watch, [&] {
+        const Json days = Json::Parse(Stored<DailyWeeklyChallengeDaysServiceStorage>());
+        const Json weeks = Json::Parse(Stored<DailyWeeklyChallengeWeeksServiceStorage>());
+        bool isEmpty = true;
+        for (const Json& day : days["m_DaysData"].Elements())
+            isEmpty = isEmpty && day["StarCollected"].AsInt() == 0;
+        for (const Json& reward : weeks["m_WeekRewardsData"].Elements())
+            isEmpty = isEmpty && !reward["IsCollected"].AsBool();
+        if (Stored<Model>() != oldWeek && !isEmpty)
+            carried.push_back(Format("{0} {1} {2}", Stored<Model>(), days.Dump(), weeks.Dump()));
+    });
+    m_Clock.Utc = m_Clock.Utc.AddDays(7);
+    m_Challenge->RefreshChallengeState();
+    EXPECT_THAT(carried, ::testing::IsEmpty());
+    EXPECT_NE(Stored<Model>(), oldWeek);
+    EXPECT_EQ(m_Days->GetCollectedStarsByDayIndex(0), 0);
+    EXPECT_FALSE(m_Weeks->GetWeekRewardCollected(OneStar));
 }
 
 TEST_F(DailyWeeklyChallengeTest, WeekRewardsCountTheDaysOfEachStarAndPayOnce)
