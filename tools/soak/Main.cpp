@@ -28,9 +28,10 @@ It fails on a crash, a hang, a sanitizer report, an unexpected error in the log,
 balance or one that a restart changes, a life due later than a full refill or brought by
 setting the clock, a board that shows something else than the rules hold, a won level that
 pays more coins or league points than the settings that the build ships allow it, a cloud
-save after which the cloud holds a synchronised model otherwise than the saving device, an
-ANR report, or a minute in which no tap does anything. Then it prints a script that
-wayfarer-drive replays.
+save after which the cloud holds a synchronised model otherwise than the saving device, a
+challenge star or week reward, coins rush pot or tug match stage paid twice or in another
+write than its mark, an ANR report, or a minute in which no tap does anything. Then it
+prints a script that wayfarer-drive replays.
 
   --seed NUMBER      decides everything that happens (default: 1)
   --actions NUMBER   how many taps and other actions (default: 10000)
@@ -46,8 +47,9 @@ wayfarer-drive replays.
   --kills NUMBER     instead: plays one player in that many rounds, each ended by SIGKILL at a
                      moment of chance or between two writes of a cloud save, a load, the
                      reinitialisation after it or the pay of rewards, and fails when a saved model
-                     no longer parses, a won level or a purchase is lost, rewards are paid in
-                     part, or an analytics event never reaches the topic or reaches it more often
+                     no longer parses, a won level, a purchase or an event's mark of a reward paid
+                     is lost, rewards are paid in part, an event's reward is paid again after a
+                     kill, or an analytics event never reaches the topic or reaches it more often
                      than the kills explain; a failed round shows its screen and its steps, and
                      the last line says where the kills fell
   --round NUMBER --from DIR

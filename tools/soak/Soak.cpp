@@ -317,6 +317,7 @@ public:
         m_Game.BeforeFrame = [this] {
             m_Pays.Follow();
             m_Saves.Follow();
+            m_EventPays.Follow();
         };
         m_Script.Note(Format("wayfarer-drive --seed {0} < THIS_FILE", options.Seed));
     }
@@ -353,6 +354,9 @@ private:
             m_Player.CheckLives();
             m_Pays.Check();
             m_Saves.Check();
+            m_EventPays.Check();
+            if (m_Player.TakeDeletion())
+                m_EventPays.Forget();
             if (!m_Options.KeepsGoing)
                 m_Errors.Check();
             if (m_ActionCount % SampleEvery == 0) {
@@ -411,7 +415,8 @@ private:
             + Format("taps {0}, drags {1}, back keys {2}, clock jumps {3}, backgrounds {4}, faults switched {5}, "
                      "restarts {6}; ",
                 done.Taps, done.Drags, done.BackKeys, done.ClockJumps, done.Backgrounds, done.Troubles, done.Restarts)
-            + Format("wins within their pay {0}, cloud saves whole {1}; ", m_Pays.WinsChecked(), m_Saves.SavesChecked())
+            + Format("wins within their pay {0}, cloud saves whole {1}, event rewards paid once {2}; ",
+                m_Pays.WinsChecked(), m_Saves.SavesChecked(), m_EventPays.PaysChecked())
             + CheckBalances(m_Game) + "; " + Memory::Now().Describe();
     }
 
@@ -423,6 +428,7 @@ private:
     ErrorWatch m_Errors;
     WinPayWatch m_Pays{m_Game};
     SaveWatch m_Saves{m_Game};
+    EventPayWatch m_EventPays{m_Game};
     MemoryRecord m_Memory;
     int m_ActionCount = 0;
     /// The crash reports read so far, and the last ANR among them.
@@ -430,15 +436,15 @@ private:
     std::string m_AnrMessage;
 };
 
-/// What the player has seen done: a level won, purchases completed, and of the challenge's week the stars earned,
-/// the stars paid and the week rewards claimed, under the state that it last played. A later round must find at least
-/// as much; a payment whose mark a kill took back would be paid twice. A move into another state, or a load, brings
-/// that state's own progress instead.
+/// What the player has seen done: a level won, purchases completed, the events' marks of `EventMarks` and the pays of
+/// `EventPayWatch`, under the state that it last played. A later round must find at least as much; a payment whose
+/// mark a kill took back would be paid twice. A move into another state, or a load, brings that state's own progress
+/// instead.
 struct Witness {
     int Level = 0;
     int Purchases = 0;
-    /// By the name of the count and the start of its week.
-    std::map<std::string, int> Challenge;
+    /// The events' marks and pays, by the name of the count and its instance.
+    std::map<std::string, int> Done;
     std::string State;
     bool HasPlayedOtherDevice = false;
 
@@ -456,9 +462,7 @@ struct Witness {
             }
             if (what == "state")
                 continue;
-            int& kept = what == "level" ? witness.Level
-                : what == "purchases"   ? witness.Purchases
-                                        : witness.Challenge[what];
+            int& kept = what == "level" ? witness.Level : what == "purchases" ? witness.Purchases : witness.Done[what];
             kept = std::max(kept, Strings::TryParseInt(value).value_or(0));
         }
         return witness;
@@ -484,38 +488,6 @@ std::optional<std::int64_t> CloudValue(const std::string& state, const std::stri
     const auto value = data && data->IsString() ? Json::TryParse(data->AsString()) : std::nullopt;
     const Json* found = value && value->IsObject() ? value->Find(member) : nullptr;
     return found && found->IsInteger() ? std::optional(found->AsLong()) : std::nullopt;
-}
-
-/// The stored week's counts, as "stars@START", "paid@START" and "claimed@START"; none before a week is stored.
-std::map<std::string, int> ChallengeCounts()
-{
-    const auto stored = [](const std::string& model) {
-        const std::string key = "UserModel-" + model;
-        auto value = Preferences::HasKey(key) ? Json::TryParse(Preferences::ValueText(key)) : std::nullopt;
-        return value && value->IsObject() ? *value : Json();
-    };
-    const Json week = stored("DailyWeeklyChallengeServiceStorage");
-    const Json* start = week.Find("m_StartDateTimestamp");
-    if (!start || start->AsLong() == 0)
-        return {};
-    int stars = 0;
-    int paid = 0;
-    int claimed = 0;
-    const Json daysModel = stored("DailyWeeklyChallengeDaysServiceStorage");
-    const Json rewardsModel = stored("DailyWeeklyChallengeWeeksServiceStorage");
-    if (const Json* days = daysModel.Find("m_DaysData"); days && days->IsArray()) {
-        for (const Json& day : days->Elements()) {
-            stars += day["StarCollected"].AsInt();
-            for (const Json& star : day["CollectedStars"].Elements())
-                paid += star.AsBool();
-        }
-    }
-    if (const Json* rewards = rewardsModel.Find("m_WeekRewardsData"); rewards && rewards->IsArray()) {
-        for (const Json& reward : rewards->Elements())
-            claimed += reward["IsCollected"].AsBool();
-    }
-    const std::string at = "@" + ToText(start->AsLong());
-    return {{"stars" + at, stars}, {"paid" + at, paid}, {"claimed" + at, claimed}};
 }
 
 /// Whether the game has started far enough for the witnesses to read it.
@@ -647,12 +619,12 @@ void CheckSurvivors(GameDriver& game, const Witness& witness)
     if (PurchaseCount(game) < witness.Purchases)
         throw DriveException(
             Format("{0} purchases were done, but the game knows of {1}", witness.Purchases, PurchaseCount(game)));
-    // Only the week that is still stored can be compared; a new week starts from nothing.
-    for (const auto& [what, count] : ChallengeCounts()) {
-        const auto seen = witness.Challenge.find(what);
-        if (seen != witness.Challenge.end() && count < seen->second)
-            throw DriveException(
-                Format("The challenge's {0} was {1}, but the game is back at {2}", what, seen->second, count));
+    // Only the week and the match that are still stored can be compared; a new one starts from nothing.
+    for (const auto& [what, count] : EventMarks()) {
+        const auto seen = witness.Done.find(what);
+        if (seen != witness.Done.end() && count < seen->second)
+            throw DriveException(Format("The {0} {1} was {2}, but the game is back at {3}",
+                what.starts_with("stage@") ? "tug match's" : "challenge's", what, seen->second, count));
     }
 }
 
@@ -737,6 +709,8 @@ void CheckTopic(GameDriver& game, int kills)
 /// What a round of kills writes down of the player beside the game's folder.
 constexpr std::string_view WitnessFile = "witness";
 constexpr std::string_view LeagueWitnessFile = "league-witness";
+/// Each event's pay that reached the disk, one a line, by the key of `EventPayWatch`.
+constexpr std::string_view EventPaysFile = "event-pays";
 /// Marks beside the game's folder that a round's store deferred a purchase, and that one of a deleted account may
 /// still come: the store delivers it rounds later.
 constexpr std::string_view DeferredMarkFile = "deferred-purchases";
@@ -984,6 +958,7 @@ bool PlayTwoProfiles(const SoakOptions& options)
     int loads = 0;
     int wins = 0;
     int savesChecked = 0;
+    int eventPaysChecked = 0;
     // The highest level that each state's cloud has held: a device that saves over another's newer progress would
     // take the state back.
     std::map<std::string, std::int64_t> highest;
@@ -1002,9 +977,11 @@ bool PlayTwoProfiles(const SoakOptions& options)
         LoadWatch watch(game);
         WinPayWatch pays(game);
         SaveWatch saves(game);
+        EventPayWatch eventPays(game);
         game.BeforeFrame = [&] {
             pays.Follow();
             saves.Follow();
+            eventPays.Follow();
         };
         const ScopeGuard unfollow([&] { game.BeforeFrame = nullptr; });
         int action = 0;
@@ -1052,7 +1029,9 @@ bool PlayTwoProfiles(const SoakOptions& options)
                 watch.Check();
                 pays.Check();
                 saves.Check();
-                player.TakeDeletion();
+                eventPays.Check();
+                if (player.TakeDeletion())
+                    eventPays.Forget();
             }
             if (game.IsRunning()) {
                 highest.try_emplace(PlayersState(game), 0);
@@ -1067,6 +1046,7 @@ bool PlayTwoProfiles(const SoakOptions& options)
             loads += watch.Checked();
             wins += pays.WinsChecked();
             savesChecked += saves.SavesChecked();
+            eventPaysChecked += eventPays.PaysChecked();
             std::cerr << Format("round {0} on device {1}: state {2}, level {3}, {4} loads checked\n", round, profile,
                 PlayersState(game), Level(game), watch.Checked());
             chance.Next(2) == 0 ? game.Quit() : game.Kill();
@@ -1080,8 +1060,9 @@ bool PlayTwoProfiles(const SoakOptions& options)
     }
     std::cout << Format(
         "seed {0}: {1} rounds on two devices over one cloud; {2} loads of a state brought it whole, "
-        "{3} saves left the cloud with the saving device's state, {4} wins paid within their settings\n",
-        options.Seed, options.Profiles, loads, savesChecked, wins);
+        "{3} saves left the cloud with the saving device's state, {4} wins paid within their settings, {5} event "
+        "rewards paid once\n",
+        options.Seed, options.Profiles, loads, savesChecked, wins, eventPaysChecked);
     return true;
 }
 
@@ -1109,9 +1090,18 @@ bool PlayUntilKilled(
     const ErrorWatch errors(player, script, options.LogFrom);
     WinPayWatch pays(game);
     SaveWatch saves(game);
+    EventPayWatch eventPays(game);
+    // What earlier rounds saw paid; a kill may have cut the player's deletion short, which the start then finishes.
+    eventPays.Earlier(Witness::Read(witnessFile).Done);
+    eventPays.Recorded = [&](const std::string& key, int count) {
+        Witness::Write(witnessFile, key, ToText(count));
+        // For the last round's totals, which a load does not forget.
+        Files::Append(folder / EventPaysFile, key + "\n");
+    };
     game.BeforeFrame = [&] {
         pays.Follow();
         saves.Follow();
+        eventPays.Follow();
     };
     const ScopeGuard unfollow([&] { game.BeforeFrame = nullptr; });
     // Said at once, since the round's kill may come before the action ends.
@@ -1121,6 +1111,7 @@ bool PlayUntilKilled(
     };
     pays.Failed = failed;
     saves.Failed = failed;
+    eventPays.Failed = failed;
     try {
         if (round > 0)
             player.ExpectTrouble();
@@ -1139,7 +1130,8 @@ bool PlayUntilKilled(
             clock.Save();
             errors.Check();
         }
-        ForgetDeletedPlayer(folder);
+        if (ForgetDeletedPlayer(folder))
+            eventPays.Forget();
         CheckSurvivors(game, Witness::Read(witnessFile));
         LeagueWitness::Check(game, leagueWitnessFile);
         errors.Check();
@@ -1148,10 +1140,21 @@ bool PlayUntilKilled(
             CheckTopic(game, options.Kills);
             const Witness witness = Witness::Read(witnessFile);
             std::string challenge;
-            for (const auto& [what, count] : witness.Challenge)
+            for (const auto& [what, count] : witness.Done)
                 challenge += Format(", {0} {1}", what, count);
-            std::cout << Format("the player is at level {0} with {1} purchases; level {2} and {3} were seen done{4}\n",
-                Level(game), PurchaseCount(game), witness.Level, witness.Purchases, challenge)
+            std::map<std::string, int> pays;
+            const std::string paysSeen = Files::Read(folder / EventPaysFile).value_or("");
+            for (const std::string& key : Strings::Split(paysSeen, "\n")) {
+                if (const auto at = key.find('@'); at != std::string::npos)
+                    ++pays[std::string(key.substr(0, at))];
+            }
+            std::string paid;
+            for (const auto& [kind, count] : pays)
+                paid += Format(", {0} {1}", kind, count);
+            std::cout << Format("the player is at level {0} with {1} purchases; level {2} and {3} were seen done{4}; "
+                                "event rewards paid once, by kind: {5}\n",
+                Level(game), PurchaseCount(game), witness.Level, witness.Purchases, challenge,
+                paid.empty() ? std::string("none") : paid.substr(2))
                       << std::flush;
             game.Quit();
             return true;
@@ -1268,12 +1271,14 @@ bool PlayUntilKilled(
             errors.Check();
             pays.Check();
             saves.Check();
+            eventPays.Check();
             CarryPurchasesToCome(player, folder);
             // A player who quit starts the game again, which asks its questions first.
             if (!game.IsRunning() || !HasWhatWitnessesRead(game))
                 continue;
             if (player.TakeDeletion() && ForgetDeletedPlayer(folder)) {
                 // The new player's game may still be starting, with nothing to ask yet; it has done nothing so far.
+                eventPays.Forget();
                 seen = {};
                 seenLeague = 0;
                 seenPoints = {};
@@ -1295,8 +1300,8 @@ bool PlayUntilKilled(
                     LeagueWitness::Write(leagueWitnessFile, seenLeague, seenPoints);
                 }
             }
-            for (const auto& [what, count] : ChallengeCounts()) {
-                if (int& kept = seen.Challenge[what]; count > kept)
+            for (const auto& [what, count] : EventMarks()) {
+                if (int& kept = seen.Done[what]; count > kept)
                     Witness::Write(witnessFile, what, ToText(kept = count));
             }
         }

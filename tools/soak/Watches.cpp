@@ -4,8 +4,11 @@
 #include "engine/device/Preferences.h"
 #include "game/features/board/golddominoeschest/GoldDominoesChestConstants.h"
 #include "game/features/board/golddominoeschest/GoldDominoesChestRemoteConfig.h"
+#include "game/features/events/coinsrush/CoinsRushConstants.h"
+#include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
 #include "game/features/events/leagues/ILeaguesRemoteConfigs.h"
 #include "game/features/events/leagues/LeaguesConstants.h"
+#include "game/features/events/tugmatch/TugMatchConstants.h"
 #include "game/features/levelend/levelrewardcoinsmultiplier/LevelRewardCoinsMultiplierConstants.h"
 #include "game/features/levelend/levelrewards/LevelRewardsConfig.h"
 #include "game/features/levelend/levelrewards/LevelRewardsConstants.h"
@@ -20,6 +23,7 @@
 #include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
 #include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessorFilter.h"
 #include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
+#include "kestrel/template/userstate/IUserStateService.h"
 
 #include <cmath>
 
@@ -358,6 +362,289 @@ std::string SaveWatch::Differences(const std::string& state) const
 }
 
 void SaveWatch::Check()
+{
+    if (!m_Failure.empty())
+        throw DriveException(std::exchange(m_Failure, {}));
+}
+
+namespace {
+
+/// A stored model of the player's, or null.
+Json StoredModel(std::string_view model)
+{
+    const std::string key = Format("UserModel-{0}", model);
+    auto value = Preferences::HasKey(key) ? Json::TryParse(Preferences::ValueText(key)) : std::nullopt;
+    return value && value->IsObject() ? *value : Json();
+}
+
+/// The stored challenge week's start, as its keys name it; empty before a week is stored.
+std::string StoredWeek()
+{
+    const Json week = StoredModel("DailyWeeklyChallengeServiceStorage");
+    const Json* start = week.Find("m_StartDateTimestamp");
+    return start && start->IsInteger() && start->AsLong() != 0 ? ToText(start->AsLong()) : std::string();
+}
+
+/// The player's seat in the stored tug match, which each match draws anew, and the match's stage; none before a match
+/// is stored.
+std::optional<std::pair<std::string, int>> StoredMatch()
+{
+    const Json table = StoredModel("TugMatchTableUserModel");
+    const Json* seats = table.Find("ParticipantsTableData");
+    const Json* stage = table.Find("Stage");
+    if (!seats || !seats->IsArray() || !stage || !stage->IsInteger())
+        return std::nullopt;
+    for (const Json& seat : seats->Elements()) {
+        const Json* guid = seat.IsObject() ? seat.Find("Guid") : nullptr;
+        const Json* index = seat.IsObject() ? seat.Find("TableIndex") : nullptr;
+        if (guid && guid->IsString() && !guid->AsString().empty() && index && index->IsInteger()
+            && index->AsLong() == 0)
+            return std::pair(guid->AsString(), stage->AsInt());
+    }
+    return std::nullopt;
+}
+
+/// A stored value as one word of a key.
+std::string AsWord(const Json* value)
+{
+    std::string text = !value ? "none" : value->IsString() ? value->AsString() : value->Dump();
+    std::ranges::replace_if(text, [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); }, '_');
+    return text;
+}
+
+/// The part of a key after the "@".
+std::string_view Instance(std::string_view key)
+{
+    const auto at = key.find('@');
+    return at == std::string_view::npos ? std::string_view() : key.substr(at + 1);
+}
+
+constexpr std::string_view StarPays = "starpays@";
+constexpr std::string_view WeekPays = "weekpays@";
+constexpr std::string_view PotPays = "potpays@";
+constexpr std::string_view StagePays = "stagepays@";
+
+/// The mark that a pay of the kind of `key` raises, as `EventMarks` names it, with the pay's own instance.
+std::string MarkOf(std::string_view key)
+{
+    if (key.starts_with(StarPays))
+        return Format("paid@{0}", Instance(key));
+    if (key.starts_with(WeekPays))
+        return Format("claimed@{0}", Instance(key));
+    if (key.starts_with(StagePays)) {
+        const std::string_view seat = Instance(key);
+        return Format("stage@{0}", seat.substr(0, seat.rfind('.')));
+    }
+    return {};
+}
+
+} // namespace
+
+std::map<std::string, int> EventMarks()
+{
+    std::map<std::string, int> marks;
+    if (const std::string week = StoredWeek(); !week.empty()) {
+        int stars = 0;
+        int paid = 0;
+        int claimed = 0;
+        const Json daysModel = StoredModel("DailyWeeklyChallengeDaysServiceStorage");
+        if (const Json* days = daysModel.Find("m_DaysData"); days && days->IsArray()) {
+            for (const Json& day : days->Elements()) {
+                stars += day["StarCollected"].AsInt();
+                for (const Json& star : day["CollectedStars"].Elements())
+                    paid += star.AsBool();
+            }
+        }
+        const Json rewardsModel = StoredModel("DailyWeeklyChallengeWeeksServiceStorage");
+        if (const Json* rewards = rewardsModel.Find("m_WeekRewardsData"); rewards && rewards->IsArray()) {
+            for (const Json& reward : rewards->Elements())
+                claimed += reward["IsCollected"].AsBool();
+        }
+        marks["stars@" + week] = stars;
+        marks["paid@" + week] = paid;
+        marks["claimed@" + week] = claimed;
+    }
+    if (const auto match = StoredMatch())
+        marks["stage@" + match->first] = match->second;
+    return marks;
+}
+
+std::string EventPayWatch::PayKey(const std::string& reason)
+{
+    namespace Challenge = DailyWeeklyChallenge::DailyWeeklyChallengeConstants::BalanceChangeReasons;
+    if (reason == Challenge::LevelStarCollected)
+        return Format("{0}{1}", StarPays, StoredWeek());
+    if (reason == Challenge::WeekRewardCollected)
+        return Format("{0}{1}", WeekPays, StoredWeek());
+    // A won run's cooldown starts at its win and is kept whole through restarts: it names the run.
+    if (reason == CoinsRush::CoinsRushConstants::RewardReason)
+        return Format("{0}{1}", PotPays, AsWord(StoredModel("CoinsRushUserModel").Find("m_CooldownEndDateTime")));
+    // The stage is still the one won: the table steps on after its reward.
+    if (reason == TugMatch::TugMatchConstants::RewardReason) {
+        const auto match = StoredMatch();
+        return match ? Format("{0}{1}.{2}", StagePays, match->first, match->second) : Format("{0}none.0", StagePays);
+    }
+    return {};
+}
+
+void EventPayWatch::Follow()
+{
+    const bool isNew = m_Game.IsRunning() && m_Game.StartCount() != m_FollowedStart;
+    auto* rewards = isNew ? m_Game.Services().TryResolve<IRewardsService>() : nullptr;
+    if (!rewards) {
+        FollowLoads();
+        return;
+    }
+    m_FollowedStart = m_Game.StartCount();
+    m_Listening = std::make_unique<Owner>();
+    m_Writes = std::make_unique<Owner>();
+    // A write cut short by a kill or a quit paid nothing.
+    m_Pending.clear();
+    m_AwaitsLoad = false;
+    m_Marks = EventMarks();
+    rewards->OnRewardsWillBeCollected.Subscribe(
+        m_Listening.get(), [this](const std::string& reason, const RewardsCollectionInformation&, const Json&) {
+            if (const std::string key = PayKey(reason); !key.empty())
+                ++m_Pending[key];
+        });
+    Preferences::Written().Subscribe(m_Writes.get(), [this] { Written(); });
+    m_FollowsLoads = false;
+    FollowLoads();
+}
+
+void EventPayWatch::FollowLoads()
+{
+    using Kestrel::Platform::Synchronization::ISynchronizationService;
+    using Kestrel::Platform::Synchronization::SynchronizationResult;
+    using namespace Kestrel::Template::UserState;
+    // Both are bound a while into the start, after the rewards.
+    auto* sync = m_FollowsLoads || !m_Listening || !m_Game.IsRunning()
+        ? nullptr
+        : m_Game.Services().TryResolve<ISynchronizationService>();
+    auto* userState = sync ? m_Game.Services().TryResolve<IUserStateService>() : nullptr;
+    if (!userState)
+        return;
+    m_FollowsLoads = true;
+    // The loaded state's pays start from nothing.
+    sync->StateWillBeLoaded.Subscribe(m_Listening.get(), [this](const std::string&) {
+        m_AwaitsLoad = true;
+        m_Paid.clear();
+        m_Reported.clear();
+        m_Pending.clear();
+    });
+    // A load that failed leaves the device's own state; one that succeeded is read again by the features first.
+    sync->StateLoaded.Subscribe(m_Listening.get(), [this](const SynchronizationResult& result) {
+        if (!result.IsSuccess())
+            m_AwaitsLoad = false;
+        m_Marks = EventMarks();
+    });
+    userState->UserStateLoadProgressChanged.Subscribe(
+        m_Listening.get(), [this](const UserStateLoadProgressPtr& progress) {
+            if (progress->State() == UserStateLoadProgressStates::ReinitializationFinished) {
+                m_AwaitsLoad = false;
+                m_Marks = EventMarks();
+            }
+        });
+}
+
+void EventPayWatch::Earlier(const std::map<std::string, int>& paid)
+{
+    for (const auto& [key, count] : paid) {
+        if (key.starts_with(StarPays) || key.starts_with(WeekPays) || key.starts_with(PotPays)
+            || key.starts_with(StagePays))
+            m_Paid[key] += count;
+    }
+}
+
+void EventPayWatch::Forget()
+{
+    m_Paid.clear();
+    m_Reported.clear();
+    m_Pending.clear();
+    m_Marks = EventMarks();
+}
+
+void EventPayWatch::Written()
+{
+    const std::map<std::string, int> paidNow = std::exchange(m_Pending, {});
+    for (const auto& [key, count] : paidNow) {
+        const int all = m_Paid[key] += count;
+        m_Checked += count;
+        if (Recorded)
+            Recorded(key, all);
+    }
+    std::map<std::string, int> marks = EventMarks();
+    // What a load writes, and what the game reads of it again, is the loaded state's.
+    if (!m_AwaitsLoad && m_Failure.empty()) {
+        if (std::string failure = Disagreement(marks, paidNow); !failure.empty())
+            Fail(std::move(failure));
+    }
+    m_Marks = std::move(marks);
+}
+
+std::string EventPayWatch::Disagreement(
+    const std::map<std::string, int>& marks, const std::map<std::string, int>& paidNow)
+{
+    const auto markOr = [](const std::map<std::string, int>& from, const std::string& key) {
+        const auto found = from.find(key);
+        return found == from.end() ? std::optional<int>() : std::optional(found->second);
+    };
+    // Paid more often than marked; told once.
+    for (const auto& [key, count] : m_Paid) {
+        if (m_Reported.contains(key))
+            continue;
+        const std::string mark = MarkOf(key);
+        const auto marked = mark.empty() ? std::nullopt : markOr(marks, mark);
+        std::string failure;
+        if (key.starts_with(PotPays) && count > 1)
+            failure = Format("The coins rush paid the pot of the run whose cooldown ends at {0} {1} times",
+                std::string(Instance(key)), count);
+        if (key.starts_with(StagePays)) {
+            const std::string_view seat = Instance(key);
+            const std::string stage(seat.substr(seat.rfind('.') + 1));
+            if (count > 1)
+                failure = Format(
+                    "The tug match paid the reward of stage {0} of the match of {1} {2} times", stage, mark, count);
+            else if (marked && *marked <= Strings::TryParseInt(stage).value_or(0))
+                failure = Format("The tug match paid the reward of stage {0}, but its table on the disk is still at "
+                                 "stage {1} ({2})",
+                    stage, *marked, mark);
+        } else if (marked && count > *marked) {
+            failure = Format("The challenge paid {0} {1} times where the disk marks {2} of them paid ({3})",
+                key.starts_with(StarPays) ? "a star's reward" : "a week reward", count, *marked, mark);
+        }
+        if (!failure.empty()) {
+            m_Reported.insert(key);
+            return failure;
+        }
+    }
+    // Marked paid without the pay in the same write or paid without the mark, or a new week or match that starts with
+    // marks.
+    for (const auto& [mark, count] : marks) {
+        if (!mark.starts_with("paid@") && !mark.starts_with("claimed@") && !mark.starts_with("stage@"))
+            continue;
+        int pays = 0;
+        for (const auto& [key, paid] : paidNow)
+            pays += MarkOf(key) == mark ? paid : 0;
+        const auto before = markOr(m_Marks, mark);
+        if (before && count - *before != pays)
+            return Format("{0} went from {1} to {2} in a write that paid {3} of them", mark, *before, count, pays);
+        if (!before && count > pays)
+            return Format("{0} began with {1} marked done, of which its first write paid {2}: the marks of what "
+                          "came before it",
+                mark, count, pays);
+    }
+    return {};
+}
+
+void EventPayWatch::Fail(std::string failure)
+{
+    m_Failure = std::move(failure);
+    if (Failed)
+        Failed(m_Failure);
+}
+
+void EventPayWatch::Check()
 {
     if (!m_Failure.empty())
         throw DriveException(std::exchange(m_Failure, {}));

@@ -3,6 +3,7 @@
 #include "support/GameDriver.h"
 
 #include <map>
+#include <set>
 
 namespace Testing {
 
@@ -87,6 +88,68 @@ private:
     GameDriver& m_Game;
     int m_FollowedStart = 0;
     std::unique_ptr<Owner> m_Listening;
+    std::string m_Failure;
+    int m_Checked = 0;
+};
+
+/// What the saved models mark as done and paid of the events' rewards, by the name of the count and the instance that
+/// it belongs to: of the challenge's stored week, "stars@START" (the days' stars), "paid@START" (the stars whose
+/// rewards were paid) and "claimed@START" (the week rewards claimed); of the tug match's stored match, "stage@PLAYER"
+/// (the stages won, by the player's seat in it). None of an event that stores nothing yet.
+std::map<std::string, int> EventMarks();
+
+/// Watches what the challenge, the coins rush and the tug match pay for what the player did: a day's star, a week
+/// reward, a run's share of the pot and a stage of a match. Each is paid once, and reaches the disk in the write that
+/// marks it paid: no write leaves more paid than marked, a mark without its pay, or a new week or match that starts
+/// with marks of the one before, so that a kill after any write neither pays it again nor loses it. What a load
+/// brings is the loaded state's, and is taken as it comes.
+class EventPayWatch {
+public:
+    explicit EventPayWatch(GameDriver& game) : m_Game(game) {}
+    EventPayWatch(const EventPayWatch&) = delete;
+
+    /// Listens to a game that started since the last call.
+    void Follow();
+    /// After each action. Throws `DriveException` naming the pay and its marks.
+    void Check();
+
+    /// What earlier runs of the same player saw paid, as `Recorded` told them: the pays of this run add to it.
+    void Earlier(const std::map<std::string, int>& paid);
+    /// Forgets what was paid, as after a deletion of the account, which leaves a new player.
+    void Forget();
+
+    int PaysChecked() const { return m_Checked; }
+
+    /// Told of a failure as it is found, before `Check` throws it: a round of kills may end before then.
+    std::function<void(const std::string&)> Failed;
+    /// Told of each pay once it has reached the disk, by its key ("starpays@START", "weekpays@START",
+    /// "potpays@COOLDOWN_END" or "stagepays@PLAYER.STAGE") and how often that has been paid in all.
+    std::function<void(const std::string& key, int count)> Recorded;
+
+private:
+    /// The key of a pay that the collection of `reason` makes now; empty for another reason.
+    static std::string PayKey(const std::string& reason);
+    /// The loads of the state, once the game has bound their service.
+    void FollowLoads();
+    void Written();
+    /// What the pays and the marks on the disk disagree on; empty when nothing.
+    std::string Disagreement(const std::map<std::string, int>& marks, const std::map<std::string, int>& paidNow);
+    void Fail(std::string failure);
+
+    GameDriver& m_Game;
+    int m_FollowedStart = 0;
+    std::unique_ptr<Owner> m_Listening;
+    std::unique_ptr<Owner> m_Writes;
+    /// Every pay that reached the disk, and those made since the last write.
+    std::map<std::string, int> m_Paid;
+    std::map<std::string, int> m_Pending;
+    /// The pays whose excess was told.
+    std::set<std::string> m_Reported;
+    /// The marks as the last write left them.
+    std::map<std::string, int> m_Marks;
+    /// From the start of a load until its entries are written, and while the game reads them again.
+    bool m_AwaitsLoad = false;
+    bool m_FollowsLoads = false;
     std::string m_Failure;
     int m_Checked = 0;
 };

@@ -23,6 +23,7 @@ protected:
     {
         m_Pays.Follow();
         m_Saves.Follow();
+        m_EventPays.Follow();
         Journey::RunFrame(seconds);
     }
 
@@ -40,6 +41,7 @@ protected:
 
     WinPayWatch m_Pays{*this};
     SaveWatch m_Saves{*this};
+    EventPayWatch m_EventPays{*this};
 };
 
 TEST(WinPayBoundTest, IsTheLevelsOwnRewardAtTheHighestMultipliersBesideItsBestChestAsTheBuildShipsThem)
@@ -109,6 +111,94 @@ TEST_F(WatchesJourney, ACoinsMultiplierMayPayItsFactorOfTheWinButNoMore)
         });
     rewards.Collect("Ad_reward", {{"LevelRewardCoinsMultiplier", 2}});
     EXPECT_THAT(FailureOf(m_Pays), HasSubstr("with a coins multiplier of 2: "));
+}
+
+// The events' models are written as the events write them, and their pays collected with the events' reasons.
+TEST_F(WatchesJourney, AnEventsRewardPaidTwiceOrApartFromItsMarkFailsAtTheWriteAndOneWithItsMarkPasses)
+{
+    StartInLobby(*this);
+    auto& rewards = Resolve<IRewardsService>();
+    const auto pay = [&](const char* reason) { rewards.Collect(reason, {{"Coins", 10}}); };
+    const auto store = [](const char* model, const char* text) {
+        Preferences::SetString(Format("UserModel-{0}", model), text);
+    };
+    const auto week = [&](const char* start) {
+        store("DailyWeeklyChallengeServiceStorage",
+            Format(R"({{"m_WeekIndex":1,"m_StartDateTimestamp":{0}}})", start).c_str());
+    };
+    const auto days = [&](bool isPaid) {
+        store("DailyWeeklyChallengeDaysServiceStorage",
+            isPaid ? R"({"m_DaysData":[{"DayIndex":0,"StarCollected":1,"CollectedStars":[true,false,false]}]})"
+                   : R"({"m_DaysData":[{"DayIndex":0,"StarCollected":1,"CollectedStars":[false,false,false]}]})");
+    };
+    const auto table = [&](int stage) {
+        Preferences::SetString("UserModel-TugMatchTableUserModel",
+            Format(R"({{"Stage":{0},"ParticipantsTableData":[{{"Guid":"seat","TableIndex":0}}]}})", stage));
+    };
+    struct Case {
+        const char* What;
+        std::function<void()> Writes;
+        const char* Failure;
+    };
+    const Case cases[] = {
+        {"a week with a star",
+            [&] {
+                week("1000");
+                days(false);
+                Preferences::Save();
+            },
+            ""},
+        {"its reward paid with its mark",
+            [&] {
+                Preferences::SaveTogether([&] {
+                    days(true);
+                    pay("DWCIntermediate_reward");
+                });
+            },
+            ""},
+        {"and paid again", [&] { pay("DWCIntermediate_reward"); },
+            "The challenge paid a star's reward 2 times where the disk marks 1 of them paid (paid@1000)"},
+        {"a week reward marked without its pay",
+            [&] {
+                store("DailyWeeklyChallengeWeeksServiceStorage",
+                    R"({"m_WeekRewardsData":[{"WeekRewardType":0,"IsCollected":true}]})");
+                Preferences::Save();
+            },
+            "claimed@1000 went from 0 to 1 in a write that paid 0 of them"},
+        {"a new week with the last one's marks",
+            [&] {
+                week("2000");
+                Preferences::Save();
+            },
+            "@2000 began with 1 marked done, of which its first write paid 0"},
+        {"a match",
+            [&] {
+                table(0);
+                Preferences::Save();
+            },
+            ""},
+        {"its first stage paid with the step",
+            [&] {
+                Preferences::SaveTogether([&] {
+                    pay("TugMatch_reward");
+                    table(1);
+                });
+            },
+            ""},
+        {"the second paid without it", [&] { pay("TugMatch_reward"); },
+            "The tug match paid the reward of stage 1, but its table on the disk is still at stage 1 (stage@seat)"},
+        {"a run's pot", [&] { pay("CoinsRushReward"); }, ""},
+        {"and again", [&] { pay("CoinsRushReward"); },
+            "The coins rush paid the pot of the run whose cooldown ends at "},
+    };
+    for (const auto& [what, writes, failure] : cases) {
+        writes();
+        if (*failure == '\0')
+            EXPECT_EQ(FailureOf(m_EventPays), "") << what;
+        else
+            EXPECT_THAT(FailureOf(m_EventPays), HasSubstr(failure)) << what;
+    }
+    EXPECT_EQ(m_EventPays.PaysChecked(), 6);
 }
 
 std::string State(GameDriver& game)
