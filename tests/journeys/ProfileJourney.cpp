@@ -125,6 +125,55 @@ TEST_F(ProfileJourney, TheFirstEditShowsItsPanelWithTheListsMadeAhead)
     EXPECT_EQ(Profile().GetCurrentAvatarId(), 5);
 }
 
+// As on the real clock: the card has the edit panel's faces made while it shows, and its Edit, tapped at once, keeps
+// the card until they are in the panel's list.
+TEST_F(ProfileJourney, TheCardsEditShowsItsPanelWithTheListsMadeAhead)
+{
+    StartInLobby(*this, 11);
+    Until("EnterNamePopup");
+    TypeName("Anna");
+    Tap("continue");
+    Until("faces");
+    Tap("avatar5");
+    Tap("saveProfile");
+    Until("profileCard");
+    Tap("ProfilePopup > close");
+    UntilGone("ProfilePopup");
+
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const auto faces = [] {
+        const auto panel = SceneObject(&Stage::Current().Canvas()).GetInChildren<ProfileEditPanel>();
+        return panel ? panel->Object().GetAllInChildren<ProfileAvatarItem>().size() : 0u;
+    };
+    Tap("profileButton");
+    Until([this] { return CanTap("editProfile"); });
+    Tap("editProfile");
+    std::size_t facesAtFirstSight = 0;
+    Until([&] {
+        if (Sees("profileEdit") && facesAtFirstSight == 0)
+            facesAtFirstSight = faces();
+        return Sees("avatar16");
+    });
+    EXPECT_GE(facesAtFirstSight, 16u);
+    Tap("avatar7");
+    Tap("saveProfile");
+    Until("profileCard");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), 7);
+    Tap("ProfilePopup > close");
+    UntilGone("ProfilePopup");
+
+    Tap("profileButton");
+    Until("profileCard");
+    Wait(2);
+    EXPECT_GE(faces(), 16u) << "made while the card shows";
+    EXPECT_FALSE(Sees("profileEdit"));
+    Tap("editProfile");
+    Until("avatar16");
+    Tap("ProfilePopup > close");
+    Until("profileCard");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), 7);
+}
+
 TEST_F(ProfileJourney, ClosingTheNameEntryMakesAGuestWithAFaceAndAColour)
 {
     StartInLobby(*this, 11);

@@ -341,22 +341,37 @@ void CheckDrawingOfALevel(const fs::path&)
         checked.MostDifferingPixels, checked.WorstFrame);
 }
 
-/// The slowest frame from the name entry's Continue until the edit panel, with its sixteen faces, is up.
+/// The slowest frame from the name entry's Continue until the edit panel, with its sixteen faces, is up; then from the
+/// card's Edit, in a popup opened anew.
 void OpenProfileEditor(const fs::path&)
 {
     DrawingDriver game;
     game.ShowsTutorials = false;
     game.AsksForNotifications = false;
+    const auto slowestUntilTheEdit = [&](const char* tap) {
+        game.FrameTimes.clear();
+        game.Tap(tap);
+        game.Until("avatar16");
+        game.Wait(0.5);
+        return std::ranges::max(game.FrameTimes) * 1000;
+    };
     StartInLobby(game, 11);
     game.Until("EnterNamePopup");
     game.Tap("nameField");
     game.Type("Anna");
     game.Frames(5);
-    game.FrameTimes.clear();
-    game.Tap("continue");
-    game.Until("avatar16");
-    game.Wait(0.5);
-    Print("profile_edit_frame_max_ms", std::ranges::max(game.FrameTimes) * 1000);
+    Print("profile_edit_frame_max_ms", slowestUntilTheEdit("continue"));
+
+    // And from the card's Edit, in the popup that the lobby's button opens anew.
+    game.Tap("avatar5");
+    game.Tap("saveProfile");
+    game.Until("profileCard");
+    game.Tap("ProfilePopup > close");
+    game.UntilGone("ProfilePopup");
+    game.Tap("profileButton");
+    game.Until([&] { return game.CanTap("editProfile"); });
+    game.Wait(1);
+    Print("profile_card_edit_frame_max_ms", slowestUntilTheEdit("editProfile"));
 }
 
 /// An undo in the map editor that brings back a map of 200 tiles, from the key to the drawn board.
@@ -675,7 +690,7 @@ void PrintAll(const std::set<std::string>& only)
         std::cout << RunStep("league-screen", folder.Path()) << std::flush;
     }
 
-    if (wants("profile_edit_frame_max_ms")) {
+    if (wants("profile_edit_frame_max_ms") || wants("profile_card_edit_frame_max_ms")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("profile-editor", folder.Path()) << std::flush;
     }

@@ -1,5 +1,8 @@
 #include "game/features/player/profile/views/ProfilePopupViews.h"
 
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/pictures/RasterAhead.h"
 #include "game/features/player/profile/ProfileConstants.h"
 #include "game/features/player/profile/ProfileNameRules.h"
 #include "kestrel/platform/localization/AmountText.h"
@@ -45,7 +48,21 @@ void ProfileEditPanel::OnEnable()
     // The panel is shown by the popup's edit state or the card's edit button; each time it starts from the profile.
     if (!m_IsFilled)
         FillLists();
+    else if (!m_IsStarted)
+        // Its lists were made ahead: what runs as it first shows decides the account's offer.
+        ShowFacebookOffer();
+    m_IsStarted = true;
     StartFromProfile();
+}
+
+Task<> ProfileEditPanel::MakeAhead()
+{
+    if (!Stage::Current().Incubator().SharesFrames() || m_IsFilled || m_IsMakingAhead)
+        co_return;
+    m_IsMakingAhead = true;
+    ScopeGuard made([this] { m_IsMakingAhead = false; });
+    co_await FillAhead();
+    co_await RasteriseAhead(Object());
 }
 
 Task<> ProfileEditPanel::FillAhead()
@@ -367,11 +384,16 @@ void ProfilePanel::Refresh()
     m_ThemeBackgroundImage->SetColor(ToQColor(m_System->GetThemeColor()));
 }
 
-void ProfilePanel::EditMode()
+Task<> ProfilePanel::EditMode()
 {
+    if (std::exchange(m_IsOpeningEdit, true))
+        co_return;
+    ScopeGuard opened([this] { m_IsOpeningEdit = false; });
     m_CalendarHintButton->SetInteractable(false);
-    m_Animator->SetTrigger(ProfileConstants::EditProfileTrigger);
     m_Profile->SetIsEditMode(true);
+    // The card stays until the panel's lists are made and its page rasterised, if that is still on its way.
+    co_await Wait::Until([panel = m_EditPanel] { return !panel || !panel->IsMakingAhead(); });
+    m_Animator->SetTrigger(ProfileConstants::EditProfileTrigger);
 }
 
 void ProfilePanel::Close()
@@ -410,6 +432,9 @@ Task<> ProfilePopupView::InitAsync(ParamMap params)
 
 void ProfilePopupView::OnEnable()
 {
+    // The card's Edit then shows the panel in a frame that only draws it.
+    if (m_State != ProfileConstants::EditProfileTrigger)
+        m_EditPanel->MakeAhead();
     m_Animator->SetTrigger(m_State);
     m_FirstTryWinsText->SetText(AmountText(m_Stats->FirstTryWins()));
     m_FairyGiftsText->SetText(AmountText(m_Stats->FairyGifts()));

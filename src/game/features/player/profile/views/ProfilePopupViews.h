@@ -62,6 +62,11 @@ public:
     /// Has the faces and colours made ahead, a share of each frame, and fills the lists with them while the panel is
     /// not shown yet, so that the frame that shows it neither makes them nor rasterises what they show.
     Task<> FillAhead();
+    /// While the card shows: the same, and then the pictures and labels of the panel's page rasterised beside the
+    /// frames, so that the card's Edit shows it in a frame that only draws it. At once where nothing is spread over
+    /// frames, or the lists are filled.
+    Task<> MakeAhead();
+    bool IsMakingAhead() const { return m_IsMakingAhead; }
 
 private:
     void OnStart() override;
@@ -104,6 +109,8 @@ private:
     int m_EditedThemeId = 0;
     bool m_TutorialRanAtStart = false;
     bool m_IsFilled = false;
+    bool m_IsStarted = false;
+    bool m_IsMakingAhead = false;
     bool m_Destroyed = false;
     bool m_SigningIn = false;
 };
@@ -124,6 +131,7 @@ class ProfilePanel : public Component {
     FIELD(Ref<Animator>, calendarHintAnimator, m_CalendarHintAnimator)
     FIELD(SceneObject, calendarHint, m_CalendarHint)
     FIELD(Ref<TextLabel>, firstEntryHintText, m_FirstEntryHintText)
+    FIELD(Ref<ProfileEditPanel>, editPanel, m_EditPanel)
 
 public:
     void Construct(IProfileService& profile, UserProgress::IUserProgressService& progress,
@@ -137,7 +145,7 @@ private:
     void OnDisable() override;
 
     void Refresh();
-    void EditMode();
+    Task<> EditMode();
     void Close();
     Task<> ShowCalendarHint();
 
@@ -148,6 +156,7 @@ private:
     Kestrel::Template::UserData::IUserModelData* m_User = nullptr;
     Kestrel::Platform::Localization::ILocalizationService* m_Localization = nullptr;
     bool m_IsCalendarHintShowing = false;
+    bool m_IsOpeningEdit = false;
 };
 
 /// The profile popup: the card, or the edit panel, as "ProfileStateParam" says.

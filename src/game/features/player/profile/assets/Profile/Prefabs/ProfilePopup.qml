@@ -48,6 +48,7 @@ PopupFrame {
             calendarHintAnimator: hintAnimator
             calendarHint: hint
             firstEntryHintText: hint.label
+            editPanel: editView
         }
 
         Item {
