@@ -723,6 +723,8 @@ TEST_F(LeaguesJourney, OfflineAWeeksEndTellsThatItsResultWaitsWhichFollowsWithIt
     Tap("leaguesOfflineOkay");
     UntilGone("leaguesOfflinePopup");
     SetOnline(true);
+    // The game looks at the network once a second: the lobby that comes before it has would still be offline.
+    Until([&] { return Leagues().IsOnline(); });
     GoToLobby(*this, Features::Lobby::EnterToLobbyReason::AfterVictory);
     ClaimFirstPlace();
     EXPECT_FALSE(Resolve<ILeaguesHistoryService>().HasIds());

@@ -1,5 +1,6 @@
 #include "game/features/events/dailytasks/views/DailyTasksViews.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/scene/pictures/RasterAhead.h"
 #include "game/features/events/dailytasks/DailyTasksConstants.h"
 #include "game/features/levelend/mahjonggamewinpopup/RewardAmounts.h"
@@ -262,6 +263,30 @@ Task<> DailyTasksWinPopupSubPopupView::LoadAdsView(std::string assetName, int le
     }
 }
 
+void DailyTasksWinPopupSubPopupView::OnCreate()
+{
+    m_RowsMade = MakeRows();
+}
+
+Task<> DailyTasksWinPopupSubPopupView::MakeRows()
+{
+    // The block is made while the cat cheers, out of sight, and so are its rows: after the block's own rasters, one row
+    // in a frame that draws little, as the cheering's frames between the cat's poses do, and rasterised ahead too, so
+    // that neither the frames that bring the block in nor its spring make them. Once the block plays, no frame waits.
+    m_ItemContainer.SetActive(false);
+    co_await RasteriseAhead(Object());
+    for (const DailyTaskPtr& task : std::vector(m_Service->DailyTasks())) {
+        co_await Wait::Until(
+            [this] { return m_IsProcessing || Stage::Current().LastDrawMilliseconds() < LightFrameDrawMilliseconds; });
+        const SceneObject row = co_await InstantiateAsync(m_ItemTemplate.Key(), m_ItemContainer, m_Container);
+        const auto item = row.Require<DailyTasksPopupItemView>();
+        item->Init(task, Currency::WinPopupVariant);
+        item->ShowPreClaimState();
+        m_Items.push_back(item);
+    }
+    co_await RasteriseAhead(m_ItemContainer);
+}
+
 void DailyTasksWinPopupSubPopupView::Init()
 {
     m_AdditionalRewards->RewardBeforeFly = std::bind_front(&DailyTasksWinPopupSubPopupView::MakeRoomFor, Ref(this));
@@ -280,6 +305,7 @@ Task<> DailyTasksWinPopupSubPopupView::MakeRoomFor(RewardPtr reward)
 
 Task<> DailyTasksWinPopupSubPopupView::Process()
 {
+    m_IsProcessing = true;
     m_TasksBlock.Item()->setOpacity(1);
     m_AdditionalViewParent.Item()->setOpacity(0);
 
@@ -293,18 +319,10 @@ Task<> DailyTasksWinPopupSubPopupView::Process()
     co_await WhenAll(m_RewardsPanel->AddOrUpdateRewards(m_Rewards, RebuildType::None, true));
     co_await m_RewardsPanel->Rebuild(RebuildType::Immediately);
     const Task<> badges = m_AdditionalRewards->CreateAdditionalRewards(m_AdditionalRewardsModels);
-
-    // One row a frame, out of sight, and the rows show together once rasterised, so that the block's opening makes no
-    // long frame: each row's frame rasterised all that it showed.
-    m_ItemContainer.SetActive(false);
-    for (const DailyTaskPtr& task : std::vector(m_Service->DailyTasks())) {
-        const SceneObject row = co_await InstantiateAsync(m_ItemTemplate.Key(), m_ItemContainer, m_Container);
-        const auto item = row.Require<DailyTasksPopupItemView>();
-        item->Init(task, Currency::WinPopupVariant);
-        item->ShowPreClaimState();
-        m_Items.push_back(item);
-    }
-    co_await RasteriseAhead(m_ItemContainer);
+    // The rows show together once the block has sprung in: scaled with it, they would be drawn anew in each frame of
+    // its spring, the frames in which the cat steps aside.
+    co_await m_RowsMade;
+    co_await Wait::While([this] { return m_Animator->IsPlaying("Show"); });
     m_ItemContainer.SetActive(true);
 
     if (!m_IsSkip) {

@@ -230,7 +230,9 @@ public:
     Task<> Hide() override;
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
+    Task<> MakeRows();
     Task<> MakeRoomFor(RewardPtr reward);
     Task<> ClaimFlight(Ref<DailyTasksPopupItemView> item);
     Task<> SwitchView(bool toAdditional);
@@ -244,6 +246,12 @@ private:
     std::string m_GlobalFlyGroupGuid;
     Ref<MahjongGameWinPopup::MahjongGameWinPopupRewardedAdsView> m_AdsView;
     std::vector<Ref<DailyTasksPopupItemView>> m_Items;
+    /// A frame drawn in less is one between the cheering cat's poses, where a row's making passes unseen.
+    static constexpr double LightFrameDrawMilliseconds = 4;
+
+    /// The task rows, made out of sight while the cat cheers.
+    Task<> m_RowsMade;
+    bool m_IsProcessing = false;
     Tween m_OpenTweener;
     Tween m_TasksFade;
     Tween m_AdsFade;
