@@ -282,6 +282,8 @@ Task<> DailyTasksWinPopupSubPopupView::MakeRows()
         const auto item = row.Require<DailyTasksPopupItemView>();
         item->Init(task, Currency::WinPopupVariant);
         item->ShowPreClaimState();
+        // A row made after the player skipped shows its bar at its end at once, as the others do.
+        item->Skip(m_IsSkip);
         m_Items.push_back(item);
     }
     co_await RasteriseAhead(m_ItemContainer);
