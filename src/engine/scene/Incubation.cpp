@@ -146,6 +146,7 @@ void Incubation::Run()
     // that Qt cannot cut.
     const auto isLoading = [](const auto& making) { return making.second->isLoading(); };
     const auto elapsed = [&timer] { return static_cast<double>(timer.nsecsElapsed()) / 1e6; };
+    bool hasSliced = false;
     for (double left = budget; left > 0 && incubatingObjectCount() > 0; left = budget - elapsed()) {
         const auto newest = std::ranges::find_if(m_Making | std::views::reverse, isLoading);
         const auto next =
@@ -154,8 +155,19 @@ void Incubation::Run()
         const std::string newestKey = newest == m_Making.rend() ? std::string() : newest->first;
         const std::string nextKey = next == m_Making.rend() ? std::string() : next->first;
         const QQmlIncubator* newestIncubator = newest == m_Making.rend() ? nullptr : newest->second;
+        // Where the template has had a step that would end past the share by more than a slice may, the rest waits for
+        // the next frame, which begins with it: the days of the challenge's popup ran 2 ms past a share of 4 in one
+        // frame after another. Each frame makes something all the same.
+        if (const auto step = m_LongSteps.find(newestKey);
+            hasSliced && step != m_LongSteps.end() && step->second - left > LongStepOverrunMilliseconds)
+            break;
+        hasSliced = true;
         FrameCosts::Meter meter("incubate", newestKey);
-        const auto declared = m_Life.Capture([this, slice = std::min(1.0, left)] { IncubateFor(slice); });
+        const double slice = std::min(1.0, left);
+        const double sliceStart = elapsed();
+        const auto declared = m_Life.Capture([this, slice] { IncubateFor(slice); });
+        if (const double took = elapsed() - sliceStart; took - slice > LongStepOverrunMilliseconds / 2)
+            m_LongSteps[newestKey] = took;
         std::ranges::copy(declared, std::back_inserter(m_Declared));
         const bool isNewestMaking = std::ranges::any_of(m_Making,
             [&](const auto& making) { return making.second == newestIncubator && making.second->isLoading(); });

@@ -95,8 +95,15 @@ private:
         int Coming = 0;
     };
 
+    /// How far past the share a step of Qt's that is known to be long may end: the share leaves the frame's own steps
+    /// about as much besides the drawing.
+    static constexpr double LongStepOverrunMilliseconds = 1.5;
+
     Lifecycle& m_Life;
     std::map<std::string, Stock> m_Prepared;
+    /// By template, the last step of Qt's that ran well past its slice: one object, or one of a repeater's items,
+    /// which Qt makes whole once it has begun, 2.5 to 4 ms for a day of the challenge's popup.
+    std::map<std::string, double> m_LongSteps;
     std::optional<bool> m_SharesFrames;
     /// What is being made, oldest first, by its template's key.
     std::vector<std::pair<std::string, const QQmlIncubator*>> m_Making;

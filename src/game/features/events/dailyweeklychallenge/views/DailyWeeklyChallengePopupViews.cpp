@@ -150,6 +150,15 @@ void DailyWeeklyChallengeItem::OnDisable()
 
 void DailyWeeklyChallengeItem::OnStart()
 {
+    SetStarRewards();
+}
+
+Task<> DailyWeeklyChallengeItem::SetStarRewards()
+{
+    // A day a frame: the seven days' stars brought the 42 containers and icons of their hints to life in one frame, 3
+    // ms beside the drawing of the popup as it springs in. A hint shows only when its star is tapped, and the popup
+    // takes no tap while it opens.
+    co_await Wait::Frames(m_DayIndex);
     for (int star = 0; star < std::ssize(m_DailyWeeklyItemStars); ++star)
         m_DailyWeeklyItemStars[static_cast<std::size_t>(star)]->SetRewards(m_DayIndex, star);
 }

@@ -134,6 +134,7 @@ private:
     Task<> CheckAnimations(Ref<DailyWeeklyChallengePopupItemStateData> stateObject,
         DailyWeeklyChallengePopupItemState state, DailyWeeklyChallengePopupReason reason);
     Task<> StartLoadingLevel();
+    Task<> SetStarRewards();
     void AdShown(Kestrel::Platform::Advertising::AsyncAdvertisingShowResult result);
     void Block(bool active);
 
