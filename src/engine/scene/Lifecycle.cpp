@@ -389,7 +389,10 @@ bool Lifecycle::DeleteBuried(int milliseconds)
         aside = m_Aside.erase(aside);
         isMoved = true;
     }
-    if (isMoved && milliseconds >= 0)
+    // An instance deleted while its root waits aside would leave a hole where an ended scene still shows.
+    const bool isWaiting = std::ranges::any_of(
+        m_Aside, [](const auto& aside) { return aside.first && aside.second >= Time::FrameCount(); });
+    if (milliseconds >= 0 && (isMoved || isWaiting))
         return true;
     QElapsedTimer timer;
     timer.start();
@@ -405,6 +408,12 @@ bool Lifecycle::DeleteBuried(int milliseconds)
             burial.Containers.pop_back();
     }
     return !m_Buried.empty();
+}
+
+void Lifecycle::KeepAsideUntil(long long frame)
+{
+    for (auto& aside : m_Aside)
+        aside.second = frame;
 }
 
 void Lifecycle::EndBelow(const SceneObject& object)

@@ -59,8 +59,12 @@ public:
     bool HasBuried() const { return !m_Buried.empty(); }
     /// Deletes what was buried, oldest first and an instance at a time, the innermost of an object first, for as long
     /// as `milliseconds` of real time; all of it where that is negative. Returns whether any is left. What an earlier
-    /// frame set aside goes to the graveyard first, and is all that a frame with a share does.
+    /// frame set aside goes to the graveyard first, and is all that a frame with a share does; nothing is deleted
+    /// while anything waits aside longer.
     bool DeleteBuried(int milliseconds);
+    /// What waits aside leaves the window only in a frame after `frame`; meanwhile nothing buried is deleted, since
+    /// what waits aside is seen where the window shows it.
+    void KeepAsideUntil(long long frame);
 
     /// Whether objects were added, removed, shown, hidden or moved since the last call.
     bool TakeRearrangement() { return std::exchange(m_IsRearranged, false); }
@@ -92,7 +96,7 @@ private:
     };
     QPointer<QQuickItem> m_Graveyard;
     std::deque<Burial> m_Buried;
-    /// Roots of buried objects that wait in the window, and the frames that destroyed them.
+    /// Roots of buried objects that wait in the window, and the last frames they wait through.
     std::vector<std::pair<QPointer<QQuickItem>, long long>> m_Aside;
     std::uint64_t m_LastSerial = 0;
     int m_ChangeDepth = 0;

@@ -133,7 +133,8 @@ Task<> Scenes::Load(std::string name)
         // Its first rasters are made beside the frames while the current scene is still shown: the frame that replaced
         // a screen made every picture and label of the new one, 6 to 10 ms of the lobby's on the way back from the
         // challenge. It comes a frame after the last share, so that it only brings the scene to life and draws it.
-        if (Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried()) {
+        const bool isHeld = Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried();
+        if (isHeld) {
             Stage::Current().HoldOutOfSight(*made.Holder);
             co_await RasteriseAhead(made.Root);
             co_await Wait::NextFrame();
@@ -142,6 +143,14 @@ Task<> Scenes::Load(std::string name)
         }
         while (!Detail::AheadShare::TakeAwakening())
             co_await Wait::NextFrame();
+        // The current scene's components end in a frame of their own, while it still shows: ending the lobby's took
+        // 1.0 to 1.2 ms of the frame that brought the challenge's screen to life, its start and its first drawing.
+        if (isHeld) {
+            Stage::Current().EndScene();
+            do
+                co_await Wait::NextFrame();
+            while (!Detail::AheadShare::TakeAwakening());
+        }
     }
     Stage::Current().ReplaceScene(std::move(name), source, std::move(made));
     if (collector)

@@ -30,6 +30,7 @@
 #include <private/qv4mm_p.h>
 
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <ranges>
 
@@ -171,7 +172,8 @@ bool IsLeftButton(const QMouseEvent& event)
 
 /// Holds a replaced scene's items for the frame before they leave the window: shown, so that what comes in keeps its
 /// visibility and enabled state, and Qt walks none of its items anew, but transparent, clipped to a shape that holds
-/// no point, so that no tap, hover or wheel reaches what is inside.
+/// no point, so that no tap, hover or wheel reaches what is inside. Under the canvas, so that where an ended scene
+/// still shows until the next one comes, what survives it shows over it.
 class LeavingHolder : public QQuickItem {
 public:
     explicit LeavingHolder(QQuickItem* parent) : QQuickItem(parent)
@@ -179,6 +181,7 @@ public:
         setTransformOrigin(TopLeft);
         setOpacity(0);
         setClip(true);
+        setZ(-1);
     }
 
     bool contains(const QPointF& /*point*/) const override { return false; }
@@ -377,11 +380,25 @@ QQuickItem& Stage::HolderFor(const SceneObject& parent) const
     return parent ? *parent.Item() : *m_SceneHolder;
 }
 
+void Stage::EndScene()
+{
+    const FrameCosts::Meter meter("destroy scene", m_SceneName);
+    m_Leaving->setOpacity(1);
+    for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
+        m_Life->DestroyNow(root, m_Leaving);
+    m_Life->KeepAsideUntil(std::numeric_limits<long long>::max());
+    m_IsSceneEnded = true;
+}
+
 void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made)
 {
     {
         const FrameCosts::Meter meter("destroy scene", m_SceneName);
-        // Its components end before the new scene's start; its items leave the window in the next frame.
+        // Its components end before the new scene's start; its items leave the window in the next frame. What came
+        // into the scene since it was ended goes with it.
+        m_Leaving->setOpacity(0);
+        if (std::exchange(m_IsSceneEnded, false))
+            m_Life->KeepAsideUntil(Time::FrameCount());
         for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
             m_Life->DestroyNow(root, m_Leaving);
     }

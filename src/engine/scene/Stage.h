@@ -45,8 +45,12 @@ public:
 
     const std::string& SceneName() const { return m_SceneName; }
     const SceneObject& SceneFile() const { return m_SceneFile; }
-    /// With the items of the new scene made beforehand.
+    /// With the items of the new scene made beforehand. Ends the current scene first unless `EndScene` has.
     void ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made);
+    /// Ends the current scene's components a frame or more before `ReplaceScene` brings the next to life, so that the
+    /// two are not in one frame: its items still show meanwhile, as they were, but take no tap or key and are found by
+    /// no search, and leave the window a frame after the next scene has come.
+    void EndScene();
     /// Puts items made ahead into the window, hidden and off the canvas, so that their pictures can be rasterised
     /// before they show, while nothing of them is drawn, found or pressed; `ReplaceScene` takes them from there.
     void HoldOutOfSight(QQuickItem& holder) const;
@@ -130,6 +134,8 @@ private:
     std::set<std::string> m_Introduced;
     std::string m_SceneName;
     SceneObject m_SceneFile;
+    /// `EndScene` has ended the current scene, whose items still show.
+    bool m_IsSceneEnded = false;
     long long m_FrameRequests = 0;
     /// The frame at whose end the memory that the last screen held goes back to the system; -1 for none.
     long long m_FreesMemoryAt = -1;

@@ -574,6 +574,33 @@ TEST_F(SceneLayerTest, AReplacedScenesItemsWaitAFrameUnseenAndUntouchedBeforeThe
     EXPECT_THAT(m_Log.Problems(), IsEmpty());
 }
 
+TEST_F(SceneLayerTest, WhereFramesAreSharedAReplacedSceneEndsInAFrameOfItsOwnAndShowsUntilTheNextComes)
+{
+    AddTemplate("Scenes/Old", R"(Item {
+        Rectangle { objectName: "old"; anchors.fill: parent; color: "red"; Probe { mark: "old" } }
+    })");
+    AddTemplate("Scenes/New", R"(Item { Item { objectName: "new"; Probe { mark: "new" } } })");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Await(Scenes::Load("Old"));
+    const QPointer<QQuickItem> old = Find("old").Item();
+    m_Diary.Take();
+
+    const Task<> loading = Scenes::Load("New");
+    Until([&] { return !m_Diary.Lines.empty(); });
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("old disable", "old destroy"));
+    EXPECT_FALSE(loading.IsCompleted()) << "the next scene comes to life in a later frame";
+    EXPECT_FALSE(Sees("old"));
+    EXPECT_EQ(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red)) << "it still shows meanwhile";
+
+    Await(loading);
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("new create", "new enable", "new start"));
+    ASSERT_TRUE(old) << "nothing of it was deleted while it showed";
+    EXPECT_NE(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red));
+    Until([&] { return !old; });
+    EXPECT_TRUE(Sees("new"));
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
+}
+
 TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
 {
     const SceneObject root = Show(R"(Item {

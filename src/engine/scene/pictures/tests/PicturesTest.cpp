@@ -935,10 +935,11 @@ TEST_F(PicturesTest, ANewScreenShowsRastersMadeAheadAtTheSizesItsLayoutsGive)
         Stage::Current().Incubator().SetSharesFrames(sharesFrames);
         FrameCosts::Keep(true);
         const auto loading = Scenes::Load(sharesFrames ? "Ahead" : "AtOnce");
-        while (!loading.IsCompleted()) {
-            EXPECT_TRUE(Sees("before"));
+        // Where frames are shared, the old one ends a frame or more before the new one comes, and shows meanwhile.
+        for (bool isEnded = false; !loading.IsCompleted(); Frames()) {
+            isEnded = isEnded || !Sees("before");
+            EXPECT_NE(Sees("before"), isEnded);
             EXPECT_FALSE(Sees("row0"));
-            Frames();
         }
         const auto ahead = FrameCosts::Take();
         Stage::Current().Window().grabWindow();
