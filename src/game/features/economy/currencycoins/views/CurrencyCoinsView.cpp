@@ -6,6 +6,12 @@ namespace Features::CurrencyCoins {
 
 REGISTER_QML_TYPE(CurrencyCoinsView)
 
+void CurrencyCoinsView::OnCreate()
+{
+    // What a popup or a screen made ahead shows of the balance is rasterised before it first shows.
+    UpdateView();
+}
+
 void CurrencyCoinsView::OnStart()
 {
     m_Coins->CoinsAmountChanged.Subscribe(this, &CurrencyCoinsView::UpdateView);

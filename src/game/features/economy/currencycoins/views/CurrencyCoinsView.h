@@ -13,6 +13,7 @@ public:
     void Construct(ICurrencyCoinsService& coins) { m_Coins = &coins; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void UpdateView();
 
