@@ -45,8 +45,25 @@ Item {
         x: 200; y: 610; width: 680; height: 680
 
         // The glow and the sunbeams in one picture: the round glow looks the same when it turns with them, and one
-        // picture costs half as much to draw as two.
-        Rays { id: halo; anchors.centerIn: parent; size: 1150; name: "WinPopup/Pictures/Halo"; scale: 0 }
+        // picture costs half as much to draw as two. It turns as the kit's rays do.
+        WinHalo {
+            id: halo
+            anchors.centerIn: parent
+            width: 1150; height: 1150
+            source: "WinPopup/Pictures/Halo"
+            color: Theme.highlight
+            scale: 0
+            turnSeconds: 24
+            turnRate: 12
+
+            Animator {
+                initial: "Turn"
+                Clip {
+                    name: "Turn"; loop: true; rotation: [0, 360]; duration: halo.turnSeconds * 1000; rate: halo.turnRate
+                    easing.type: Easing.Linear
+                }
+            }
+        }
         Picture { id: cat; anchors.fill: parent; source: "WinPopup/Pictures/Cat"; scale: 0 }
         Burst { id: stars; anchors.centerIn: parent; autoPlay: false; count: 26; size: 90; speed: 2400; life: 1000 }
         Item { x: parent.width / 2; y: parent.height * 0.8; Spot { spotName: "WinPopupEmotion" } }

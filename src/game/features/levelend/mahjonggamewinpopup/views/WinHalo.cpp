@@ -1,0 +1,394 @@
+#include "game/features/levelend/mahjonggamewinpopup/views/WinHalo.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Registration.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/pictures/PictureProvider.h"
+#include "engine/scene/pictures/RasterJobs.h"
+#include "engine/scene/pictures/SoftwarePainting.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
+
+namespace Features::MahjongGameWinPopup {
+
+REGISTER_QML_TYPE(WinHalo)
+
+struct WinHalo::Pose {
+    QTransform ToWindow; // from the item to the window, in its units
+    struct Made {
+        QImage Image;
+        QPoint Corner; // on the window's pixels
+    };
+    std::shared_ptr<Made> Result = std::make_shared<Made>();
+    std::shared_ptr<Engine::RasterJobs::Job> Job; // none where it was drawn at once
+
+    const Made& Get() const
+    {
+        if (Job)
+            Job->Finish();
+        return *Result;
+    }
+
+    void Drop() const
+    {
+        if (Job)
+            Job->Drop();
+    }
+};
+
+struct WinHalo::Upright {
+    QSize Pixels;
+    std::shared_ptr<QImage> Image = std::make_shared<QImage>();
+    std::shared_ptr<Engine::RasterJobs::Job> Job;
+    std::function<void(const QImage&)> Keep;
+};
+
+namespace {
+
+// Beyond this an enlarged picture looks soft even in motion, as a raster item's does.
+constexpr qreal MaxStretch = 1.35;
+
+// Two transforms that place the picture within these of a pixel are the same pose.
+constexpr qreal SamePixel = 1e-3;
+
+bool IsSoftware(const QQuickWindow& window)
+{
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+/// Where the game spreads its work over frames: elsewhere, as in tests, each pose is drawn in its frame.
+bool MayLeaveThread()
+{
+    return Engine::Stage::Current().Incubator().SharesFrames();
+}
+
+bool IsSamePose(const QTransform& one, const QTransform& other, const QRectF& area, qreal ratio)
+{
+    const QPolygonF corners(area);
+    const QPolygonF here = one.map(corners);
+    const QPolygonF there = other.map(corners);
+    for (qsizetype corner = 0; corner < here.size(); ++corner) {
+        if (std::hypot(here[corner].x() - there[corner].x(), here[corner].y() - there[corner].y()) * ratio > SamePixel)
+            return false;
+    }
+    return true;
+}
+
+qreal ScaleOf(const QTransform& transform)
+{
+    return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+}
+
+/// The picture under `toDevice`, on the pixels of `device` that it covers, drawn as the renderer would draw it there.
+WinHalo::Pose::Made DrawPose(const QImage& upright, const QRectF& area, const QTransform& toDevice, const QRect& device)
+{
+    const QRect reach = toDevice.mapRect(area).toAlignedRect() & device;
+    if (upright.isNull() || reach.isEmpty())
+        return {};
+    QImage pose(reach.size(), QImage::Format_ARGB32_Premultiplied);
+    if (pose.isNull())
+        return {};
+    pose.fill(Qt::transparent);
+    Engine::ImagePainter painter(pose);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QTransform toPose = toDevice * QTransform::fromTranslate(-reach.x(), -reach.y());
+    Engine::PaintInBands(painter, QRegion(pose.rect()), QRectF(pose.rect()), 1, [&] {
+        painter.setTransform(toPose);
+        painter.drawImage(area, upright);
+    });
+    painter.end();
+    return {std::move(pose), reach.topLeft()};
+}
+
+/// Copies a pose where the renderer's clip lets it through, a band of lines at a time, each piece without a clip.
+class HaloNode final : public Engine::PainterNode {
+public:
+    using PainterNode::PainterNode;
+
+    void Show(std::shared_ptr<const WinHalo::Pose> pose, const QRectF& area, qreal slack)
+    {
+        m_Pose = std::move(pose);
+        m_Area = area;
+        m_Slack = slack;
+        markDirty(DirtyMaterial);
+    }
+
+    QRectF rect() const override { return m_Area.adjusted(-m_Slack, -m_Slack, m_Slack, m_Slack); }
+
+    void render(const RenderState* state) override
+    {
+        const QRegion& clip = ClipOf(*state);
+        if (clip.isEmpty() || !m_Pose)
+            return;
+        const WinHalo::Pose::Made& made = m_Pose->Get();
+        if (made.Image.isNull())
+            return;
+        QPainter& painter = Painter();
+        painter.setOpacity(inheritedOpacity());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+
+        const qreal ratio = PixelRatio();
+        const QRectF whole(QPointF(made.Corner) / ratio, QSizeF(made.Image.size()) / ratio);
+        const QTransform outside = painter.transform();
+        const QRect reach = whole.toAlignedRect();
+        const int band = std::max(1, static_cast<int>(Engine::LinesOnOneThread / ratio));
+        painter.setTransform(QTransform());
+        painter.setClipping(false);
+        for (const QRect& part : clip) {
+            const QRect piece = part & reach;
+            for (int top = piece.top(); top <= piece.bottom(); top += band) {
+                const QRect lines(piece.left(), top, piece.width(), std::min(band, piece.bottom() + 1 - top));
+                const QRectF target = outside.mapRect(QRectF(lines)) & whole;
+                if (!target.isEmpty())
+                    painter.drawImage(target, made.Image,
+                        QRectF((target.topLeft() - whole.topLeft()) * ratio, target.size() * ratio));
+            }
+        }
+    }
+
+private:
+    std::shared_ptr<const WinHalo::Pose> m_Pose;
+    QRectF m_Area;
+    qreal m_Slack = 0;
+};
+
+} // namespace
+
+WinHalo::WinHalo(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &WinHalo::lookChanged, this, [this] {
+        m_IsLookStale = true;
+        update();
+    });
+}
+
+WinHalo::~WinHalo()
+{
+    if (m_NextUpright && m_NextUpright->Job)
+        m_NextUpright->Job->Drop();
+    if (m_Current)
+        m_Current->Drop();
+    if (m_Foreseen)
+        m_Foreseen->Drop();
+}
+
+void WinHalo::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange) {
+        QObject::disconnect(m_BeforeSync);
+        QObject::disconnect(m_AfterRender);
+        m_Window = data.window;
+        if (m_Window && IsSoftware(*m_Window)) {
+            m_BeforeSync = connect(
+                m_Window, &QQuickWindow::beforeSynchronizing, this, [this] { FollowWindow(); }, Qt::DirectConnection);
+            m_AfterRender = connect(
+                m_Window, &QQuickWindow::afterRendering, this, [this] { ForeseeNextStep(); }, Qt::DirectConnection);
+            // Made ahead, before the popup shows, at the scale that it most likely first shows at.
+            if (!size().isEmpty())
+                WantUpright((size() * (m_RasterScale > 0 ? m_RasterScale : CanvasScale())).toSize().expandedTo({1, 1}));
+        }
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+qreal WinHalo::CanvasScale() const
+{
+    return std::min(m_Window->width() / Engine::Screen::DesignWidth, m_Window->height() / Engine::Screen::DesignHeight)
+        * m_Window->effectiveDevicePixelRatio();
+}
+
+qreal WinHalo::RasterScale(qreal onScreen)
+{
+    // As a raster item's: what springs in most likely ends at the canvas's scale; once it holds still it is drawn at
+    // the scale it shows at; while it moves its picture is stretched, but not beyond what still looks sharp.
+    const qreal last = std::exchange(m_LastScreenScale, onScreen);
+    if (m_RasterScale == 0)
+        m_RasterScale = std::max(CanvasScale(), onScreen);
+    else if (std::abs(width() * (onScreen - m_RasterScale)) >= 0.25 && onScreen == last)
+        m_RasterScale = onScreen;
+    else if (onScreen > m_RasterScale * MaxStretch)
+        m_RasterScale = std::max(CanvasScale(), onScreen);
+    return m_RasterScale;
+}
+
+void WinHalo::WantUpright(QSize pixels)
+{
+    if (m_IsLookStale) {
+        m_IsLookStale = false;
+        m_Upright = QImage();
+        m_UprightPixels = {};
+        m_NextUpright.reset();
+    }
+    if (pixels == m_UprightPixels || (m_NextUpright && m_NextUpright->Pixels == pixels))
+        return;
+    if (m_NextUpright && m_NextUpright->Job)
+        m_NextUpright->Job->Drop();
+    m_NextUpright = std::make_shared<Upright>();
+    m_NextUpright->Pixels = pixels;
+    if (m_Source.isEmpty())
+        return;
+    Engine::PictureProvider::Request request = Engine::PictureProvider::Ask(m_Source, pixels, {.Color = m_Color});
+    if (!request.Make) {
+        *m_NextUpright->Image = std::move(request.Image);
+        return;
+    }
+    m_NextUpright->Keep = std::move(request.Keep);
+    auto work = [made = m_NextUpright->Image, make = std::move(request.Make)] { *made = make(); };
+    if (!MayLeaveThread()) {
+        work();
+        return;
+    }
+    m_NextUpright->Job = Engine::RasterJobs::Start(std::move(work));
+    m_NextUpright->Job->WhenDone([this] { update(); });
+}
+
+void WinHalo::TakeUpright(bool needsIt)
+{
+    if (!m_NextUpright)
+        return;
+    if (m_NextUpright->Job && !m_NextUpright->Job->IsDone()) {
+        if (!needsIt)
+            return;
+        m_NextUpright->Job->Finish();
+    }
+    const std::shared_ptr<Upright> next = std::exchange(m_NextUpright, {});
+    m_Upright = std::move(*next->Image);
+    m_UprightPixels = next->Pixels;
+    if (next->Keep && !m_Upright.isNull())
+        next->Keep(m_Upright);
+}
+
+void WinHalo::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (m_Window && IsSoftware(*m_Window) && !now.size().isEmpty() && now.size() != before.size())
+        WantUpright((now.size() * (m_RasterScale > 0 ? m_RasterScale : CanvasScale())).toSize().expandedTo({1, 1}));
+}
+
+std::shared_ptr<WinHalo::Pose> WinHalo::StartPose(const QTransform& toWindow, bool mayLeave)
+{
+    auto pose = std::make_shared<Pose>();
+    pose->ToWindow = toWindow;
+    const qreal ratio = m_Window->effectiveDevicePixelRatio();
+    const QSize devicePixels = m_Window->size() * ratio;
+    auto work = [result = pose->Result, upright = m_Upright, area = QRectF(QPointF(), size()),
+                    toDevice = toWindow * QTransform::fromScale(ratio, ratio),
+                    device = QRect(QPoint(), devicePixels)] { *result = DrawPose(upright, area, toDevice, device); };
+    if (mayLeave)
+        pose->Job = Engine::RasterJobs::Start(std::move(work));
+    else
+        work();
+    return pose;
+}
+
+QTransform WinHalo::TurnedToItsStep()
+{
+    // Frames on a clock that moves only when told fall where they fall in each run, and nothing is drawn ahead there.
+    if (m_TurnRate <= 0 || m_TurnSeconds <= 0 || !MayLeaveThread())
+        return {};
+    if (rotation() != m_Turn) {
+        m_Turn = rotation();
+        m_TurnAt = Engine::Time::Now();
+    }
+    // How far it turned past its step's start by the frame that showed the step.
+    const double stepStart = std::floor(m_TurnAt * m_TurnRate) / m_TurnRate;
+    const double late = (m_TurnAt - stepStart) * 360 / m_TurnSeconds;
+    const QPointF centre(width() / 2, height() / 2);
+    return QTransform::fromTranslate(centre.x(), centre.y()).rotate(-late).translate(-centre.x(), -centre.y());
+}
+
+void WinHalo::FollowWindow()
+{
+    if (!m_Window || !isVisible() || size().isEmpty())
+        return;
+    const QTransform toWindow = TurnedToItsStep() * itemTransform(nullptr, nullptr);
+    const qreal ratio = m_Window->effectiveDevicePixelRatio();
+    const QRectF area(QPointF(), size());
+    WantUpright((size() * RasterScale(ScaleOf(toWindow) * ratio)).toSize().expandedTo({1, 1}));
+    TakeUpright(m_Upright.isNull());
+    if (m_Current && m_CurrentUpright == m_Upright.cacheKey() && IsSamePose(m_Current->ToWindow, toWindow, area, ratio))
+        return;
+
+    const bool isForeseen = m_Foreseen && m_ForeseenUpright == m_Upright.cacheKey()
+        && IsSamePose(m_Foreseen->ToWindow, toWindow, area, ratio);
+    if (m_Current)
+        m_Current->Drop();
+    if (isForeseen) {
+        m_Current = std::exchange(m_Foreseen, {});
+    } else {
+        if (m_Foreseen)
+            m_Foreseen->Drop();
+        m_Foreseen.reset();
+        m_Current = StartPose(toWindow, MayLeaveThread());
+    }
+    m_CurrentUpright = m_Upright.cacheKey();
+    m_ShownBefore = std::exchange(m_Shown, toWindow);
+    m_WantsForesight = MayLeaveThread();
+    update();
+}
+
+void WinHalo::ForeseeNextStep()
+{
+    if (!std::exchange(m_WantsForesight, false) || !m_Window || !m_Shown || !m_ShownBefore || m_Foreseen)
+        return;
+    // A turn in steps at one scale: the next step turns as far again. What grows or moves is left to its frame, whose
+    // time is not known ahead.
+    if (std::abs(ScaleOf(*m_Shown) - ScaleOf(*m_ShownBefore)) > 1e-9 * ScaleOf(*m_Shown))
+        return;
+    bool isInvertible = false;
+    const QTransform back = m_ShownBefore->inverted(&isInvertible);
+    if (!isInvertible)
+        return;
+    m_Foreseen = StartPose(*m_Shown * back * *m_Shown, true);
+    m_ForeseenUpright = m_Upright.cacheKey();
+}
+
+QSGNode* WinHalo::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    if (!isVisible() || size().isEmpty() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!IsSoftware(*window())) {
+        // A graphics card turns and scales the picture itself.
+        const bool isNew = !node || m_IsLookStale;
+        auto* quad = node ? static_cast<QSGImageNode*>(node) : window()->createImageNode();
+        if (isNew) {
+            m_IsLookStale = false;
+            const QSize pixels = (size()
+                * std::min(
+                    window()->width() / Engine::Screen::DesignWidth, window()->height() / Engine::Screen::DesignHeight)
+                * window()->effectiveDevicePixelRatio())
+                                     .toSize()
+                                     .expandedTo({1, 1});
+            m_Upright =
+                m_Source.isEmpty() ? QImage() : Engine::PictureProvider::Get(m_Source, pixels, {.Color = m_Color});
+            if (!m_Upright.isNull()) {
+                quad->setTexture(window()->createTextureFromImage(m_Upright));
+                quad->setOwnsTexture(true);
+                quad->setFiltering(QSGTexture::Linear);
+                quad->setSourceRect(m_Upright.rect());
+            }
+        }
+        quad->setRect(boundingRect());
+        return quad;
+    }
+
+    if (!m_Current)
+        FollowWindow();
+    auto* halo = node ? static_cast<HaloNode*>(node) : new HaloNode(*window());
+    // Snapping to whole pixels reaches a pixel beyond the picture.
+    const qreal onScreen = m_Shown ? ScaleOf(*m_Shown) * window()->effectiveDevicePixelRatio() : 0;
+    const qreal slack = onScreen > 0 ? std::min(2 / onScreen, width()) : 0;
+    halo->Show(m_Current, QRectF(QPointF(), size()), slack);
+    return halo;
+}
+
+} // namespace Features::MahjongGameWinPopup
