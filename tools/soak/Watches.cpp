@@ -570,8 +570,9 @@ void EventPayWatch::Written()
     for (const auto& [key, count] : paidNow) {
         const int all = m_Paid[key] += count;
         m_Checked += count;
-        if (Recorded)
-            Recorded(key, all);
+        // Once for each pay, as a week's end pays its week rewards in one write.
+        for (int paid = all - count + 1; Recorded && paid <= all; ++paid)
+            Recorded(key, paid);
     }
     std::map<std::string, int> marks = EventMarks();
     // What a load writes, and what the game reads of it again, is the loaded state's.

@@ -123,7 +123,7 @@ public:
     /// Told of a failure as it is found, before `Check` throws it: a round of kills may end before then.
     std::function<void(const std::string&)> Failed;
     /// Told of each pay once it has reached the disk, by its key ("starpays@START", "weekpays@START",
-    /// "potpays@COOLDOWN_END" or "stagepays@PLAYER.STAGE") and how often that has been paid in all.
+    /// "potpays@COOLDOWN_END" or "stagepays@PLAYER.STAGE") and how often that has been paid in all with it.
     std::function<void(const std::string& key, int count)> Recorded;
 
 private:
