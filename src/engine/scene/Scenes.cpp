@@ -143,13 +143,20 @@ Task<> Scenes::Load(std::string name)
         }
         while (!Detail::AheadShare::TakeAwakening())
             co_await Wait::NextFrame();
-        // The current scene's components end in a frame of their own, while it still shows: ending the lobby's took
-        // 1.0 to 1.2 ms of the frame that brought the challenge's screen to life, its start and its first drawing.
+        // The frame that replaced a screen ended the old one's components, brought the new one's to life, started
+        // them and drew it all, 11 to 13 ms as the challenge's screen came: the old one's end, the new one's coming
+        // to life and start, and its first drawing now have frames of their own, the old one shown until the last.
         if (isHeld) {
             Stage::Current().EndScene();
             do
                 co_await Wait::NextFrame();
             while (!Detail::AheadShare::TakeAwakening());
+            Stage::Current().ReplaceScene(std::move(name), source, std::move(made), true);
+            co_await Wait::NextFrame();
+            Stage::Current().ShowScene();
+            if (collector)
+                CollectOnceStill(std::move(collector));
+            co_return;
         }
     }
     Stage::Current().ReplaceScene(std::move(name), source, std::move(made));

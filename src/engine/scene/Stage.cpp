@@ -189,6 +189,25 @@ public:
 
 } // namespace
 
+/// Holds the scene. Veiled, it is not drawn and takes no tap, hover or wheel, while what is inside lives: a scene that
+/// comes to life there shows in a later frame, which only draws it.
+class SceneHolder : public QQuickItem {
+public:
+    explicit SceneHolder(QQuickItem* parent) : QQuickItem(parent) { setZ(-0.5); }
+
+    void SetVeiled(bool isVeiled)
+    {
+        m_IsVeiled = isVeiled;
+        setOpacity(isVeiled ? 0 : 1);
+        setClip(isVeiled);
+    }
+
+    bool contains(const QPointF& point) const override { return !m_IsVeiled && QQuickItem::contains(point); }
+
+private:
+    bool m_IsVeiled = false;
+};
+
 /// How long the window's last drawing took, by the real time.
 class Stage::DrawTimer {
 public:
@@ -294,8 +313,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
 
     m_Canvas = new QQuickItem(m_Window->contentItem());
     m_Canvas->setTransformOrigin(QQuickItem::TopLeft);
-    m_SceneHolder = new QQuickItem(m_Canvas);
-    m_SceneHolder->setZ(-0.5);
+    m_SceneHolder = new SceneHolder(m_Canvas);
     m_OutOfSight = new QQuickItem(m_Window->contentItem());
     m_OutOfSight->setTransformOrigin(QQuickItem::TopLeft);
     m_OutOfSight->setVisible(false);
@@ -390,17 +408,18 @@ void Stage::EndScene()
     m_IsSceneEnded = true;
 }
 
-void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made)
+void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made, bool isVeiled)
 {
     {
         const FrameCosts::Meter meter("destroy scene", m_SceneName);
         // Its components end before the new scene's start; its items leave the window in the next frame. What came
         // into the scene since it was ended goes with it.
-        m_Leaving->setOpacity(0);
-        if (std::exchange(m_IsSceneEnded, false))
-            m_Life->KeepAsideUntil(Time::FrameCount());
         for (const SceneObject& root : SceneObject(m_SceneHolder).Children())
             m_Life->DestroyNow(root, m_Leaving);
+        if (isVeiled && m_IsSceneEnded)
+            static_cast<SceneHolder*>(m_SceneHolder)->SetVeiled(true);
+        else
+            ShowScene();
     }
 
     m_SceneName = std::move(name);
@@ -410,6 +429,14 @@ void Stage::ReplaceScene(std::string name, const SceneTemplate& source, Detail::
     m_SceneFile.RebuildLayout();
     m_Life->StartPending();
     m_FreesMemoryAt = Time::FrameCount() + FramesUntilMemoryFreed;
+}
+
+void Stage::ShowScene()
+{
+    static_cast<SceneHolder*>(m_SceneHolder)->SetVeiled(false);
+    m_Leaving->setOpacity(0);
+    if (std::exchange(m_IsSceneEnded, false))
+        m_Life->KeepAsideUntil(Time::FrameCount());
 }
 
 void Stage::HoldOutOfSight(QQuickItem& holder) const

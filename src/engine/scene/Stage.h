@@ -45,12 +45,17 @@ public:
 
     const std::string& SceneName() const { return m_SceneName; }
     const SceneObject& SceneFile() const { return m_SceneFile; }
-    /// With the items of the new scene made beforehand. Ends the current scene first unless `EndScene` has.
-    void ReplaceScene(std::string name, const SceneTemplate& source, Detail::IncubatedItems made);
+    /// With the items of the new scene made beforehand. Ends the current scene first unless `EndScene` has. `isVeiled`,
+    /// after `EndScene`: the new scene comes to life and starts unseen, taking no tap, and the ended one still shows,
+    /// until `ShowScene`, so that the frame that shows the new one only draws it.
+    void ReplaceScene(
+        std::string name, const SceneTemplate& source, Detail::IncubatedItems made, bool isVeiled = false);
     /// Ends the current scene's components a frame or more before `ReplaceScene` brings the next to life, so that the
     /// two are not in one frame: its items still show meanwhile, as they were, but take no tap or key and are found by
-    /// no search, and leave the window a frame after the next scene has come.
+    /// no search, and leave the window a frame after the next scene shows.
     void EndScene();
+    /// Shows a scene that came to life veiled, in place of the ended one.
+    void ShowScene();
     /// Puts items made ahead into the window, hidden and off the canvas, so that their pictures can be rasterised
     /// before they show, while nothing of them is drawn, found or pressed; `ReplaceScene` takes them from there.
     void HoldOutOfSight(QQuickItem& holder) const;

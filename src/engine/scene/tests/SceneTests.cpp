@@ -574,12 +574,17 @@ TEST_F(SceneLayerTest, AReplacedScenesItemsWaitAFrameUnseenAndUntouchedBeforeThe
     EXPECT_THAT(m_Log.Problems(), IsEmpty());
 }
 
-TEST_F(SceneLayerTest, WhereFramesAreSharedAReplacedSceneEndsInAFrameOfItsOwnAndShowsUntilTheNextComes)
+TEST_F(SceneLayerTest, WhereFramesAreSharedAReplacedSceneEndsTheNextComesToLifeAndShowsInFramesOfTheirOwn)
 {
     AddTemplate("Scenes/Old", R"(Item {
         Rectangle { objectName: "old"; anchors.fill: parent; color: "red"; Probe { mark: "old" } }
     })");
-    AddTemplate("Scenes/New", R"(Item { Item { objectName: "new"; Probe { mark: "new" } } })");
+    AddTemplate("Scenes/New", R"(Item {
+        id: scene
+        property int presses: 0
+        Item { objectName: "new"; Probe { mark: "new" } }
+        MouseArea { anchors.fill: parent; onPressed: ++scene.presses }
+    })");
     Stage::Current().Incubator().SetSharesFrames(true);
     Await(Scenes::Load("Old"));
     const QPointer<QQuickItem> old = Find("old").Item();
@@ -588,16 +593,26 @@ TEST_F(SceneLayerTest, WhereFramesAreSharedAReplacedSceneEndsInAFrameOfItsOwnAnd
     const Task<> loading = Scenes::Load("New");
     Until([&] { return !m_Diary.Lines.empty(); });
     EXPECT_THAT(m_Diary.Take(), ElementsAre("old disable", "old destroy"));
-    EXPECT_FALSE(loading.IsCompleted()) << "the next scene comes to life in a later frame";
     EXPECT_FALSE(Sees("old"));
-    EXPECT_EQ(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red)) << "it still shows meanwhile";
+    EXPECT_EQ(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red)) << "it still shows";
+
+    Until([&] { return !m_Diary.Lines.empty(); });
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("new create", "new enable", "new start"));
+    EXPECT_FALSE(loading.IsCompleted()) << "it shows in a later frame";
+    EXPECT_FALSE(Sees("new"));
+    EXPECT_EQ(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red)) << "the old one shows meanwhile";
+    const QPointer<QQuickItem> scene = Stage::Current().SceneFile().Item();
+    Press({100, 100});
+    EXPECT_EQ(scene->property("presses").toInt(), 0) << "nor does it take a tap";
+    Release({100, 100});
 
     Await(loading);
-    EXPECT_THAT(m_Diary.Take(), ElementsAre("new create", "new enable", "new start"));
-    ASSERT_TRUE(old) << "nothing of it was deleted while it showed";
+    ASSERT_TRUE(old) << "nothing of the old one was deleted while it showed";
     EXPECT_NE(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red));
-    Until([&] { return !old; });
     EXPECT_TRUE(Sees("new"));
+    TapAt({100, 100});
+    EXPECT_EQ(scene->property("presses").toInt(), 1);
+    Until([&] { return !old; });
     EXPECT_THAT(m_Log.Problems(), IsEmpty());
 }
 
