@@ -19,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace Engine {
@@ -246,6 +247,8 @@ private:
     // part of the image is copied by itself, without a clip, whose setting took more than a small part's pixels.
     void Copy(QPainter& painter, const QRegion& clip, const QImage& image, QPointF corner) const
     {
+        if (CopyLines(painter, clip, image, corner))
+            return;
         const qreal ratio = PixelRatio();
         const QRectF whole(corner, QSizeF(image.size()) / ratio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -264,6 +267,36 @@ private:
                         target, image, QRectF((target.topLeft() - corner) * ratio, target.size() * ratio));
             }
         }
+    }
+
+    // Copies the lines of an opaque picture that the clip lets through straight into the window's pixels, where Qt's
+    // painter would copy the same lines after working out, for each band of each piece, a transform, a clip and a
+    // blend: the board's meadow, drawn again under all that moves at every frame. Only where the copy is all that the
+    // painter would do: a picture without alpha on whole pixels, untransformed, fully opaque, on an image of 32-bit
+    // pixels. False where it did not copy.
+    bool CopyLines(QPainter& painter, const QRegion& clip, const QImage& image, QPointF corner) const
+    {
+        const QPoint origin = corner.toPoint();
+        QPaintDevice* device = painter.device();
+        if (image.format() != QImage::Format_RGB32 || PixelRatio() != 1 || QPointF(origin) != corner || !device
+            || device->devType() != QInternal::Image || painter.opacity() != 1
+            || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+            || painter.transform().type() != QTransform::TxNone)
+            return false;
+        const auto& window = static_cast<const QImage&>(*device);
+        if (window.format() != QImage::Format_RGB32 && window.format() != QImage::Format_ARGB32_Premultiplied)
+            return false;
+        // The painter writes through the same pointer: a detaching `bits()` would copy the window's pixels away.
+        auto* pixels = const_cast<uchar*>(window.constBits());
+        const QRect reach = QRect(origin, image.size()) & window.rect();
+        for (const QRect& part : clip) {
+            const QRect piece = part & reach;
+            const auto bytes = static_cast<std::size_t>(piece.width()) * 4;
+            for (int y = piece.top(); y <= piece.bottom(); ++y)
+                std::memcpy(pixels + static_cast<qsizetype>(y) * window.bytesPerLine() + piece.left() * 4,
+                    image.constScanLine(y - origin.y()) + (piece.left() - origin.x()) * 4, bytes);
+        }
+        return true;
     }
 
     // Draws the slices straight onto the window, each piece as drawing it into a sliced image would, and that image's
@@ -374,8 +407,9 @@ private:
 // see whether the item holds still: not at once, when nothing has moved yet, which would make every item in
 // motion again at every frame, and draw each frame twice.
 //
-// Only an item that moved, or one of whose ancestors did, can show at another scale than at its last look: a frame
-// looks at those under the items that Qt's list of changed items names, and at those that asked for another look.
+// Only an item that was scaled, turned or resized, or one of whose ancestors was, can show at another scale than at its
+// last look: a frame looks at those under the items that Qt's list of changed items names so, and at those that asked
+// for another look.
 class RasterWatcher final : public QObject {
 public:
     static RasterWatcher& Of(QQuickWindow& window)
@@ -406,9 +440,12 @@ public:
     }
 
 private:
-    // What may change the scale at which an item or those under it are shown.
-    static constexpr quint32 Moves = QQuickItemPrivate::TransformUpdateMask | QQuickItemPrivate::Size
-        | QQuickItemPrivate::ParentChanged | QQuickItemPrivate::Visible;
+    // What may change the scale at which an item or those under it are shown. A move, or a move of the point that it
+    // turns and grows about, changes none: the hand's tiles that glide aside at each match were looked at, and every
+    // transform up to the window made, in each frame of their glide.
+    static constexpr quint32 Moves = QQuickItemPrivate::Transform | QQuickItemPrivate::BasicTransform
+        | QQuickItemPrivate::Window | QQuickItemPrivate::Size | QQuickItemPrivate::ParentChanged
+        | QQuickItemPrivate::Visible;
 
     explicit RasterWatcher(QQuickWindow& window) : QObject(&window), m_Window(window), m_NextLook(window)
     {

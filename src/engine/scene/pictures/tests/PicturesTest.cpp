@@ -164,8 +164,9 @@ TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
     }
 }
 
-// A frame looks at the scale of the pictures that moved, or whose ancestors did, and not at those that held still.
-TEST_F(PicturesTest, AFrameLooksOnlyAtThePicturesThatMoved)
+// A frame looks at the scale of the pictures that were scaled, turned or resized, or whose ancestors were, and not at
+// those that held still or only moved.
+TEST_F(PicturesTest, AFrameLooksOnlyAtThePicturesThatMayShowAtAnotherScale)
 {
     std::string pictures;
     for (int index = 0; index < 20; ++index)
@@ -180,9 +181,11 @@ TEST_F(PicturesTest, AFrameLooksOnlyAtThePicturesThatMoved)
         return RasterItem::Looks() - before;
     };
     EXPECT_EQ(lookAfter([] {}), 0);
-    EXPECT_EQ(lookAfter([&] { row.Children().at(3)->setX(500); }), 1);
+    EXPECT_EQ(lookAfter([&] { row.Children().at(3)->setX(500); }), 0);
+    EXPECT_EQ(lookAfter([&] { row->setPosition({5, 7}); }), 0);
     EXPECT_EQ(lookAfter([&] { row.Children().at(20)->setScale(2); }), 1);
     EXPECT_EQ(lookAfter([&] { row->setRotation(10); }), 21);
+    EXPECT_EQ(lookAfter([&] { row.Children().at(3)->setWidth(30); }), 1);
 }
 
 // A picture that is stretched while its parent grows is looked at again at the game's next frame: a look at once,
