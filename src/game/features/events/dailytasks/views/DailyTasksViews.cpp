@@ -275,11 +275,16 @@ Task<> DailyTasksWinPopupSubPopupView::MakeRows()
     // that neither the frames that bring the block in nor its spring make them. Once the block plays, no frame waits.
     m_ItemContainer.SetActive(false);
     co_await RasteriseAhead(Object());
+    const auto light = [this] {
+        return m_IsProcessing || Stage::Current().LastDrawMilliseconds() < LightFrameDrawMilliseconds;
+    };
     for (const DailyTaskPtr& task : std::vector(m_Service->DailyTasks())) {
-        co_await Wait::Until(
-            [this] { return m_IsProcessing || Stage::Current().LastDrawMilliseconds() < LightFrameDrawMilliseconds; });
+        co_await Wait::Until(light);
         const SceneObject row = co_await InstantiateAsync(m_ItemTemplate.Key(), m_ItemContainer, m_Container);
         const auto item = row.Require<DailyTasksPopupItemView>();
+        // Its rewards' views are made as it is set up, which waits for such a frame too: the row may have come to
+        // life in any frame of its making.
+        co_await Wait::Until(light);
         item->Init(task, Currency::WinPopupVariant);
         item->ShowPreClaimState();
         // A row made after the player skipped shows its bar at its end at once, as the others do.
