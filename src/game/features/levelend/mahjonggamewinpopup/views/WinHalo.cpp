@@ -12,7 +12,9 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Features::MahjongGameWinPopup {
 
@@ -25,19 +27,21 @@ struct WinHalo::Pose {
         QPoint Corner; // on the window's pixels
     };
     std::shared_ptr<Made> Result = std::make_shared<Made>();
-    std::shared_ptr<Engine::RasterJobs::Job> Job; // none where it was drawn at once
+    std::vector<std::shared_ptr<Engine::RasterJobs::Job>> Jobs; // none where it was drawn at once
+    Made Nothing;
 
+    /// Made, or nothing where a band of it was left out.
     const Made& Get() const
     {
-        if (Job)
-            Job->Finish();
-        return *Result;
+        for (const auto& job : Jobs)
+            job->Finish();
+        return std::ranges::all_of(Jobs, [](const auto& job) { return job->IsDone(); }) ? *Result : Nothing;
     }
 
     void Drop() const
     {
-        if (Job)
-            Job->Drop();
+        for (const auto& job : Jobs)
+            job->Drop();
     }
 };
 
@@ -84,26 +88,21 @@ qreal ScaleOf(const QTransform& transform)
     return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
 }
 
-/// The picture under `toDevice`, on the pixels of `device` that it covers, drawn as the renderer would draw it there.
-WinHalo::Pose::Made DrawPose(const QImage& upright, const QRectF& area, const QTransform& toDevice, const QRect& device)
+/// A band of a pose's lines: the picture under `toBand`, drawn as the renderer would draw it there.
+void DrawBand(QImage& band, const QImage& upright, const QRectF& area, const QTransform& toBand)
 {
-    const QRect reach = toDevice.mapRect(area).toAlignedRect() & device;
-    if (upright.isNull() || reach.isEmpty())
-        return {};
-    QImage pose(reach.size(), QImage::Format_ARGB32_Premultiplied);
-    if (pose.isNull())
-        return {};
-    pose.fill(Qt::transparent);
-    Engine::ImagePainter painter(pose);
+    band.fill(Qt::transparent);
+    Engine::ImagePainter painter(band);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QTransform toPose = toDevice * QTransform::fromTranslate(-reach.x(), -reach.y());
-    Engine::PaintInBands(painter, QRegion(pose.rect()), QRectF(pose.rect()), 1, [&] {
-        painter.setTransform(toPose);
+    Engine::PaintInBands(painter, QRegion(band.rect()), QRectF(band.rect()), 1, [&] {
+        painter.setTransform(toBand);
         painter.drawImage(area, upright);
     });
-    painter.end();
-    return {std::move(pose), reach.topLeft()};
 }
+
+// A pose is drawn in as many bands as the rasters' pool has threads, so that one that a frame waits for is there in
+// half the time.
+constexpr int PoseBands = 2;
 
 /// Copies a pose where the renderer's clip lets it through, a band of lines at a time, each piece without a clip.
 class HaloNode final : public Engine::PainterNode {
@@ -277,14 +276,33 @@ std::shared_ptr<WinHalo::Pose> WinHalo::StartPose(const QTransform& toWindow, bo
     auto pose = std::make_shared<Pose>();
     pose->ToWindow = toWindow;
     const qreal ratio = m_Window->effectiveDevicePixelRatio();
-    const QSize devicePixels = m_Window->size() * ratio;
-    auto work = [result = pose->Result, upright = m_Upright, area = QRectF(QPointF(), size()),
-                    toDevice = toWindow * QTransform::fromScale(ratio, ratio),
-                    device = QRect(QPoint(), devicePixels)] { *result = DrawPose(upright, area, toDevice, device); };
-    if (mayLeave)
-        pose->Job = Engine::RasterJobs::Start(std::move(work));
-    else
-        work();
+    const QTransform toDevice = toWindow * QTransform::fromScale(ratio, ratio);
+    const QRectF area(QPointF(), size());
+    // Only what the window shows.
+    const QRect reach = toDevice.mapRect(area).toAlignedRect() & QRect(QPoint(), m_Window->size() * ratio);
+    if (m_Upright.isNull() || reach.isEmpty())
+        return pose;
+    const std::shared_ptr<Pose::Made> made = pose->Result;
+    made->Image = QImage(reach.size(), QImage::Format_ARGB32_Premultiplied);
+    if (made->Image.isNull())
+        return pose;
+    made->Corner = reach.topLeft();
+    // Each band draws its own lines of the image, which the work holds on to until it has run, however it ends.
+    uchar* const pixels = made->Image.bits();
+    const qsizetype line = made->Image.bytesPerLine();
+    const int rows = (reach.height() + PoseBands - 1) / PoseBands;
+    for (int top = 0; top < reach.height(); top += rows) {
+        auto work = [made, pixels = pixels + top * line, line, width = reach.width(),
+                        height = std::min(rows, reach.height() - top), upright = m_Upright, area,
+                        toBand = toDevice * QTransform::fromTranslate(-reach.x(), -reach.y() - top)] {
+            QImage band(pixels, width, height, line, QImage::Format_ARGB32_Premultiplied);
+            DrawBand(band, upright, area, toBand);
+        };
+        if (mayLeave)
+            pose->Jobs.push_back(Engine::RasterJobs::Start(std::move(work)));
+        else
+            work();
+    }
     return pose;
 }
 
