@@ -31,10 +31,13 @@ void MahjongGameDominoButton::UpdateDomino(DominoPtr tile)
 {
     m_Model = std::move(tile);
     m_Shown = ShownOf(*m_Model);
-    if (m_FaceKey != m_Model->Key())
+    // A face keeps its animations, which know this button, for as long as it is shown.
+    const bool isNewFace = m_FaceKey != m_Model->Key();
+    if (isNewFace)
         InstantiateIcon();
     UpdateView();
-    InitAnimations();
+    if (isNewFace)
+        InitAnimations();
 }
 
 void MahjongGameDominoButton::UpdateIfChanged()
@@ -59,6 +62,7 @@ void MahjongGameDominoButton::InstantiateIcon()
     m_Face = face ? InstantiateFace(*face, Object()) : SceneObject();
     m_Icon = m_Face ? m_Face.Get<MahjongGameDominoIconView>() : nullptr;
     m_Animator = m_Icon ? m_Face.Get<Animator>() : nullptr;
+    m_Flight = m_Face ? m_Face.GetInChildren<DominoFlyAnimation>() : nullptr;
 }
 
 void MahjongGameDominoButton::InitAnimations()

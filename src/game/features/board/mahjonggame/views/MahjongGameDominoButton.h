@@ -62,6 +62,8 @@ public:
     /// Empty when the face has no such animation; otherwise the one taken before is stopped.
     Ref<IDominoAnimation> TryGetAnimation(std::string_view name);
     void StopCurrentAnim();
+    /// The face's flight, found once for each face; empty when it has none.
+    const Ref<DominoFlyAnimation>& Flight() const { return m_Flight; }
     float GetFlyTime() const;
     float GetDestroyTime() const;
 
@@ -98,6 +100,7 @@ private:
     Ref<Animator> m_Animator;
     std::vector<Ref<IDominoAnimation>> m_AllowedAnimations;
     Ref<IDominoAnimation> m_CurrentAnimation;
+    Ref<DominoFlyAnimation> m_Flight;
     bool m_Clickable = true;
     bool m_PointerOnItem = false;
     bool m_ScaleBlocked = false;

@@ -159,7 +159,7 @@ void MahjongGameHand::ReportAnimations()
 void MahjongGameHand::ChangeEndValues()
 {
     for (const DominoButtonRef& button : m_DominoesAnimationInProgress) {
-        if (const auto flight = button ? button->Object().GetInChildren<DominoFlyAnimation>() : nullptr)
+        if (const auto flight = button ? button->Flight() : nullptr)
             flight->UpdateFlyTarget(GetPosition(GetGraphicIndexOf(*button->Model())));
     }
 }
