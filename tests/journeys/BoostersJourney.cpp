@@ -205,6 +205,36 @@ TEST_F(BoostersJourney, AShuffleAsTheBoardFallsInLeavesEveryTileInItsPlace)
     EXPECT_NE(DescribeBoard(*this), before);
 }
 
+TEST_F(BoostersJourney, AMagnetAsTheBoardFallsInLeavesWhatItTookOutOfTheFall)
+{
+    // The magnet's tutorial lifts its button over a board that is falling in: a tile that it takes before its turn to
+    // fall goes with the magnet, and the entrance plays no fall of it.
+    Play(7, {FlatMap("AAABBBCCCDDDEEE")});
+    MahjongGameView::AnimationFieldViewOne entrance;
+    const DominoButtonList buttons = BoardView()->DominoButtons();
+    for (const DominoButtonRef& button : buttons)
+        button->Object().SetActive(false);
+    const Task<> show = entrance.ShowAnimation(buttons);
+    Frames(2);
+    Resolve<BoosterMagnet::IBoosterMagnetService>().UseMagnet();
+    DominoButtonList waiting;
+    for (const DominoButtonRef& button : buttons) {
+        if (button->Model()->Collected && !button->Object().IsActiveSelf())
+            waiting.push_back(button);
+    }
+    ASSERT_FALSE(waiting.empty()) << "The magnet took only tiles that had begun to fall";
+    bool hasFallen = false;
+    while (!show.IsCompleted()) {
+        Frames(1);
+        for (const DominoButtonRef& button : waiting)
+            hasFallen |= button && button->Object().IsActiveSelf();
+    }
+    EXPECT_FALSE(hasFallen) << "A tile that the magnet took fell in";
+    UntilBoardReady(*this);
+    ExpectViewsEqualRules();
+    EXPECT_EQ(BoardTiles(*this).size(), 12);
+}
+
 TEST_F(BoostersJourney, TheMagnetPullsCoveredTilesAndHoldsTheNextBoardBack)
 {
     Play(7,

@@ -93,7 +93,9 @@ Task<> IAnimationMahjongView::FallIn(DominoButtonList buttons, float delay)
     // By the clock, not by a wait for each tile: on a large board several are due in one frame.
     double due = Time::Now();
     for (const DominoButtonRef& button : buttons) {
-        if (button)
+        // A booster may have taken the tile before its turn came, as the magnet used from its tutorial over the
+        // falling board does: what the board no longer holds does not fall in.
+        if (button && !button->Model()->Collected)
             StartFall(button);
         due += delay;
         co_await Wait::Until([due] { return Time::Now() >= due; });
