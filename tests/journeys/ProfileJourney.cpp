@@ -174,6 +174,37 @@ TEST_F(ProfileJourney, TheCardsEditShowsItsPanelWithTheListsMadeAhead)
     EXPECT_EQ(Profile().GetCurrentAvatarId(), 7);
 }
 
+// As on the real clock: Save keeps the panel until the card's page, with the saved face, is rasterised, and a face
+// chosen meanwhile is not taken.
+TEST_F(ProfileJourney, SaveShowsTheCardOnceItsPageIsRasterised)
+{
+    StartInLobby(*this, 11);
+    Until("EnterNamePopup");
+    TypeName("Anna");
+    Tap("continue");
+    Until("faces");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Tap("avatar5");
+    Tap("saveProfile");
+    bool isChosenMeanwhile = false;
+    std::string faceAtFirstSight;
+    Until([&] {
+        if (!isChosenMeanwhile && Sees("profileEdit")) {
+            Find("avatar9").Require<ProfileAvatarItem>()->Select();
+            isChosenMeanwhile = true;
+        }
+        if (Sees("profileCard") && faceAtFirstSight.empty())
+            faceAtFirstSight = SourceOf("cardAvatar > avatar");
+        return Sees("profileCard");
+    });
+    EXPECT_TRUE(isChosenMeanwhile) << "the panel stays while the card is on its way";
+    EXPECT_EQ(faceAtFirstSight, "Profile/Atlases/Avatars/5");
+    EXPECT_EQ(Profile().GetCurrentAvatarId(), 5);
+    Tap("editProfile");
+    Until("avatar16");
+    EXPECT_EQ(SourceOf("editAvatar > avatar"), "Profile/Atlases/Avatars/5");
+}
+
 TEST_F(ProfileJourney, ClosingTheNameEntryMakesAGuestWithAFaceAndAColour)
 {
     StartInLobby(*this, 11);

@@ -342,16 +342,16 @@ void CheckDrawingOfALevel(const fs::path&)
 }
 
 /// The slowest frame from the name entry's Continue until the edit panel, with its sixteen faces, is up; then from the
-/// card's Edit, in a popup opened anew.
+/// card's Edit, in a popup opened anew, and of the ways back to the card, by Save and by Cancel.
 void OpenProfileEditor(const fs::path&)
 {
     DrawingDriver game;
     game.ShowsTutorials = false;
     game.AsksForNotifications = false;
-    const auto slowestUntilTheEdit = [&](const char* tap) {
+    const auto slowestUntil = [&](const char* tap, const char* shown) {
         game.FrameTimes.clear();
         game.Tap(tap);
-        game.Until("avatar16");
+        game.Until(shown);
         game.Wait(0.5);
         return std::ranges::max(game.FrameTimes) * 1000;
     };
@@ -360,18 +360,23 @@ void OpenProfileEditor(const fs::path&)
     game.Tap("nameField");
     game.Type("Anna");
     game.Frames(5);
-    Print("profile_edit_frame_max_ms", slowestUntilTheEdit("continue"));
+    Print("profile_edit_frame_max_ms", slowestUntil("continue", "avatar16"));
 
-    // And from the card's Edit, in the popup that the lobby's button opens anew.
+    // The first edit's Save brings the card, which that popup has not shown yet.
     game.Tap("avatar5");
-    game.Tap("saveProfile");
-    game.Until("profileCard");
+    double slowest = slowestUntil("saveProfile", "profileCard");
+    // And from the card's Edit, in the popup that the lobby's button opens anew, and back by Save and by Cancel.
     game.Tap("ProfilePopup > close");
     game.UntilGone("ProfilePopup");
     game.Tap("profileButton");
     game.Until([&] { return game.CanTap("editProfile"); });
     game.Wait(1);
-    Print("profile_card_edit_frame_max_ms", slowestUntilTheEdit("editProfile"));
+    slowest = std::max(slowest, slowestUntil("editProfile", "avatar16"));
+    game.Tap("avatar7");
+    slowest = std::max(slowest, slowestUntil("saveProfile", "profileCard"));
+    slowest = std::max(slowest, slowestUntil("editProfile", "avatar16"));
+    slowest = std::max(slowest, slowestUntil("ProfilePopup > close", "profileCard"));
+    Print("profile_card_edit_frame_max_ms", slowest);
 }
 
 /// An undo in the map editor that brings back a map of 200 tiles, from the key to the drawn board.

@@ -273,6 +273,8 @@ void ProfileEditPanel::NameEdited(const std::string& text)
 
 void ProfileEditPanel::AvatarSelected(int id)
 {
+    if (m_IsLeaving)
+        return;
     m_EditedAvatarId = id;
     m_SaveButton->SetInteractable(true);
     const ProfileAvatarData avatar = m_System->GetAvatarDataById(id);
@@ -283,6 +285,8 @@ void ProfileEditPanel::AvatarSelected(int id)
 
 void ProfileEditPanel::ThemeSelected(int id)
 {
+    if (m_IsLeaving)
+        return;
     m_EditedThemeId = id;
     m_SaveButton->SetInteractable(true);
     m_EditedThemeBackground->SetColor(ToQColor(m_System->GetThemeColorById(id)));
@@ -291,6 +295,8 @@ void ProfileEditPanel::ThemeSelected(int id)
 
 void ProfileEditPanel::Save()
 {
+    if (m_IsLeaving)
+        return;
     if (ProfileNameRules::IsInvalid(m_EditedName, *m_WordFilter)) {
         m_Hints->ShowHint(ProfileNameHintType::InvalidName);
         m_EditedName = m_Profile->GetName();
@@ -309,8 +315,8 @@ void ProfileEditPanel::Save()
         m_Popups->ClosePopup(ProfileConstants::ProfilePopup);
         return;
     }
-    m_Animator->SetTrigger(ProfileConstants::ProfileTrigger);
     RefreshView();
+    BackToCard();
 }
 
 void ProfileEditPanel::Cancel()
@@ -319,8 +325,22 @@ void ProfileEditPanel::Cancel()
     m_EditedAvatarId = m_Profile->GetCurrentAvatarId();
     m_EditedThemeId = m_Profile->GetCurrentThemeId();
     RefreshView();
-    m_Animator->SetTrigger(ProfileConstants::ProfileTrigger);
+    BackToCard();
     m_Profile->SetIsEditMode(false);
+}
+
+Task<> ProfileEditPanel::BackToCard()
+{
+    // The close button is the card's too: while the card shows, it only closes the popup.
+    if (!Object().IsActive()) {
+        m_Animator->SetTrigger(ProfileConstants::ProfileTrigger);
+        co_return;
+    }
+    if (std::exchange(m_IsLeaving, true))
+        co_return;
+    ScopeGuard left([this] { m_IsLeaving = false; });
+    co_await m_Card.Require<ProfilePanel>()->MakeAhead();
+    m_Animator->SetTrigger(ProfileConstants::ProfileTrigger);
 }
 
 void ProfileEditPanel::OnDisable()
@@ -394,6 +414,13 @@ Task<> ProfilePanel::EditMode()
     // The card stays until the panel's lists are made and its page rasterised, if that is still on its way.
     co_await Wait::Until([panel = m_EditPanel] { return !panel || !panel->IsMakingAhead(); });
     m_Animator->SetTrigger(ProfileConstants::EditProfileTrigger);
+}
+
+Task<> ProfilePanel::MakeAhead()
+{
+    // Hidden, the card listens to no save: it takes the profile as it is now, which its enabling then finds in place.
+    Refresh();
+    co_await RasteriseAhead(Object());
 }
 
 void ProfilePanel::Close()

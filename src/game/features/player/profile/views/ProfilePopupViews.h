@@ -40,6 +40,8 @@ class ProfileEditPanel : public Component {
     FIELD(Ref<Button>, editNameButton, m_EditNameButton)
     FIELD(Ref<ProfileNameHints>, hints, m_Hints)
     FIELD(Ref<GameTutorial::GameTutorialEventTrigger>, tutorialTrigger, m_TutorialTrigger)
+    /// The card's page, which Save and Cancel bring back.
+    FIELD(SceneObject, card, m_Card)
 
 public:
     struct Social {
@@ -94,6 +96,8 @@ private:
     void ThemeSelected(int id);
     void Save();
     void Cancel();
+    /// Shows the card once what it shows now is rasterised: the panel stays until then, and takes no other choice.
+    Task<> BackToCard();
 
     IProfileService* m_Profile = nullptr;
     IProfileSystem* m_System = nullptr;
@@ -111,6 +115,7 @@ private:
     bool m_IsFilled = false;
     bool m_IsStarted = false;
     bool m_IsMakingAhead = false;
+    bool m_IsLeaving = false;
     bool m_Destroyed = false;
     bool m_SigningIn = false;
 };
@@ -138,6 +143,10 @@ public:
         Kestrel::Platform::PopupManager::IPopupManager& popups, IProfileSystem& system,
         Kestrel::Template::UserData::IUserModelData& user,
         Kestrel::Platform::Localization::ILocalizationService& localization);
+
+    /// While the edit panel shows: the card takes what it will show and has it rasterised beside the frames, so that
+    /// the way back shows it in a frame that only draws it. At once where nothing is spread over frames.
+    Task<> MakeAhead();
 
 private:
     void OnCreate() override { m_CalendarHint.SetActive(false); }

@@ -148,6 +148,7 @@ PopupFrame {
             editNameButton: pencil
             hints: bubble.hints
             tutorialTrigger: saved
+            card: card
         }
 
         Item {
