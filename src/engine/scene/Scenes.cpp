@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/ScopeGuard.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Incubation.h"
@@ -147,13 +148,19 @@ Task<> Scenes::Load(std::string name)
         // them and drew it all, 11 to 13 ms as the challenge's screen came: the old one's end, the new one's coming
         // to life and start, and its first drawing now have frames of their own, the old one shown until the last.
         if (isHeld) {
-            Stage::Current().EndScene();
-            do
+            {
+                Stage& stage = Stage::Current();
+                stage.EndScene();
+                // However the switch ends, the ended scene leaves and the holder shows and takes taps again: a new
+                // scene that throws as it comes to life would otherwise leave it veiled for good, and hold back the
+                // deletion of every buried item.
+                const ScopeGuard shown([&stage] { stage.ShowScene(); });
+                do
+                    co_await Wait::NextFrame();
+                while (!Detail::AheadShare::TakeAwakening());
+                stage.ReplaceScene(std::move(name), source, std::move(made), true);
                 co_await Wait::NextFrame();
-            while (!Detail::AheadShare::TakeAwakening());
-            Stage::Current().ReplaceScene(std::move(name), source, std::move(made), true);
-            co_await Wait::NextFrame();
-            Stage::Current().ShowScene();
+            }
             if (collector)
                 CollectOnceStill(std::move(collector));
             co_return;

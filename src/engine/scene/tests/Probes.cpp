@@ -7,6 +7,7 @@ REGISTER_QML_TYPE(UpdatingProbe)
 REGISTER_QML_TYPE(PointerProbe)
 REGISTER_QML_TYPE(DiaryInstaller)
 REGISTER_QML_TYPE(FieldProbe)
+REGISTER_QML_TYPE(NeedyProbe)
 
 Task<> Probe::WaitForever(std::function<void()> cleanUp)
 {

@@ -60,6 +60,17 @@ class PointerProbe : public Probe, public IPointerHandler {
     void OnPointerClick(const PointerEvent&) override { Note("click"); }
 };
 
+/// What no container of the tests binds.
+struct Unbound {};
+
+/// Fails as it comes to life, where its container is asked for what it does not bind.
+class NeedyProbe : public Component {
+    Q_OBJECT
+
+public:
+    void Construct(Unbound&) {}
+};
+
 /// Gives its screen a diary of its own.
 class DiaryInstaller : public Component, public ISceneInstaller {
     Q_OBJECT

@@ -616,6 +616,33 @@ TEST_F(SceneLayerTest, WhereFramesAreSharedAReplacedSceneEndsTheNextComesToLifeA
     EXPECT_THAT(m_Log.Problems(), IsEmpty());
 }
 
+TEST_F(SceneLayerTest, WhereFramesAreSharedAScreenThatFailsToComeToLifeLeavesNoVeilAndNothingBuriedBehind)
+{
+    AddTemplate("Scenes/Old", R"(Item {
+        Rectangle { objectName: "old"; anchors.fill: parent; color: "red"; Probe { mark: "old" } }
+    })");
+    AddTemplate("Scenes/Broken", R"(Item { NeedyProbe {} })");
+    AddTemplate("Scenes/New", R"(Item {
+        id: scene
+        property int presses: 0
+        MouseArea { anchors.fill: parent; onPressed: ++scene.presses }
+    })");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Await(Scenes::Load("Old"));
+    const QPointer<QQuickItem> old = Find("old").Item();
+    m_Diary.Take();
+
+    EXPECT_THROW(Await(Scenes::Load("Broken")), ResolutionException);
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("old disable", "old destroy")) << "it failed after the old one ended";
+    Until([&] { return !old; });
+    EXPECT_NE(Stage::Current().Grab().pixelColor(100, 100), QColor(Qt::red));
+
+    Await(Scenes::Load("New"));
+    const QPointer<QQuickItem> scene = Stage::Current().SceneFile().Item();
+    TapAt({100, 100});
+    EXPECT_EQ(scene->property("presses").toInt(), 1);
+}
+
 TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
 {
     const SceneObject root = Show(R"(Item {
