@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
+#include "game/features/player/profile/ProfileConstants.h"
 #include "game/features/progress/levels/ILevelsService.h"
 #include "hosted/backend/BackendAuth.h"
 #include "hosted/consent/LocalConsentSdk.h"
@@ -27,9 +28,11 @@
 #include <QImage>
 #include <QQuickWindow>
 
+#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -348,15 +351,27 @@ void OpenProfileEditor(const fs::path&)
     DrawingDriver game;
     game.ShowsTutorials = false;
     game.AsksForNotifications = false;
+    // A popup's template is compiled on Qt's loading thread while the frames go on, and the game waits for it by
+    // frames: a window's frames give that thread a frame's real time each, where these follow each other as fast as
+    // they are made, so that on a busy machine the twenty seconds of frames that a wait allows ran out before it was.
+    const auto untilShown = [&](const char* shown) {
+        game.Until([&] {
+            using namespace Features::Profile::ProfileConstants;
+            if (std::ranges::any_of(std::array{EnterNamePopup, ProfilePopup},
+                    [](const char* key) { return Stage::Current().IsPreparingTemplate(key); }))
+                std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+            return game.Sees(shown);
+        });
+    };
     const auto slowestUntil = [&](const char* tap, const char* shown) {
         game.FrameTimes.clear();
         game.Tap(tap);
-        game.Until(shown);
+        untilShown(shown);
         game.Wait(0.5);
         return std::ranges::max(game.FrameTimes) * 1000;
     };
     StartInLobby(game, 11);
-    game.Until("EnterNamePopup");
+    untilShown("EnterNamePopup");
     game.Tap("nameField");
     game.Type("Anna");
     game.Frames(5);
