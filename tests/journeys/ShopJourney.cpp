@@ -244,7 +244,7 @@ TEST_F(ShopJourney, TheMainShopShowsOnceItsListIsFilledAcrossFrames)
 
 // An entry that fails as it is set up ends the filling of the list, not the shop: it shows with the entries before it,
 // takes taps and closes, on the real clock too.
-TEST_F(ShopJourney, AListThatFailsToFillShowsWhatItHasAndCloses)
+TEST_F(ShopJourney, ABrokenEntryIsLeftOutAndTheShopShowsTheRestAndCloses)
 {
     Resources::Override("ShopPopup/Items/Ads.qml", R"(import QtQuick; import Wayfarer
         ShopEntry {
@@ -257,7 +257,8 @@ TEST_F(ShopJourney, AListThatFailsToFillShowsWhatItHasAndCloses)
         Stage::Current().Incubator().SetSharesFrames(sharesFrames);
         Open("main");
         EXPECT_TRUE(CanTap("starter_pack > buy")) << sharesFrames;
-        EXPECT_FALSE(Sees("coins_1")) << sharesFrames;
+        EXPECT_TRUE(CanTap("coins_1 > buy")) << sharesFrames << ": the entries after the broken one are on sale";
+        EXPECT_FALSE(Sees("watch")) << sharesFrames;
         CloseShop();
     }
     EXPECT_TRUE(CanTap("play"));

@@ -201,7 +201,14 @@ Task<ShopPopupView::Build> ShopPopupView::FillList(Build build, bool spread)
                 madeInFrame = 0;
             }
             const auto started = Clock::now();
-            CreateView(build, parent, item, index);
+            const std::size_t viewsBefore = m_AllCurrentViews.size();
+            try {
+                CreateView(build, parent, item, index);
+            } catch (const std::exception& error) {
+                // A broken entry is left out; the rest of the list is still on sale.
+                m_Logger.Error("The shop's entry \"{0}\" is left out: {1}", item.PlaceName, error.what());
+                LeaveOut(build, viewsBefore);
+            }
             ++madeInFrame;
             if (spread)
                 Engine::Detail::AheadShare::Spend(
@@ -271,6 +278,16 @@ void ShopPopupView::CreateView(Build& build, const SceneObject& parent, const Sh
     view->ParentPopupName = PopupName();
     view->OnPaymentItemComponentReady.Subscribe(this, &ShopPopupView::OnItemReady);
     view->Setup(item);
+}
+
+void ShopPopupView::LeaveOut(Build& build, std::size_t viewsBefore)
+{
+    for (auto made = m_AllCurrentViews.begin() + static_cast<std::ptrdiff_t>(viewsBefore);
+        made != m_AllCurrentViews.end(); ++made) {
+        std::erase_if(build.Moving, [&](const auto& entry) { return entry.second == *made; });
+        (*made)->GetSceneObject().Destroy();
+    }
+    m_AllCurrentViews.resize(viewsBefore);
 }
 
 void ShopPopupView::OnItemReady(IShopPopupItemView& view)

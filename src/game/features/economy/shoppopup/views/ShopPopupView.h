@@ -57,6 +57,8 @@ private:
     SceneObject SpawnParentFor(const Build& build, const std::string& containerKey, std::size_t itemCount);
     void ReuseView(Build& build, const ItemViewRef& view, const ShopPopupItem& item, int index);
     void CreateView(Build& build, const SceneObject& parent, const ShopPopupItem& item, int index);
+    /// Destroys the views that a failed `CreateView` made beyond the first `viewsBefore`.
+    void LeaveOut(Build& build, std::size_t viewsBefore);
     void OnItemReady(IShopPopupItemView& view);
     void AddMoreButton();
     void OnExpandClick();
