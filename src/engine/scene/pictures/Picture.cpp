@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlContext>
 #include <QQmlExpression>
 #include <QQmlInfo>
 
@@ -153,6 +154,10 @@ bool Picture::DrawElementsAhead()
 void Picture::DrawElements()
 {
     m_AreElementsStale = false;
+    // A drawing lifted out of a screen, as a counter that rewards fly to, outlives the file that made it once the
+    // screen has gone: what it read is gone with that file, so it keeps what it showed.
+    if (const QQmlContext* context = m_Elements->context(); !context || !context->isValid())
+        return;
     const QString document = m_Elements->evaluate().toString();
     if (m_Elements->hasError()) {
         qmlWarning(this, m_Elements->error());

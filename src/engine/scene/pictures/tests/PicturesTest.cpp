@@ -601,6 +601,31 @@ TEST_F(PicturesTest, DrawingsMadeAcrossFramesHaveTheirDocumentsBeforeTheyAreLaid
     }
 }
 
+// A counter lifted above a screen, as rewards fly to it, may outlive the screen that made it: the drawing keeps what it
+// showed, with nothing read from the file that has gone.
+TEST_F(PicturesTest, ADrawingThatOutlivesTheFileThatMadeItKeepsWhatItShowed)
+{
+    AddTemplate("Home",
+        "Item { id: home; anchors.fill: parent; property color tone: 'red'\n"
+        "Picture { drawsElements: true; implicitWidth: 400; implicitHeight: 200; "
+        "function elements() { return `<rect width='${width}' height='${height}' "
+        "fill='${home.tone}'/>` } } }");
+    m_Root = Show("Rectangle { anchors.fill: parent; color: 'black'; Item { anchors.fill: parent } }");
+    const SceneObject above = m_Root.Children().at(0);
+    const SceneObject home = Instantiate(SceneTemplate("Home"), m_Root);
+    Frames();
+    const SceneObject drawing = home.Children().at(0);
+    drawing.SetParent(above, Keep::LocalPosition);
+    EXPECT_EQ(ColorAt({100, 100}), Qt::red);
+
+    home.Destroy();
+    Frames(4);
+    drawing->setWidth(600);
+    Frames(2);
+    EXPECT_EQ(ColorAt({100, 100}), Qt::red)
+        << "it still shows what it drew, and nothing is read in a file that has gone";
+}
+
 // A label whose text passes frame after frame, as a counter's, paints each text once: going through them again, or
 // holding still on one, shows the same pixels without painting any.
 TEST_F(PicturesTest, ALabelThatCountsPaintsEachOfItsTextsOnce)
