@@ -58,6 +58,38 @@ protected:
         });
     }
 
+    /// The run's three levels, each won and the next one played from the win popup.
+    void WinTheRunsLevels()
+    {
+        for (int level = 0; level < 2; ++level) {
+            WinLevel(*this);
+            GoToNextLevel(*this);
+        }
+        WinLevel(*this);
+    }
+
+    /// The popup that the lobby opens by itself replays the final win and shares the pot; nothing is paid again after.
+    void SharedOnceInTheNextLobby()
+    {
+        StartInLobby(*this);
+        Until([&] {
+            if (Sees("coinsRushWellDone"))
+                return true;
+            if (!Sees("CoinsRushBeforeTryAgain") && !Sees("CoinsRushMainLobby") && CanTap("close"))
+                Tap("close");
+            Wait(0.3);
+            return false;
+        });
+        EXPECT_TRUE(Sees("CoinsRushBeforeTryAgain")) << "the lobby's own display is on its cooldown";
+        EXPECT_EQ(Paid(), 1);
+        Tap("coinsRushWellDone > close");
+        CloseDuePopups(*this);
+        Kill();
+        StartInLobby(*this);
+        CloseDuePopups(*this);
+        EXPECT_EQ(Paid(), 1);
+    }
+
     /// The start panel's search, then the run's first panel and the board.
     void StartRun()
     {
@@ -148,30 +180,22 @@ TEST_F(CoinsRushJourney, AFinalWinLeftBeforeItsBlockIsSharedWhenThePlayerComesBa
 {
     StartInLobby(*this, 18);
     StartRun();
-    for (int level = 0; level < 2; ++level) {
-        WinLevel(*this);
-        GoToNextLevel(*this);
-    }
-    WinLevel(*this);
+    WinTheRunsLevels();
     Kill();
 
-    StartInLobby(*this);
-    Until([&] {
-        if (Sees("coinsRushWellDone"))
-            return true;
-        if (!Sees("CoinsRushBeforeTryAgain") && !Sees("CoinsRushMainLobby") && CanTap("close"))
-            Tap("close");
-        Wait(0.3);
-        return false;
-    });
-    EXPECT_TRUE(Sees("CoinsRushBeforeTryAgain")) << "the lobby's own display is on its cooldown";
-    EXPECT_EQ(Paid(), 1);
-    Tap("coinsRushWellDone > close");
-    CloseDuePopups(*this);
-    Kill();
-    StartInLobby(*this);
-    CloseDuePopups(*this);
-    EXPECT_EQ(Paid(), 1);
+    SharedOnceInTheNextLobby();
+}
+
+TEST_F(CoinsRushJourney, AGameClosedAsTheWinPopupReplaysTheFinalWinSharesItAtTheNextStart)
+{
+    StartInLobby(*this, 18);
+    StartRun();
+    WinTheRunsLevels();
+    UntilCoinsRushBlock();
+    Until("coinsRushWinBlock > coinsRushProgress");
+    ASSERT_FALSE(Sees("coinsRushWellDone")) << "the game closes while the final win is replayed";
+    Quit();
+    SharedOnceInTheNextLobby();
 }
 
 TEST_F(CoinsRushJourney, TappingWildlyThroughTheRunAndItsFinalWinStartsOneRunAndPaysOnce)
@@ -185,11 +209,7 @@ TEST_F(CoinsRushJourney, TappingWildlyThroughTheRunAndItsFinalWinStartsOneRunAnd
     EXPECT_EQ(Analytics("coins_rush_started").size(), 1U);
     UntilBoardReady(*this);
 
-    for (int level = 0; level < 2; ++level) {
-        WinLevel(*this);
-        GoToNextLevel(*this);
-    }
-    WinLevel(*this);
+    WinTheRunsLevels();
     UntilCoinsRushBlock();
     const QPointF place = Until("coinsRushWellDone > close").WorldRect().center();
     for (int tap = 0; tap < 12; ++tap) {

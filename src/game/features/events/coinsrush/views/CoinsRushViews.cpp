@@ -212,7 +212,8 @@ Task<> CoinsRushProgressView::CloseAwaiter()
 
 void CoinsRushProgressView::PanelDestroyed()
 {
-    m_Presenter->MarkAllSnapshotValueAsSeen();
+    if (!m_HoldsUnsharedWin)
+        m_Presenter->MarkAllSnapshotValueAsSeen();
     if (m_TutorialSystemObserver)
         m_TutorialSystem->RemoveObserver(*m_TutorialSystemObserver);
 }
@@ -389,8 +390,10 @@ Task<> CoinsRushProgressView::ShowAnimationFromSnapshots()
         }
         // At least the stages: a run whose step went past them is won as well.
         if (m_Presenter->GetCurrentStep() >= m_Presenter->WinStep()) {
+            m_HoldsUnsharedWin = true;
             co_await Wait::Seconds(m_AnimationWinDelayTime);
             Close();
+            m_HoldsUnsharedWin = false;
             OnAllActivityEnded.SafeInvoke(true);
             co_return;
         }
@@ -501,6 +504,7 @@ void CoinsRushWellDoneView::Construct(Container& container)
 void CoinsRushWellDoneView::Init(std::optional<std::string> displayPlace)
 {
     CoinsRushMainPopUpComponent::Init(std::move(displayPlace));
+    m_IsShown = true;
     m_Presenter->CollectRewards();
     m_MainPrizeText->SetText(Amount(m_Presenter->CoinsWinAmount()));
     m_YourPrizeText->SetText(Amount(m_Presenter->CoinsReward()));
@@ -537,7 +541,9 @@ void CoinsRushWellDoneView::ShowFaces(int count)
 
 void CoinsRushWellDoneView::PanelDestroyed()
 {
-    m_Presenter->MarkAllSnapshotValueAsSeen();
+    // A panel that never opened has shown no winners: they stay for the one that shares the pot.
+    if (m_IsShown)
+        m_Presenter->MarkAllSnapshotValueAsSeen();
 }
 
 void CoinsRushPanelsHost::Construct(Container& container, ICoinsRushSystem& system)
@@ -610,7 +616,8 @@ void CoinsRushPanelsHost::Play()
 
 void CoinsRushPanelsHost::OnDestroy()
 {
-    m_Presenter->MarkEventStateSnapshotValueAsSeen();
+    if (!m_CoinsRushProgressView || !m_CoinsRushProgressView->HoldsUnsharedWin())
+        m_Presenter->MarkEventStateSnapshotValueAsSeen();
 }
 
 void CoinsRushCooldownView::OnStart()
@@ -766,7 +773,8 @@ Task<> CoinsRushMainWinPopupSubPopupView::Hide()
 
 void CoinsRushMainWinPopupSubPopupView::OnDestroy()
 {
-    m_Presenter->MarkEventStateSnapshotValueAsSeen();
+    if (!m_CoinsRushProgressView || !m_CoinsRushProgressView->HoldsUnsharedWin())
+        m_Presenter->MarkEventStateSnapshotValueAsSeen();
 }
 
 void CoinsRushStartViewAnalytics::OnCreate()

@@ -148,6 +148,10 @@ public:
     void MakeUnInteractable() override;
     bool TryMakeInteractable() override;
     Q_INVOKABLE void PlayButtonClicked() { OnPlayButtonClicked.SafeInvoke(); }
+    /// A run's final win that this panel replays and has not yet handed to the well-done panel, which shares the pot
+    /// and marks the win seen with it: until then the win stays unseen, so that a panel gone before it (the game
+    /// closed, say) leaves it to be replayed and shared at the next opening.
+    bool HoldsUnsharedWin() const { return m_HoldsUnsharedWin; }
 
 private:
     void AddListeners() override;
@@ -170,6 +174,7 @@ private:
     std::unique_ptr<CoinsRushProgressViewTutorialSystemObserver> m_TutorialSystemObserver;
     bool m_IsStartView = false;
     bool m_IsTimerRunning = false;
+    bool m_HoldsUnsharedWin = false;
 };
 
 /// The invitation: the pot, the run's time and a search for opponents.
@@ -226,6 +231,7 @@ private:
     void ShowFaces(int count);
 
     std::shared_ptr<CoinsRushWellDoneViewPresenter> m_Presenter;
+    bool m_IsShown = false;
 };
 
 /// Chains the start, progress and well-done panels in a popup.
