@@ -70,6 +70,30 @@ protected:
         Wait(3);
     }
 
+    /// The ads' entry with the given fields broken; a template is read once a run, so each case has a run of its own.
+    void ExpectBrokenEntryLeftOut(const std::string& broken)
+    {
+        Resources::Override("ShopPopup/Items/Ads.qml",
+            R"(import QtQuick; import Wayfarer
+            ShopEntry {
+                id: root; height: 190
+                ShopPopupItemAdsView { viewName: "Ads"; button: watch; )"
+                + broken + R"( }
+                TitleLabel { id: amount }
+                AdPlaceButton { id: watch; objectName: "watch" }
+            })");
+        for (const bool sharesFrames : {false, true}) {
+            m_Log.ExpectError("never set");
+            Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+            Open("main");
+            EXPECT_TRUE(CanTap("starter_pack > buy")) << sharesFrames;
+            EXPECT_TRUE(CanTap("coins_1 > buy")) << sharesFrames << ": the entries after the broken one are on sale";
+            EXPECT_FALSE(Sees("watch")) << sharesFrames;
+            CloseShop();
+        }
+        EXPECT_TRUE(CanTap("play"));
+    }
+
     void CloseShop()
     {
         Tap("shop > close");
@@ -242,26 +266,16 @@ TEST_F(ShopJourney, TheMainShopShowsOnceItsListIsFilledAcrossFrames)
     EXPECT_EQ(TextOf("lives_pack"), "500 3h Endless Lives $1.99");
 }
 
-// An entry that fails as it is set up ends the filling of the list, not the shop: it shows with the entries before it,
-// takes taps and closes, on the real clock too.
+// An entry that fails as it is set up, as its holder is named or later, is left out whole: the shop shows the entries
+// before and after it, takes taps and closes, on the real clock too.
 TEST_F(ShopJourney, ABrokenEntryIsLeftOutAndTheShopShowsTheRestAndCloses)
 {
-    Resources::Override("ShopPopup/Items/Ads.qml", R"(import QtQuick; import Wayfarer
-        ShopEntry {
-            id: root; height: 190
-            ShopPopupItemAdsView { viewName: "Ads"; contentHolder: root.content; button: watch; coinsText: null }
-            AdPlaceButton { id: watch; objectName: "watch" }
-        })");
-    for (const bool sharesFrames : {false, true}) {
-        m_Log.ExpectError("never set");
-        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
-        Open("main");
-        EXPECT_TRUE(CanTap("starter_pack > buy")) << sharesFrames;
-        EXPECT_TRUE(CanTap("coins_1 > buy")) << sharesFrames << ": the entries after the broken one are on sale";
-        EXPECT_FALSE(Sees("watch")) << sharesFrames;
-        CloseShop();
-    }
-    EXPECT_TRUE(CanTap("play"));
+    ExpectBrokenEntryLeftOut("contentHolder: root.content; coinsText: null");
+}
+
+TEST_F(ShopJourney, AnEntryWithoutItsHolderIsLeftOutAsWhole)
+{
+    ExpectBrokenEntryLeftOut("contentHolder: null; coinsText: amount");
 }
 
 TEST_F(ShopJourney, ACellShowsWhateverItsProductHolds)

@@ -268,13 +268,14 @@ void ShopPopupView::CreateView(Build& build, const SceneObject& parent, const Sh
         return;
 
     const auto view = Instantiate(source, parent).Require<IShopPopupItemView>();
+    // Counted before anything of it can fail, so that a broken entry is left out whole.
+    m_AllCurrentViews.push_back(view);
     view->ContentHolder().SetName(item.PlaceName);
     if (build.IsMain && item.Container.empty())
         build.Moving[index] = view;
     else
         view->GetSceneObject().SetSiblingIndex(index);
 
-    m_AllCurrentViews.push_back(view);
     view->ParentPopupName = PopupName();
     view->OnPaymentItemComponentReady.Subscribe(this, &ShopPopupView::OnItemReady);
     view->Setup(item);
