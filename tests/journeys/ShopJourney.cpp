@@ -6,10 +6,12 @@
 #include "game/features/economy/shoppopup/views/ShopPopupView.h"
 #include "game/features/economy/shoppurchasepopup/IShopPurchasePopupSystem.h"
 #include "game/features/progress/lives/ILivesService.h"
+#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/template/liveops/views/LiveOpsView.h"
 #include "kestrel/template/liveops/viewssystem/ILiveOpsViewsSystem.h"
 #include "kestrel/template/payments/views/PaymentItemComponent.h"
 #include "kestrel/template/rewardsservice/IRewardsSystem.h"
+#include "kestrel/template/userstate/IUserStateSystem.h"
 #include "support/AdPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -375,6 +377,23 @@ TEST_F(ShopJourney, NobodyWaitsForAPurchasePopupThatWasClosedFirst)
     const auto shown = Resolve<ShopPurchasePopup::IShopPurchasePopupSystem>().ShowAndWaitPopup(true);
     Resolve<IPopupManager>().ClosePopup("PurchasePopup/Prefabs/PurchasePopup");
     EXPECT_NO_THROW(Await(shown, 2));
+}
+
+// The lobby's counter is lifted above the purchase's popup for the coins flying to it; a reinitialisation then takes
+// the lobby away, and the counter goes with it, where it stayed over the next screen with the lobby's bindings dead.
+TEST_F(ShopJourney, ACounterLiftedForAFlightGoesWithItsScreen)
+{
+    Tap("openShop");
+    Tap("coins_4 > buy");
+    ConfirmPurchase(*this);
+    Tap("collect");
+    Until("purchasePopup > coins");
+    Resolve<Kestrel::Template::UserState::IUserStateSystem>().NavigateToReinitializationScene.SafeInvoke();
+    Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate("Reinitialization");
+    UntilGone("lobby");
+    EXPECT_FALSE(Sees("purchasePopup > coins")) << "the lobby's counter outlives the lobby";
+    // The coins land and are counted meanwhile.
+    Wait(3);
 }
 
 } // namespace

@@ -6,10 +6,21 @@ namespace Features::RewardAnimations {
 
 REGISTER_QML_TYPE(RewardAnimationSpotElement)
 REGISTER_QML_TYPE(RewardAnimationSpotElementForLevelButton)
+REGISTER_QML_TYPE(RewardAnimationLiftedKeeper)
 
 RewardAnimationSpotElement::Home RewardAnimationSpotElement::Home::Of(const SceneObject& object)
 {
     return {object.Parent(), object.Position(), object->scale()};
+}
+
+void RewardAnimationSpotElement::Home::KeepFor(const SceneObject& object) const
+{
+    if (!Parent)
+        return;
+    Ref<RewardAnimationLiftedKeeper> keeper = Parent.Get<RewardAnimationLiftedKeeper>();
+    if (!keeper)
+        keeper = Parent.Add<RewardAnimationLiftedKeeper>();
+    keeper->Keep(object, [home = *this, object] { home.TakeBack(object); });
 }
 
 void RewardAnimationSpotElement::Home::TakeBack(const SceneObject& object) const
@@ -35,10 +46,31 @@ void RewardAnimationSpotElement::SetGlowState(bool state)
         m_GlowElement.SetActive(state);
 }
 
+void RewardAnimationSpotElement::ChangeParent(const SceneObject& newParent)
+{
+    m_Home.KeepFor(Object());
+    Object().SetParent(newParent);
+}
+
 void RewardAnimationSpotElement::ReturnBack()
 {
     SetGlowState(false);
     m_Home.TakeBack(Object());
+}
+
+void RewardAnimationLiftedKeeper::Keep(const SceneObject& object, std::function<void()> takeBack)
+{
+    std::erase_if(m_Lifted, [&](const auto& lifted) { return !lifted.first || lifted.first == object; });
+    m_Lifted.emplace_back(object, std::move(takeBack));
+}
+
+void RewardAnimationLiftedKeeper::OnDestroy()
+{
+    // What is taken back now ends with the rest of the screen.
+    for (const auto& [object, takeBack] : std::exchange(m_Lifted, {})) {
+        if (object)
+            takeBack();
+    }
 }
 
 void RewardAnimationSpotElementForLevelButton::OnStart()
@@ -51,6 +83,7 @@ void RewardAnimationSpotElementForLevelButton::OnStart()
 void RewardAnimationSpotElementForLevelButton::ChangeParent(const SceneObject& newParent)
 {
     m_BlockingObject.SetActive(true);
+    m_MainTransformHome.KeepFor(m_ButtonMainTransform);
     m_ButtonMainTransform.SetParent(newParent);
     RewardAnimationSpotElement::ChangeParent(newParent);
 }

@@ -24,7 +24,7 @@ class RewardAnimationSpotElement : public Component, public IRewardAnimationSpot
 public:
     bool IsAlive() const override { return !Object().IsDestroyed(); }
     void SetGlowState(bool state) override;
-    void ChangeParent(const SceneObject& newParent) override { Object().SetParent(newParent); }
+    void ChangeParent(const SceneObject& newParent) override;
     void ReturnBack() override;
 
 protected:
@@ -35,6 +35,8 @@ protected:
         double Scale = 1;
 
         static Home Of(const SceneObject& object);
+        /// Until the object is back, its home takes it back as it ends, so that it goes with its screen.
+        void KeepFor(const SceneObject& object) const;
         /// Destroys the object when its home has gone.
         void TakeBack(const SceneObject& object) const;
     };
@@ -43,6 +45,20 @@ protected:
 
 private:
     Home m_Home;
+};
+
+/// Stands on the home of lifted objects and takes them back as the home ends: a lifted object that outlived its screen
+/// would run the bindings of the screen's deleted file.
+class RewardAnimationLiftedKeeper : public Component {
+    Q_OBJECT
+
+public:
+    void Keep(const SceneObject& object, std::function<void()> takeBack);
+
+private:
+    void OnDestroy() override;
+
+    std::vector<std::pair<SceneObject, std::function<void()>>> m_Lifted;
 };
 
 class RewardAnimationSpotElementForLevelButton : public RewardAnimationSpotElement {
