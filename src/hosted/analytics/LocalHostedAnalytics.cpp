@@ -82,7 +82,7 @@ void LocalHostedAnalytics::SetConsent(const ConsentMap& consent)
     for (const auto& [type, status] : consent)
         map[EnumName(type)] = EnumName(status);
     try {
-        Files::Write(ConsentFile(), map.Dump());
+        Files::WriteWithoutWaiting(ConsentFile(), map.Dump());
     } catch (const IOException& error) {
         LoggerCreator::ForChannel("HostedAnalytics").Warning("The consent is not kept for the next start: {0}", error);
     }

@@ -200,7 +200,7 @@ LocalAttributionSdk::DeviceState& LocalAttributionSdk::Device()
 void LocalAttributionSdk::SaveDevice() const
 {
     try {
-        Files::Write(DeviceFile(), ::Engine::ToJson(*m_Device).Dump(true));
+        Files::WriteWithoutWaiting(DeviceFile(), ::Engine::ToJson(*m_Device).Dump(true));
     } catch (const IOException& error) {
         LoggerCreator::ForChannel(Channel).Warning("The device's state waits: {0}", error);
     }

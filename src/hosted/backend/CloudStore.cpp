@@ -22,7 +22,10 @@ SQLite::Database& CloudStore::Database()
         std::filesystem::create_directories(DataFolder::Hosted());
         m_Database = std::make_unique<SQLite::Database>(
             (DataFolder::Hosted() / "cloud.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5000);
-        m_Database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        // Making the store, which a new one does once, does not wait for the disk: its log, its tables and its index
+        // take six waits otherwise, and a store that a failing system cut short holds nothing yet. A commit is then
+        // one append to the log, as before.
+        m_Database->exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
                          "CREATE TABLE IF NOT EXISTS sessions (id_token TEXT PRIMARY KEY NOT NULL, uid TEXT NOT NULL);"
                          "CREATE TABLE IF NOT EXISTS custom_tokens (token TEXT PRIMARY KEY NOT NULL, uid TEXT NOT NULL,"
                          " expires REAL NOT NULL);"
@@ -31,7 +34,8 @@ SQLite::Database& CloudStore::Database()
                          " state_id TEXT NOT NULL, PRIMARY KEY (network, account));"
                          "CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY NOT NULL, parent TEXT NOT NULL,"
                          " id TEXT NOT NULL, fields TEXT NOT NULL);"
-                         "CREATE INDEX IF NOT EXISTS documents_by_parent ON documents (parent);");
+                         "CREATE INDEX IF NOT EXISTS documents_by_parent ON documents (parent);"
+                         "PRAGMA synchronous = NORMAL;");
     }
     return *m_Database;
 }

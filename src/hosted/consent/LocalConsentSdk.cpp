@@ -82,7 +82,7 @@ std::string LocalConsentSdk::DeviceHash()
     if (id.empty()) {
         id = NewGuid();
         try {
-            Files::Write(file, id);
+            Files::WriteWithoutWaiting(file, id);
         } catch (const IOException& error) {
             Log().Warning("The device's id waits: {0}", error);
         }

@@ -38,7 +38,7 @@ DateTime ServerNow()
     // After a restart of the machine nothing better than its clock is known.
     if (!clock || sinceBoot < clock->SinceBoot) {
         clock = ServerClock{Time::UtcNow().ToUnixSeconds(), sinceBoot};
-        Files::Write(file, Serialize(*clock));
+        Files::WriteWithoutWaiting(file, Serialize(*clock));
     }
     return DateTime::FromUnixSeconds(clock->UnixSeconds + sinceBoot - clock->SinceBoot);
 }

@@ -58,7 +58,9 @@ Task<> LevelDownloadService::Prefetch(int chunkSize, int totalLevelsCount)
             continue;
         }
         try {
-            Files::Write(*stored, *builtIn);
+            // A copy of what is built in, which is read first: a copy that a failing system cut short is taken away
+            // as it is read, and made again.
+            Files::WriteWithoutWaiting(*stored, *builtIn);
         } catch (const IOException& error) {
             // The built-in file still serves; the copy is made again at the next prefetch.
             EngineLog::Warning(Format("The levels are not prefetched further: {0}", error.what()));
