@@ -1,5 +1,9 @@
 #include "engine/core/Json.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "game/features/boosters/boosterundo/IBoosterUndoService.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
@@ -7,6 +11,7 @@
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "game/features/progress/userprogress/IUserProgressService.h"
+#include "kestrel/platform/navigator/INavigator.h"
 #include "kestrel/platform/popupmanager/IPopupManager.h"
 #include "kestrel/template/tutorial/ITutorialService.h"
 #include "kestrel/template/tutorial/ITutorialSystem.h"
@@ -102,6 +107,34 @@ TEST_F(ChallengeJourney, BelowItsLevelTheIconIsLockedAndFromItsLevelItOpensTheWe
     EXPECT_EQ(opened.back().at("popup_game_place"), "lobby_icon");
     EXPECT_EQ(Resolve<IDailyWeeklyChallengeService>().CurrentWeekIndex(), -2);
 
+    Tap("dwcClose");
+    UntilLobbyReady(*this);
+    EXPECT_FALSE(Sees("DwcPopup"));
+}
+
+// As on the real clock, where the popup is made across frames and shows while the screen under it is still being made.
+TEST_F(ChallengeJourney, TheWeeksCloseWaitsForTheChallengesScreenToLoad)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    const auto& navigator = Resolve<Kestrel::Platform::Navigator::INavigator>();
+    const auto isCloseable = [&] { return Find("dwcClose").Require<Engine::Button>()->IsInteractable(); };
+    Stage::Current().Incubator().SetSharesFrames(true);
+    // A slow device, on which the screen takes longer still.
+    auto held = std::make_unique<Engine::Scenes::HoldBack>();
+    Tap("dwcOpen");
+    Until("DwcPopup");
+    Wait(1.5);
+    ASSERT_TRUE(navigator.IsNavigating());
+    EXPECT_FALSE(isCloseable()) << "greyed, and no tap closes it";
+    Tap("dwcClose");
+    Frames(5);
+    EXPECT_TRUE(Sees("DwcPopup"));
+
+    held.reset();
+    Until("dwcScreen");
+    Until([&] { return !navigator.IsNavigating(); });
+    EXPECT_TRUE(isCloseable());
     Tap("dwcClose");
     UntilLobbyReady(*this);
     EXPECT_FALSE(Sees("DwcPopup"));

@@ -2,6 +2,7 @@
 #include "Frames.h"
 #include "Window.h"
 #include "engine/device/Locale.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
@@ -287,7 +288,11 @@ void PlayLargeLevel(const fs::path&)
         game.Wait(0.5);
         game.Record(part);
         game.Tap(open);
-        game.Until([&] { return game.CanTap(close); });
+        // A greyed close takes no tap: the challenge's waits for the screen under its popup.
+        game.Until([&] {
+            const auto button = game.CanTap(close) ? game.Find(close).Get<Engine::Button>() : nullptr;
+            return game.CanTap(close) && (!button || button->IsInteractable());
+        });
         game.Wait(0.5);
         game.Tap(close);
         game.UntilGone(popup);

@@ -92,6 +92,11 @@ private:
     bool m_IsHeld = true;
 };
 
+/// How many `HoldBack`s live.
+struct HeldLoads {
+    int Count = 0;
+};
+
 /// The frames after a screen has come that the collector stays held for at most, some three seconds.
 constexpr int HeldFrames = 180;
 
@@ -122,6 +127,7 @@ bool Scenes::IsBuiltIn(std::string_view name)
 Task<> Scenes::Load(std::string name)
 {
     const SceneTemplate source = co_await Assets::LoadTemplate(IsBuiltIn(name) ? BuiltInKey(name) : name);
+    co_await Wait::While([] { return Static<HeldLoads>().Count > 0; });
     // The current scene stays while the new one's items are made; the first comes at once, as nothing is shown yet
     // and the window's loop ends on a frame without a scene.
     const bool isFirst = Stage::Current().SceneName().empty();
@@ -187,6 +193,16 @@ std::vector<SceneObject> Scenes::Roots()
             std::ranges::copy(top.Children(), std::back_inserter(roots));
     }
     return roots;
+}
+
+Scenes::HoldBack::HoldBack()
+{
+    ++Static<HeldLoads>().Count;
+}
+
+Scenes::HoldBack::~HoldBack()
+{
+    --Static<HeldLoads>().Count;
 }
 
 SceneObject Scenes::CreateCanvas(std::string_view name, int sortingOrder)

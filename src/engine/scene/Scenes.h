@@ -24,4 +24,14 @@ std::vector<SceneObject> Roots();
 /// A blank object that fills the window and survives scene loads.
 SceneObject CreateCanvas(std::string_view name, int sortingOrder = 0);
 
+/// While one lives, a scene that loads waits before its items are made, and the current one stays: a journey holds a
+/// screen on its way, as a slow device does, to see what shows meanwhile.
+class HoldBack {
+public:
+    HoldBack();
+    HoldBack(const HoldBack&) = delete;
+    HoldBack& operator=(const HoldBack&) = delete;
+    ~HoldBack();
+};
+
 } // namespace Engine::Scenes

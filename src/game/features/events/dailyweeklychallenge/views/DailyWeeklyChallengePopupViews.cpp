@@ -418,8 +418,7 @@ Task<> DailyWeeklyChallengePopupView::InitAsync(ParamMap params)
     m_Tutorial->SetPopupOpened(true);
     if (params.Contains(GamePlaceParam))
         m_ChallengePopupReason = static_cast<DailyWeeklyChallengePopupReason>(params.Get<int>(GamePlaceParam));
-    const auto state = m_Navigator->CurrentState();
-    const bool isOnItsScreen = state && state->Name() == Resources::GameDailyWeeklySceneName;
+    const bool isOnItsScreen = IsOnItsScreen();
     if (isOnItsScreen)
         AllowEnterGameLevel();
     // Here as well as when it starts, so that its first rasters, made ahead, show the close as it will be: greyed while
@@ -508,8 +507,7 @@ void DailyWeeklyChallengePopupView::OnStart()
             if (ready)
                 AllowEnterGameLevel();
         });
-    const auto state = m_Navigator->CurrentState();
-    m_CloseButton->SetInteractable(state && state->Name() == Resources::GameDailyWeeklySceneName);
+    m_CloseButton->SetInteractable(IsOnItsScreen());
     m_Currency->OnNoAdsChanged.Subscribe(
         this, [this] { m_FreeGameTimer->Object().SetActive(m_Currency->IsNoAdsPresent()); });
     m_SignalBus->Subscribe<DailyWeeklyChallengeSignals::BlockDailyWeeklyChallengePopupInterface>(
@@ -530,6 +528,15 @@ void DailyWeeklyChallengePopupView::OnDestroy()
 {
     m_SignalBus->Unsubscribe<DailyWeeklyChallengeSignals::BlockDailyWeeklyChallengePopupInterface>(this);
     m_Tutorial->SetPopupOpened(false);
+}
+
+bool DailyWeeklyChallengePopupView::IsOnItsScreen() const
+{
+    // The navigator names the challenge's screen current as soon as it begins to make it. Until it has loaded, a close
+    // would close the popup and ask for the lobby while that navigation still runs, which drops the request: the player
+    // was left on the challenge's screen without its week.
+    const auto state = m_Navigator->CurrentState();
+    return state && state->Name() == Resources::GameDailyWeeklySceneName && !m_Navigator->IsNavigating();
 }
 
 void DailyWeeklyChallengePopupView::AllowEnterGameLevel()

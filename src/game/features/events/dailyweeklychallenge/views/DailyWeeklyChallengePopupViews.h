@@ -253,6 +253,8 @@ private:
     Task<> PrepareStarHints();
     Task<> Show();
     Task<> BlockAtFirst();
+    /// The challenge's screen has loaded: the popup may be closed, and its days may enter their levels.
+    bool IsOnItsScreen() const;
     Task<> EnsureLevel(int level);
 
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
