@@ -54,12 +54,28 @@ private:
 
 namespace {
 
+/// Drawing a frame in which much moves takes 3 to 5 ms in software, and the frame's own steps 1 to 2 more.
+constexpr double Room = 6;
+constexpr double Least = 1.5;
+/// After a drawing so long that even the least share would make a long frame, as a popup that springs in over the
+/// whole window costs 6 ms a frame, the work made ahead waits for as many frames at most in a row: such a motion is
+/// over in about that time, and the work then has frames whose drawing leaves it room. The next light drawing counts
+/// from none again.
+constexpr int MostHeldFrames = 24;
+/// What may have been made ahead in a frame that still brings an instance to life.
+constexpr double AwakeningAfterMilliseconds = 0.25;
+
 struct Spent {
     long long Frame = -1;
     double Milliseconds = 0;
     /// The last frame in which work besides the incubator's asked for the share.
     long long AskedIn = -1;
     long long AwakenedIn = -1;
+    /// The last frame in which an instance waited to come to life: the incubator leaves the next one to it.
+    long long AwakeningRefusedIn = -1;
+    /// Frames in a row since the drawing took long, and whether this one's work waits.
+    int HeavyFrames = 0;
+    bool IsHeld = false;
 };
 
 Spent& SpentOfThisFrame()
@@ -68,6 +84,9 @@ Spent& SpentOfThisFrame()
     if (const long long frame = Time::FrameCount(); spent.Frame != frame) {
         spent.Frame = frame;
         spent.Milliseconds = 0;
+        const bool isHeavy = Stage::Current().LastDrawMilliseconds() > Room - Least;
+        spent.HeavyFrames = isHeavy ? spent.HeavyFrames + 1 : 0;
+        spent.IsHeld = isHeavy && spent.HeavyFrames <= MostHeldFrames;
     }
     return spent;
 }
@@ -76,9 +95,6 @@ Spent& SpentOfThisFrame()
 
 double AheadShare::ShareMilliseconds()
 {
-    // Drawing a frame in which much moves takes 3 to 5 ms in software, and the frame's own steps 1 to 2 more.
-    constexpr double Room = 6;
-    constexpr double Least = 1.5;
     return std::clamp(Room - Stage::Current().LastDrawMilliseconds(), Least, double{Incubation::BudgetMilliseconds});
 }
 
@@ -86,6 +102,8 @@ double AheadShare::LeftMilliseconds()
 {
     Spent& spent = SpentOfThisFrame();
     spent.AskedIn = spent.Frame;
+    if (spent.IsHeld)
+        return 0;
     return std::max(0.0, ShareMilliseconds() - spent.Milliseconds);
 }
 
@@ -99,16 +117,29 @@ bool AheadShare::TakeAwakening()
     if (!Stage::Current().Incubator().SharesFrames() || Screen::Current().IsHurried())
         return true;
     Spent& spent = SpentOfThisFrame();
-    // Nor in a frame whose share the incubator has spent: it takes half of the next one's.
-    if (spent.AwakenedIn == spent.Frame || LeftMilliseconds() <= 0)
+    // Nor in a frame in which work ahead has been made: the popup's coming to life took 3 to 4.5 ms after 1 to 2.4 of
+    // making. The incubator leaves the next frame to it.
+    if (spent.AwakenedIn == spent.Frame || spent.Milliseconds > AwakeningAfterMilliseconds || LeftMilliseconds() <= 0) {
+        spent.AwakeningRefusedIn = spent.Frame;
         return false;
+    }
+    // The rest of the frame is its own: the challenge's screen came to life beside 3 ms of rasters made ahead.
     spent.AwakenedIn = spent.Frame;
+    spent.Milliseconds = std::max(spent.Milliseconds, ShareMilliseconds());
     return true;
+}
+
+Task<> AheadShare::UntilShareLeft()
+{
+    while (Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried() && LeftMilliseconds() <= 0)
+        co_await Wait::NextFrame();
 }
 
 double AheadShare::IncubatorMilliseconds()
 {
     const Spent& spent = SpentOfThisFrame();
+    if (spent.IsHeld || spent.AwakeningRefusedIn == spent.Frame - 1)
+        return 0;
     const bool isAsked = spent.AskedIn >= spent.Frame - 1;
     return std::max(0.0, (isAsked ? 0.5 : 1.0) * ShareMilliseconds() - spent.Milliseconds);
 }
@@ -166,7 +197,7 @@ void Incubation::Run()
         const double slice = std::min(1.0, left);
         const double sliceStart = elapsed();
         const auto declared = m_Life.Capture([this, slice] { IncubateFor(slice); });
-        if (const double took = elapsed() - sliceStart; took - slice > LongStepOverrunMilliseconds / 2)
+        if (const double took = elapsed() - sliceStart; took - slice > LongStepMilliseconds)
             m_LongSteps[newestKey] = took;
         std::ranges::copy(declared, std::back_inserter(m_Declared));
         const bool isNewestMaking = std::ranges::any_of(m_Making,
@@ -249,6 +280,15 @@ Task<> Incubation::Prepare(SceneTemplate source, int count)
 {
     if (source.Key().empty() || HasEnded())
         co_return;
+    // Compiled on Qt's loading thread while the frames go on: 1 to 2 ms each of a reward's container and its icon,
+    // compiled in the frame that began to make them ahead.
+    if (SharesFrames() && !Screen::Current().IsHurried() && !Stage::Current().SceneName().empty()) {
+        const std::string key = source.Key();
+        Stage::Current().PrepareTemplate(key);
+        co_await Wait::Until([&key] { return !Stage::Current().IsPreparingTemplate(key); });
+        if (HasEnded())
+            co_return;
+    }
     Stock& stock = m_Prepared[source.Key()];
     std::vector<Task<IncubatedItems>> making;
     for (int index = std::ssize(stock.Ready) + stock.Coming; index < count; ++index)

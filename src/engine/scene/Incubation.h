@@ -46,6 +46,10 @@ public:
     /// one frame of 11 ms as the lobby came back. Not once the incubator has spent the frame's share. Always where
     /// nothing is spread over frames.
     static bool TakeAwakening();
+    /// Ends in a frame with some of the share left, at once where nothing is spread over frames: for what a view puts
+    /// out a part a frame that no one looks at yet, so that it waits out the frames of a long drawing as the work made
+    /// ahead does.
+    static Task<> UntilShareLeft();
 };
 
 /// Makes templates' items over several frames, a few milliseconds of each, so that a large popup or screen costs
@@ -95,9 +99,11 @@ private:
         int Coming = 0;
     };
 
-    /// How far past the share a step of Qt's that is known to be long may end: the share leaves the frame's own steps
-    /// about as much besides the drawing.
-    static constexpr double LongStepOverrunMilliseconds = 1.5;
+    /// How far past its slice a step of Qt's runs to be known as long.
+    static constexpr double LongStepMilliseconds = 0.75;
+    /// How far past the share a step of Qt's that is known to be long may end once the frame has made something: the
+    /// days of the challenge's popup ended 1.5 ms past a share of 3, beside a drawing of 3 ms, in frames of 8 to 9.
+    static constexpr double LongStepOverrunMilliseconds = 0.5;
 
     Lifecycle& m_Life;
     std::map<std::string, Stock> m_Prepared;

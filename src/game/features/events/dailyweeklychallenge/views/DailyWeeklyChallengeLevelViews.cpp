@@ -263,6 +263,12 @@ Task<> DailyWeeklyChallengePopupStar::SetRewards(int dayIndex, int starIndex)
 Task<> DailyWeeklyChallengePopupStar::SpawnRewards(RewardsList rewards, SceneObject parent, std::string variant)
 {
     for (const RewardPtr& reward : rewards) {
+        // What the popup has begun to make ahead of them is waited for, so that they only bring it to life: made in
+        // one piece, the hints of a day took 1 to 2 ms of a frame.
+        for (const auto type : {RewardSystemResourceType::Container, RewardSystemResourceType::Icon})
+            co_await Prepare(SceneTemplate((*m_Rewards)[type].GetResource(reward->Type, variant)), 0);
+        if (parent.IsExpired())
+            co_return;
         const auto item = co_await m_Rewards->CreateAndFillContainer(reward->Type, parent, variant);
         if (!item)
             co_return;

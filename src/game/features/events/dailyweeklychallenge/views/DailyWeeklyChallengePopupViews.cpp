@@ -1,5 +1,6 @@
 #include "game/features/events/dailyweeklychallenge/views/DailyWeeklyChallengePopupViews.h"
 
+#include "engine/scene/Incubation.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "kestrel/platform/localization/AmountText.h"
 
@@ -157,7 +158,10 @@ Task<> DailyWeeklyChallengeItem::SetStarRewards()
 {
     // A day a frame: the seven days' stars brought the 42 containers and icons of their hints to life in one frame, 3
     // ms beside the drawing of the popup as it springs in. A hint shows only when its star is tapped, and the popup
-    // takes no tap while it opens.
+    // takes no tap while it opens, so they also wait out the frames of its spring, whose drawing takes 6 to 7 ms from
+    // the frame in which they start.
+    co_await Wait::NextFrame();
+    co_await Engine::Detail::AheadShare::UntilShareLeft();
     co_await Wait::Frames(m_DayIndex);
     for (int star = 0; star < std::ssize(m_DailyWeeklyItemStars); ++star)
         m_DailyWeeklyItemStars[static_cast<std::size_t>(star)]->SetRewards(m_DayIndex, star);
