@@ -355,8 +355,6 @@ private:
             m_Pays.Check();
             m_Saves.Check();
             m_EventPays.Check();
-            if (m_Player.TakeDeletion())
-                m_EventPays.Forget();
             if (!m_Options.KeepsGoing)
                 m_Errors.Check();
             if (m_ActionCount % SampleEvery == 0) {
@@ -1030,8 +1028,6 @@ bool PlayTwoProfiles(const SoakOptions& options)
                 pays.Check();
                 saves.Check();
                 eventPays.Check();
-                if (player.TakeDeletion())
-                    eventPays.Forget();
             }
             if (game.IsRunning()) {
                 highest.try_emplace(PlayersState(game), 0);

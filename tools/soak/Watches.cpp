@@ -19,6 +19,7 @@
 #include "game/utils/LevelTable.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
+#include "kestrel/template/deleteuser/IDeleteUserService.h"
 #include "kestrel/template/rewardsservice/IRewardsService.h"
 #include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessor.h"
 #include "kestrel/template/synchronization/FirebaseAndSaveModelSynchronizationDataProcessorFilter.h"
@@ -493,6 +494,7 @@ void EventPayWatch::Follow()
     auto* rewards = isNew ? m_Game.Services().TryResolve<IRewardsService>() : nullptr;
     if (!rewards) {
         FollowLoads();
+        FollowDeletion();
         return;
     }
     m_FollowedStart = m_Game.StartCount();
@@ -509,7 +511,9 @@ void EventPayWatch::Follow()
         });
     Preferences::Written().Subscribe(m_Writes.get(), [this] { Written(); });
     m_FollowsLoads = false;
+    m_FollowsDeletion = false;
     FollowLoads();
+    FollowDeletion();
 }
 
 void EventPayWatch::FollowLoads()
@@ -545,6 +549,20 @@ void EventPayWatch::FollowLoads()
                 m_Marks = EventMarks();
             }
         });
+}
+
+void EventPayWatch::FollowDeletion()
+{
+    using Kestrel::Template::Features::DeleteUser::IDeleteUserService;
+    auto* deletion = m_FollowsDeletion || !m_Listening || !m_Game.IsRunning()
+        ? nullptr
+        : m_Game.Services().TryResolve<IDeleteUserService>();
+    if (!deletion)
+        return;
+    m_FollowsDeletion = true;
+    // The deleted player's pays are forgotten before the game closes: the new player's start writes its own marks,
+    // which may be of the same week, before the watch follows that start.
+    deletion->UserDeleted.Subscribe(m_Listening.get(), [this] { Forget(); });
 }
 
 void EventPayWatch::Earlier(const std::map<std::string, int>& paid)

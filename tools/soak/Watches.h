@@ -115,7 +115,8 @@ public:
 
     /// What earlier runs of the same player saw paid, as `Recorded` told them: the pays of this run add to it.
     void Earlier(const std::map<std::string, int>& paid);
-    /// Forgets what was paid, as after a deletion of the account, which leaves a new player.
+    /// Forgets what was paid, as after a deletion of the account, which leaves a new player. The watch does so itself
+    /// for a deletion that it sees; a kill may cut one short, which the next start finishes.
     void Forget();
 
     int PaysChecked() const { return m_Checked; }
@@ -131,6 +132,8 @@ private:
     static std::string PayKey(const std::string& reason);
     /// The loads of the state, once the game has bound their service.
     void FollowLoads();
+    /// A deletion of the account, after which the game starts a new player with nothing paid.
+    void FollowDeletion();
     void Written();
     /// What the pays and the marks on the disk disagree on; empty when nothing.
     std::string Disagreement(const std::map<std::string, int>& marks, const std::map<std::string, int>& paidNow);
@@ -150,6 +153,7 @@ private:
     /// From the start of a load until its entries are written, and while the game reads them again.
     bool m_AwaitsLoad = false;
     bool m_FollowsLoads = false;
+    bool m_FollowsDeletion = false;
     std::string m_Failure;
     int m_Checked = 0;
 };

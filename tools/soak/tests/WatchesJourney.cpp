@@ -1,5 +1,6 @@
 #include "../Watches.h"
 
+#include "engine/device/AppState.h"
 #include "engine/device/Preferences.h"
 #include "hosted/documentdatabase/DocumentDatabase.h"
 #include "kestrel/platform/synchronization/ISynchronizationService.h"
@@ -38,6 +39,23 @@ protected:
         }
         return {};
     }
+
+    /// The challenge's models as the challenge writes them, and a pay with one of the events' reasons.
+    static void Store(const char* model, const std::string& text)
+    {
+        Preferences::SetString(Format("UserModel-{0}", model), text);
+    }
+    static void Week(const char* start)
+    {
+        Store("DailyWeeklyChallengeServiceStorage", Format(R"({{"m_WeekIndex":1,"m_StartDateTimestamp":{0}}})", start));
+    }
+    static void Days(bool isPaid)
+    {
+        Store("DailyWeeklyChallengeDaysServiceStorage",
+            isPaid ? R"({"m_DaysData":[{"DayIndex":0,"StarCollected":1,"CollectedStars":[true,false,false]}]})"
+                   : R"({"m_DaysData":[{"DayIndex":0,"StarCollected":1,"CollectedStars":[false,false,false]}]})");
+    }
+    void Pay(const char* reason) { Resolve<IRewardsService>().Collect(reason, {{"Coins", 10}}); }
 
     WinPayWatch m_Pays{*this};
     SaveWatch m_Saves{*this};
@@ -117,20 +135,6 @@ TEST_F(WatchesJourney, ACoinsMultiplierMayPayItsFactorOfTheWinButNoMore)
 TEST_F(WatchesJourney, AnEventsRewardPaidTwiceOrApartFromItsMarkFailsAtTheWriteAndOneWithItsMarkPasses)
 {
     StartInLobby(*this);
-    auto& rewards = Resolve<IRewardsService>();
-    const auto pay = [&](const char* reason) { rewards.Collect(reason, {{"Coins", 10}}); };
-    const auto store = [](const char* model, const char* text) {
-        Preferences::SetString(Format("UserModel-{0}", model), text);
-    };
-    const auto week = [&](const char* start) {
-        store("DailyWeeklyChallengeServiceStorage",
-            Format(R"({{"m_WeekIndex":1,"m_StartDateTimestamp":{0}}})", start).c_str());
-    };
-    const auto days = [&](bool isPaid) {
-        store("DailyWeeklyChallengeDaysServiceStorage",
-            isPaid ? R"({"m_DaysData":[{"DayIndex":0,"StarCollected":1,"CollectedStars":[true,false,false]}]})"
-                   : R"({"m_DaysData":[{"DayIndex":0,"StarCollected":1,"CollectedStars":[false,false,false]}]})");
-    };
     const auto table = [&](int stage) {
         Preferences::SetString("UserModel-TugMatchTableUserModel",
             Format(R"({{"Stage":{0},"ParticipantsTableData":[{{"Guid":"seat","TableIndex":0}}]}})", stage));
@@ -143,31 +147,31 @@ TEST_F(WatchesJourney, AnEventsRewardPaidTwiceOrApartFromItsMarkFailsAtTheWriteA
     const Case cases[] = {
         {"a week with a star",
             [&] {
-                week("1000");
-                days(false);
+                Week("1000");
+                Days(false);
                 Preferences::Save();
             },
             ""},
         {"its reward paid with its mark",
             [&] {
                 Preferences::SaveTogether([&] {
-                    days(true);
-                    pay("DWCIntermediate_reward");
+                    Days(true);
+                    Pay("DWCIntermediate_reward");
                 });
             },
             ""},
-        {"and paid again", [&] { pay("DWCIntermediate_reward"); },
+        {"and paid again", [&] { Pay("DWCIntermediate_reward"); },
             "The challenge paid a star's reward 2 times where the disk marks 1 of them paid (paid@1000)"},
         {"a week reward marked without its pay",
             [&] {
-                store("DailyWeeklyChallengeWeeksServiceStorage",
+                Store("DailyWeeklyChallengeWeeksServiceStorage",
                     R"({"m_WeekRewardsData":[{"WeekRewardType":0,"IsCollected":true}]})");
                 Preferences::Save();
             },
             "claimed@1000 went from 0 to 1 in a write that paid 0 of them"},
         {"a new week with the last one's marks",
             [&] {
-                week("2000");
+                Week("2000");
                 Preferences::Save();
             },
             "@2000 began with 1 marked done, of which its first write paid 0"},
@@ -180,15 +184,15 @@ TEST_F(WatchesJourney, AnEventsRewardPaidTwiceOrApartFromItsMarkFailsAtTheWriteA
         {"its first stage paid with the step",
             [&] {
                 Preferences::SaveTogether([&] {
-                    pay("TugMatch_reward");
+                    Pay("TugMatch_reward");
                     table(1);
                 });
             },
             ""},
-        {"the second paid without it", [&] { pay("TugMatch_reward"); },
+        {"the second paid without it", [&] { Pay("TugMatch_reward"); },
             "The tug match paid the reward of stage 1, but its table on the disk is still at stage 1 (stage@seat)"},
-        {"a run's pot", [&] { pay("CoinsRushReward"); }, ""},
-        {"and again", [&] { pay("CoinsRushReward"); },
+        {"a run's pot", [&] { Pay("CoinsRushReward"); }, ""},
+        {"and again", [&] { Pay("CoinsRushReward"); },
             "The coins rush paid the pot of the run whose cooldown ends at "},
     };
     for (const auto& [what, writes, failure] : cases) {
@@ -199,6 +203,32 @@ TEST_F(WatchesJourney, AnEventsRewardPaidTwiceOrApartFromItsMarkFailsAtTheWriteA
             EXPECT_THAT(FailureOf(m_EventPays), HasSubstr(failure)) << what;
     }
     EXPECT_EQ(m_EventPays.PaysChecked(), 6);
+}
+
+// The game closes behind a deletion of the account, and the new player's start may write the same week of the
+// challenge, with none of its stars paid, before the watch follows that start.
+TEST_F(WatchesJourney, AfterADeletionOfTheAccountTheNewPlayersMarksAreHeldOnlyToItsOwnPays)
+{
+    StartInLobby(*this);
+    Preferences::SaveTogether([&] {
+        Week("1000");
+        Days(true);
+        Pay("DWCIntermediate_reward");
+    });
+    ASSERT_EQ(FailureOf(m_EventPays), "");
+    Tap("settings");
+    Tap("deleteAccount");
+    Until("dialogButton0");
+    Tap("dialogButton0");
+    Until([] { return AppState::Current().IsQuitting(); });
+    Restart();
+    Week("1000");
+    Days(false);
+    Preferences::Save();
+    EXPECT_EQ(FailureOf(m_EventPays), "");
+    // The new player's own pay is held to its marks as before.
+    Pay("DWCIntermediate_reward");
+    EXPECT_THAT(FailureOf(m_EventPays), HasSubstr("paid a star's reward 1 times where the disk marks 0"));
 }
 
 std::string State(GameDriver& game)
