@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Pointer.h"
 #include "engine/scene/QmlTypes.h"
@@ -22,6 +23,9 @@ namespace Engine {
 using Detail::Node;
 
 namespace {
+
+/// An instance of as many items and components, or more, takes a frame's deletion for itself.
+constexpr std::size_t LargeBurialObjects = 500;
 
 bool IsInside(const QQmlContext* inner, const QQmlContext* outer)
 {
@@ -399,6 +403,11 @@ bool Lifecycle::DeleteBuried(int milliseconds)
     // An instance at a time, and at least one a frame, of those that earlier frames buried.
     while (!m_Buried.empty()
         && (milliseconds < 0 || (m_Buried.front().Frame < Time::FrameCount() && timer.elapsed() < milliseconds))) {
+        // A large one, as a screen's own items, goes in a frame in which nothing else is made ahead: the challenge's
+        // 1,251 objects took 6 to 8 ms, beside 1.5 to 3 of the lobby's making.
+        if (milliseconds >= 0 && m_Buried.front().Objects.size() >= LargeBurialObjects
+            && !Detail::AheadShare::TakeAwakening())
+            break;
         Burial burial = std::move(m_Buried.front());
         m_Buried.pop_front();
         for (const auto& object : burial.Objects)

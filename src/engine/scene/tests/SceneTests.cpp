@@ -371,6 +371,26 @@ TEST_F(SceneLayerTest, ALargeTemplateIsMadeOverSeveralFramesUnseenAndComesToLife
     EXPECT_EQ(FindAll("row0").size(), 1u);
 }
 
+// A large instance's deletion takes a frame in which nothing else is made ahead: it comes while a large template is
+// made across frames beside it, and that making still ends.
+TEST_F(SceneLayerTest, WhereFramesAreSharedALargeDestroyedInstanceIsDeletedWhileOthersAreMade)
+{
+    std::string rows;
+    for (int row = 0; row < 2000; ++row)
+        rows += "Item { width: parent.width; height: 10 }\n";
+    AddTemplate("Large", "Item { anchors.fill: parent\n" + rows + "}");
+    const SceneObject parent = Show("Item { width: 300; height: 200 }");
+    const QPointer<QQuickItem> closing = Instantiate("Large", parent).Item();
+    Stage::Current().Incubator().SetSharesFrames(true);
+
+    const auto made = InstantiateAcrossFrames(SceneTemplate("Large"), parent);
+    SceneObject(closing.data()).Destroy();
+    Until([&] { return !closing; });
+    EXPECT_FALSE(made.IsCompleted()) << "deleted while the other is still being made";
+    EXPECT_EQ(Await(made).Parent(), parent);
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
+}
+
 // Qt makes a template's objects in one step that it cannot cut, but a repeater's items each in a step of their own: a
 // large template parts its many objects so, and still comes to life whole.
 TEST_F(SceneLayerTest, ARepeatersItemsAreMadeInStepsOfTheirOwnAndComeToLifeWithTheirTemplate)
