@@ -135,6 +135,16 @@ std::int64_t SteadyNanoseconds()
         .count();
 }
 
+/// Where `WAYFARER_BENCH_FRAME_LOG` names a file, a line of it for each watched stretch of the window's play: its name,
+/// when it began and ended on the steady clock in nanoseconds, which `perf record -k CLOCK_MONOTONIC` stamps its
+/// samples with, so that a profile of the window can be cut to it, and the frames drawn meanwhile.
+void LogStretch(const char* name, std::int64_t began, int frames)
+{
+    if (const char* log = std::getenv("WAYFARER_BENCH_FRAME_LOG"))
+        std::ofstream(log, std::ios::app)
+            << name << '\t' << began << '\t' << SteadyNanoseconds() << '\t' << frames << '\n';
+}
+
 /// The window's thread's time on a processor and waiting for one, since the process began, in milliseconds; none where
 /// the system does not tell.
 std::optional<std::pair<double, double>> ThreadSchedule()
@@ -358,14 +368,20 @@ Task<> PlayTwoLevels(WindowPlayer& player)
     double processor = ProcessorSeconds();
     std::optional<double> display = DisplaySeconds();
     const double start = Time::Real();
+    std::int64_t began = SteadyNanoseconds();
+    int frames = player.FramesDrawn();
     co_await TapThroughLevel(player);
+    LogStretch("play", began, player.FramesDrawn() - frames);
     Print("play_cpu_percent", (ProcessorSeconds() - processor) / (Time::Real() - start) * 100);
     PrintDisplayShare("play_display_cpu_percent", display, Time::Real() - start);
 
     co_await Wait::Until([&] { return player.Sees("winPopup"); });
     processor = ProcessorSeconds();
     display = DisplaySeconds();
+    began = SteadyNanoseconds();
+    frames = player.FramesDrawn();
     co_await UntilReal(WinPopupSeconds);
+    LogStretch("win popup", began, player.FramesDrawn() - frames);
     Print("win_popup_cpu_percent", (ProcessorSeconds() - processor) / WinPopupSeconds * 100);
     PrintDisplayShare("win_popup_display_cpu_percent", display, WinPopupSeconds);
 
