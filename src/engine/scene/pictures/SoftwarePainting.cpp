@@ -21,6 +21,18 @@ struct FlushRegionTag {
 };
 template struct Grant<FlushRegionTag, &QSGSoftwareRenderer::m_flushRegion>;
 
+struct DirtyRegionTag {
+    using Type = QRegion QSGAbstractSoftwareRenderer::*;
+    friend Type MemberOf(DirtyRegionTag);
+};
+template struct Grant<DirtyRegionTag, &QSGAbstractSoftwareRenderer::m_dirtyRegion>;
+
+struct RenderablesTag {
+    using Type = QHash<QSGNode*, QSGSoftwareRenderableNode*> QSGAbstractSoftwareRenderer::*;
+    friend Type MemberOf(RenderablesTag);
+};
+template struct Grant<RenderablesTag, &QSGAbstractSoftwareRenderer::m_nodes>;
+
 struct RenderListTag {
     using Type = const QVector<QSGSoftwareRenderableNode*>& (QSGAbstractSoftwareRenderer::*)() const;
     friend Type MemberOf(RenderListTag);
@@ -32,6 +44,12 @@ struct Damage {
     const QQuickWindow* Window = nullptr;
     bool IsNoted = false;
     QRegion Painted;
+    /// All that the scene's changes made dirty before the frame's drawing: the new and the old places of the nodes that
+    /// changed, and those of the nodes that went. Nothing else can show the window's colour anew.
+    QRegion Changed;
+    /// The window's colour, and its rectangle, at the last frame: where either changes, the colour paints in full.
+    QColor Colour;
+    QRect Background;
 };
 
 Damage& WindowDamage()
@@ -48,11 +66,29 @@ QSGSoftwareRenderer* SoftwareRendererOf(const QQuickWindow& window)
         : nullptr;
 }
 
+/// Notes what the scene's changes made dirty, once they are all known and before the frame's drawing begins: the
+/// renderer forgets the places of the nodes that went as it sorts out what to draw.
+void NoteChanges(const QQuickWindow& window)
+{
+    Damage& damage = WindowDamage();
+    const QSGSoftwareRenderer* renderer = SoftwareRendererOf(window);
+    if (damage.Window != &window || !renderer)
+        return;
+    QRegion changed = renderer->*MemberOf(DirtyRegionTag{});
+    for (const QSGSoftwareRenderableNode* node : std::as_const(renderer->*MemberOf(RenderablesTag{}))) {
+        if (node->isDirty())
+            changed += node->dirtyRegion() + node->previousDirtyRegion();
+    }
+    damage.Changed = std::move(changed);
+}
+
 /// What the renderer paints in this frame besides the painter nodes, which note their own as they paint: read as the
 /// first of them paints, since the list is drawn in its order and each node forgets its dirty region once it has
-/// painted. Of those before `first`, the window's colour under everything paints only where no opaque node hides it,
-/// and Qt's own nodes are taken whole.
-QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode& first)
+/// painted. Of those before `first`, Qt's own nodes are taken whole; the window's colour under everything paints only
+/// where no opaque node hides it and something changed, or everywhere there once the window's colour or size changes:
+/// where the board's meadow half covers a column and a line of pixels along the window's edges, those went to the
+/// display at every frame, in a dozen pieces, one for each band of what moved.
+QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode& first, Damage& damage)
 {
     const QVector<QSGSoftwareRenderableNode*>& nodes = (renderer.*MemberOf(RenderListTag{}))();
     if (nodes.isEmpty())
@@ -73,7 +109,12 @@ QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode
         if (nodes[behind]->isOpaque())
             hidden += nodes[behind]->boundingRectMin();
     }
-    return painted + (QRegion(nodes.front()->boundingRectMax()) - hidden);
+    const QRect background = nodes.front()->boundingRectMax();
+    const QColor colour = renderer.clearColor();
+    const bool isResized = std::exchange(damage.Background, background) != background;
+    const bool isRecoloured = std::exchange(damage.Colour, colour) != colour;
+    const QRegion shown = QRegion(background) - hidden;
+    return painted + (isResized || isRecoloured ? shown : shown & damage.Changed);
 }
 
 /// Each rectangle is a request to the display of its own: past a few, their bounds are sent.
@@ -104,6 +145,8 @@ void SendOnlyWhatIsPainted(QQuickWindow& window)
         if (WindowDamage().Window == &window)
             WindowDamage() = {};
     });
+    QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &window, [&window] { NoteChanges(window); }, Qt::DirectConnection);
     // The render loop sends the region to the display once the frame is rendered.
     QObject::connect(
         &window, &QQuickWindow::afterRendering, &window, [&window] { SendPainted(window); }, Qt::DirectConnection);
@@ -119,7 +162,7 @@ const QRegion& PainterNode::ClipOf(const RenderState& state) const
         const QSGSoftwareRenderer* renderer = SoftwareRendererOf(m_Window);
         if (!renderer)
             return clip;
-        damage.Painted = PaintedByOthers(*renderer, *this);
+        damage.Painted = PaintedByOthers(*renderer, *this, damage);
         damage.IsNoted = true;
     }
     damage.Painted += clip;
