@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace Features::MahjongGameWinPopup {
@@ -43,6 +44,60 @@ struct WinHalo::Pose {
         for (const auto& job : Jobs)
             job->Drop();
     }
+};
+
+/// A pose of the whole halo is a megabyte or two, which the system mapped, cleared and unmapped again for each of its
+/// steps, its growth's frames and its step aside: the pixels of the last pose to go serve the next, wherever they are
+/// let go of, on the game's thread or on a raster's. They have room for a pose a little larger, as the next step of a
+/// turn may be.
+class WinHalo::PosePixels : public std::enable_shared_from_this<PosePixels> {
+public:
+    QImage Take(QSize size)
+    {
+        const qsizetype line = static_cast<qsizetype>(size.width()) * 4;
+        const qsizetype bytes = line * size.height();
+        Block block;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            if (m_Free.Bytes >= bytes)
+                block = std::exchange(m_Free, {});
+        }
+        if (!block.Pixels) {
+            block.Bytes = bytes + bytes / 8;
+            block.Pixels.reset(new (std::nothrow) uchar[static_cast<std::size_t>(block.Bytes)]);
+            if (!block.Pixels)
+                return {};
+        }
+        uchar* const pixels = block.Pixels.get();
+        auto* held = new Held{shared_from_this(), std::move(block)};
+        return QImage(
+            pixels, size.width(), size.height(), line, QImage::Format_ARGB32_Premultiplied,
+            [](void* info) {
+                const std::unique_ptr<Held> held(static_cast<Held*>(info));
+                held->Owner->Give(std::move(held->Kept));
+            },
+            held);
+    }
+
+private:
+    struct Block {
+        std::unique_ptr<uchar[]> Pixels;
+        qsizetype Bytes = 0;
+    };
+    struct Held {
+        std::shared_ptr<PosePixels> Owner;
+        Block Kept;
+    };
+
+    void Give(Block block)
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (block.Bytes >= m_Free.Bytes)
+            m_Free = std::move(block);
+    }
+
+    std::mutex m_Mutex;
+    Block m_Free;
 };
 
 struct WinHalo::Upright {
@@ -283,7 +338,9 @@ std::shared_ptr<WinHalo::Pose> WinHalo::StartPose(const QTransform& toWindow, bo
     if (m_Upright.isNull() || reach.isEmpty())
         return pose;
     const std::shared_ptr<Pose::Made> made = pose->Result;
-    made->Image = QImage(reach.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!m_PosePixels)
+        m_PosePixels = std::make_shared<PosePixels>();
+    made->Image = m_PosePixels->Take(reach.size());
     if (made->Image.isNull())
         return pose;
     made->Corner = reach.topLeft();

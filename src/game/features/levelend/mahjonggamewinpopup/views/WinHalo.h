@@ -42,6 +42,8 @@ public:
 
     /// A pose: the picture under one transform, on the window's pixels.
     struct Pose;
+    /// The pixels of a pose that has gone, for the next.
+    class PosePixels;
 
 signals:
     void lookChanged();
@@ -94,6 +96,7 @@ private:
     qint64 m_CurrentUpright = 0; // the upright picture that the current pose was drawn from
     std::shared_ptr<Pose> m_Foreseen;
     qint64 m_ForeseenUpright = 0;
+    std::shared_ptr<PosePixels> m_PosePixels;
 };
 
 } // namespace Features::MahjongGameWinPopup
