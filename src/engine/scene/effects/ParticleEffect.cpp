@@ -14,7 +14,9 @@
 #include <QSGImageNode>
 #include <QtMath>
 
+#include <cmath>
 #include <map>
+#include <tuple>
 
 namespace Engine {
 
@@ -132,9 +134,149 @@ struct Sprite {
     QTransform Transform; // from the sprite's square to the canvas
     QRectF Reach; // on the canvas
     double Opacity;
+    /// A turn of it every so many degrees looks the same; 0 where it has no turns of its own (paper squashed).
+    double Symmetry;
 };
 
 constexpr QRectF SpriteSquare(-0.5 * SpriteSize, -0.5 * SpriteSize, SpriteSize, SpriteSize);
+
+double SymmetryOf(ParticleEffect::Shape shape)
+{
+    switch (shape) {
+    case ParticleEffect::Dot:
+    case ParticleEffect::Glow: return 360;
+    case ParticleEffect::Star: return 72;
+    case ParticleEffect::Sparkle: return 90;
+    case ParticleEffect::Paper: break;
+    }
+    return 0;
+}
+
+/// How many poses of a turn are drawn for every `symmetry` degrees: one every 6 degrees, about what one frame of the
+/// fastest spin turns a sprite by.
+int TurnsOf(double symmetry)
+{
+    return symmetry >= 360 ? 1 : static_cast<int>(std::lround(symmetry / 6));
+}
+
+/// Sprite sizes, in pixels of the screen, by whole pixels up to 14 and then by steps of 8 %: a sprite that shrinks
+/// keeps a size for a few frames and then loses a pixel or two.
+constexpr double FirstStretchedSize = 14;
+constexpr double SizeStep = 1.08;
+
+int SizeIndexOf(double pixels)
+{
+    if (pixels < FirstStretchedSize)
+        return std::max(1, static_cast<int>(std::lround(pixels)));
+    return static_cast<int>(FirstStretchedSize)
+        + static_cast<int>(std::lround(std::log(pixels / FirstStretchedSize) / std::log(SizeStep)));
+}
+
+double SizeOfIndex(int index)
+{
+    if (index <= FirstStretchedSize)
+        return index;
+    return FirstStretchedSize * std::pow(SizeStep, index - FirstStretchedSize);
+}
+
+/// A sprite's poses, each drawn smoothly once, at one of a set of sizes and turns, and then copied to the screen
+/// without turning or scaling: a turned and scaled drawing samples every pixel of the square's reach anew, which cost
+/// a hand's match sparks some 29,600 instructions a sprite, where the copy costs a few thousand.
+class SpritePoses {
+public:
+    /// The most that the poses may hold; those used longest ago go first. Level 1's sparks take 2.5 MB in 105 rows
+    /// in a window where the hand's stars are up to 45 pixels wide.
+    static constexpr qsizetype MostBytes = 3 << 20;
+    /// A larger sprite is drawn as it is, a star of more than 48 pixels or a dot of more than 170: the few large stars
+    /// of the win popup, at up to 60 pixels, would need more poses than may be kept.
+    static constexpr qsizetype MostBytesOfARow = 112 << 10;
+
+    static SpritePoses& Shared()
+    {
+        static SpritePoses poses;
+        return poses;
+    }
+
+    /// The pose nearest to one given by `pixels`, the side of the sprite's square on the screen, and `degrees`: a row
+    /// of poses and the cell in it, or none for a sprite too large to keep. The row keeps its pixels while it is held.
+    std::pair<QImage, QRect> Find(const QImage& sprite, double symmetry, double pixels, double degrees)
+    {
+        const QMutexLocker lock(&m_Guard);
+        const int turns = TurnsOf(symmetry);
+        const int sizeIndex = SizeIndexOf(pixels);
+        const double size = SizeOfIndex(sizeIndex);
+        if (qsizetype(4) * turns * SideOf(size) * SideOf(size) > MostBytesOfARow)
+            return {};
+        auto [found, isNew] = m_Rows.try_emplace({sprite.cacheKey(), turns, sizeIndex});
+        Row& row = found->second;
+        if (isNew) {
+            row = Draw(sprite, symmetry, turns, size);
+            m_Bytes += row.Cells.sizeInBytes();
+            Trim(found->first);
+        }
+        row.LastUse = ++m_Uses;
+        const double share = std::fmod(std::fmod(degrees, symmetry) + symmetry, symmetry) / symmetry;
+        const int turn = static_cast<int>(std::lround(share * turns)) % turns;
+        return {row.Cells, QRect(turn * row.Side, 0, row.Side, row.Side)};
+    }
+
+    qsizetype Bytes() const
+    {
+        const QMutexLocker lock(&m_Guard);
+        return m_Bytes;
+    }
+
+private:
+    /// The poses of one sprite at one size: its turns side by side, each in a square cell.
+    struct Row {
+        QImage Cells;
+        int Side = 0;
+        long long LastUse = 0;
+    };
+
+    using Key = std::tuple<qint64, int, int>; // the sprite's pixels, its turns and its size
+
+    /// Whatever its turn, each shape stays inside a circle of 0.96 of its square; a pixel more each side for smoothing.
+    static int SideOf(double pixels) { return static_cast<int>(std::ceil(0.96 * pixels)) + 2; }
+
+    /// All the turns at once: a painter made for each pose cost a quarter as much as its pixels.
+    static Row Draw(const QImage& sprite, double symmetry, int turns, double pixels)
+    {
+        const int side = SideOf(pixels);
+        Row row{.Cells = QImage(side * turns, side, QImage::Format_ARGB32_Premultiplied), .Side = side};
+        row.Cells.fill(Qt::transparent);
+        ImagePainter painter(row.Cells);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double scale = pixels / SpriteSize;
+        for (int turn = 0; turn < turns; ++turn) {
+            painter.setTransform(QTransform()
+                    .translate((turn + 0.5) * side, 0.5 * side)
+                    .rotate(symmetry * turn / turns)
+                    .scale(scale, scale));
+            painter.drawImage(SpriteSquare, sprite);
+        }
+        return row;
+    }
+
+    /// Lets the rows used longest ago go, all but `kept`, until the rest fit.
+    void Trim(const Key& kept)
+    {
+        while (m_Bytes > MostBytes && m_Rows.size() > 1) {
+            auto oldest = m_Rows.end();
+            for (auto row = m_Rows.begin(); row != m_Rows.end(); ++row) {
+                if (row->first != kept && (oldest == m_Rows.end() || row->second.LastUse < oldest->second.LastUse))
+                    oldest = row;
+            }
+            m_Bytes -= oldest->second.Cells.sizeInBytes();
+            m_Rows.erase(oldest);
+        }
+    }
+
+    mutable QMutex m_Guard;
+    std::map<Key, Row> m_Rows;
+    qsizetype m_Bytes = 0;
+    long long m_Uses = 0;
+};
 
 /// All the particles of an effect, drawn in their order by the software renderer's painter. That renderer draws again
 /// what lies under each node that changes: with a node for each particle, as for the other renderer, the region of a
@@ -162,33 +304,74 @@ public:
         QPainter& painter = Painter();
         const QTransform outside = painter.transform();
         const QTransform toPainter = matrix()->toTransform();
+        const qreal ratio = PixelRatio();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const qreal opacity = inheritedOpacity();
-        m_Reaches.clear();
-        for (const Sprite& sprite : m_Sprites)
-            m_Reaches.push_back(toPainter.mapRect(sprite.Reach).toAlignedRect());
-        // A sprite taller than a band is drawn in bands, as a picture, so that Qt blends on this thread.
-        const int band = std::max(1, static_cast<int>(LinesOnOneThread / PixelRatio()));
-        for (const QRect& part : clip) {
-            for (std::size_t index = 0; index < m_Sprites.size(); ++index) {
-                const QRect piece = part & m_Reaches[index];
-                for (int top = piece.top(); top <= piece.bottom(); top += band) {
+        // A sprite taller than a band is drawn in bands, as a picture, so that Qt blends on this thread. A pose is
+        // copied, which Qt does on this thread whatever its height. Each sprite's pose is found once, for all the
+        // rectangles of the clip: they do not meet, so that sprite by sprite paints what rectangle by rectangle did.
+        const int band = std::max(1, static_cast<int>(LinesOnOneThread / ratio));
+        const QTransform toPixels = QTransform::fromScale(1 / ratio, 1 / ratio);
+        const QRect bounds = clip.boundingRect();
+        for (const Sprite& sprite : m_Sprites) {
+            if (!bounds.intersects(toPainter.mapRect(sprite.Reach).toAlignedRect()))
+                continue;
+            const Drawing drawing = DrawingOf(sprite, toPainter, ratio);
+            for (const QRect& part : clip) {
+                const QRect piece = part & drawing.Reach;
+                const int lines = drawing.Poses.isNull() ? band : piece.height();
+                for (int top = piece.top(); top <= piece.bottom(); top += lines) {
                     painter.setTransform(outside);
                     painter.setClipRect(
-                        QRect(piece.left(), top, piece.width(), std::min(band, piece.bottom() + 1 - top)));
-                    painter.setTransform(m_Sprites[index].Transform * toPainter);
-                    painter.setOpacity(opacity * m_Sprites[index].Opacity);
-                    painter.drawImage(SpriteSquare, *m_Sprites[index].Image);
+                        QRect(piece.left(), top, piece.width(), std::min(lines, piece.bottom() + 1 - top)));
+                    painter.setOpacity(opacity * sprite.Opacity);
+                    if (drawing.Poses.isNull()) {
+                        painter.setTransform(sprite.Transform * toPainter);
+                        painter.drawImage(SpriteSquare, *sprite.Image);
+                    } else {
+                        painter.setTransform(toPixels);
+                        painter.drawImage(drawing.At, drawing.Poses, drawing.Cell);
+                    }
                 }
             }
         }
     }
 
 private:
+    /// How a sprite is drawn in this frame: as a copy of a pose, or where it has none, turned and scaled.
+    struct Drawing {
+        QRect Reach; // in the painter's coordinates
+        QImage Poses; // the row of its poses
+        QRect Cell; // its pose in it
+        QPoint At; // in pixels
+    };
+
+    static Drawing DrawingOf(const Sprite& sprite, const QTransform& toPainter, qreal ratio)
+    {
+        const QTransform toPixels = sprite.Transform * toPainter * QTransform::fromScale(ratio, ratio);
+        const double scale = std::hypot(toPixels.m11(), toPixels.m12());
+        // Only a turn and an even scale have poses: a sprite squashed or sheared is drawn as it is.
+        const bool isPose = sprite.Symmetry > 0 && scale > 0 && std::abs(toPixels.m11() - toPixels.m22()) < 1e-3 * scale
+            && std::abs(toPixels.m12() + toPixels.m21()) < 1e-3 * scale;
+        const Drawing asItIs{.Reach = toPainter.mapRect(sprite.Reach).toAlignedRect()};
+        if (!isPose)
+            return asItIs;
+        Drawing drawing;
+        const double degrees = qRadiansToDegrees(std::atan2(toPixels.m12(), toPixels.m11()));
+        std::tie(drawing.Poses, drawing.Cell) =
+            SpritePoses::Shared().Find(*sprite.Image, sprite.Symmetry, scale * SpriteSize, degrees);
+        if (drawing.Poses.isNull())
+            return asItIs;
+        const QPointF middle = toPixels.map(QPointF());
+        drawing.At = QPoint(static_cast<int>(std::lround(middle.x() - 0.5 * drawing.Cell.width())),
+            static_cast<int>(std::lround(middle.y() - 0.5 * drawing.Cell.height())));
+        drawing.Reach = QRectF(QPointF(drawing.At) / ratio, QSizeF(drawing.Cell.size()) / ratio).toAlignedRect();
+        return drawing;
+    }
+
     QRectF m_Reach; // on the canvas
     std::vector<Sprite> m_Sprites;
-    std::vector<QRect> m_Reaches; // in the painter's coordinates, for the frame being drawn
 };
 
 QTransform CanvasToItem(QQuickItem& item)
@@ -202,6 +385,16 @@ QTransform CanvasToItem(QQuickItem& item)
 ParticleEffect::ParticleEffect()
 {
     setFlag(ItemHasContents);
+}
+
+qsizetype ParticleEffect::PoseBytes()
+{
+    return SpritePoses::Shared().Bytes();
+}
+
+qsizetype ParticleEffect::MostPoseBytes()
+{
+    return SpritePoses::MostBytes;
 }
 
 void ParticleEffect::Play()
@@ -369,7 +562,7 @@ void ParticleEffect::ShowSprites(QSGNode& root) const
         const QTransform transform = TransformOf(particle);
         // Smoothing reaches a pixel beyond the square.
         sprites.push_back({&effect.Sprites[particle.ColorIndex % effect.Sprites.size()], transform,
-            transform.mapRect(SpriteSquare).adjusted(-2, -2, 2, 2), OpacityOf(particle)});
+            transform.mapRect(SpriteSquare).adjusted(-2, -2, 2, 2), OpacityOf(particle), SymmetryOf(m_Shape)});
     }
     if (!effect.firstChild())
         effect.appendChildNode(new SpritesNode(*window()));

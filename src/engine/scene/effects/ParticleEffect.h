@@ -51,6 +51,9 @@ public:
     void Stop() { m_IsEmitting = false; }
     bool IsPlaying() const { return m_IsEmitting || !m_Particles.empty(); }
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+    /// What the poses drawn ahead for the software renderer hold, for all effects, and the most they may.
+    static qsizetype PoseBytes();
+    static qsizetype MostPoseBytes();
 
     Q_INVOKABLE void play() { Play(); }
     Q_INVOKABLE void stop() { Stop(); }

@@ -39,6 +39,23 @@ TEST_F(ParticleEffectTest, ABurstIsDrawnOnEachActivationAndThenRests)
     }
 }
 
+TEST_F(ParticleEffectTest, PosesUsedLongestAgoGoOnceTheirBoundIsReached)
+{
+    // Bursts of many colours draw far more poses than may be kept; a red one too large for poses still shows.
+    const SceneObject bursts = Show("Item { Repeater { model: 24; Burst { x: 540; y: 960; size: 100; count: 30;"
+                                    " colors: [Qt.rgba(index / 24, 1, 0.5, 1)] } } }");
+    for (int frame = 0; frame < 8; ++frame) {
+        StepFrames();
+        bursts->window()->grabWindow();
+        EXPECT_LE(ParticleEffect::PoseBytes(), ParticleEffect::MostPoseBytes());
+    }
+    EXPECT_GT(ParticleEffect::PoseBytes(), ParticleEffect::MostPoseBytes() / 2);
+    const SceneObject red = Show("Item { x: 500; y: 500; Burst { colors: ['red']; size: 600; speed: 0 } }");
+    Advance(0.1);
+    EXPECT_TRUE(HasRed(red, {400, 400, 200, 200}));
+    EXPECT_LE(ParticleEffect::PoseBytes(), ParticleEffect::MostPoseBytes());
+}
+
 TEST_F(ParticleEffectTest, ParticlesThatJoinLaterAreDrawnInTheSamePlace)
 {
     const SceneObject fountain = Show("ParticleEffect { x: 200; y: 200; colors: ['red']; rate: 120; speed: 0 }");
