@@ -152,6 +152,12 @@ void SendOnlyWhatIsPainted(QQuickWindow& window)
         &window, &QQuickWindow::afterRendering, &window, [&window] { SendPainted(window); }, Qt::DirectConnection);
 }
 
+QRegion SentToTheDisplay(const QQuickWindow& window)
+{
+    const QSGSoftwareRenderer* renderer = SoftwareRendererOf(window);
+    return renderer ? renderer->flushRegion() : QRegion();
+}
+
 const QRegion& PainterNode::ClipOf(const RenderState& state) const
 {
     const QRegion& clip = *state.clipRegion();

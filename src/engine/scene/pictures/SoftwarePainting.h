@@ -67,6 +67,8 @@ void PaintInBands(
 // tile that moves over the background sent the whole window to the X server at every frame. A window that this is
 // called for sends only what its renderer painted in each frame: the dirty regions of what it drew.
 void SendOnlyWhatIsPainted(QQuickWindow& window);
+// What the window's last frame sent the display; none where it is not drawn in software.
+QRegion SentToTheDisplay(const QQuickWindow& window);
 
 // A node that draws with the software renderer's own painter, inside its rectangle.
 class PainterNode : public QSGRenderNode {

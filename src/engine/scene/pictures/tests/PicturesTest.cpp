@@ -10,6 +10,7 @@
 #include "engine/scene/pictures/RasterAhead.h"
 #include "engine/scene/pictures/RasterFiles.h"
 #include "engine/scene/pictures/RasterJobs.h"
+#include "engine/scene/pictures/Shade.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 #include "engine/scene/pictures/TextLabel.h"
 #include "support/SceneTest.h"
@@ -18,9 +19,11 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRawFont>
+#include <QSGRectangleNode>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -1259,6 +1262,75 @@ TEST_F(RasterFilesTest, ASmallLabelIsKeptAsItFirstShowed)
     ShowLabel("text: '3'");
     EXPECT_EQ(m_Root->window()->grabWindow(), first) << "read back";
     EXPECT_EQ(RasterFilesKept().size(), 1);
+}
+
+// A rectangle of one colour drawn by a node of Qt's own.
+class QtBox : public QQuickItem {
+public:
+    explicit QtBox(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override
+    {
+        auto* box = node ? static_cast<QSGRectangleNode*>(node) : window()->createRectangleNode();
+        box->setRect(boundingRect());
+        box->setColor(Qt::red);
+        return box;
+    }
+};
+
+// A window on the screen sends the display only what its frame painted: the window's colour where something over it
+// changed, as where a node of Qt's own moved off it, and not where nothing did, though one of the game's nodes paints a
+// little of what covers it.
+TEST_F(PicturesTest, AWindowSendsItsColourWhereItWasPaintedAgain)
+{
+    QQuickWindow window;
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "drawn by a graphics card";
+    window.setColor(Qt::black);
+    window.resize(100, 100);
+    SendOnlyWhatIsPainted(window);
+    QRegion sent;
+    int frames = 0;
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, &window,
+        [&] {
+            sent = SentToTheDisplay(window);
+            ++frames;
+        },
+        Qt::DirectConnection);
+    // Qt's own node, drawn before the first of the game's, a see-through shade over the lower half.
+    auto* box = new QtBox(window.contentItem());
+    box->setSize({20, 20});
+    box->setPosition({10, 10});
+    auto* shade = new Shade(window.contentItem());
+    shade->setPosition({0, 50});
+    shade->setSize({100, 50});
+    shade->SetColor(QColor(0, 0, 255, 128));
+    const auto frame = [&] {
+        const int before = frames;
+        for (int tries = 0; tries < 2000 && frames == before; ++tries) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        ASSERT_GT(frames, before);
+    };
+    window.show();
+    frame();
+
+    // With the shade, so that one of the game's nodes paints.
+    box->setX(50);
+    shade->SetColor(QColor(0, 255, 0, 128));
+    frame();
+    EXPECT_TRUE(sent.contains(QPoint(15, 15))) << "where the box was, on the window's colour";
+    EXPECT_TRUE(sent.contains(QPoint(55, 15)));
+
+    // Under the shade, which draws only there.
+    box->setY(60);
+    frame();
+    EXPECT_TRUE(sent.contains(QPoint(55, 15)));
+    EXPECT_TRUE(sent.contains(QPoint(55, 65)));
+    EXPECT_FALSE(sent.contains(QPoint(90, 95))) << "the shade's corner, which did not change";
 }
 
 } // namespace
