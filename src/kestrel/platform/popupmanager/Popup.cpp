@@ -7,6 +7,11 @@
 #include "engine/scene/pictures/RasterAhead.h"
 
 namespace Kestrel::Platform::PopupManager {
+namespace {
+
+constexpr int MostShowWaitFrames = 2;
+
+} // namespace
 
 Popup::Popup(std::string name, PopupLayer layer, ShowParams showParams, std::shared_ptr<Popup> parent, Logger logger)
     : m_Name(std::move(name)),
@@ -33,6 +38,11 @@ Task<> Popup::Show()
         co_await InitPopupView();
         // The frame that shows it then only draws what it shows first.
         co_await RasteriseAhead(m_PopupSceneObject);
+        // The frame that shows it draws all of it and starts its components, 6 to 7 ms and 1 ms of the challenge's
+        // week, so nothing made ahead comes beside: the incubator leaves the frame after one in which an awakening was
+        // refused. A frame or two at most, so that after a long drawing too the popup comes when it would have come.
+        for (int waited = 0; waited < MostShowWaitFrames && !Engine::Detail::AheadShare::TakeAwakening(); ++waited)
+            co_await Wait::NextFrame(m_Closing.Token());
         AdvanceShow(PopupState::ViewShowing);
         co_await m_PopupView->ShowView();
         AdvanceShow(PopupState::ViewShown);
