@@ -140,6 +140,20 @@ TEST_F(ChallengeJourney, TheWeeksCloseWaitsForTheChallengesScreenToLoad)
     EXPECT_FALSE(Sees("DwcPopup"));
 }
 
+// The hints fill once the week has sprung in and what it made ahead of them is there; a star tapped as soon as the
+// popup takes taps still shows what it pays while its bubble is up.
+TEST_F(ChallengeJourney, AStarTappedAsTheWeekOpensShowsItsRewardsInItsHint)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Tap("dwcOpen");
+    Tap("dwcDay0 > dwcStar0");
+    Until("dwcDay0 > dwcStarHint0");
+    Until("dwcDay0 > dwcStarHint0 > 15", 2);
+    EXPECT_FALSE(Sees("dwcDay0 > dwcStarHint1")) << "one bubble, of the star tapped";
+}
+
 TEST_F(ChallengeJourney, ADaysLevelPaysEachStarOnceAndLeavesThePlayersProgressAlone)
 {
     StartInLobby(*this, 15);

@@ -54,6 +54,7 @@ Card {
         }
         Pressable {
             id: emptyButton
+            objectName: "dwcStar" + hintStar.starIndex
             anchors.fill: parent
             visible: bar.stars <= hintStar.starIndex
             Icon { anchors.centerIn: parent; name: "StarEmpty"; size: 54 }
@@ -66,6 +67,7 @@ Card {
         }
         SpeechBubble {
             id: hint
+            objectName: "dwcStarHint" + hintStar.starIndex
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
             width: 300; height: 150
