@@ -57,6 +57,24 @@ Task<> PrepareLater(std::string scene)
 
 } // namespace
 
+std::span<const std::string_view> TemplatesOnTheWayTo(std::string_view scene)
+{
+    // The purchases' loader, which the start-up commands make; then the board's loaders, its meadow and its tiles, or
+    // the tutorials' hints over the lobby and the icons of a returning player's events.
+    static constexpr std::string_view Board[] = {"Payments/PaymentLoader", "Loaders/GameLoader",
+        "Loaders/GameLoaderBackground", "MahjongGameBackgrounds/Meadow", "Loaders/GameLoaderConfigsUpdate",
+        "MahjongGame/Domino", "MahjongGame/Faces/Tile"};
+    static constexpr std::string_view Lobby[] = {"Payments/PaymentLoader", "GameTutorial/Dim",
+        "PaperCutApplications/Tutorial/ButtonHint", "GameTutorial/Hand", "TimeTask/Prefabs/TimeTaskIcon",
+        "Offers/WelcomeDeal/Lobby", "Leagues/Garden/Bronze", "CoinsRush/Prefabs/CoinsRushIcon", "EndlessOffer/Icon",
+        "TugMatch/Prefabs/TugMatchIcon", "AdsDailyProgress/Prefabs/MeowCinemaIcon", "ShareLink/ShareLinkLobbyIcon"};
+    if (scene == Features::MahjongGameView::MahjongGameViewConstants::SceneName)
+        return Board;
+    if (scene == Features::Lobby::LobbyConstants::Navigation::SceneName)
+        return Lobby;
+    return {};
+}
+
 REGISTER_QML_TYPE(GameInitializationNavigation)
 REGISTER_QML_TYPE(TestLobbyInitializationNavigation)
 
@@ -85,6 +103,9 @@ void GameInitializationNavigation::PrepareScreens()
     const std::string first = LastFirstScreen();
     const std::string lobby = Features::Lobby::LobbyConstants::Navigation::SceneName;
     Stage::Current().PrepareTemplate(first);
+    // Each of these was compiled while the window's thread waited, one by one as the start came to it.
+    for (const std::string_view key : TemplatesOnTheWayTo(first))
+        Stage::Current().PrepareTemplate(std::string(key));
     PrepareLater(first == lobby ? Features::MahjongGameView::MahjongGameViewConstants::SceneName : lobby);
 }
 

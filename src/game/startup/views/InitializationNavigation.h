@@ -3,7 +3,14 @@
 #include "engine/scene/Component.h"
 #include "kestrel/platform/navigator/INavigator.h"
 
+#include <span>
+#include <string_view>
+
 namespace Game::Initialization {
+
+/// The templates that a start makes one by one on its way to the first screen `scene`, after that scene itself: Qt's
+/// loading thread compiles them beside the start-up commands.
+std::span<const std::string_view> TemplatesOnTheWayTo(std::string_view scene);
 
 /// Opens the first screen.
 class BaseInitializationNavigation : public Component {
