@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -13,6 +14,18 @@ public:
     FileDescriptor(const std::filesystem::path& file, int flags, mode_t mode = 0666)
         : m_Descriptor(::open(file.c_str(), flags | O_CLOEXEC, mode))
     {
+    }
+    struct MakingFolders {};
+    /// The same, making the file's missing folders where the open finds them missing: cheaper than making sure of
+    /// them before each open of a file that is opened often.
+    FileDescriptor(const std::filesystem::path& file, int flags, MakingFolders, mode_t mode = 0666)
+        : FileDescriptor(file, flags, mode)
+    {
+        if (!IsOpen() && errno == ENOENT) {
+            std::error_code ignored;
+            std::filesystem::create_directories(file.parent_path(), ignored);
+            m_Descriptor = ::open(file.c_str(), flags | O_CLOEXEC, mode);
+        }
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sys/stat.h>
 
 namespace Engine::Files {
@@ -139,12 +140,24 @@ void WriteWithoutWaiting(const fs::path& file, std::string_view content)
 
 void Append(const fs::path& file, std::string_view content)
 {
+    AppendWithin(file, content, std::numeric_limits<std::uintmax_t>::max());
+}
+
+bool AppendWithin(const fs::path& file, std::string_view content, std::uintmax_t limit)
+{
     if (IsSealed(file))
-        return;
-    MakeParent(file);
-    const FileDescriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
+        return true;
+    // Records are appended to at every tap: their folders are made only where they are missing.
+    const FileDescriptor output(file, O_WRONLY | O_CREAT | O_APPEND, FileDescriptor::MakingFolders());
+    if (limit != std::numeric_limits<std::uintmax_t>::max()) {
+        struct stat status{};
+        if (output.IsOpen() && ::fstat(output.Get(), &status) == 0 && status.st_size > 0
+            && static_cast<std::uintmax_t>(status.st_size) + content.size() > limit)
+            return false;
+    }
     if (!WriteAll(output, content))
         throw WriteError(file);
+    return true;
 }
 
 TemporaryFolder::TemporaryFolder()

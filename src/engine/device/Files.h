@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ void WriteWithoutWaiting(const std::filesystem::path& file, std::string_view con
 
 /// Appends in one write, so lines of several processes never mix. Makes missing folders; throws like Write.
 void Append(const std::filesystem::path& file, std::string_view content);
+/// As Append, unless the file holds something already and the content would take it past `limit` bytes: then it
+/// writes nothing and returns false. The size is that of the file it has opened, which costs no look-up of its name.
+bool AppendWithin(const std::filesystem::path& file, std::string_view content, std::uintmax_t limit);
 
 /// Until the run ends, writes into the folder or below it are dropped without a word: for a folder whose owner is
 /// gone, such as a deleted player's.

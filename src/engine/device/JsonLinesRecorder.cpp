@@ -30,16 +30,14 @@ bool JsonLinesRecorder::RecordWritten(std::string_view object) const
         line += ',';
     line.append(object.substr(1)) += '\n';
 
-    std::error_code error;
-    const auto size = std::filesystem::file_size(m_File, error);
     bool hasMoved = false;
-    if (!error && size + line.size() > m_MaxBytes) {
-        std::filesystem::rename(m_File, m_OldFile, error);
-        hasMoved = !error;
-    }
-
     try {
-        Files::Append(m_File, line);
+        if (!Files::AppendWithin(m_File, line, m_MaxBytes)) {
+            std::error_code error;
+            std::filesystem::rename(m_File, m_OldFile, error);
+            hasMoved = !error;
+            Files::Append(m_File, line);
+        }
     } catch (const IOException&) {
         // Not logged either: the crash reporter records log lines through this class.
     }

@@ -31,6 +31,23 @@ TEST_F(FilesTest, AWriteReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(DataFolder::Persistent())), 2);
 }
 
+TEST_F(FilesTest, AnAppendMakesMissingFoldersAndStopsAtItsLimit)
+{
+    const auto file = DataFolder::Persistent() / "a" / "b" / "record.jsonl";
+    Files::Append(file, "one\n");
+    Files::Append(file, "two\n");
+    EXPECT_EQ(Files::Read(file), "one\ntwo\n");
+    EXPECT_THROW(Files::Append(file / "under a file", "x"), IOException);
+
+    // A full file is left as it is; an empty one takes even what is longer than the limit.
+    EXPECT_FALSE(Files::AppendWithin(file, "three\n", 10));
+    EXPECT_TRUE(Files::AppendWithin(file, "three\n", 14));
+    EXPECT_EQ(Files::Read(file), "one\ntwo\nthree\n");
+    const auto empty = DataFolder::Persistent() / "empty.jsonl";
+    EXPECT_TRUE(Files::AppendWithin(empty, "a long line\n", 4));
+    EXPECT_EQ(Files::Read(empty), "a long line\n");
+}
+
 TEST_F(FilesTest, AWriteOfWhatTheFileHoldsLeavesItAsItIs)
 {
     namespace fs = std::filesystem;

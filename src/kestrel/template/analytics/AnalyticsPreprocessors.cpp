@@ -32,9 +32,8 @@ void Save(int number)
     // Of one width, so that a smaller number leaves nothing of a larger one behind.
     std::string text = std::to_string(number);
     text = std::string(text.size() < 12 ? 12 - text.size() : 0, ' ') + text + '\n';
-    std::error_code ignored;
-    std::filesystem::create_directories(MirrorFile().parent_path(), ignored);
-    const FileDescriptor file(MirrorFile(), O_WRONLY | O_CREAT);
+    // Opened at every event: the folder is made only where it is missing.
+    const FileDescriptor file(MirrorFile(), O_WRONLY | O_CREAT, FileDescriptor::MakingFolders());
     if (file.IsOpen() && ::pwrite(file.Get(), text.data(), text.size(), 0) < 0) {
         // A full disk: the preference store keeps the count.
     }

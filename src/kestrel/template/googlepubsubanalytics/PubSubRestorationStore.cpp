@@ -87,16 +87,26 @@ void PubSubRestorationStore::Recover()
     if (!text.empty())
         Files::Append(m_Restoration, text);
 
+    RemoveJournal();
+}
+
+void PubSubRestorationStore::RemoveJournal()
+{
     std::error_code error;
     fs::remove(m_Journal, error);
     if (error)
         throw FileError("remove", m_Journal, error);
+    m_JournalBytes = 0;
 }
 
 void PubSubRestorationStore::Journal(std::string_view line)
 {
-    Files::Append(m_Journal, std::string(line) + '\n');
+    std::string text;
+    text.reserve(line.size() + 1);
+    text.append(line) += '\n';
+    Files::Append(m_Journal, text);
     ++m_Pending;
+    m_JournalBytes += text.size();
 }
 
 void PubSubRestorationStore::MarkDone(std::size_t count)
@@ -104,15 +114,14 @@ void PubSubRestorationStore::MarkDone(std::size_t count)
     if (count == 0)
         return;
     count = std::min(count, m_Pending);
-    if (count == m_Pending) {
+    if (count == m_Pending && m_JournalBytes >= JournalBound) {
         // Removed rather than emptied: the file system sends a file that was cut to nothing to the disk as the next
         // write closes it, which held the frame that sent the next event for a millisecond or two.
-        std::error_code error;
-        fs::remove(m_Journal, error);
-        if (error)
-            throw FileError("remove", m_Journal, error);
+        RemoveJournal();
     } else {
-        Files::Append(m_Journal, Format("#{0}\n", count));
+        const std::string mark = Format("#{0}\n", count);
+        Files::Append(m_Journal, mark);
+        m_JournalBytes += mark.size();
     }
     m_Pending -= count;
 }

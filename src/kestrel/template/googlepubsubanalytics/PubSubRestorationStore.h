@@ -15,11 +15,16 @@ struct RestorationLine {
 /// The two files of the transport. The restoration file holds the lines that wait for the network, one a line, only
 /// ever appended and cut from the end. The journal holds every line from its event on, until its batch has been
 /// answered or moved to the restoration file, so a kill loses nothing: the next start moves what the journal still
-/// holds to the end of the restoration file. A journal line "#N" marks the N oldest lines before it as done.
+/// holds to the end of the restoration file. A journal line "#N" marks the N oldest lines before it as done. The
+/// journal is kept from batch to batch and goes only once it has grown past `JournalBound` with nothing pending: a file
+/// made anew at every event cost the file system far more than a line appended to one that is there.
 ///
 /// Every operation throws `IOException` when the disk refuses it.
 class PubSubRestorationStore {
 public:
+    /// Bytes of a journal whose lines are all done, past which it is removed rather than marked.
+    static constexpr std::uintmax_t JournalBound = 64 * 1024;
+
     explicit PubSubRestorationStore(std::filesystem::path folder);
 
     const std::filesystem::path& RestorationFile() const { return m_Restoration; }
@@ -46,9 +51,13 @@ public:
     static std::vector<RestorationLine> ReadLastLines(const std::filesystem::path& file, int count);
 
 private:
+    void RemoveJournal();
+
     std::filesystem::path m_Restoration;
     std::filesystem::path m_Journal;
     std::size_t m_Pending = 0;
+    /// What this process has written to the journal since it was last removed.
+    std::uintmax_t m_JournalBytes = 0;
 };
 
 } // namespace Kestrel::Template::Features::GooglePubSubAnalytics

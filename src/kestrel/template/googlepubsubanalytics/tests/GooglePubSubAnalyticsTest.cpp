@@ -299,7 +299,41 @@ TEST_F(GooglePubSubAnalyticsTest, WithoutItsRecordSendsNothing)
     EXPECT_TRUE(m_Batches.empty());
     EXPECT_EQ(m_Log.Count("Google PubSub Analytics is disabled"), 1);
     EXPECT_EQ(m_Listener->QueuedEvents(), 0);
-    EXPECT_EQ(Files::Read(m_Listener->Store().JournalFile()).value_or(""), "");
+    EXPECT_EQ(m_Listener->Store().JournaledLines(), 0);
+    Make(false); // Dropped for good: the next start has nothing to restore either.
+    EXPECT_EQ(FileText(), "");
+}
+
+// The journal stays from batch to batch, its answered lines marked done, until it has grown past its bound with
+// nothing pending: a start after a kill moves only what was under way, however many batches went before.
+TEST_F(GooglePubSubAnalyticsTest, TheJournalMarksAnsweredBatchesAndGoesPastItsBound)
+{
+    Make();
+    const fs::path journal = m_Listener->Store().JournalFile();
+    const std::uintmax_t lineSize = m_Listener->FillEventData("answered", {{"a", "1"}}).ToBase64Json().size() + 1;
+    const auto batches = static_cast<int>(PubSubRestorationStore::JournalBound / lineSize) + 3;
+    bool wasRemoved = false;
+    std::uintmax_t largest = 0;
+    for (int batch = 0; batch < batches; ++batch) {
+        SendAll({"answered"});
+        StepFrames(3);
+        wasRemoved |= !fs::exists(journal);
+        if (fs::exists(journal))
+            largest = std::max(largest, fs::file_size(journal));
+    }
+    EXPECT_EQ(m_Batches.size(), static_cast<std::size_t>(batches));
+    EXPECT_TRUE(wasRemoved);
+    EXPECT_LT(largest, PubSubRestorationStore::JournalBound + 2 * lineSize);
+
+    SendAll({"answered"});
+    StepFrames(3);
+    ASSERT_TRUE(fs::exists(journal));
+    Http::SetFault(Url, Http::Fault::Stall);
+    SendAll({"in flight"});
+    StepFrames(3);
+    Make(false); // Killed while "in flight" is under way.
+    EXPECT_EQ(FileNames(), Names{"in flight"});
+    EXPECT_FALSE(fs::exists(journal));
 }
 
 TEST_F(GooglePubSubAnalyticsTest, ARecordThatVanishesKeepsTheLinesAndTheChunk)
