@@ -37,24 +37,45 @@ void LocalHostedAnalytics::SetUserProperty(const std::string& name, const std::s
 
 void LocalHostedAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters)
 {
-    Json params = Json::Object();
-    for (const auto& [key, value] : parameters)
-        params[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    // Members of a list in braces would be copied.
-    Json entry = Json::Object();
-    entry.Members().push_back({"event", name});
-    entry.Members().push_back({"params", std::move(params)});
-    if (MayStoreAnalytics()) {
-        if (!m_UserId.empty())
-            entry["userId"] = m_UserId;
-        // Their names differ already: looking each up among those before took a third of an event's record.
-        Json properties = Json::Object();
-        properties.Members().reserve(m_UserProperties.size());
-        for (const auto& [key, value] : m_UserProperties)
-            properties.Members().push_back({key, value});
-        entry["userProperties"] = std::move(properties);
+    if (Static<HostedAnalyticsFault>().Fault == Faults::Error)
+        throw Exception("The analytics service is unavailable");
+    // Written straight, as the general values write it: an object of members held one by one took half of an event's
+    // record. A name given twice keeps its first place and its last value, as in an object.
+    std::string entry = R"({"event":)";
+    Json::AppendString(entry, name);
+    entry += R"(,"params":{)";
+    for (auto parameter = parameters.begin(); parameter != parameters.end(); ++parameter) {
+        const auto sameName = [&](const Parameter& other) { return other.Name == parameter->Name; };
+        if (std::any_of(parameters.begin(), parameter, sameName))
+            continue;
+        const Parameter& last = *std::find_if(parameters.rbegin(), parameters.rend(), sameName);
+        if (entry.back() != '{')
+            entry += ',';
+        Json::AppendString(entry, parameter->Name);
+        entry += ':';
+        if (const auto* text = std::get_if<std::string>(&last.Value))
+            Json::AppendString(entry, *text);
+        else
+            entry += Json(std::get<double>(last.Value)).Dump();
     }
-    Record(std::move(entry));
+    entry += '}';
+    if (MayStoreAnalytics()) {
+        if (!m_UserId.empty()) {
+            entry += R"(,"userId":)";
+            Json::AppendString(entry, m_UserId);
+        }
+        entry += R"(,"userProperties":{)";
+        for (const auto& [key, value] : m_UserProperties) {
+            if (entry.back() != '{')
+                entry += ',';
+            Json::AppendString(entry, key);
+            entry += ':';
+            Json::AppendString(entry, value);
+        }
+        entry += '}';
+    }
+    entry += '}';
+    m_Recorder.RecordWritten(entry);
 }
 
 bool LocalHostedAnalytics::MayStoreAnalytics()

@@ -213,6 +213,15 @@ TEST_F(HostedAnalyticsTest, TheStandInRecordsWhatItIsToldAndCanFailAndADeniedSto
             R"({"event":"ad_impression","params":{"value":0.5,"currency":"USD"},"userId":"u1","userProperties":{"app_version":"1.0"}})",
             R"({"consent":{"AnalyticsStorage":"Denied"}})", R"({"event":"level_start","params":{}})",
             R"({"event":"app_started","params":{}})"}));
+
+    // An event's line is written as the general values write it: a name given twice keeps its first place and its
+    // last value, and a whole number keeps its point.
+    later.LogEvent("twice", {{"n", 1.0}, {"s", std::string("a\"b")}, {"n", 2.0}});
+    std::string last;
+    JsonLinesRecorder(Hosted::Analytics::LocalHostedAnalytics::RecordName).ForEachLine([&](std::string_view line) {
+        last = line;
+    });
+    EXPECT_EQ(last.substr(last.find(R"(,"event")")), R"(,"event":"twice","params":{"n":2.0,"s":"a\"b"}})");
 }
 
 } // namespace
