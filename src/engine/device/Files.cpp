@@ -48,8 +48,13 @@ struct SealedFolders {
 
 bool IsSealed(const fs::path& file)
 {
+    // Asked at every write of a record, and nothing is sealed but in a run that deleted its player: the file's name
+    // is made absolute and normal only then.
+    const std::vector<fs::path>& folders = Static<SealedFolders>().Folders;
+    if (folders.empty())
+        return false;
     const fs::path normal = fs::absolute(file).lexically_normal();
-    for (const fs::path& folder : Static<SealedFolders>().Folders) {
+    for (const fs::path& folder : folders) {
         const auto [end, ignored] = std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end());
         if (end == folder.end())
             return true;

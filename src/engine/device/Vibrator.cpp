@@ -1,7 +1,7 @@
 #include "engine/device/Vibrator.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/device/JsonLinesRecorder.h"
+#include "engine/device/DataFolder.h"
 
 namespace Engine {
 
@@ -40,8 +40,11 @@ void Vibrator::ThrowIfFailing() const
 void Vibrator::Pulse(const std::string& call, int milliseconds, int amplitude)
 {
     ThrowIfFailing();
-    JsonLinesRecorder("haptics").Record(
-        Json::Object({{"call", call}, {"milliseconds", milliseconds}, {"amplitude", amplitude}}));
+    if (std::filesystem::path folder = DataFolder::Hosted(); !m_Record || folder != m_RecordFolder) {
+        m_Record.emplace("haptics");
+        m_RecordFolder = std::move(folder);
+    }
+    m_Record->Record(Json::Object({{"call", call}, {"milliseconds", milliseconds}, {"amplitude", amplitude}}));
     Pulsed.SafeInvoke(call, milliseconds);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/device/JsonLinesRecorder.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -32,6 +34,10 @@ public:
 private:
     void ThrowIfFailing() const;
     void Pulse(const std::string& call, int milliseconds, int amplitude);
+
+    /// Made again only when the hosted folder is another: a pulse comes with nearly every tap.
+    std::optional<JsonLinesRecorder> m_Record;
+    std::filesystem::path m_RecordFolder;
 };
 
 } // namespace Engine

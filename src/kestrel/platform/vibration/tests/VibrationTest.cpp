@@ -1,3 +1,7 @@
+#include "engine/device/DataFolder.h"
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/JsonLinesRecorder.h"
 #include "kestrel/platform/vibration/VibrationAdapterAndroid.h"
 #include "support/RuleTest.h"
 
@@ -44,6 +48,24 @@ TEST_F(VibrationTest, AFailedPulseIsSkippedButAFailedQueryEndsThemAll)
         m_System.VibrateHeavy();
     }
     EXPECT_THAT(m_Pulses, ElementsAre("oneShot 25", "oneShot 150"));
+}
+
+// The stand-in keeps its record where the hosted folder is now, also after the device was opened on another.
+TEST_F(VibrationTest, EachPulseIsRecordedInTheHostedFolderOfItsTime)
+{
+    const auto pulses = [] { return JsonLinesRecorder("haptics").ReadAll().size(); };
+    m_System.Init();
+    m_System.VibrateLight();
+    const auto first = DataFolder::Hosted();
+    EXPECT_EQ(pulses(), 1);
+
+    const Files::TemporaryFolder other;
+    OpenDevice({.DataDir = other.Path()});
+    ASSERT_NE(DataFolder::Hosted(), first);
+    m_System.VibrateLight();
+    m_System.VibrateHeavy();
+    EXPECT_EQ(pulses(), 2);
+    EXPECT_EQ(Strings::Split(Files::Read(first / "haptics.jsonl").value_or(""), "\n").size(), 2);
 }
 
 } // namespace
