@@ -59,7 +59,9 @@ private:
     void RunFrame(double seconds) override
     {
         // As on the real clock, the game spreads what takes long over frames; on this one it would do it at once.
-        if (IsRunning())
+        // WAYFARER_BENCH_FRAMES_ALONE makes all in the frame, so that a count of instructions meets the same frames
+        // in every run: under callgrind the rasters made beside the frames come late, and the frames vary.
+        if (IsRunning() && !qEnvironmentVariableIsSet("WAYFARER_BENCH_FRAMES_ALONE"))
             Stage::Current().Incubator().SetSharesFrames(true);
         const auto started = std::chrono::steady_clock::now();
         const double start = FrameProcessorSeconds() - std::exchange(m_InputSeconds, 0);

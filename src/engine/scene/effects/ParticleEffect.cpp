@@ -314,10 +314,17 @@ public:
         const int band = std::max(1, static_cast<int>(LinesOnOneThread / ratio));
         const QTransform toPixels = QTransform::fromScale(1 / ratio, 1 / ratio);
         const QRect bounds = clip.boundingRect();
+        // Where the painter would only blend a pose into the window's pixels, it is blended there without it.
+        const QImage* window = ratio == 1 ? StraightPixels(painter) : nullptr;
         for (const Sprite& sprite : m_Sprites) {
             if (!bounds.intersects(toPainter.mapRect(sprite.Reach).toAlignedRect()))
                 continue;
             const Drawing drawing = DrawingOf(sprite, toPainter, ratio);
+            if (window && !drawing.Poses.isNull()) {
+                for (const QRect& part : clip)
+                    BlendOver(*window, drawing.Poses, drawing.Cell, drawing.At, part, opacity * sprite.Opacity);
+                continue;
+            }
             for (const QRect& part : clip) {
                 const QRect piece = part & drawing.Reach;
                 const int lines = drawing.Poses.isNull() ? band : piece.height();

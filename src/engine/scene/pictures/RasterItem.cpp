@@ -141,16 +141,9 @@ public:
         const QTransform transform = matrix()->toTransform();
         const qreal ratio = PixelRatio();
         const QRectF target = transform.mapRect(m_Area);
-        const bool isUpright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-        const QSize shownSize = ShownSize();
-        const bool isTrueSize = std::abs(target.width() * ratio - shownSize.width()) < 1
-            && std::abs(target.height() * ratio - shownSize.height()) < 1;
-
-        // An opaque picture must cover every whole pixel of its rectangle, which a copy snapped to whole pixels does
-        // only where the rectangle lies on them.
-        if (isUpright && isTrueSize
-            && (!m_IsOpaque || IsOnWholePixels(QTransform::fromScale(ratio, ratio).mapRect(target)))) {
-            const QPointF corner = QPointF((target.topLeft() * ratio).toPoint()) / ratio;
+        m_Shown = LookOf(transform, inheritedOpacity());
+        if (const std::optional<QPoint> pixel = CopiedCorner(transform, ratio)) {
+            const QPointF corner = QPointF(*pixel) / ratio;
             if (m_Slicing && m_Slicing->Pixels != m_Image.size())
                 CopySlices(painter, clip, corner);
             else
@@ -171,8 +164,51 @@ public:
         });
     }
 
+protected:
+    // A picture copied to whole pixels paints the same pixels wherever its corner falls on the same one: the last
+    // steps of a glide that eases out, and a picture shown again as it was, do not change what it paints.
+    bool LooksAsShown(const QTransform& toWindow, qreal opacity) override
+    {
+        const std::optional<Look> look = LookOf(toWindow, opacity);
+        return look && look == m_Shown;
+    }
+
 private:
+    /// What decides the pixels of a picture copied to whole pixels.
+    struct Look {
+        qint64 Image = 0;
+        std::optional<Slicing> Slices;
+        QPoint Corner;
+        qreal PixelRatio = 1;
+        qreal Opacity = 1;
+        bool operator==(const Look&) const = default;
+    };
+
+    std::optional<Look> LookOf(const QTransform& toWindow, qreal opacity) const
+    {
+        const std::optional<QPoint> corner = CopiedCorner(toWindow, PixelRatio());
+        if (!corner)
+            return std::nullopt;
+        return Look{m_Image.cacheKey(), m_Slicing, *corner, PixelRatio(), opacity};
+    }
+
     QSize ShownSize() const { return m_Slicing ? m_Slicing->Pixels : m_Image.size(); }
+
+    // Where the picture, through `transform`, is upright at its true size, and so copied: its corner on the window's
+    // pixels. An opaque picture must cover every whole pixel of its rectangle, which a copy snapped to whole pixels
+    // does only where the rectangle lies on them.
+    std::optional<QPoint> CopiedCorner(const QTransform& transform, qreal ratio) const
+    {
+        const QRectF target = transform.mapRect(m_Area);
+        const bool isUpright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+        const QSize shownSize = ShownSize();
+        const bool isTrueSize = std::abs(target.width() * ratio - shownSize.width()) < 1
+            && std::abs(target.height() * ratio - shownSize.height()) < 1;
+        if (!isUpright || !isTrueSize
+            || (m_IsOpaque && !IsOnWholePixels(QTransform::fromScale(ratio, ratio).mapRect(target))))
+            return std::nullopt;
+        return (target.topLeft() * ratio).toPoint();
+    }
 
     // The image as it shows: sliced, where it is, once for the size it is sliced to.
     const QImage& Shown()
@@ -326,6 +362,7 @@ private:
     QImage m_Pose; // in `m_PosePixels`
     QImage m_PosePixels;
     QPoint m_PoseCorner; // on the window's pixels
+    std::optional<Look> m_Shown; // as it was last painted
 };
 
 } // namespace

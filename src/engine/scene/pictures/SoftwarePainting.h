@@ -7,6 +7,8 @@
 #include <QSGRenderNode>
 #include <QTransform>
 
+#include <optional>
+
 namespace Engine {
 
 namespace Detail {
@@ -63,12 +65,30 @@ void PaintInBands(
     }
 }
 
+// The image that `painter` paints on, where it paints straight onto 32-bit pixels, one to a unit and untransformed,
+// blending over what is there: what a copy or a blend may write into itself, for the painter would do no more. Null
+// elsewhere.
+const QImage* StraightPixels(QPainter& painter);
+
+// Blends the premultiplied pixels of `source` in `from`, with their corner at `to` on `window`, over the window's
+// inside `part`, at `opacity`: the same pixels as Qt's painter blends for an untransformed picture, where each of its
+// drawings costs some thousands of instructions before its first pixel, more than the pixels of a sprite or of a piece
+// of a picture. `window` is what `StraightPixels` gave.
+void BlendOver(
+    const QImage& window, const QImage& source, const QRect& from, QPoint to, const QRect& part, qreal opacity);
+
 // Qt's software renderer sends the display the whole rectangle of each node like these that paints anything, so that a
 // tile that moves over the background sent the whole window to the X server at every frame. A window that this is
 // called for sends only what its renderer painted in each frame: the dirty regions of what it drew.
 void SendOnlyWhatIsPainted(QQuickWindow& window);
 // What the window's last frame sent the display; none where it is not drawn in software.
 QRegion SentToTheDisplay(const QQuickWindow& window);
+
+// Qt's software renderer takes a node as changed, and paints again all that lies under and over its whole rectangle,
+// whenever it moves, even by a fraction of a pixel that leaves its copy on the same pixels, as in the last steps of a
+// glide that eases out, or is shown again as it was. A window that this is called for asks its painter nodes, before
+// each frame is drawn, whether they paint anything other than at their last painting.
+void PaintOnlyWhatChanges(QQuickWindow& window);
 
 // A node that draws with the software renderer's own painter, inside its rectangle.
 class PainterNode : public QSGRenderNode {
@@ -77,7 +97,15 @@ public:
 
     RenderingFlags flags() const override { return BoundedRectRendering; }
 
+    // For a node that Qt takes as changed, before the frame is drawn: whether, shown through `toWindow` at `opacity`
+    // and inside `clip`, it paints the same pixels in the same places as when it last painted.
+    bool IsShownAsLast(const QTransform& toWindow, qreal opacity, const QRegion& clip);
+
 protected:
+    // Whether it paints the same pixels in the same places as it did when it last painted; false where it cannot
+    // tell. Where it does not, Qt paints again what lies under it.
+    virtual bool LooksAsShown(const QTransform& /*toWindow*/, qreal /*opacity*/) { return false; }
+
     // Where this node is to paint in this frame. Every node calls it before it paints.
     const QRegion& ClipOf(const RenderState& state) const;
 
@@ -91,6 +119,9 @@ protected:
 
 private:
     QQuickWindow& m_Window;
+    // It has painted since Qt last took it as changed, inside this clip of its own.
+    mutable bool m_IsShown = false;
+    QRegion m_LastClip;
 };
 
 } // namespace Engine

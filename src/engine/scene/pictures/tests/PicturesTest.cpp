@@ -294,6 +294,39 @@ TEST_F(PicturesTest, ATurnedPictureThatHoldsItsPoseLooksAsWhenItIsDrawnAnew)
     }
 }
 
+// A picture copied to the same pixels as at its last painting, as one that moves by a fraction of a pixel, is left as
+// it is, and so is all around it; one that comes back to where it was painted before, or is shown again after it was
+// hidden, is painted again.
+TEST_F(PicturesTest, APictureOnTheSamePixelsIsNotPaintedAgain)
+{
+    const std::string dot = R"(source: '<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#f00"/></svg>')";
+    ShowOnBlack("Picture { objectName: 'dot'; x: 100; y: 100; width: 200; height: 200; " + dot + " }");
+    Frames();
+    Stage& stage = Stage::Current();
+    stage.DrawChanges();
+    QQuickItem& picture = *m_Root.Find("dot").Item();
+    struct Step {
+        const char* What;
+        std::function<void()> Change;
+        bool IsPainted;
+    };
+    const Step steps[] = {
+        {"a fifth of a pixel aside", [&] { picture.setX(100.4); }, false},
+        {"onto the next pixel", [&] { picture.setX(101); }, true},
+        {"hidden", [&] { picture.setOpacity(0); }, true},
+        {"shown again", [&] { picture.setOpacity(1); }, true},
+        {"back where it was first painted", [&] { picture.setX(100); }, true},
+        {"a fifth of a pixel down", [&] { picture.setY(100.4); }, false},
+    };
+    for (const auto& [what, change, isPainted] : steps) {
+        change();
+        Frames();
+        const QImage drawn = stage.DrawChanges();
+        EXPECT_EQ(!SentToTheDisplay(stage.Window()).isEmpty(), isPainted) << what;
+        EXPECT_EQ(drawn, stage.DrawWholeAgain()) << what;
+    }
+}
+
 // A clip of a few rectangles is painted one at a time, one of many in bands: either way what it lets through, once.
 TEST_F(PicturesTest, PaintingInPiecesLeavesThePictureOfOnePaint)
 {
@@ -1331,6 +1364,51 @@ TEST_F(PicturesTest, AWindowSendsItsColourWhereItWasPaintedAgain)
     EXPECT_TRUE(sent.contains(QPoint(55, 15)));
     EXPECT_TRUE(sent.contains(QPoint(55, 65)));
     EXPECT_FALSE(sent.contains(QPoint(90, 95))) << "the shade's corner, which did not change";
+}
+
+TEST(SoftwarePaintingTest, ABlendWrittenStraightIntoThePixelsIsThePaintersOwn)
+{
+    // Premultiplied pixels of every kind, opaque, clear and between, over a window of either format.
+    QImage source(37, 9, QImage::Format_ARGB32_Premultiplied);
+    std::uint32_t seed = 7;
+    const auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const std::uint32_t kind = next() % 4;
+            const int alpha = kind == 0 ? 255 : kind == 1 ? 0 : static_cast<int>(next() % 256);
+            source.setPixel(x, y,
+                qPremultiply(qRgba(static_cast<int>(next() % 256), static_cast<int>(next() % 256),
+                    static_cast<int>(next() % 256), alpha)));
+        }
+    }
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage under(50, 20, format);
+        for (int y = 0; y < under.height(); ++y) {
+            for (int x = 0; x < under.width(); ++x)
+                under.setPixel(x, y, qRgb(static_cast<int>(next() % 256), static_cast<int>(next() % 256), x * 5));
+        }
+        for (const qreal opacity : {1.0, 0.999, 0.7, 0.5, 1 / 3.0, 0.01, 0.0}) {
+            // A part of the source, over a part of the window that cuts it on three sides.
+            const QRect from(1, 1, 35, 8);
+            const QPoint corner(3, 5);
+            const QRect part(5, 6, 40, 6);
+            QImage painted = under.copy();
+            {
+                QPainter painter(&painted);
+                painter.setClipRect(part);
+                painter.setOpacity(opacity);
+                painter.drawImage(corner, source, from);
+            }
+            QImage blended = under.copy();
+            {
+                QPainter painter(&blended);
+                const QImage* pixels = StraightPixels(painter);
+                ASSERT_TRUE(pixels);
+                BlendOver(*pixels, source, from, corner, part, opacity);
+            }
+            EXPECT_EQ(blended, painted) << format << " at " << opacity;
+        }
+    }
 }
 
 } // namespace
