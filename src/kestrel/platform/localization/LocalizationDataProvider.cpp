@@ -42,10 +42,16 @@ void LocalizationDataProvider::RebuildIndex()
 {
     m_ObjectsById.clear();
     m_IdsByName.clear();
+    std::size_t count = 0;
+    for (const auto& [assetName, asset] : m_Assets)
+        count += asset.Localizations ? asset.Localizations->size() : 0;
+    m_ObjectsById.reserve(count);
+    m_IdsByName.reserve(count);
     for (const auto& [assetName, asset] : m_Assets) {
         if (!asset.Localizations)
             continue;
         std::unordered_set<std::string_view> seen;
+        seen.reserve(asset.Localizations->size());
         for (const auto& object : *asset.Localizations) {
             if (!object)
                 continue;
@@ -60,15 +66,16 @@ void LocalizationDataProvider::RebuildIndex()
 std::vector<std::string> LocalizationDataProvider::AllNames() const
 {
     std::vector<std::string> names;
+    names.reserve(m_IdsByName.size());
     for (const auto& [name, id] : m_IdsByName)
-        names.push_back(name);
+        names.emplace_back(name);
     return names;
 }
 
 std::string LocalizationDataProvider::GetId(const std::string& name) const
 {
     const auto named = m_IdsByName.find(name);
-    return named == m_IdsByName.end() || m_ObjectsById.contains(name) ? name : named->second;
+    return named == m_IdsByName.end() || m_ObjectsById.contains(name) ? name : std::string(named->second);
 }
 
 std::string LocalizationDataProvider::GetText(const std::string& localizationId, SystemLanguage language) const

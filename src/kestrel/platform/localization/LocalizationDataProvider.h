@@ -43,9 +43,10 @@ private:
 
     Logger m_Logger;
     OrderedMap<std::string, LocalizationConfigAsset> m_Assets;
-    /// Each asset's first object with the id.
-    std::unordered_map<std::string, std::vector<const LocalizationObject*>> m_ObjectsById;
-    std::unordered_map<std::string, std::string> m_IdsByName;
+    /// Each asset's first object with the id. The keys and ids are those of the assets' objects, which stay in place
+    /// until the index is built again.
+    std::unordered_map<std::string_view, std::vector<const LocalizationObject*>> m_ObjectsById;
+    std::unordered_map<std::string_view, std::string_view> m_IdsByName;
     std::map<std::pair<SystemLanguage, std::string>, SpriteHandler> m_SpriteHandlers;
 };
 
