@@ -65,7 +65,7 @@ Item {
             }
         }
         Picture { id: cat; anchors.fill: parent; source: "WinPopup/Pictures/Cat"; scale: 0 }
-        Burst { id: stars; anchors.centerIn: parent; autoPlay: false; count: 26; size: 90; speed: 2400; life: 1000 }
+        WinStars { id: stars; anchors.centerIn: parent; autoPlay: false; count: 26; size: 90; speed: 2400; life: 1000 }
         Item { x: parent.width / 2; y: parent.height * 0.8; Spot { spotName: "WinPopupEmotion" } }
     }
 
