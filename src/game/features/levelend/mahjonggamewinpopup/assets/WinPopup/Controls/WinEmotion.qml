@@ -46,7 +46,7 @@ Item {
 
         // The glow and the sunbeams in one picture: the round glow looks the same when it turns with them, and one
         // picture costs half as much to draw as two. It turns as the kit's rays do.
-        WinHalo {
+        PosedPicture {
             id: halo
             anchors.centerIn: parent
             width: 1150; height: 1150
@@ -64,7 +64,8 @@ Item {
                 }
             }
         }
-        Picture { id: cat; anchors.fill: parent; source: "WinPopup/Pictures/Cat"; scale: 0 }
+        // Drawn as the halo is, each pose beside the frames and the next of its sway ahead.
+        PosedPicture { id: cat; anchors.fill: parent; source: "WinPopup/Pictures/Cat"; scale: 0 }
         WinStars { id: stars; anchors.centerIn: parent; autoPlay: false; count: 26; size: 90; speed: 2400; life: 1000 }
         Item { x: parent.width / 2; y: parent.height * 0.8; Spot { spotName: "WinPopupEmotion" } }
     }

@@ -15,16 +15,17 @@ class Job;
 
 namespace Features::MahjongGameWinPopup {
 
-/// The glow and sunbeams behind the cheering cat: a picture as large as the stage that turns, grows in and steps aside
-/// with the cat. Drawn turned and scaled, pixel by pixel, it cost the popup's first seconds more than all the rest of
-/// them, at each of its steps and at every frame while it grew or stepped aside.
+/// A large picture that turns, grows in and steps aside: the glow and sunbeams behind the cheering cat, as large as the
+/// stage, and the cat, that sways. Drawn turned and scaled, pixel by pixel, the halo cost the popup's first seconds
+/// more than all the rest of them, at each of its steps and at every frame while it grew or stepped aside, and the cat
+/// a tenth of them, as it grew, stepped aside and at the first frames of each pose of its sway.
 ///
 /// Where the software renderer draws it, each pose is drawn into an image of its own on the window's pixels beside the
 /// frames, as soon as the frame's transforms are known and while the frame draws what lies under it, and the frame only
 /// copies it: the same pixels as drawn in place. While it turns in steps at one scale, the next step's pose is drawn
 /// ahead, and used where the step comes as foreseen. Where the game does not spread its work over frames (tests, the
 /// drive), each pose is drawn in its frame.
-class WinHalo : public QQuickItem {
+class PosedPicture : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString source MEMBER m_Source NOTIFY lookChanged)
     // Multiplies the picture's colours, as a picture's colour does.
@@ -37,8 +38,8 @@ class WinHalo : public QQuickItem {
     Q_PROPERTY(double turnRate MEMBER m_TurnRate NOTIFY turnChanged)
 
 public:
-    explicit WinHalo(QQuickItem* parent = nullptr);
-    ~WinHalo() override;
+    explicit PosedPicture(QQuickItem* parent = nullptr);
+    ~PosedPicture() override;
 
     /// A pose: the picture under one transform, on the window's pixels.
     struct Pose;

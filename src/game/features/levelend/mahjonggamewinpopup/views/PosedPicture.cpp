@@ -1,4 +1,4 @@
-#include "game/features/levelend/mahjonggamewinpopup/views/WinHalo.h"
+#include "game/features/levelend/mahjonggamewinpopup/views/PosedPicture.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Incubation.h"
@@ -19,9 +19,9 @@
 
 namespace Features::MahjongGameWinPopup {
 
-REGISTER_QML_TYPE(WinHalo)
+REGISTER_QML_TYPE(PosedPicture)
 
-struct WinHalo::Pose {
+struct PosedPicture::Pose {
     QTransform ToWindow; // from the item to the window, in its units
     struct Made {
         QImage Image;
@@ -50,7 +50,7 @@ struct WinHalo::Pose {
 /// steps, its growth's frames and its step aside: the pixels of the last pose to go serve the next, wherever they are
 /// let go of, on the game's thread or on a raster's. They have room for a pose a little larger, as the next step of a
 /// turn may be.
-class WinHalo::PosePixels : public std::enable_shared_from_this<PosePixels> {
+class PosedPicture::PosePixels : public std::enable_shared_from_this<PosePixels> {
 public:
     QImage Take(QSize size)
     {
@@ -100,7 +100,7 @@ private:
     Block m_Free;
 };
 
-struct WinHalo::Upright {
+struct PosedPicture::Upright {
     QSize Pixels;
     std::shared_ptr<QImage> Image = std::make_shared<QImage>();
     std::shared_ptr<Engine::RasterJobs::Job> Job;
@@ -160,11 +160,11 @@ void DrawBand(QImage& band, const QImage& upright, const QRectF& area, const QTr
 constexpr int PoseBands = 2;
 
 /// Copies a pose where the renderer's clip lets it through, a band of lines at a time, each piece without a clip.
-class HaloNode final : public Engine::PainterNode {
+class PoseNode final : public Engine::PainterNode {
 public:
     using PainterNode::PainterNode;
 
-    void Show(std::shared_ptr<const WinHalo::Pose> pose, const QRectF& area, qreal slack)
+    void Show(std::shared_ptr<const PosedPicture::Pose> pose, const QRectF& area, qreal slack)
     {
         m_Pose = std::move(pose);
         m_Area = area;
@@ -179,7 +179,7 @@ public:
         const QRegion& clip = ClipOf(*state);
         if (clip.isEmpty() || !m_Pose)
             return;
-        const WinHalo::Pose::Made& made = m_Pose->Get();
+        const PosedPicture::Pose::Made& made = m_Pose->Get();
         if (made.Image.isNull())
             return;
         QPainter& painter = Painter();
@@ -207,23 +207,23 @@ public:
     }
 
 private:
-    std::shared_ptr<const WinHalo::Pose> m_Pose;
+    std::shared_ptr<const PosedPicture::Pose> m_Pose;
     QRectF m_Area;
     qreal m_Slack = 0;
 };
 
 } // namespace
 
-WinHalo::WinHalo(QQuickItem* parent) : QQuickItem(parent)
+PosedPicture::PosedPicture(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    connect(this, &WinHalo::lookChanged, this, [this] {
+    connect(this, &PosedPicture::lookChanged, this, [this] {
         m_IsLookStale = true;
         update();
     });
 }
 
-WinHalo::~WinHalo()
+PosedPicture::~PosedPicture()
 {
     if (m_NextUpright && m_NextUpright->Job)
         m_NextUpright->Job->Drop();
@@ -233,7 +233,7 @@ WinHalo::~WinHalo()
         m_Foreseen->Drop();
 }
 
-void WinHalo::itemChange(ItemChange change, const ItemChangeData& data)
+void PosedPicture::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemSceneChange) {
         QObject::disconnect(m_BeforeSync);
@@ -252,13 +252,13 @@ void WinHalo::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
 }
 
-qreal WinHalo::CanvasScale() const
+qreal PosedPicture::CanvasScale() const
 {
     return std::min(m_Window->width() / Engine::Screen::DesignWidth, m_Window->height() / Engine::Screen::DesignHeight)
         * m_Window->effectiveDevicePixelRatio();
 }
 
-qreal WinHalo::RasterScale(qreal onScreen)
+qreal PosedPicture::RasterScale(qreal onScreen)
 {
     // As a raster item's: what springs in most likely ends at the canvas's scale; once it holds still it is drawn at
     // the scale it shows at; while it moves its picture is stretched, but not beyond what still looks sharp.
@@ -272,7 +272,7 @@ qreal WinHalo::RasterScale(qreal onScreen)
     return m_RasterScale;
 }
 
-void WinHalo::WantUpright(QSize pixels)
+void PosedPicture::WantUpright(QSize pixels)
 {
     if (m_IsLookStale) {
         m_IsLookStale = false;
@@ -303,7 +303,7 @@ void WinHalo::WantUpright(QSize pixels)
     m_NextUpright->Job->WhenDone([this] { update(); });
 }
 
-void WinHalo::TakeUpright(bool needsIt)
+void PosedPicture::TakeUpright(bool needsIt)
 {
     if (!m_NextUpright)
         return;
@@ -319,14 +319,14 @@ void WinHalo::TakeUpright(bool needsIt)
         next->Keep(m_Upright);
 }
 
-void WinHalo::geometryChange(const QRectF& now, const QRectF& before)
+void PosedPicture::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
     if (m_Window && IsSoftware(*m_Window) && !now.size().isEmpty() && now.size() != before.size())
         WantUpright((now.size() * (m_RasterScale > 0 ? m_RasterScale : CanvasScale())).toSize().expandedTo({1, 1}));
 }
 
-std::shared_ptr<WinHalo::Pose> WinHalo::StartPose(const QTransform& toWindow, bool mayLeave)
+std::shared_ptr<PosedPicture::Pose> PosedPicture::StartPose(const QTransform& toWindow, bool mayLeave)
 {
     auto pose = std::make_shared<Pose>();
     pose->ToWindow = toWindow;
@@ -363,7 +363,7 @@ std::shared_ptr<WinHalo::Pose> WinHalo::StartPose(const QTransform& toWindow, bo
     return pose;
 }
 
-QTransform WinHalo::TurnedToItsStep()
+QTransform PosedPicture::TurnedToItsStep()
 {
     // Frames on a clock that moves only when told fall where they fall in each run, and nothing is drawn ahead there.
     if (m_TurnRate <= 0 || m_TurnSeconds <= 0 || !MayLeaveThread())
@@ -379,7 +379,7 @@ QTransform WinHalo::TurnedToItsStep()
     return QTransform::fromTranslate(centre.x(), centre.y()).rotate(-late).translate(-centre.x(), -centre.y());
 }
 
-void WinHalo::FollowWindow()
+void PosedPicture::FollowWindow()
 {
     if (!m_Window || !isVisible() || size().isEmpty())
         return;
@@ -409,7 +409,7 @@ void WinHalo::FollowWindow()
     update();
 }
 
-void WinHalo::ForeseeNextStep()
+void PosedPicture::ForeseeNextStep()
 {
     if (!std::exchange(m_WantsForesight, false) || !m_Window || !m_Shown || !m_ShownBefore || m_Foreseen)
         return;
@@ -425,7 +425,7 @@ void WinHalo::ForeseeNextStep()
     m_ForeseenUpright = m_Upright.cacheKey();
 }
 
-QSGNode* WinHalo::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+QSGNode* PosedPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     if (!isVisible() || size().isEmpty() || !window()) {
         delete node;
@@ -458,12 +458,12 @@ QSGNode* WinHalo::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 
     if (!m_Current)
         FollowWindow();
-    auto* halo = node ? static_cast<HaloNode*>(node) : new HaloNode(*window());
+    auto* shown = node ? static_cast<PoseNode*>(node) : new PoseNode(*window());
     // Snapping to whole pixels reaches a pixel beyond the picture.
     const qreal onScreen = m_Shown ? ScaleOf(*m_Shown) * window()->effectiveDevicePixelRatio() : 0;
     const qreal slack = onScreen > 0 ? std::min(2 / onScreen, width()) : 0;
-    halo->Show(m_Current, QRectF(QPointF(), size()), slack);
-    return halo;
+    shown->Show(m_Current, QRectF(QPointF(), size()), slack);
+    return shown;
 }
 
 } // namespace Features::MahjongGameWinPopup

@@ -42,7 +42,7 @@ int Differing(const QImage& one, const QImage& other)
     return differing;
 }
 
-class WinHaloTest : public SceneTest {
+class PosedPictureTest : public SceneTest {
 protected:
     void SetUp() override
     {
@@ -74,19 +74,20 @@ protected:
     std::string m_Item;
 };
 
-// Each pose of the halo is drawn beside the frames, and the next step of a turn ahead: whatever comes, each frame shows
-// what a picture shows that goes through the same poses, where a step comes as foreseen, where it does not, and as its
-// scale or its colour changes.
-TEST_F(WinHaloTest, ShowsEachPoseAsAPictureDoes)
+// Each pose is drawn beside the frames, and the next step of a turn ahead: whatever comes, each frame shows what a
+// picture shows that goes through the same poses, where a step comes as foreseen, where it does not (as where a sway
+// turns back), and as its scale or its colour changes.
+TEST_F(PosedPictureTest, ShowsEachPoseAsAPictureDoes)
 {
     const std::vector<Pose> poses{{0}, {0}, {5}, {10}, {15}, {15}, {40}, {45}, {45, 0.62}, {45, 0.62}, {50, 0.62},
-        {55, 0.62}, {60, 0.62, "gold"}, {65, 0.62, "gold"}, {70, 0.62, "gold"}};
+        {55, 0.62}, {60, 0.62, "gold"}, {65, 0.62, "gold"}, {70, 0.62, "gold"}, {65, 0.62, "gold"}, {60, 0.62, "gold"},
+        {65, 0.62, "gold"}};
     std::vector<QImage> expected;
     for (size_t frame = 0; frame < poses.size(); ++frame)
         expected.push_back(Draw("Picture", poses[frame], static_cast<int>(frame)));
 
     for (size_t frame = 0; frame < poses.size(); ++frame) {
-        EXPECT_EQ(Differing(Draw("WinHalo", poses[frame], static_cast<int>(frame)), expected[frame]), 0)
+        EXPECT_EQ(Differing(Draw("PosedPicture", poses[frame], static_cast<int>(frame)), expected[frame]), 0)
             << poses[frame];
         // As the game's own window does, from the second frame on.
         Engine::Stage::Current().Incubator().SetSharesFrames(true);
