@@ -280,11 +280,16 @@ void Lifecycle::Update()
 {
     StartPending();
     const FrameCosts::Meter meter("update");
-    std::erase(m_Updating, nullptr);
+    // Those that went are let go of after the walk, which finds them anyway, and only in a frame that has some.
+    bool isAnyGone = false;
     for (std::size_t index = 0, count = m_Updating.size(); index < count; ++index) {
-        if (Component* component = m_Updating[index]; component && component->m_IsLive)
+        Component* component = m_Updating[index];
+        isAnyGone |= component == nullptr;
+        if (component && component->m_IsLive)
             RunLogged([&] { component->OnUpdate(); });
     }
+    if (isAnyGone)
+        std::erase(m_Updating, nullptr);
 }
 
 void Lifecycle::DestroyDoomed()

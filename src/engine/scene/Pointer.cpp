@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <private/qquickitem_p.h>
 
 #include <algorithm>
 
@@ -43,13 +44,11 @@ Input& Input::Current()
     return Static<Input>();
 }
 
-std::vector<QQuickItem*> PaintOrder(const QQuickItem& item)
+QList<QQuickItem*> PaintOrder(const QQuickItem& item)
 {
-    const auto children = item.childItems();
-    std::vector<QQuickItem*> ordered(children.begin(), children.end());
-    if (!std::ranges::is_sorted(ordered, {}, &QQuickItem::z))
-        std::ranges::stable_sort(ordered, {}, &QQuickItem::z);
-    return ordered;
+    // The order that Qt draws in, which it keeps sorted until a child or its z changes: sorting a copy at each item
+    // that a hit test passed cost a tap some 230 allocations.
+    return QQuickItemPrivate::get(&item)->paintOrderChildItems();
 }
 
 QQuickItem* HitTest(QQuickItem& root, const QPointF& windowPoint)

@@ -9,7 +9,7 @@ class QMouseEvent;
 namespace Engine {
 
 /// The item's children from the lowest drawn to the highest.
-std::vector<QQuickItem*> PaintOrder(const QQuickItem& item);
+QList<QQuickItem*> PaintOrder(const QQuickItem& item);
 
 /// The topmost item under `root` that would take a press at that point of the window.
 QQuickItem* HitTest(QQuickItem& root, const QPointF& windowPoint);

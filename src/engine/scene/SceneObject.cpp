@@ -12,7 +12,9 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <algorithm>
 #include <limits>
@@ -127,6 +129,21 @@ public:
 private:
     QHash<const QMetaObject*, bool> m_Known;
 };
+
+/// Whether a layout at or below `root` has asked to be laid out anew. Qt's positioners lay out only once told of a
+/// change, and the telling asks the window to polish them, so where none under the root has asked, a walk over all of
+/// its items would do nothing: during play some 400 items were walked for it in one frame of six.
+bool AsksForLayout(QQuickItem& root, LayoutKinds& kinds)
+{
+    QQuickWindow* window = root.window();
+    if (!window)
+        return true;
+    for (QQuickItem* asking : std::as_const(QQuickWindowPrivate::get(window)->itemsToPolish)) {
+        if (kinds.IsLayout(*asking) && (asking == &root || root.isAncestorOf(asking)))
+            return true;
+    }
+    return false;
+}
 
 void RunLayouts(QQuickItem& item, LayoutKinds& kinds)
 {
@@ -508,7 +525,8 @@ void SceneObject::FillParent() const
 void SceneObject::RebuildLayout() const
 {
     LayoutKinds kinds;
-    RunLayouts(Checked(), kinds);
+    if (QQuickItem& root = Checked(); AsksForLayout(root, kinds))
+        RunLayouts(root, kinds);
 }
 
 Container& SceneObject::GetContainer() const

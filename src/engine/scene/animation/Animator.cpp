@@ -68,6 +68,18 @@ bool Clip::Holds(const QVariantMap& parameters)
     });
 }
 
+bool Clip::HoldsAfter(const QVariantMap& parameters, long long changes)
+{
+    // The text kept is the one tested, so its letters stay where they were until `when` is given another.
+    const bool isSameWhen = m_TestedWhen.constData() == m_When.constData() && m_TestedWhen.size() == m_When.size();
+    if (changes != m_TestedAfter || !isSameWhen) {
+        m_HeldAfter = Holds(parameters);
+        m_TestedAfter = changes;
+        m_TestedWhen = m_When;
+    }
+    return m_HeldAfter;
+}
+
 void Animator::SetTrigger(std::string_view name)
 {
     const QString trigger = ToQt(name);
@@ -93,6 +105,7 @@ void Animator::SetParameter(std::string_view name, const QVariant& value)
 {
     if (std::exchange(m_Parameters[ToQt(name)], value) == value)
         return;
+    ++m_ParameterChanges;
     emit parametersChanged();
     Settle();
 }
@@ -257,7 +270,7 @@ void Animator::TestConditions()
     for (Clip* clip : std::as_const(m_Clips)) {
         if (clip->m_When.isEmpty())
             continue;
-        const bool holds = clip->Holds(m_Parameters);
+        const bool holds = clip->HoldsAfter(m_Parameters, m_ParameterChanges);
         const bool isNew = holds && !clip->m_ConditionHeld;
         clip->m_ConditionHeld = holds;
         clip->m_IsDue = holds && clip->m_Trigger.isEmpty() && (isNew || clip->m_IsDue);

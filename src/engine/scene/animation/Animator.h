@@ -109,6 +109,8 @@ private:
     QString m_Initial;
     QList<Clip*> m_Clips;
     QVariantMap m_Parameters;
+    /// How many times a parameter has changed, which tells a clip whether its condition must be tested again.
+    long long m_ParameterChanges = 0;
     QStringList m_Triggers;
     std::vector<Request> m_Requests;
     std::map<int, Layer> m_Layers;

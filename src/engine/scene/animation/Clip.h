@@ -83,6 +83,9 @@ private:
     const QString& Trigger() const { return m_Trigger.isEmpty() ? m_Name : m_Trigger; }
     /// Whether `when` holds for these parameters. It is read once for each text that it is given, not at each test.
     bool Holds(const QVariantMap& parameters);
+    /// The same for its animator's parameters as they were when they last changed, the `changes`-th time: tested again
+    /// only once they or `when` have changed since, where a playing animator tested each clip's terms at every frame.
+    bool HoldsAfter(const QVariantMap& parameters, long long changes);
     bool IsAllowed() const { return m_When.isEmpty() || m_ConditionHeld; }
     std::vector<ClipBehaviour*> Behaviours() const;
 
@@ -111,6 +114,9 @@ private:
     QString m_ReadWhen;
     std::vector<Term> m_Terms;
     bool m_IsWhenReadable = true;
+    QString m_TestedWhen;
+    long long m_TestedAfter = -1;
+    bool m_HeldAfter = false;
     QStringList m_From;
     QString m_Next;
     bool m_IsLooping = false;

@@ -2,6 +2,7 @@
 #include "engine/scene/Group.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
@@ -724,6 +725,40 @@ TEST_F(SceneLayerTest, SiblingOrderDrivesLayoutsAtOnceOrByTheNextFrame)
     Frames();
     EXPECT_THAT(Names(row.Children()), ElementsAre("c", "b", "a"));
     EXPECT_EQ(row.Find("a")->x(), 50);
+}
+
+// A rebuild walks the items only where a layout has asked to be laid out: one deep inside is found, and one outside the
+// object rebuilt is left to the window.
+TEST_F(SceneLayerTest, RebuildingLaysOutTheLayoutsInsideThatAskedForIt)
+{
+    const SceneObject root = Show(R"(Item {
+        Item { objectName: "inside"; Column { Row {
+            Item { objectName: "a"; width: 10; height: 10 }
+            Item { objectName: "b"; width: 20; height: 10 } } } }
+        Row { Item { objectName: "c"; width: 10; height: 10 } Item { objectName: "d"; width: 10; height: 10 } }
+    })");
+    root.Find("a")->setWidth(15);
+    root.Find("c")->setWidth(15);
+    root.Find("inside").RebuildLayout();
+    EXPECT_EQ(root.Find("b")->x(), 15);
+    EXPECT_EQ(root.Find("d")->x(), 10);
+    root.RebuildLayout();
+    EXPECT_EQ(root.Find("d")->x(), 15);
+}
+
+// A press goes to what is drawn on top: of two siblings the one of higher z, else the later, as their z changes.
+TEST_F(SceneLayerTest, AHitGoesToWhatIsDrawnOnTop)
+{
+    const SceneObject root = Show(R"(Item { width: 100; height: 100
+        MouseArea { objectName: "first"; z: 1; anchors.fill: parent }
+        MouseArea { objectName: "second"; anchors.fill: parent }
+    })");
+    const QPointF centre = root->mapToScene({50, 50});
+    EXPECT_EQ(HitTest(Stage::Current().Canvas(), centre), root.Find("first").Item());
+    root.Find("first")->setZ(0);
+    EXPECT_EQ(HitTest(Stage::Current().Canvas(), centre), root.Find("second").Item());
+    root.Find("second")->setZ(-1);
+    EXPECT_EQ(HitTest(Stage::Current().Canvas(), centre), root.Find("first").Item());
 }
 
 TEST_F(SceneLayerTest, QmlAnimationsAndTimersFollowTheScaledFrameTime)

@@ -188,6 +188,23 @@ TEST_F(AnimatorTest, ConditionsStartClipsAsTheyBecomeTrueAndLoopsLastWhileTheyHo
         m_Heard, ElementsAre("+Glow", "-Glow", "+Jolt", "-Jolt", "+Glow", "+Down", "-Glow", "-Down", "+Up", "+Glow"));
 }
 
+// A condition is tested again as the parameters change, or as a binding gives `when` another text, and else keeps what
+// it found.
+TEST_F(AnimatorTest, AConditionGivenAnotherTextIsTestedAgain)
+{
+    Make(R"(property string cue: "Near"
+        initial: "Idle"
+        Clip { name: "Idle"; loop: true; duration: 100 }
+        Clip { name: "Go"; when: animator.cue; scale: 2 })");
+    m_Animator->SetBool("Far", true);
+    Advance(0.2);
+    EXPECT_EQ(m_Animator->CurrentState(), "Idle");
+    m_Animator->setProperty("cue", "Far");
+    Advance(0.5);
+    EXPECT_EQ(m_Animator->CurrentState(), "Go");
+    EXPECT_EQ(m_Box->scale(), 2);
+}
+
 TEST_F(AnimatorTest, SwitchingOffPausesButActivatingStartsOver)
 {
     Make(R"(initial: "Slide"
