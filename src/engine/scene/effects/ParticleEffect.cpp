@@ -541,7 +541,10 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         }
     }
 
-    root->setMatrix(CanvasToItem(*this));
+    // Qt takes a matrix set as changed, and looks again at all under it, though it is the same: an effect that stays
+    // where it is keeps it.
+    if (const QMatrix4x4 toItem(CanvasToItem(*this)); toItem != root->matrix())
+        root->setMatrix(toItem);
     if (isSoftware) {
         ShowSprites(*root);
         return root.release();
