@@ -315,7 +315,8 @@ bool PainterNode::IsShownAsLast(const QTransform& toWindow, qreal opacity, const
 const QRegion& PainterNode::ClipOf(const RenderState& state) const
 {
     const QRegion& clip = *state.clipRegion();
-    m_IsShown = true;
+    // Where it paints nothing, as wholly out of its clip, what lay under it was painted over its last pixels.
+    m_IsShown = !clip.isEmpty();
     Damage& damage = WindowDamage();
     if (damage.Window != &m_Window)
         return clip;

@@ -327,6 +327,26 @@ TEST_F(PicturesTest, APictureOnTheSamePixelsIsNotPaintedAgain)
     }
 }
 
+// A picture moved out of its clipping parent paints nothing there, while what lay under it is painted again: back in
+// one step where it was, it must be painted, though it looks as it last painted.
+TEST_F(PicturesTest, APictureBackFromOutOfItsClipIsPaintedAgain)
+{
+    const std::string dot = R"(source: '<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#f00"/></svg>')";
+    ShowOnBlack("Item { x: 50; y: 50; width: 300; height: 300; clip: true; Picture { objectName: 'dot'; x: 50; y: 50; "
+                "width: 200; height: 200; "
+        + dot + " } }");
+    Frames();
+    Stage& stage = Stage::Current();
+    stage.DrawChanges();
+    QQuickItem& picture = *m_Root.Find("dot").Item();
+    for (const qreal x : {400.0, 50.0}) {
+        picture.setX(x);
+        Frames();
+        const QImage drawn = stage.DrawChanges();
+        EXPECT_EQ(drawn, stage.DrawWholeAgain()) << "at " << x;
+    }
+}
+
 // A clip of a few rectangles is painted one at a time, one of many in bands: either way what it lets through, once.
 TEST_F(PicturesTest, PaintingInPiecesLeavesThePictureOfOnePaint)
 {
