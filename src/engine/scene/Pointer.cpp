@@ -67,6 +67,31 @@ QQuickItem* HitTest(QQuickItem& root, const QPointF& windowPoint)
     return TakesPresses(root) && Contains(root, windowPoint) ? &root : nullptr;
 }
 
+PressRoute RouteOfPress(QQuickItem& root, const QPointF& windowPoint)
+{
+    // As Qt's delivery walks: the children from the topmost drawn, then the item, each first that takes the press.
+    QQuickItemPrivate& item = *QQuickItemPrivate::get(&root);
+    if (!root.isVisible() || !root.isEnabled() || item.culled)
+        return {};
+    // A handler may want points outside its item.
+    if (item.hasPointerHandlers())
+        return {.IsQtsOwn = true};
+    if (root.clip() && !Contains(root, windowPoint))
+        return {};
+    const auto children = PaintOrder(root);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        PressRoute route = RouteOfPress(**child, windowPoint);
+        // A list sees its children's presses first, to take them over as they scroll.
+        route.IsQtsOwn = route.IsQtsOwn || (route.Item && root.filtersChildMouseEvents());
+        if (route.IsQtsOwn || route.Item)
+            return route;
+    }
+    if (!root.acceptedMouseButtons().testFlag(Qt::LeftButton) || !Contains(root, windowPoint))
+        return {};
+    // An item takes presses through a handler of the game's exactly while it has one enabled.
+    return EnabledHandlers(&root).empty() ? PressRoute{.IsQtsOwn = true} : PressRoute{.Item = &root};
+}
+
 void PointerRouter::Refresh(QQuickItem& item)
 {
     if (EnabledHandlers(&item).empty()) {
@@ -119,6 +144,31 @@ void PointerRouter::BeforeDelivery(const QMouseEvent& event)
     }
 }
 
+bool PointerRouter::DeliverAlone(QMouseEvent& event)
+{
+    if (event.type() != QEvent::MouseButtonPress) {
+        // Its moves and its release follow the press. Qt grabs nothing for a press that it did not deliver.
+        const bool isAlone = m_IsAlone;
+        if (event.type() == QEvent::MouseButtonRelease)
+            m_IsAlone = false;
+        if (isAlone)
+            event.setAccepted(static_cast<bool>(m_Pressed));
+        return isAlone;
+    }
+    QQuickWindow& window = *m_Canvas.window();
+    // Qt keeps its own state of the pointer for hovering items and for a press that it still holds: it sees them all.
+    m_IsAlone = !window.mouseGrabberItem() && !QQuickItemPrivate::get(window.contentItem())->subtreeHoverEnabled;
+    if (!m_IsAlone)
+        return false;
+    const PressRoute route = RouteOfPress(*window.contentItem(), event.scenePosition());
+    m_IsAlone = !route.IsQtsOwn;
+    if (!m_IsAlone)
+        return false;
+    m_Pressed = route.Item;
+    event.setAccepted(route.Item != nullptr);
+    return true;
+}
+
 void PointerRouter::RightClick(const QMouseEvent& event) const
 {
     Input::Current().RightClicked.SafeInvoke(Describe(event));
@@ -138,9 +188,13 @@ void PointerRouter::AfterDelivery(const QMouseEvent& event)
 
 void PointerRouter::Move(const QMouseEvent& event)
 {
-    if (m_Canvas.window()->mouseGrabberItem() != m_Pressed.Item())
+    // Qt lets go of what it holds once it hides, is disabled or leaves the window; the router does as much for a press
+    // of its own.
+    const QQuickItem& pressed = *m_Pressed.Item();
+    if (m_IsAlone ? !pressed.isVisible() || !pressed.isEnabled() || !pressed.window()
+                  : m_Canvas.window()->mouseGrabberItem() != &pressed)
         m_IsTakenOver = true;
-    if (m_HasLeft || (!m_IsTakenOver && Contains(*m_Pressed.Item(), event.scenePosition())))
+    if (m_HasLeft || (!m_IsTakenOver && Contains(pressed, event.scenePosition())))
         return;
     m_HasLeft = true;
     Tell(m_Pressed, &IPointerHandler::OnPointerExit, Describe(event));

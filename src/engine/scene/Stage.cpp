@@ -238,6 +238,13 @@ protected:
                 mouse.type() == QEvent::MouseButtonRelease && mouse.button() == Qt::RightButton)
                 m_Stage.m_Pointer->RightClick(mouse);
             break;
+        case QEvent::MouseButtonDblClick:
+            // The second press of a double click, which the object pressed takes as it took the first.
+            if (m_Stage.m_Pointer->IsAlone()) {
+                event->accept();
+                return true;
+            }
+            break;
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
@@ -279,9 +286,10 @@ public:
 private:
     bool DeliverMouse(QMouseEvent& event)
     {
-        m_Stage.m_Pointer->BeforeDelivery(event);
-        const bool isHandled = QQuickWindow::event(&event);
-        m_Stage.m_Pointer->AfterDelivery(event);
+        PointerRouter& pointer = *m_Stage.m_Pointer;
+        pointer.BeforeDelivery(event);
+        const bool isHandled = pointer.DeliverAlone(event) || QQuickWindow::event(&event);
+        pointer.AfterDelivery(event);
         // What a tap has made may be drawn before the next frame.
         m_Stage.m_Life->StartPending();
         return isHandled;

@@ -798,6 +798,77 @@ TEST_F(SceneLayerTest, APressGoesDownOutAndUpOnTheObjectThatTookIt)
     EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p up", "p click"));
 }
 
+// Qt delivers a press only where an item of its own is concerned; elsewhere the game does, and each leaves the other
+// its next press as it was.
+TEST_F(SceneLayerTest, APressGoesThroughQtOnlyWhereAnItemOfItsOwnIsConcerned)
+{
+    const SceneObject root = Show(R"(Item {
+        id: scene; width: 1000; height: 1000
+        property int presses: 0
+        property int clicks: 0
+        Item { objectName: "button"; width: 200; height: 200; PointerProbe { mark: "p" } }
+        MouseArea { x: 300; width: 200; height: 200; onPressed: ++scene.presses; onClicked: ++scene.clicks }
+        Item {
+            x: 300; y: 300; width: 200; height: 200; PointerProbe { mark: "covered" }
+            MouseArea { anchors.fill: parent }
+        }
+        Item { objectName: "handled"; visible: false; x: 600; width: 200; height: 200; TapHandler {} }
+        Flickable {
+            x: 600; y: 300; width: 200; height: 200; contentHeight: 400
+            Item { width: 200; height: 200; PointerProbe { mark: "row" } }
+        }
+        TextInput { objectName: "field"; y: 600; width: 200; height: 80 }
+        TextLabel { x: 300; y: 600; width: 200; height: 80; rich: true; text: "<link=https://x.test/>more</link>" }
+    })");
+    QQuickItem& window = *Stage::Current().Window().contentItem();
+    const auto route = [&](QPointF place) { return RouteOfPress(window, root->mapToScene(place)); };
+    const struct {
+        QPointF Place;
+        bool IsQtsOwn;
+    } cases[] = {{{100, 100}, false}, {{900, 900}, false}, {{400, 100}, true}, {{400, 400}, true}, {{700, 400}, true},
+        {{100, 640}, true}, {{400, 640}, true}};
+    for (const auto& [place, isQtsOwn] : cases)
+        EXPECT_EQ(route(place).IsQtsOwn, isQtsOwn) << place.x() << ", " << place.y();
+    EXPECT_EQ(route({100, 100}).Item, root.Find("button").Item());
+    EXPECT_EQ(route({900, 900}).Item, nullptr);
+
+    m_Diary.Take();
+    TapAt({100, 100});
+    TapAt({400, 100});
+    EXPECT_EQ(root->property("presses").toInt(), 1);
+    EXPECT_EQ(root->property("clicks").toInt(), 1);
+    TapAt({100, 100});
+    // A double click's second press comes twice, as a press and as a double click.
+    Press({100, 100});
+    Release({100, 100});
+    Press({100, 100});
+    QMouseEvent twice(QEvent::MouseButtonDblClick, root->mapToScene({100, 100}), root->mapToScene({100, 100}),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &twice);
+    Release({100, 100});
+    Frames();
+    EXPECT_THAT(m_Diary.Take(),
+        ElementsAre("p down", "p up", "p click", "p down", "p up", "p click", "p down", "p up", "p click", "p down",
+            "p up", "p click"));
+    TapAt({400, 100});
+    EXPECT_EQ(root->property("clicks").toInt(), 2);
+    Drag({100, 100}, {900, 900});
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p exit", "p up"));
+
+    Tap("field");
+    Type("ok");
+    TapAt({100, 100});
+    Type("!");
+    EXPECT_EQ(TextOf("field"), "ok!") << "a press that Qt does not see leaves the focus where it was";
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p up", "p click"));
+
+    // A pointer handler may want points beyond its item: where one shows, Qt delivers every press it meets first.
+    root->findChild<QQuickItem*>("handled")->setVisible(true);
+    EXPECT_TRUE(route({100, 100}).IsQtsOwn);
+    TapAt({100, 100});
+    EXPECT_THAT(m_Diary.Take(), ElementsAre("p down", "p up", "p click"));
+}
+
 TEST_F(SceneLayerTest, APressWhoseScreenIsReplacedBeforeItsReleaseReachesNeitherScreen)
 {
     AddTemplate("Scenes/Board", R"(Item { Item { width: 200; height: 200; PointerProbe { mark: "tile" } } })");
