@@ -35,6 +35,30 @@ TEST_F(BoardComponents, AnOpenBoxKeepsItsColourUntilItCloses)
     EXPECT_EQ(colorOf("body"), Qt::white);
 }
 
+TEST_F(BoardComponents, APictureLaidOverATileOrPutInPlaceOfAnotherTakesItsColour)
+{
+    const SceneObject tile = Show(R"(Item {
+        MahjongGameDominoImagesView {}
+        Picture { objectName: "body" }
+    })");
+    const auto images = tile.Require<MahjongGameDominoImagesView>();
+    images->Refresh();
+
+    const SceneObject overlay = Show("Picture {}", tile);
+    images->Refresh();
+    images->SetColor(Qt::gray);
+    EXPECT_EQ(overlay.Require<Picture>()->Color(), Qt::gray);
+
+    // Made where the last one was, as like as it, and likely at its address.
+    overlay.Destroy();
+    Frames();
+    const SceneObject next = Show("Picture {}", tile);
+    images->Refresh();
+    images->SetColor(Qt::darkGray);
+    EXPECT_EQ(next.Require<Picture>()->Color(), Qt::darkGray);
+    EXPECT_EQ(tile.Find("body").Require<Picture>()->Color(), Qt::darkGray);
+}
+
 TEST_F(BoardComponents, AFacesAnimationsPlayTheClipsOfItsOwnAnimator)
 {
     const SceneObject face = Show("DominoFace {}");

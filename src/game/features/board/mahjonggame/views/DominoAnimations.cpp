@@ -50,9 +50,14 @@ ScopeGuard<std::function<void()>> AbstractDominoAnimation::Begin(const std::stri
 {
     IDominoAnimation::OnStart.SafeInvoke(*this, m_TargetDominoButton);
     // Found, not bound in the template: a binding for each of the face's animations was a script context for each
-    // of the board's tiles.
-    if (const auto animator = Object().Get<Animator>())
-        animator->SetTrigger(trigger);
+    // of the board's tiles. The button has found its face's already, and a search cost a third of each start.
+    if (!m_Animator) {
+        const auto& button = m_TargetDominoButton;
+        const bool isOnFace = button && button->FaceAnimator() && button->Face().Item() == Object().Item();
+        m_Animator = isOnFace ? button->FaceAnimator() : Object().Get<Animator>();
+    }
+    if (m_Animator)
+        m_Animator->SetTrigger(trigger);
     return ScopeGuard<std::function<void()>>([this] {
         m_InProgress = false;
         OnFinish.SafeInvoke(*this, m_TargetDominoButton);

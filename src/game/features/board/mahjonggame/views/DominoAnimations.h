@@ -42,6 +42,10 @@ protected:
 
     DominoButtonRef m_TargetDominoButton;
     bool m_InProgress = false;
+
+private:
+    /// Its face's, taken at the first start.
+    Ref<Animator> m_Animator;
 };
 
 /// "Fly": moves the tile inside its parent to a `QPointF` and resizes it to a `QSizeF`, both optional parameters.

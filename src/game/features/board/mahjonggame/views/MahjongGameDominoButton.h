@@ -42,6 +42,9 @@ public:
     /// Null until the first `UpdateDomino`.
     const DominoPtr& Model() const { return m_Model; }
     const Ref<MahjongGameDominoIconView>& Icon() const { return m_Icon; }
+    /// The face's root and its animator, found as the face was made; empty without a face.
+    const SceneObject& Face() const { return m_Face; }
+    const Ref<Animator>& FaceAnimator() const { return m_Animator; }
 
     /// Shows this tile from now on. The face is made anew only when the tile looks different.
     void UpdateDomino(DominoPtr tile);

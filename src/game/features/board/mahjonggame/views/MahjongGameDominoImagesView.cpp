@@ -2,6 +2,10 @@
 
 #include "engine/scene/tweens/Tweens.h"
 
+#include <QQuickItem>
+
+#include <algorithm>
+
 namespace Features::MahjongGame {
 namespace {
 
@@ -14,6 +18,20 @@ QColor Mix(const QColor& from, const QColor& to, float share)
         std::lerp(from.blueF(), to.blueF(), share), std::lerp(from.alphaF(), to.alphaF(), share));
 }
 
+void ListItems(QQuickItem& item, std::vector<QPointer<QQuickItem>>& items)
+{
+    items.emplace_back(&item);
+    for (QQuickItem* child : item.childItems())
+        ListItems(*child, items);
+}
+
+/// Held weakly, so that an item gone since reads as none and one made later at its address does not pass for it.
+bool AreSame(const std::vector<QPointer<QQuickItem>>& items, const std::vector<QPointer<QQuickItem>>& others)
+{
+    return std::ranges::equal(items, others,
+        [](const auto& item, const auto& other) { return item && other && item.data() == other.data(); });
+}
+
 } // namespace
 
 REGISTER_QML_TYPE(MahjongGameDominoImagesView)
@@ -21,6 +39,15 @@ REGISTER_QML_TYPE(BoxTileImagesLockColorView)
 
 void MahjongGameDominoImagesView::Refresh()
 {
+    // The button refreshes at every update of its tile, which mostly keeps its face as it was; the two searches
+    // below cost some twenty times the walk.
+    std::vector<QPointer<QQuickItem>> items;
+    items.reserve(m_Items.size());
+    ListItems(*Object().Item(), items);
+    if (AreSame(items, m_Items))
+        return;
+    m_Items = std::move(items);
+
     for (const auto& component : m_Components) {
         if (component)
             component->OnUpdated.Unsubscribe(this);

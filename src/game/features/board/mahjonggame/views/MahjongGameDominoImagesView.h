@@ -4,6 +4,8 @@
 #include "engine/scene/pictures/Picture.h"
 #include "engine/scene/tweens/Tween.h"
 
+#include <QPointer>
+
 namespace Features::MahjongGame {
 
 /// Keeps some of a tile's pictures out of its colouring.
@@ -22,7 +24,7 @@ class MahjongGameDominoImagesView : public Component {
     Q_OBJECT
 
 public:
-    /// Finds the pictures again, after some were added or removed.
+    /// Finds the pictures again, after some were added or removed; with the same items beneath, it keeps those found.
     void Refresh();
 
     const QColor& Color() const { return m_CurrentColor; }
@@ -33,6 +35,8 @@ public:
 
 private:
     QColor m_CurrentColor = Qt::white;
+    /// The items beneath, in order, when the pictures were last found.
+    std::vector<QPointer<QQuickItem>> m_Items;
     std::vector<Ref<Picture>> m_Images;
     std::vector<Ref<IMahjongGameDominoImagesViewComponent>> m_Components;
     Tween m_Fade;
