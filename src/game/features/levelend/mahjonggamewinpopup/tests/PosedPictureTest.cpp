@@ -12,6 +12,12 @@ namespace {
 constexpr auto Flag = R"(source: '<svg viewBox="0 0 100 100"><rect x="10" y="10" width="80" height="80" fill="#fff"/>)"
                       R"(<rect x="10" y="10" width="10" height="80" fill="#f00"/></svg>')";
 
+// A round one, as the halo is: a disc with sunbeams out to the circle inside its square, a red one to tell its turns
+// apart.
+constexpr auto Disc = R"(source: '<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="42" fill="#fff"/>)"
+                      R"(<path d="M50 50L48 0.2L52 0.2ZM50 50L99.8 48L99.8 52Z" fill="#fff"/>)"
+                      R"(<path d="M50 50L48 99.8L52 99.8Z" fill="#f00"/></svg>')";
+
 struct Pose {
     double Rotation = 0;
     double Scale = 1;
@@ -51,14 +57,15 @@ protected:
     }
 
     /// What the window shows with `item` in that pose, with a box that moves over it at each frame.
-    QImage Draw(const char* item, const Pose& pose, int frame)
+    QImage Draw(const char* item, const Pose& pose, int frame, const std::string& picture = Flag)
     {
-        if (!m_Root || m_Item != item) {
+        if (!m_Root || m_Item != item || m_Picture != picture) {
             m_Item = item;
+            m_Picture = picture;
             m_Root = Show(Format("Rectangle {{ anchors.fill: parent; color: 'black'; {0} {{ objectName: 'halo'; "
                                  "x: 140; y: 560; width: 800; height: 800; opacity: 0.8; {1} }} "
                                  "Rectangle {{ objectName: 'box'; width: 60; height: 60; color: '#8000ff00' }} }}",
-                item, Flag));
+                item, picture));
         }
         QQuickItem& halo = *m_Root.Find("halo").Item();
         halo.setRotation(pose.Rotation);
@@ -72,6 +79,7 @@ protected:
 
     SceneObject m_Root;
     std::string m_Item;
+    std::string m_Picture;
 };
 
 // Each pose is drawn beside the frames, and the next step of a turn ahead: whatever comes, each frame shows what a
@@ -91,6 +99,24 @@ TEST_F(PosedPictureTest, ShowsEachPoseAsAPictureDoes)
             << poses[frame];
         // As the game's own window does, from the second frame on.
         Engine::Stage::Current().Incubator().SetSharesFrames(true);
+    }
+}
+
+// A round one keeps only its circle's box, whatever its turn: it draws every pixel that it draws as a square, none of
+// its sunbeams' tips cut off, at the popup's two scales and at turns that take the square's corners furthest out.
+// Each pose is drawn in its frame, so that both draw from the same upright picture.
+TEST_F(PosedPictureTest, ShowsARoundOneWholeInItsCirclesBox)
+{
+    const std::vector<Pose> poses{{0}, {30}, {45}, {45, 0.62}, {60, 0.62}, {90, 0.62}};
+    std::vector<QImage> square;
+    for (size_t frame = 0; frame < poses.size(); ++frame)
+        square.push_back(Draw("PosedPicture", poses[frame], static_cast<int>(frame), Disc));
+    const std::string round = Disc + std::string("; round: true");
+    for (size_t frame = 0; frame < poses.size(); ++frame) {
+        // But for a few pixels of the red sunbeam's hard edge, where a pose that begins on other lines is drawn in
+        // other bands: a box cut too small loses whole tips and rims.
+        EXPECT_LE(Differing(Draw("PosedPicture", poses[frame], static_cast<int>(frame), round), square[frame]), 6)
+            << poses[frame];
     }
 }
 

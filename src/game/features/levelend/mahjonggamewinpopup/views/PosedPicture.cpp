@@ -333,8 +333,15 @@ std::shared_ptr<PosedPicture::Pose> PosedPicture::StartPose(const QTransform& to
     const qreal ratio = m_Window->effectiveDevicePixelRatio();
     const QTransform toDevice = toWindow * QTransform::fromScale(ratio, ratio);
     const QRectF area(QPointF(), size());
+    QRect reach = toDevice.mapRect(area).toAlignedRect();
+    if (m_IsRound) {
+        // A pixel more each side for smoothing.
+        const qreal radius = ScaleOf(toDevice) * std::min(area.width(), area.height()) / 2 + 1;
+        reach &= QRectF(toDevice.map(area.center()) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
+                     .toAlignedRect();
+    }
     // Only what the window shows.
-    const QRect reach = toDevice.mapRect(area).toAlignedRect() & QRect(QPoint(), m_Window->size() * ratio);
+    reach &= QRect(QPoint(), m_Window->size() * ratio);
     if (m_Upright.isNull() || reach.isEmpty())
         return pose;
     const std::shared_ptr<Pose::Made> made = pose->Result;

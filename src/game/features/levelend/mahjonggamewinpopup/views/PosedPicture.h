@@ -36,6 +36,10 @@ class PosedPicture : public QQuickItem {
     // every step turns as far as the one before and the next one can be drawn ahead.
     Q_PROPERTY(double turnSeconds MEMBER m_TurnSeconds NOTIFY turnChanged)
     Q_PROPERTY(double turnRate MEMBER m_TurnRate NOTIFY turnChanged)
+    // Its ink lies within the circle inside its square, as the halo's glow and sunbeams do: a pose holds only that
+    // circle's box, which no turn changes, where the corners of the square turned would add a third or more of clear
+    // pixels to draw and to copy at every step.
+    Q_PROPERTY(bool round MEMBER m_IsRound NOTIFY lookChanged)
 
 public:
     explicit PosedPicture(QQuickItem* parent = nullptr);
@@ -77,6 +81,7 @@ private:
     QColor m_Color = Qt::white;
     double m_TurnSeconds = 0;
     double m_TurnRate = 0;
+    bool m_IsRound = false;
     qreal m_Turn = 0; // the rotation last seen
     double m_TurnAt = 0; // and the game's time when it was first seen
     QPointer<QQuickWindow> m_Window;

@@ -52,6 +52,7 @@ Item {
             width: 1150; height: 1150
             source: "WinPopup/Pictures/Halo"
             color: Theme.highlight
+            round: true
             scale: 0
             turnSeconds: 24
             turnRate: 12
