@@ -4,8 +4,7 @@
 #include "engine/device/DefaultPreferences.h"
 #include "engine/device/Digests.h"
 #include "engine/device/HostedFiles.h"
-
-#include <thread>
+#include "hosted/sdkthread/SdkThread.h"
 
 namespace Hosted::Attribution {
 namespace {
@@ -23,7 +22,7 @@ std::filesystem::path DeviceFile()
 /// As the SDK answers: on the next frame, from a thread of its own.
 void Answer(std::function<void()> answer)
 {
-    Runtime::Post([answer = std::move(answer)] { std::thread(answer).join(); });
+    AnswerFromSdkThread(std::move(answer));
 }
 
 Json ToJson(const Parameters& parameters)

@@ -5,8 +5,7 @@
 #include "engine/device/Digests.h"
 #include "engine/device/HostedFiles.h"
 #include "engine/device/Locale.h"
-
-#include <thread>
+#include "hosted/sdkthread/SdkThread.h"
 
 namespace Hosted::Consent {
 namespace {
@@ -29,7 +28,7 @@ constexpr std::string_view RegionsThatNeedConsent[] = {"AT", "BE", "BG", "HR", "
 /// As the SDK answers: on the next frame, from a thread of its own.
 void Answer(std::function<void()> answer)
 {
-    Runtime::Post([answer = std::move(answer)] { std::thread(answer).join(); });
+    AnswerFromSdkThread(std::move(answer));
 }
 
 Logger Log()
