@@ -156,8 +156,19 @@ public:
             Copy(painter, clip, *pose, QPointF(m_PoseCorner) / ratio);
             return;
         }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& shown = Shown();
+        // Only scaled and moved, as a tile that flies to the hand, it is sampled straight into the window's pixels.
+        if (const QImage* window = ratio == 1 ? StraightPixels(painter) : nullptr) {
+            bool isDrawn = true;
+            for (const QRect& part : clip) {
+                isDrawn = ScaleOver(*window, shown, transform, m_Area, part, inheritedOpacity());
+                if (!isDrawn)
+                    break;
+            }
+            if (isDrawn)
+                return;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         PaintInBands(painter, clip, target, ratio, [&] {
             painter.setTransform(transform);
             painter.drawImage(m_Area, shown);

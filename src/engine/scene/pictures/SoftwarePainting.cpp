@@ -11,6 +11,10 @@
 #include <private/qsgsoftwarerenderablenode_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace Engine {
 
 namespace {
@@ -171,6 +175,35 @@ inline quint32 ByteTimes(quint32 x, quint32 alpha)
     return quint32(t) | quint32(t >> 24);
 }
 
+// A column of a stretched picture's line: the pixel above, `t`, and the one below, `b`, blended by `below` 256ths, the
+// red and blue in one word and the alpha and green in another, each cut to a byte.
+inline void BlendDownOne(quint32 t, quint32 b, int below, quint32& redBlue, quint32& alphaGreen)
+{
+    const quint32 above = 256 - static_cast<quint32>(below);
+    redBlue = (((t & 0xff00ff) * above + (b & 0xff00ff) * below) >> 8) & 0xff00ff;
+    alphaGreen = ((((t >> 8) & 0xff00ff) * above + ((b >> 8) & 0xff00ff) * below) >> 8) & 0xff00ff;
+}
+
+// A pixel of a stretched picture sampled as Qt's painter samples a picture that is only scaled: a blend of two columns
+// by its 256ths between them, each of them a blend of the lines `top` and `bottom`, cut down at each step; a column
+// outside the lines is the one at their edge. `x` is where it is sampled, in 65536ths of the picture's pixels.
+inline quint32 Sample(const quint32* top, const quint32* bottom, int below, int x, int width)
+{
+    const int column = x >> 16;
+    const int left = std::clamp(column, 0, width - 1);
+    const int right = std::clamp(column + 1, 0, width - 1);
+    const quint32 across = (static_cast<quint32>(x) & 0xffff) >> 8;
+    quint32 leftRedBlue = 0;
+    quint32 leftAlphaGreen = 0;
+    quint32 rightRedBlue = 0;
+    quint32 rightAlphaGreen = 0;
+    BlendDownOne(top[left], bottom[left], below, leftRedBlue, leftAlphaGreen);
+    BlendDownOne(top[right], bottom[right], below, rightRedBlue, rightAlphaGreen);
+    const quint32 rb = (leftRedBlue * (256 - across) + rightRedBlue * across) & 0xff00ff00;
+    const quint32 ag = (leftAlphaGreen * (256 - across) + rightAlphaGreen * across) & 0xff00ff00;
+    return (rb >> 8) | ag;
+}
+
 #ifdef BLENDS_EIGHT_AT_A_TIME
 // The same, for eight pixels, each byte by its lane of `alpha`: the alpha of each pixel in both halves of its 32 bits.
 [[gnu::target("avx2")]] inline __m256i ByteTimes(__m256i pixels, __m256i alpha)
@@ -184,42 +217,118 @@ inline quint32 ByteTimes(quint32 x, quint32 alpha)
     return _mm256_or_si256(_mm256_andnot_si256(colours, alphaGreen), _mm256_srli_epi16(redBlue, 8));
 }
 
-[[gnu::target("avx2")]] int BlendEights(
-    quint32* target, const quint32* source, int length, std::optional<quint32> alpha)
+// Eight pixels over eight others, as `BlendLine` blends them.
+[[gnu::target("avx2")]] inline __m256i Over(__m256i pixels, __m256i under, std::optional<quint32> alpha)
+{
+    if (alpha)
+        pixels = ByteTimes(pixels, _mm256_set1_epi16(static_cast<short>(*alpha)));
+    const __m256i pixelAlpha = _mm256_srli_epi32(pixels, 24);
+    const __m256i through =
+        _mm256_sub_epi16(_mm256_set1_epi16(0xff), _mm256_or_si256(pixelAlpha, _mm256_slli_epi32(pixelAlpha, 16)));
+    return _mm256_add_epi8(pixels, ByteTimes(under, through));
+}
+
+// Eight pixels over those at `target`, reading them only where some are neither clear nor opaque.
+[[gnu::target("avx2")]] inline void BlendEight(quint32* target, __m256i pixels, std::optional<quint32> alpha)
 {
     const __m256i none = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000));
-    const __m256i times = _mm256_set1_epi16(static_cast<short>(alpha.value_or(0)));
-    int x = 0;
-    for (; x + 8 <= length; x += 8) {
-        __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
-        auto* to = reinterpret_cast<__m256i*>(target + x);
-        if (alpha) {
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixels, none)) == -1)
-                continue;
-            pixels = ByteTimes(pixels, times);
-        } else {
-            const __m256i pixelAlpha = _mm256_and_si256(pixels, opaque);
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixelAlpha, opaque)) == -1) {
-                _mm256_storeu_si256(to, pixels);
-                continue;
-            }
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixelAlpha, none)) == -1)
-                continue;
+    auto* to = reinterpret_cast<__m256i*>(target);
+    if (alpha) {
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixels, none)) == -1)
+            return;
+    } else {
+        const __m256i pixelAlpha = _mm256_and_si256(pixels, opaque);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixelAlpha, opaque)) == -1) {
+            _mm256_storeu_si256(to, pixels);
+            return;
         }
-        const __m256i pixelAlpha = _mm256_srli_epi32(pixels, 24);
-        const __m256i through =
-            _mm256_sub_epi16(_mm256_set1_epi16(0xff), _mm256_or_si256(pixelAlpha, _mm256_slli_epi32(pixelAlpha, 16)));
-        const __m256i under = ByteTimes(_mm256_loadu_si256(to), through);
-        _mm256_storeu_si256(to, _mm256_add_epi8(pixels, under));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixelAlpha, none)) == -1)
+            return;
     }
+    _mm256_storeu_si256(to, Over(pixels, _mm256_loadu_si256(to), alpha));
+}
+
+[[gnu::target("avx2")]] int BlendEights(
+    quint32* target, const quint32* source, int length, std::optional<quint32> alpha)
+{
+    int x = 0;
+    for (; x + 8 <= length; x += 8)
+        BlendEight(target + x, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x)), alpha);
     return x;
+}
+
+// Each byte of `pixels` times `weights`, the pixels' alpha and green and their red and blue apart, each in the low byte
+// of a 16-bit lane.
+[[gnu::target("avx2")]] inline void Weigh(__m256i pixels, __m256i weights, __m256i& alphaGreen, __m256i& redBlue)
+{
+    const __m256i colours = _mm256_set1_epi32(0x00ff00ff);
+    alphaGreen = _mm256_mullo_epi16(_mm256_srli_epi16(pixels, 8), weights);
+    redBlue = _mm256_mullo_epi16(_mm256_and_si256(pixels, colours), weights);
+}
+
+// `Sample` for eight pixels at once, from `x` on, each `step` after the last, blended over `target`: `length` of them,
+// the last eight as far as they go.
+[[gnu::target("avx2")]] void SampleOverEights(const quint32* top, const quint32* bottom, int below, int x, int step,
+    int width, quint32* target, int length, std::optional<quint32> alpha)
+{
+    const __m256i downs = _mm256_set1_epi16(static_cast<short>(below));
+    const __m256i ups = _mm256_set1_epi16(static_cast<short>(256 - below));
+    const __m256i fraction = _mm256_set1_epi32(0xff);
+    const __m256i whole = _mm256_set1_epi32(256);
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i lastColumn = _mm256_set1_epi32(width - 1);
+    const __m256i none = _mm256_setzero_si256();
+    const __m256i highBytes = _mm256_set1_epi32(static_cast<int>(0xff00ff00));
+    const __m256i eightSteps = _mm256_set1_epi32(8 * step);
+    const auto* topWords = reinterpret_cast<const int*>(top);
+    const auto* bottomWords = reinterpret_cast<const int*>(bottom);
+    __m256i at = _mm256_add_epi32(
+        _mm256_set1_epi32(x), _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step)));
+    for (int i = 0; i < length; i += 8) {
+        const __m256i column = _mm256_srai_epi32(at, 16);
+        const __m256i left = _mm256_min_epi32(_mm256_max_epi32(column, none), lastColumn);
+        const __m256i right = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(column, one), none), lastColumn);
+        // Down each of the two columns, cut to a byte.
+        __m256i topAG;
+        __m256i topRB;
+        __m256i bottomAG;
+        __m256i bottomRB;
+        Weigh(_mm256_i32gather_epi32(topWords, left, 4), ups, topAG, topRB);
+        Weigh(_mm256_i32gather_epi32(bottomWords, left, 4), downs, bottomAG, bottomRB);
+        const __m256i leftAG = _mm256_srli_epi16(_mm256_add_epi16(topAG, bottomAG), 8);
+        const __m256i leftRB = _mm256_srli_epi16(_mm256_add_epi16(topRB, bottomRB), 8);
+        Weigh(_mm256_i32gather_epi32(topWords, right, 4), ups, topAG, topRB);
+        Weigh(_mm256_i32gather_epi32(bottomWords, right, 4), downs, bottomAG, bottomRB);
+        const __m256i rightAG = _mm256_srli_epi16(_mm256_add_epi16(topAG, bottomAG), 8);
+        const __m256i rightRB = _mm256_srli_epi16(_mm256_add_epi16(topRB, bottomRB), 8);
+        // Across, each weight in both halves of its word, for the two colours there.
+        __m256i toRight = _mm256_and_si256(_mm256_srli_epi32(at, 8), fraction);
+        __m256i toLeft = _mm256_sub_epi32(whole, toRight);
+        toRight = _mm256_or_si256(toRight, _mm256_slli_epi32(toRight, 16));
+        toLeft = _mm256_or_si256(toLeft, _mm256_slli_epi32(toLeft, 16));
+        const __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(leftRB, toLeft), _mm256_mullo_epi16(rightRB, toRight));
+        const __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(leftAG, toLeft), _mm256_mullo_epi16(rightAG, toRight));
+        const __m256i pixels =
+            _mm256_or_si256(_mm256_srli_epi32(_mm256_and_si256(rb, highBytes), 8), _mm256_and_si256(ag, highBytes));
+        if (i + 8 <= length) {
+            BlendEight(target + i, pixels, alpha);
+        } else {
+            // The last few, read and written lane by lane.
+            const __m256i lanes =
+                _mm256_cmpgt_epi32(_mm256_set1_epi32(length - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            auto* to = reinterpret_cast<int*>(target + i);
+            _mm256_maskstore_epi32(to, lanes, Over(pixels, _mm256_maskload_epi32(to, lanes), alpha));
+        }
+        at = _mm256_add_epi32(at, eightSteps);
+    }
 }
 #endif
 
 /// One line of a blend of premultiplied pixels over others, with `alpha` from 0 to 255 for the source's own opacity,
 /// or none: the formula of Qt's source-over blends, eight pixels at a time where the processor can.
-void BlendLine(quint32* target, const quint32* source, int length, std::optional<quint32> alpha)
+[[gnu::always_inline]] inline void BlendLine(
+    quint32* target, const quint32* source, int length, std::optional<quint32> alpha)
 {
     int x = 0;
 #ifdef BLENDS_EIGHT_AT_A_TIME
@@ -242,6 +351,10 @@ void BlendLine(quint32* target, const quint32* source, int length, std::optional
         target[x] = pixel + ByteTimes(target[x], qAlpha(~pixel));
     }
 }
+
+// Qt's painter places the samples of a stretched picture in 65536ths of its pixels.
+constexpr int FixedOne = 1 << 16;
+constexpr int FixedHalf = FixedOne / 2;
 
 } // namespace
 
@@ -275,6 +388,85 @@ void BlendOver(
         BlendLine(reinterpret_cast<quint32*>(pixels + static_cast<qsizetype>(y) * window.bytesPerLine()) + piece.left(),
             reinterpret_cast<const quint32*>(source.constScanLine(y - corner.y())) + (piece.left() - corner.x()),
             piece.width(), alpha);
+}
+
+bool ScaleOver(const QImage& window, const QImage& source, const QTransform& transform, const QRectF& area,
+    const QRect& part, qreal opacity)
+{
+    // The painter's own limits for its fast sampling, well within: no coordinate overflows 16 bits of whole pixels.
+    constexpr int Most = 1 << 14;
+    if (transform.type() != QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0 || area.isEmpty()
+        || source.format() != QImage::Format_ARGB32_Premultiplied || source.width() >= Most || source.height() >= Most
+        || window.width() >= Most || window.height() >= Most)
+        return false;
+    // From the window's pixels to the picture's, as the painter counts it, a 16-bit fraction nudged to round right.
+    QTransform toWindow = transform;
+    toWindow.translate(area.x(), area.y());
+    toWindow.scale(area.width() / source.width(), area.height() / source.height());
+    QTransform nudge;
+    nudge.translate(1.0 / FixedOne, 1.0 / FixedOne);
+    bool isInvertible = false;
+    const QTransform toSource = (nudge * toWindow).inverted(&isInvertible);
+    const qreal across = toSource.m11();
+    const int step = static_cast<int>(across * FixedOne);
+    if (!isInvertible || step <= 0 || step > 2 * FixedOne || toSource.m22() <= 0)
+        return false;
+    const QPointF first = transform.map(area.topLeft());
+    const QPointF last = transform.map(area.bottomRight());
+    const int left = std::max({qRound(first.x()), part.left(), 0});
+    const int right = std::min({qRound(last.x()), part.right() + 1, window.width()});
+    const int top = std::max({qRound(first.y()), part.top(), 0});
+    const int bottom = std::min({qRound(last.y()), part.bottom() + 1, window.height()});
+    const int share = static_cast<int>(std::clamp(opacity, 0.0, 1.0) * 256);
+    if (right <= left || bottom <= top || share == 0)
+        return true;
+    const std::optional<quint32> alpha =
+        share == 256 ? std::nullopt : std::optional(static_cast<quint32>(share * 255) >> 8);
+
+    // The painter starts each line's sampling afresh at most this many pixels apart.
+    constexpr int Run = 2048;
+    // Without eights, pixels sampled into a line of their own, and blended from it.
+    constexpr int Chunk = 256;
+#ifdef BLENDS_EIGHT_AT_A_TIME
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+    const int width = source.width();
+    const int lastLine = source.height() - 1;
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceLine = source.bytesPerLine();
+    auto* pixels = const_cast<uchar*>(window.constBits());
+    const qsizetype windowLine = window.bytesPerLine();
+    for (int y = top; y < bottom; ++y) {
+        const int down = static_cast<int>((toSource.m22() * (y + 0.5) + toSource.dy()) * FixedOne) - FixedHalf;
+        int upper = down >> 16;
+        int lower = upper + 1;
+        if (upper < 0)
+            upper = lower = 0;
+        else if (upper >= lastLine)
+            upper = lower = lastLine;
+        const int below = (down & 0xffff) >> 8;
+        const auto* topLine = reinterpret_cast<const quint32*>(sourceBits + upper * sourceLine);
+        const auto* bottomLine = reinterpret_cast<const quint32*>(sourceBits + lower * sourceLine);
+        auto* target = reinterpret_cast<quint32*>(pixels + y * windowLine);
+        for (int run = left; run < right; run += Run) {
+            const int x = static_cast<int>((across * (run + 0.5) + toSource.dx()) * FixedOne) - FixedHalf;
+            const int length = std::min(right, run + Run) - run;
+#ifdef BLENDS_EIGHT_AT_A_TIME
+            if (hasAvx2) {
+                SampleOverEights(topLine, bottomLine, below, x, step, width, target + run, length, alpha);
+                continue;
+            }
+#endif
+            std::array<quint32, Chunk> line;
+            for (int from = 0; from < length; from += Chunk) {
+                const int pieces = std::min(Chunk, length - from);
+                for (int i = 0; i < pieces; ++i)
+                    line[i] = Sample(topLine, bottomLine, below, x + (from + i) * step, width);
+                BlendLine(target + run + from, line.data(), pieces, alpha);
+            }
+        }
+    }
+    return true;
 }
 
 void PaintOnlyWhatChanges(QQuickWindow& window)

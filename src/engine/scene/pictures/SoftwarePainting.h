@@ -77,6 +77,14 @@ const QImage* StraightPixels(QPainter& painter);
 void BlendOver(
     const QImage& window, const QImage& source, const QRect& from, QPoint to, const QRect& part, qreal opacity);
 
+// Blends `source`, drawn in `area` through `transform` (a scale and a move, upright, from the picture's units to the
+// window's pixels), over the window's pixels inside `part`, at `opacity`: the same pixels as Qt's painter draws with
+// smooth sampling, by the same counts, where it takes some twenty instructions a pixel on its general path for
+// transformed pictures. False where it draws nothing and the painter must: another transform, a picture shrunk to less
+// than half its pixels across, or other formats. `window` is what `StraightPixels` gave.
+bool ScaleOver(const QImage& window, const QImage& source, const QTransform& transform, const QRectF& area,
+    const QRect& part, qreal opacity);
+
 // Qt's software renderer sends the display the whole rectangle of each node like these that paints anything, so that a
 // tile that moves over the background sent the whole window to the X server at every frame. A window that this is
 // called for sends only what its renderer painted in each frame: the dirty regions of what it drew.

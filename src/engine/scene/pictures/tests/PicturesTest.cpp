@@ -1386,21 +1386,29 @@ TEST_F(PicturesTest, AWindowSendsItsColourWhereItWasPaintedAgain)
     EXPECT_FALSE(sent.contains(QPoint(90, 95))) << "the shade's corner, which did not change";
 }
 
-TEST(SoftwarePaintingTest, ABlendWrittenStraightIntoThePixelsIsThePaintersOwn)
+// Premultiplied pixels of every kind, opaque, clear and between, next to each other; `next` gives the numbers.
+template <typename Next>
+QImage PixelsOfEveryKind(QSize size, Next& next)
 {
-    // Premultiplied pixels of every kind, opaque, clear and between, over a window of either format.
-    QImage source(37, 9, QImage::Format_ARGB32_Premultiplied);
-    std::uint32_t seed = 7;
-    const auto next = [&] { return seed = seed * 1664525 + 1013904223; };
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             const std::uint32_t kind = next() % 4;
             const int alpha = kind == 0 ? 255 : kind == 1 ? 0 : static_cast<int>(next() % 256);
-            source.setPixel(x, y,
+            image.setPixel(x, y,
                 qPremultiply(qRgba(static_cast<int>(next() % 256), static_cast<int>(next() % 256),
                     static_cast<int>(next() % 256), alpha)));
         }
     }
+    return image;
+}
+
+TEST(SoftwarePaintingTest, ABlendWrittenStraightIntoThePixelsIsThePaintersOwn)
+{
+    // Pixels of every kind over a window of either format.
+    std::uint32_t seed = 7;
+    const auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    const QImage source = PixelsOfEveryKind(QSize(37, 9), next);
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
         QImage under(50, 20, format);
         for (int y = 0; y < under.height(); ++y) {
@@ -1429,6 +1437,59 @@ TEST(SoftwarePaintingTest, ABlendWrittenStraightIntoThePixelsIsThePaintersOwn)
             EXPECT_EQ(blended, painted) << format << " at " << opacity;
         }
     }
+}
+
+TEST(SoftwarePaintingTest, AStretchedPictureBlendedStraightIntoThePixelsLooksAsThePainterDrawsIt)
+{
+    // Pixels of every kind next to each other, so that each sample between them shows how it is counted.
+    std::uint32_t seed = 11;
+    const auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    const QImage source = PixelsOfEveryKind(QSize(41, 23), next);
+    struct Case {
+        QTransform Transform; // from the picture's units to the window's pixels
+        QRectF Area;
+        QRect Part;
+        qreal Opacity = 1;
+    };
+    const Case cases[] = {
+        {QTransform::fromScale(0.5, 0.5), QRectF(21.3, 13.7, 70, 38), QRect(0, 0, 80, 60)},
+        {QTransform::fromScale(0.5, 0.5), QRectF(21.3, 13.7, 41, 23), QRect(0, 0, 80, 60)},
+        {QTransform(0.47, 0, 0, 0.47, 3.25, 7.8), QRectF(0, 0, 88, 50), QRect(5, 9, 30, 17), 0.7},
+        {QTransform(0.38, 0, 0, 0.41, -6.6, -2.1), QRectF(0, 0, 88, 50), QRect(0, 0, 80, 60)},
+        {QTransform(1.33, 0, 0, 1.2, 10.5, 2.5), QRectF(-4, -1, 41, 23), QRect(12, 4, 50, 51), 0.999},
+        {QTransform(3.1, 0, 0, 2.6, -30, -9), QRectF(0, 0, 41, 23), QRect(0, 0, 80, 60), 0.33},
+        // Wider than the pieces that are sampled at a time.
+        {QTransform(7.45, 0, 0, 1.9, 1.2, 3.3), QRectF(0, 0, 41, 23), QRect(0, 0, 320, 60)},
+    };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage under(320, 60, format);
+        for (int y = 0; y < under.height(); ++y) {
+            for (int x = 0; x < under.width(); ++x)
+                under.setPixel(x, y, qRgb(static_cast<int>(next() % 256), static_cast<int>(next() % 256), x % 256));
+        }
+        for (const Case& test : cases) {
+            QImage painted = under.copy();
+            {
+                QPainter painter(&painted);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.setClipRect(test.Part);
+                painter.setOpacity(test.Opacity);
+                painter.setTransform(test.Transform);
+                painter.drawImage(test.Area, source);
+            }
+            QImage blended = under.copy();
+            {
+                QPainter painter(&blended);
+                const QImage* pixels = StraightPixels(painter);
+                ASSERT_TRUE(pixels);
+                ASSERT_TRUE(ScaleOver(*pixels, source, test.Transform, test.Area, test.Part, test.Opacity));
+            }
+            EXPECT_EQ(blended, painted) << format << " through " << test.Transform.m11() << " at " << test.Opacity;
+        }
+    }
+    // Shrunk to less than half across, the painter samples otherwise, and draws it itself.
+    QImage window(80, 60, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_FALSE(ScaleOver(window, source, QTransform::fromScale(0.4, 0.5), QRectF(0, 0, 41, 23), window.rect(), 1));
 }
 
 } // namespace
