@@ -224,7 +224,8 @@ Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent, Containe
     co_return co_await InstantiateAcrossFrames(SceneTemplate(std::move(key)), parent, container);
 }
 
-Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject parent, Container* container)
+Task<SceneObject> InstantiateAcrossFrames(
+    SceneTemplate source, SceneObject parent, Container* container, Activation activation)
 {
     // A parent that has gone before the call is the caller's mistake, not a cancellation.
     const bool hadParent = parent != nullptr;
@@ -237,7 +238,9 @@ Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject pare
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();
     const FrameCosts::Meter meter("awaken", source.Key());
-    co_return Detail::BringInstanceToLife(source, made.Root, made.Components, parent, container, nullptr);
+    const auto deactivate = [](const SceneObject& root) { root.SetActive(false); };
+    co_return Detail::BringInstanceToLife(source, made.Root, made.Components, parent, container,
+        activation == Activation::Inactive ? std::function<void(const SceneObject&)>(deactivate) : nullptr);
 }
 
 Task<SceneObject> InstantiateWhenCompiled(std::string key, SceneObject parent, Container* container)

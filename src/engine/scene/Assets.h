@@ -58,11 +58,16 @@ SceneObject Instantiate(std::string_view key, const SceneObject& parent = {}, Co
 
 /// As Instantiate, on a later frame. Cancelled when the parent is destroyed meanwhile.
 Task<SceneObject> InstantiateAsync(std::string key, SceneObject parent = {}, Container* container = nullptr);
+/// Whether an instance comes to life shown. `Inactive`: its components are injected and created, and are enabled
+/// and start only once it is activated, as for a popup that is shown once its view is ready; deactivating it once
+/// alive would disable all that it had just enabled.
+enum class Activation { Active, Inactive };
+
 /// As Instantiate, with the items made over as many frames as they need, a few milliseconds of each, where nothing
 /// draws or finds them; the components come to life in the frame that ends it. Completes on a later frame, and is
 /// cancelled when the parent is destroyed meanwhile.
-Task<SceneObject> InstantiateAcrossFrames(
-    SceneTemplate source, SceneObject parent = {}, Container* container = nullptr);
+Task<SceneObject> InstantiateAcrossFrames(SceneTemplate source, SceneObject parent = {}, Container* container = nullptr,
+    Activation activation = Activation::Active);
 
 /// As Instantiate, once Qt's loading thread has compiled the template: Qt compiles what this thread asks for behind
 /// whatever that thread was given before, such as the next screens, and this thread would wait for all of it. At once

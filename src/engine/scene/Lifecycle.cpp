@@ -56,7 +56,9 @@ void CollectBelow(
         items->emplace_back(&item);
     if (const Node* node = Node::Find(&item))
         components.insert(components.end(), node->Components.begin(), node->Components.end());
-    for (QQuickItem* child : item.childItems())
+    // Held as const: a walk of the list that the item returns would copy it, as it is shared with the item's own.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children)
         CollectBelow(*child, components, items);
 }
 

@@ -13,6 +13,8 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <private/qqmldata_p.h>
+#include <private/qquickanchors_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -159,8 +161,24 @@ void RunLayouts(QQuickItem& item, LayoutKinds& kinds)
         item.ensurePolished();
 }
 
+/// Whether the item is anchored, or bound to be by its template: an item that never had an anchor nor a binding of
+/// one, as a tile that joins the hand, has no anchors at all, and its eight lines cost some 20,000 instructions to
+/// clear.
+bool MayBeAnchored(const QQuickItem& item)
+{
+    const QQuickAnchors* anchors = QQuickItemPrivate::get(&item)->_anchors;
+    if (!anchors)
+        return false;
+    if (anchors->usedAnchors() != QQuickAnchors::InvalidAnchor || anchors->fill() || anchors->centerIn())
+        return true;
+    const QQmlData* data = QQmlData::get(anchors);
+    return data && data->bindings;
+}
+
 void ClearAnchors(QQuickItem& item)
 {
+    if (!MayBeAnchored(item))
+        return;
     QObject* anchors = item.property("anchors").value<QObject*>();
     for (const char* line :
         {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter"}) {
@@ -230,7 +248,9 @@ void CollectBelow(
     if (matches.size() >= limit || (isActiveOnly && !item.isVisible()))
         return;
     Collect(item, cast, matches);
-    for (QQuickItem* child : item.childItems())
+    // Held as const: a walk of the list that the item returns would copy it, as it is shared with the item's own.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children)
         CollectBelow(*child, cast, isActiveOnly, limit, matches);
 }
 

@@ -667,10 +667,13 @@ TEST_F(SceneLayerTest, WhereFramesAreSharedAScreenThatFailsToComeToLifeLeavesNoV
 TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
 {
     const SceneObject root = Show(R"(Item {
+        id: root
+        property bool isHeld: false
         Item {
             objectName: "from"; x: 100; y: 200; width: 400; height: 400; scale: 0.5
             Item { objectName: "tile"; anchors.centerIn: parent; width: 100; height: 60 }
             Item { objectName: "bar"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 8 }
+            Item { objectName: "loose"; anchors.centerIn: root.isHeld ? parent : undefined; width: 10; height: 10 }
         }
         Item { objectName: "to"; x: 500; y: 900; width: 50; height: 50; scale: 2 }
     })");
@@ -678,12 +681,18 @@ TEST_F(SceneLayerTest, ReparentingKeepsThePlaceOnScreenAndMovesOwnership)
     const QRectF before = tile.WorldRect();
     const SceneObject bar = root.Find("bar");
     const QRectF barBefore = bar.WorldRect();
+    // Not anchored yet, but bound to be: the binding goes too.
+    const SceneObject loose = root.Find("loose");
+    const QRectF looseBefore = loose.WorldRect();
     tile.SetParent(root.Find("to"));
     bar.SetParent(root.Find("to"));
+    loose.SetParent(root.Find("to"));
+    root->setProperty("isHeld", true);
     root.Find("from").Destroy();
     Frames();
     EXPECT_EQ(tile.WorldRect(), before);
     EXPECT_EQ(bar.WorldRect(), barBefore);
+    EXPECT_EQ(loose.WorldRect(), looseBefore);
     EXPECT_THROW(root.SetParent(tile), ArgumentException);
 
     // Put at a place of the canvas inside a scaled parent, it keeps its size on screen.

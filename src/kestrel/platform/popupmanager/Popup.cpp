@@ -93,12 +93,13 @@ void Popup::AdvanceShow(PopupState state)
     m_Closing.Token().ThrowIfCancellationRequested();
 }
 
-Task<SceneObject> Popup::InstantiateForShow(std::string key, SceneObject parent)
+Task<SceneObject> Popup::InstantiateForShow(std::string key, SceneObject parent, bool isHidden)
 {
     const auto source = co_await Assets::LoadTemplate(std::move(key));
     m_Closing.Token().ThrowIfCancellationRequested();
     // A large popup would otherwise cost a frame long enough to be seen.
-    const SceneObject made = co_await InstantiateAcrossFrames(source, parent);
+    const SceneObject made =
+        co_await InstantiateAcrossFrames(source, parent, nullptr, isHidden ? Activation::Inactive : Activation::Active);
     if (m_Closing.Token().IsCancellationRequested()) {
         made.Destroy();
         m_Closing.Token().ThrowIfCancellationRequested();
@@ -120,8 +121,8 @@ Task<> Popup::LoadPopupResource()
     if (m_ShowParams.ViewLoadType == LoadType::WithLoader)
         m_Loader = co_await InstantiateForShow(m_ShowParams.CustomLoader, placement);
 
-    m_PopupSceneObject = co_await InstantiateForShow(m_Name, placement);
-    m_PopupSceneObject.SetActive(false);
+    // Hidden until it shows, it comes to life inactive, and its components are enabled once, as it shows.
+    m_PopupSceneObject = co_await InstantiateForShow(m_Name, placement, true);
     m_PopupView = m_PopupSceneObject.Require<IPopupViewInternal>();
 }
 

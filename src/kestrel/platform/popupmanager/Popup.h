@@ -42,7 +42,8 @@ public:
 private:
     void SetState(PopupState state);
     void AdvanceShow(PopupState state);
-    Task<SceneObject> InstantiateForShow(std::string key, SceneObject parent);
+    /// `isHidden`: it comes to life inactive, its components enabled only once it is activated.
+    Task<SceneObject> InstantiateForShow(std::string key, SceneObject parent, bool isHidden = false);
     Task<> LoadPopupResource();
     Task<> InitPopupView();
     Task<> HideView();

@@ -1,5 +1,8 @@
 #include "kestrel/platform/popupmanager/PopupManager.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/tests/Probes.h"
 #include "kestrel/platform/popupmanager/views/PopupComponent.h"
 #include "support/SceneTest.h"
 #include "support/ScriptedView.h"
@@ -84,6 +87,30 @@ TEST_F(PopupManagerTest, APopupIsInitialisedUnseenThenShownAndClosedByItsButton)
     EXPECT_FALSE(popup->PopupSceneObject());
     EXPECT_FALSE(m_Popups.HasPopups());
     EXPECT_EQ(m_AllClosedCount, 1);
+}
+
+// A popup comes to life hidden: what it holds is created while its view initialises, and enabled and started once, as
+// it shows, whether it was made at once or across frames.
+TEST_F(PopupManagerTest, WhatAPopupHoldsIsEnabledOnceAsItShows)
+{
+    Diary diary;
+    m_Container.Bind<Diary>().FromReference(diary);
+    AddTemplate("Probed", R"(PopupFrame { ScriptedView { mark: "P" } Probe { mark: "probe" } })");
+    for (const bool sharesFrames : {false, true}) {
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        m_Script.Held = {"P init"};
+        const PopupPtr popup = Request("Probed");
+        Until([&] { return !m_Script.Lines.empty(); });
+        EXPECT_THAT(diary.Take(), ElementsAre("probe create")) << sharesFrames;
+
+        m_Script.Held.clear();
+        Until([&] { return popup->CurrentState() == ViewShown; });
+        EXPECT_THAT(diary.Take(), ElementsAre("probe enable", "probe start")) << sharesFrames;
+        m_Popups.ClosePopup("Probed");
+        Await(popup->WaitDisposed());
+        EXPECT_THAT(diary.Take(), ElementsAre("probe disable", "probe destroy")) << sharesFrames;
+        m_Script.Take();
+    }
 }
 
 TEST_F(PopupManagerTest, ALayerServesItsQueueByPriorityThenByRequest)
