@@ -1,4 +1,6 @@
 #include "engine/core/Wait.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Files.h"
 #include "engine/device/SystemNotifications.h"
 #include "hosted/notifications/LocalPhoneNotifications.h"
 #include "support/RuleTest.h"
@@ -101,6 +103,24 @@ TEST_F(LocalPhoneNotificationsTest, ShowsNothingUntilAllowed)
     StepFrames(3);
     EXPECT_EQ(m_Phone.RequestStatus(), PermissionStatus::Allowed);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Notice 1"});
+}
+
+TEST_F(LocalPhoneNotificationsTest, WhatAFrameChangesIsReadAtOnceAndReachesTheFileInTheNextFrame)
+{
+    Schedule(3, 600);
+    const auto file = DataFolder::Hosted() / "phone-notifications.json";
+    const auto kept = Files::Read(file);
+    // As the game schedules a notice again: it cancels the one it had, then sends the new one.
+    m_Phone.Cancel(3);
+    EXPECT_FALSE(m_Phone.IsScheduled(3));
+    m_Phone.Send({.Id = 3, .Title = "Again", .FireTime = m_Clock.UtcNow().ToUnixSeconds() + 900});
+    EXPECT_EQ(PhoneState::Read().Scheduled.at(0).Title, "Again");
+    EXPECT_EQ(Files::Read(file), kept);
+
+    StepFrames();
+    const auto written = Deserialize<PhoneState>(Files::Read(file).value_or("{}"));
+    ASSERT_EQ(written.Scheduled.size(), 1u);
+    EXPECT_EQ(written.Scheduled[0].Title, "Again");
 }
 
 } // namespace
