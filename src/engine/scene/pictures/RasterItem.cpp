@@ -75,6 +75,44 @@ bool IsOpaque(const QImage& image)
     return true;
 }
 
+// A rectangle of an image's pixels that are all opaque, found from the middle out: the longest run along the middle
+// line, and as far up and down as all of it stays opaque. None where that is small or the image has no alpha to read.
+QRect OpaqueMiddle(const QImage& image)
+{
+    // Fewer pixels than this are not worth a piece more of what lies under it.
+    constexpr int Least = 16;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.width() < Least || image.height() < Least)
+        return {};
+    const auto line = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    const QRgb* middle = line(image.height() / 2);
+    int left = 0;
+    int right = 0;
+    for (int x = 0; x < image.width();) {
+        int end = x;
+        while (end < image.width() && qAlpha(middle[end]) == 255)
+            ++end;
+        if (end - x > right - left)
+            std::tie(left, right) = std::pair(x, end);
+        x = end + 1;
+    }
+    if (right - left < Least)
+        return {};
+    const auto isOpaque = [&](int y) {
+        const QRgb* pixels = line(y);
+        QRgb all = ~QRgb(0);
+        for (int x = left; x < right; ++x)
+            all &= pixels[x];
+        return qAlpha(all) == 255;
+    };
+    int top = image.height() / 2;
+    while (top > 0 && isOpaque(top - 1))
+        --top;
+    int bottom = image.height() / 2 + 1;
+    while (bottom < image.height() && isOpaque(bottom))
+        ++bottom;
+    return QRect(left, top, right - left, bottom - top);
+}
+
 // The four lines that cut one axis into edge, middle and edge.
 std::array<int, 4> Cuts(int length, int edge)
 {
@@ -173,6 +211,22 @@ public:
             painter.setTransform(transform);
             painter.drawImage(m_Area, shown);
         });
+    }
+
+    // A see-through picture copied at its true size and fully opaque paints its opaque middle as it is: Qt hides what
+    // lies under an opaque picture itself.
+    QRect OpaqueInside(const QTransform& toWindow, qreal opacity) const override
+    {
+        const bool isCopied =
+            !m_IsOpaque && opacity >= 1 && PixelRatio() == 1 && (!m_Slicing || m_Slicing->Pixels == m_Image.size());
+        if (!isCopied)
+            return {};
+        if (m_MiddleOf != m_Image.cacheKey()) {
+            m_Middle = OpaqueMiddle(m_Image);
+            m_MiddleOf = m_Image.cacheKey();
+        }
+        const std::optional<QPoint> corner = m_Middle.isEmpty() ? std::nullopt : CopiedCorner(toWindow, 1);
+        return corner ? m_Middle.translated(*corner) : QRect();
     }
 
 protected:
@@ -374,6 +428,8 @@ private:
     QImage m_PosePixels;
     QPoint m_PoseCorner; // on the window's pixels
     std::optional<Look> m_Shown; // as it was last painted
+    mutable QRect m_Middle; // opaque, in the image's pixels
+    mutable qint64 m_MiddleOf = 0; // the image whose middle it is
 };
 
 } // namespace

@@ -124,6 +124,53 @@ QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode
     return painted + (isResized || isRecoloured ? shown : shown & damage.Changed);
 }
 
+/// Whether a window's painter nodes have been told, in the frame being drawn, what hides them, and how many frames have
+/// been drawn.
+struct Hiding {
+    bool IsRead = false;
+    quint64 Frame = 0;
+};
+
+QHash<const QQuickWindow*, Hiding>& HidingOf()
+{
+    static QHash<const QQuickWindow*, Hiding> windows;
+    return windows;
+}
+
+} // namespace
+
+// A see-through picture with an opaque middle, as the hand's rack or a tile, hides what lies under that middle as much
+// as an opaque one does, which Qt would paint all the same: where a painter node under it paints in the same frame, as
+// the board's meadow under all that moves, its pixels would be written twice. Read from the top of the list down, as
+// `PaintedByOthers` reads it.
+void PainterNode::NoteWhatHides(const QSGSoftwareRenderer& renderer, quint64 frame)
+{
+    const QVector<QSGSoftwareRenderableNode*>& nodes = (renderer.*MemberOf(RenderListTag{}))();
+    QRegion above;
+    for (qsizetype index = nodes.size() - 1; index >= 1; --index) {
+        const QSGSoftwareRenderableNode& node = *nodes[index];
+        if (!node.isDirty() || node.type() != QSGSoftwareRenderableNode::RenderNode)
+            continue;
+        const auto* painter = dynamic_cast<const PainterNode*>(node.handle());
+        if (!painter)
+            continue;
+        if (!above.isEmpty()) {
+            painter->m_Hidden = above;
+            painter->m_HiddenFrame = frame;
+        }
+        // As the node is given it when it paints, in single precision.
+        const QRect inside = painter->OpaqueInside(QMatrix4x4(node.transform()).toTransform(), node.opacity());
+        if (inside.isEmpty())
+            continue;
+        QRegion painted = node.dirtyRegion() & inside;
+        if (node.clipRegion().rectCount() > 1)
+            painted &= node.clipRegion();
+        above += painted;
+    }
+}
+
+namespace {
+
 /// Each rectangle is a request to the display of its own: past a few, their bounds are sent.
 constexpr int RectanglesSentApart = 64;
 
@@ -474,6 +521,17 @@ void PaintOnlyWhatChanges(QQuickWindow& window)
     QObject::connect(
         &window, &QQuickWindow::afterSynchronizing, &window, [&window] { LeaveWhatPaintsAsBefore(window); },
         Qt::DirectConnection);
+    // What hides a painter node is read anew in each drawing, from what it paints.
+    HidingOf().insert(&window, {});
+    QObject::connect(&window, &QObject::destroyed, [&window] { HidingOf().remove(&window); });
+    QObject::connect(
+        &window, &QQuickWindow::beforeRendering, &window,
+        [&window] {
+            Hiding& hiding = HidingOf()[&window];
+            hiding.IsRead = false;
+            ++hiding.Frame;
+        },
+        Qt::DirectConnection);
 }
 
 void SendOnlyWhatIsPainted(QQuickWindow& window)
@@ -505,6 +563,22 @@ bool PainterNode::IsShownAsLast(const QTransform& toWindow, qreal opacity, const
 }
 
 const QRegion& PainterNode::ClipOf(const RenderState& state) const
+{
+    const QRegion& clip = NoteClip(state);
+    const auto hiding = HidingOf().find(&m_Window);
+    if (hiding == HidingOf().end() || clip.isEmpty())
+        return clip;
+    if (!std::exchange(hiding->IsRead, true)) {
+        if (const QSGSoftwareRenderer* renderer = SoftwareRendererOf(m_Window))
+            NoteWhatHides(*renderer, hiding->Frame);
+    }
+    if (m_HiddenFrame != hiding->Frame || !m_Hidden.intersects(clip.boundingRect()))
+        return clip;
+    m_Unhidden = clip - m_Hidden;
+    return m_Unhidden;
+}
+
+const QRegion& PainterNode::NoteClip(const RenderState& state) const
 {
     const QRegion& clip = *state.clipRegion();
     // Where it paints nothing, as wholly out of its clip, what lay under it was painted over its last pixels.

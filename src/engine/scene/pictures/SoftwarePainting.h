@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QSGSoftwareRenderer;
+
 namespace Engine {
 
 namespace Detail {
@@ -109,12 +111,17 @@ public:
     // and inside `clip`, it paints the same pixels in the same places as when it last painted.
     bool IsShownAsLast(const QTransform& toWindow, qreal opacity, const QRegion& clip);
 
+    // The window's pixels that it paints opaque wherever it paints, shown through `toWindow` at `opacity`: none where
+    // it cannot tell. Where it paints in the same frame as a node under it, that node leaves those pixels unpainted.
+    virtual QRect OpaqueInside(const QTransform& /*toWindow*/, qreal /*opacity*/) const { return {}; }
+
 protected:
     // Whether it paints the same pixels in the same places as it did when it last painted; false where it cannot
     // tell. Where it does not, Qt paints again what lies under it.
     virtual bool LooksAsShown(const QTransform& /*toWindow*/, qreal /*opacity*/) { return false; }
 
-    // Where this node is to paint in this frame. Every node calls it before it paints.
+    // Where this node is to paint in this frame: less what a node over it paints opaque in the same frame. Every node
+    // calls it before it paints.
     const QRegion& ClipOf(const RenderState& state) const;
 
     QPainter& Painter() const
@@ -126,10 +133,20 @@ protected:
     qreal PixelRatio() const { return m_Window.effectiveDevicePixelRatio(); }
 
 private:
+    // The clip that Qt gives it, noted as painted.
+    const QRegion& NoteClip(const RenderState& state) const;
+    // Tells each painter node that paints in the frame `renderer` draws under others that paint opaque where those do,
+    // before the first of them paints: Qt's list knows each one's rectangle only until it has painted.
+    static void NoteWhatHides(const QSGSoftwareRenderer& renderer, quint64 frame);
+
     QQuickWindow& m_Window;
     // It has painted since Qt last took it as changed, inside this clip of its own.
     mutable bool m_IsShown = false;
     QRegion m_LastClip;
+    // Where the nodes over it paint opaque in the frame counted `m_HiddenFrame`, and what it paints itself there.
+    mutable QRegion m_Hidden;
+    mutable quint64 m_HiddenFrame = 0;
+    mutable QRegion m_Unhidden;
 };
 
 } // namespace Engine

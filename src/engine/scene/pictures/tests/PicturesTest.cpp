@@ -423,6 +423,53 @@ TEST_F(PicturesTest, AnOpaquePictureHidesWhatIsUnderItAndOnlyThat)
     EXPECT_EQ(ColorAt({150, 100}), Qt::red);
 }
 
+// A see-through picture with an opaque middle hides what lies under that middle wherever it paints it as it is, and
+// nowhere else: not at its edges, nor faded, nor stretched, nor where it was.
+TEST_F(PicturesTest, APictureWithAnOpaqueMiddleHidesWhatIsUnderIt)
+{
+    const std::string red = R"(source: '<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>')";
+    const std::string dot = R"(source: '<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#0f0"/></svg>')";
+    const std::string card =
+        R"(source: '<svg viewBox="0 0 10 10"><rect width="10" height="10" rx="3" fill="#fff"/></svg>')";
+    ShowOnBlack("Item { anchors.fill: parent; Picture { width: 400; height: 400; fit: Picture.Stretch; " + red
+        + " } Picture { x: 140; y: 140; width: 120; height: 120; " + dot
+        + " } Picture { objectName: 'card'; x: 100; y: 100; width: 200; height: 200; " + card + " } }");
+    Frames();
+    Stage& stage = Stage::Current();
+    stage.DrawChanges();
+    QQuickItem& picture = *m_Root.Find("card").Item();
+    struct Step {
+        const char* What;
+        std::function<void()> Change;
+        QColor Middle; // at (200, 200), under which the dot lies
+        QColor Corner; // at (104, 104), outside the card's round corner
+    };
+    const Step steps[] = {
+        {"as it is", [] {}, Qt::white, Qt::red},
+        {"faded", [&] { picture.setOpacity(0.5); }, QColor(128, 255, 128), Qt::red},
+        {"shown again", [&] { picture.setOpacity(1); }, Qt::white, Qt::red},
+        {"stretched", [&] { picture.setScale(1.1); }, Qt::white, Qt::red},
+        {"moved off",
+            [&] {
+                picture.setScale(1);
+                picture.setX(300);
+            },
+            Qt::green, Qt::red},
+        {"back", [&] { picture.setX(100); }, Qt::white, Qt::red},
+    };
+    for (const auto& [what, change, middle, corner] : steps) {
+        change();
+        Frames();
+        const QImage drawn = stage.DrawChanges();
+        EXPECT_EQ(drawn, stage.DrawWholeAgain()) << what;
+        for (const auto& [place, color] : {std::pair(QPoint(200, 200), middle), std::pair(QPoint(104, 104), corner)}) {
+            const QColor shown = drawn.pixelColor(place / 2);
+            EXPECT_NEAR(shown.red(), color.red(), 2) << what << " at " << place.x();
+            EXPECT_NEAR(shown.green(), color.green(), 2) << what << " at " << place.x();
+        }
+    }
+}
+
 TEST_F(PicturesTest, StaysInsideAClippingParent)
 {
     ShowOnBlack(
