@@ -336,17 +336,31 @@ inline quint32 Sample(const quint32* top, const quint32* bottom, int below, int 
         const __m256i column = _mm256_srai_epi32(at, 16);
         const __m256i left = _mm256_min_epi32(_mm256_max_epi32(column, none), lastColumn);
         const __m256i right = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(column, one), none), lastColumn);
+        // The pixels of both columns read one by one: a gather of eight took the processor longer than the whole
+        // sampling of them on Qt's path.
+        alignas(32) std::array<int, 8> lefts;
+        alignas(32) std::array<int, 8> rights;
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lefts.data()), left);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rights.data()), right);
+        const auto pick = [](const int* words, const std::array<int, 8>& at) {
+            return std::array<int, 8>{words[at[0]], words[at[1]], words[at[2]], words[at[3]], words[at[4]],
+                words[at[5]], words[at[6]], words[at[7]]};
+        };
+        const auto tl = pick(topWords, lefts);
+        const auto bl = pick(bottomWords, lefts);
+        const auto tr = pick(topWords, rights);
+        const auto br = pick(bottomWords, rights);
         // Down each of the two columns, cut to a byte.
         __m256i topAG;
         __m256i topRB;
         __m256i bottomAG;
         __m256i bottomRB;
-        Weigh(_mm256_i32gather_epi32(topWords, left, 4), ups, topAG, topRB);
-        Weigh(_mm256_i32gather_epi32(bottomWords, left, 4), downs, bottomAG, bottomRB);
+        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(tl.data())), ups, topAG, topRB);
+        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bl.data())), downs, bottomAG, bottomRB);
         const __m256i leftAG = _mm256_srli_epi16(_mm256_add_epi16(topAG, bottomAG), 8);
         const __m256i leftRB = _mm256_srli_epi16(_mm256_add_epi16(topRB, bottomRB), 8);
-        Weigh(_mm256_i32gather_epi32(topWords, right, 4), ups, topAG, topRB);
-        Weigh(_mm256_i32gather_epi32(bottomWords, right, 4), downs, bottomAG, bottomRB);
+        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(tr.data())), ups, topAG, topRB);
+        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(br.data())), downs, bottomAG, bottomRB);
         const __m256i rightAG = _mm256_srli_epi16(_mm256_add_epi16(topAG, bottomAG), 8);
         const __m256i rightRB = _mm256_srli_epi16(_mm256_add_epi16(topRB, bottomRB), 8);
         // Across, each weight in both halves of its word, for the two colours there.
