@@ -16,64 +16,16 @@ double Now()
     return Time::UtcNow().ToUnixSeconds();
 }
 
-/// The state written last in this frame, which reaches the file early in the next: the game cancels a notification
-/// and schedules it again in one go, and the second of two replacements of the file in a row waited for the disk to be
-/// done with the first, 0.3 to 6 ms of a returning player's start.
-struct Unwritten {
-    std::filesystem::path File;
-    std::optional<PhoneState> State;
-
-    Unwritten() = default;
-    Unwritten(const Unwritten&) = delete;
-    Unwritten& operator=(const Unwritten&) = delete;
-
-    ~Unwritten()
-    {
-        // A folder that went before the game, as a test's, is not made again; and as the game ends, a disk that
-        // refuses leaves the phone as it was, with nothing left running to be told.
-        std::error_code missing;
-        if (!std::filesystem::exists(File.parent_path(), missing))
-            return;
-        try {
-            Flush();
-        } catch (const IOException&) {
-        }
-    }
-
-    void Flush()
-    {
-        if (auto state = std::exchange(State, std::nullopt))
-            Files::WriteWithoutWaiting(File, ToJson(*state).Dump(true));
-    }
-};
-
 } // namespace
 
 PhoneState PhoneState::Read()
 {
-    if (Runtime::Exists()) {
-        const auto& unwritten = Static<Unwritten>();
-        if (unwritten.State && unwritten.File == DataFolder::Hosted() / StateFile)
-            return *unwritten.State;
-    }
     return HostedFiles::Read<PhoneState>(StateFile, "LocalPhoneNotifications");
 }
 
 void PhoneState::Write() const
 {
-    if (!Runtime::Exists()) {
-        HostedFiles::Write(StateFile, *this);
-        return;
-    }
-    auto& unwritten = Static<Unwritten>();
-    const auto file = DataFolder::Hosted() / StateFile;
-    if (unwritten.State && unwritten.File != file)
-        unwritten.Flush();
-    const bool isPlanned = unwritten.State.has_value();
-    unwritten.File = file;
-    unwritten.State = *this;
-    if (!isPlanned)
-        Runtime::Post([] { Static<Unwritten>().Flush(); });
+    HostedFiles::Write(StateFile, *this);
 }
 
 LocalPhoneNotifications::LocalPhoneNotifications(IPermissionDialog& dialog) : m_Dialog(dialog)

@@ -105,22 +105,19 @@ TEST_F(LocalPhoneNotificationsTest, ShowsNothingUntilAllowed)
     EXPECT_EQ(Shown(), std::vector<std::string>{"Notice 1"});
 }
 
-TEST_F(LocalPhoneNotificationsTest, WhatAFrameChangesIsReadAtOnceAndReachesTheFileInTheNextFrame)
+TEST_F(LocalPhoneNotificationsTest, TheFileHoldsEachChangeAsTheCallReturns)
 {
-    Schedule(3, 600);
+    // What a kill right after the call leaves: the phone keeps what it was told, without waiting for a frame.
     const auto file = DataFolder::Hosted() / "phone-notifications.json";
-    const auto kept = Files::Read(file);
-    // As the game schedules a notice again: it cancels the one it had, then sends the new one.
+    const auto written = [&] { return Deserialize<PhoneState>(Files::Read(file).value_or("{}")); };
+    m_Phone.Send({.Id = 3, .Title = "Once", .FireTime = m_Clock.UtcNow().ToUnixSeconds() + 600});
+    ASSERT_EQ(written().Scheduled.size(), 1u);
+    EXPECT_EQ(written().Scheduled[0].Title, "Once");
     m_Phone.Cancel(3);
-    EXPECT_FALSE(m_Phone.IsScheduled(3));
+    EXPECT_TRUE(written().Scheduled.empty());
     m_Phone.Send({.Id = 3, .Title = "Again", .FireTime = m_Clock.UtcNow().ToUnixSeconds() + 900});
-    EXPECT_EQ(PhoneState::Read().Scheduled.at(0).Title, "Again");
-    EXPECT_EQ(Files::Read(file), kept);
-
-    StepFrames();
-    const auto written = Deserialize<PhoneState>(Files::Read(file).value_or("{}"));
-    ASSERT_EQ(written.Scheduled.size(), 1u);
-    EXPECT_EQ(written.Scheduled[0].Title, "Again");
+    ASSERT_EQ(written().Scheduled.size(), 1u);
+    EXPECT_EQ(written().Scheduled[0].Title, "Again");
 }
 
 } // namespace
