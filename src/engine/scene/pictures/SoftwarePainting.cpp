@@ -589,6 +589,8 @@ const QRegion& PainterNode::ClipOf(const RenderState& state) const
     if (m_HiddenFrame != hiding->Frame || !m_Hidden.intersects(clip.boundingRect()))
         return clip;
     m_Unhidden = clip - m_Hidden;
+    // Where all it would paint lies under an opaque picture over it, it paints nothing and its last pixels are gone.
+    m_IsShown = !m_Unhidden.isEmpty();
     return m_Unhidden;
 }
 

@@ -432,12 +432,13 @@ TEST_F(PicturesTest, APictureWithAnOpaqueMiddleHidesWhatIsUnderIt)
     const std::string card =
         R"(source: '<svg viewBox="0 0 10 10"><rect width="10" height="10" rx="3" fill="#fff"/></svg>')";
     ShowOnBlack("Item { anchors.fill: parent; Picture { width: 400; height: 400; fit: Picture.Stretch; " + red
-        + " } Picture { x: 140; y: 140; width: 120; height: 120; " + dot
+        + " } Picture { objectName: 'dot'; x: 180; y: 180; width: 40; height: 40; " + dot
         + " } Picture { objectName: 'card'; x: 100; y: 100; width: 200; height: 200; " + card + " } }");
     Frames();
     Stage& stage = Stage::Current();
     stage.DrawChanges();
     QQuickItem& picture = *m_Root.Find("card").Item();
+    QQuickItem& under = *m_Root.Find("dot").Item();
     struct Step {
         const char* What;
         std::function<void()> Change;
@@ -468,6 +469,17 @@ TEST_F(PicturesTest, APictureWithAnOpaqueMiddleHidesWhatIsUnderIt)
             EXPECT_NEAR(shown.green(), color.green(), 2) << what << " at " << place.x();
         }
     }
+
+    // What lies under it goes, in one step each, from where it shows to wholly under the opaque middle and back, with
+    // no whole drawing between, which would paint it anew.
+    QImage drawn;
+    for (const qreal x : {20.0, 180.0, 20.0}) {
+        under.setX(x);
+        Frames();
+        drawn = stage.DrawChanges();
+    }
+    EXPECT_EQ(drawn.pixelColor(QPoint(40, 200) / 2), QColor(Qt::green)) << "back where it shows";
+    EXPECT_EQ(drawn, stage.DrawWholeAgain());
 }
 
 TEST_F(PicturesTest, StaysInsideAClippingParent)
