@@ -314,6 +314,48 @@ inline quint32 Sample(const quint32* top, const quint32* bottom, int below, int 
     redBlue = _mm256_mullo_epi16(_mm256_and_si256(pixels, colours), weights);
 }
 
+// Eight columns of two lines blended down, `downs` 256ths of the way: their alpha and green and their red and blue,
+// each cut to a byte in the low byte of a 16-bit lane.
+[[gnu::target("avx2")]] inline void BlendDownEightPixels(
+    __m256i top, __m256i bottom, __m256i ups, __m256i downs, __m256i& alphaGreen, __m256i& redBlue)
+{
+    __m256i topAG;
+    __m256i topRB;
+    __m256i bottomAG;
+    __m256i bottomRB;
+    Weigh(top, ups, topAG, topRB);
+    Weigh(bottom, downs, bottomAG, bottomRB);
+    alphaGreen = _mm256_srli_epi16(_mm256_add_epi16(topAG, bottomAG), 8);
+    redBlue = _mm256_srli_epi16(_mm256_add_epi16(topRB, bottomRB), 8);
+}
+
+// Of two vectors of eight words, the first eight and the next, the word at each lane's place in `at`, 0 to 15.
+[[gnu::target("avx2")]] inline __m256i PickOfSixteen(__m256i low, __m256i high, __m256i at)
+{
+    const __m256i isHigh = _mm256_cmpgt_epi32(at, _mm256_set1_epi32(7));
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, at), _mm256_permutevar8x32_epi32(high, at), isHigh);
+}
+
+// The sixteen columns of two lines from `top` and `bottom` on blended down, and of them the column at each lane's
+// place in `at`, 0 to 14, and the one after it.
+[[gnu::target("avx2")]] inline void BlendDownSixteen(const quint32* top, const quint32* bottom, __m256i ups,
+    __m256i downs, __m256i at, __m256i& leftAG, __m256i& leftRB, __m256i& rightAG, __m256i& rightRB)
+{
+    __m256i lowAG;
+    __m256i lowRB;
+    __m256i highAG;
+    __m256i highRB;
+    BlendDownEightPixels(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(top)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom)), ups, downs, lowAG, lowRB);
+    BlendDownEightPixels(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 8)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 8)), ups, downs, highAG, highRB);
+    const __m256i next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
+    leftAG = PickOfSixteen(lowAG, highAG, at);
+    leftRB = PickOfSixteen(lowRB, highRB, at);
+    rightAG = PickOfSixteen(lowAG, highAG, next);
+    rightRB = PickOfSixteen(lowRB, highRB, next);
+}
+
 // `Sample` for eight pixels at once, from `x` on, each `step` after the last, blended over `target`: `length` of them,
 // the last eight as far as they go.
 [[gnu::target("avx2")]] void SampleOverEights(const quint32* top, const quint32* bottom, int below, int x, int step,
@@ -334,35 +376,40 @@ inline quint32 Sample(const quint32* top, const quint32* bottom, int below, int 
         _mm256_set1_epi32(x), _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step)));
     for (int i = 0; i < length; i += 8) {
         const __m256i column = _mm256_srai_epi32(at, 16);
-        const __m256i left = _mm256_min_epi32(_mm256_max_epi32(column, none), lastColumn);
-        const __m256i right = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(column, one), none), lastColumn);
-        // The pixels of both columns read one by one: a gather of eight took the processor longer than the whole
-        // sampling of them on Qt's path.
-        alignas(32) std::array<int, 8> lefts;
-        alignas(32) std::array<int, 8> rights;
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lefts.data()), left);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(rights.data()), right);
-        const auto pick = [](const int* words, const std::array<int, 8>& at) {
-            return std::array<int, 8>{words[at[0]], words[at[1]], words[at[2]], words[at[3]], words[at[4]],
-                words[at[5]], words[at[6]], words[at[7]]};
-        };
-        const auto tl = pick(topWords, lefts);
-        const auto bl = pick(bottomWords, lefts);
-        const auto tr = pick(topWords, rights);
-        const auto br = pick(bottomWords, rights);
-        // Down each of the two columns, cut to a byte.
-        __m256i topAG;
-        __m256i topRB;
-        __m256i bottomAG;
-        __m256i bottomRB;
-        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(tl.data())), ups, topAG, topRB);
-        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bl.data())), downs, bottomAG, bottomRB);
-        const __m256i leftAG = _mm256_srli_epi16(_mm256_add_epi16(topAG, bottomAG), 8);
-        const __m256i leftRB = _mm256_srli_epi16(_mm256_add_epi16(topRB, bottomRB), 8);
-        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(tr.data())), ups, topAG, topRB);
-        Weigh(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(br.data())), downs, bottomAG, bottomRB);
-        const __m256i rightAG = _mm256_srli_epi16(_mm256_add_epi16(topAG, bottomAG), 8);
-        const __m256i rightRB = _mm256_srli_epi16(_mm256_add_epi16(topRB, bottomRB), 8);
+        __m256i leftAG;
+        __m256i leftRB;
+        __m256i rightAG;
+        __m256i rightRB;
+        // Eight pixels that step at most two columns each read from the sixteen columns from the first one's: where
+        // all sixteen lie in the lines, those are blended down and the two of each pixel picked from them.
+        if (const int first = _mm256_cvtsi256_si32(column); first >= 0 && first + 16 <= width) {
+            BlendDownSixteen(top + first, bottom + first, ups, downs,
+                _mm256_sub_epi32(column, _mm256_set1_epi32(first)), leftAG, leftRB, rightAG, rightRB);
+        } else {
+            const __m256i left = _mm256_min_epi32(_mm256_max_epi32(column, none), lastColumn);
+            const __m256i right = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(column, one), none), lastColumn);
+            // Read one by one at the lines' edges: a gather of eight took the processor longer than the whole
+            // sampling of them on Qt's path.
+            alignas(32) std::array<int, 8> lefts;
+            alignas(32) std::array<int, 8> rights;
+            _mm256_store_si256(reinterpret_cast<__m256i*>(lefts.data()), left);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(rights.data()), right);
+            const auto pick = [](const int* words, const std::array<int, 8>& at) {
+                return std::array<int, 8>{words[at[0]], words[at[1]], words[at[2]], words[at[3]], words[at[4]],
+                    words[at[5]], words[at[6]], words[at[7]]};
+            };
+            const auto topLeft = pick(topWords, lefts);
+            const auto bottomLeft = pick(bottomWords, lefts);
+            const auto topRight = pick(topWords, rights);
+            const auto bottomRight = pick(bottomWords, rights);
+            const auto vector = [](const std::array<int, 8>& words) {
+                return reinterpret_cast<const __m256i*>(words.data());
+            };
+            BlendDownEightPixels(_mm256_loadu_si256(vector(topLeft)), _mm256_loadu_si256(vector(bottomLeft)), ups,
+                downs, leftAG, leftRB);
+            BlendDownEightPixels(_mm256_loadu_si256(vector(topRight)), _mm256_loadu_si256(vector(bottomRight)), ups,
+                downs, rightAG, rightRB);
+        }
         // Across, each weight in both halves of its word, for the two colours there.
         __m256i toRight = _mm256_and_si256(_mm256_srli_epi32(at, 8), fraction);
         __m256i toLeft = _mm256_sub_epi32(whole, toRight);
