@@ -1,12 +1,14 @@
 #include "hosted/backend/BackendAuth.h"
 
 #include "engine/device/DataFolder.h"
+#include "engine/device/FileDescriptor.h"
 #include "engine/device/Files.h"
 #include "engine/device/Http.h"
 #include "hosted/backend/CloudStore.h"
 #include "hosted/timeserver/LocalTimeServer.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <cstring>
 
 namespace Hosted::Backend {
 namespace {
@@ -16,6 +18,34 @@ constexpr double CustomTokenLifetimeSeconds = 60;
 std::filesystem::path UserFile()
 {
     return DataFolder::Persistent().parent_path() / "backend-user.json";
+}
+
+/// Keeps the user as an SDK keeps what it needs of its own, only for the player's account to read, and replaces the
+/// file whole, but without waiting for the disk: a system that fails first leaves the user missing or damaged, which
+/// reads as signed out, and the game signs in again from the server user that it recorded.
+void KeepUser(const BackendUser& user)
+{
+    const std::filesystem::path file = UserFile();
+    if (Files::IsSealed(file))
+        return;
+    const std::filesystem::path temporary = Format("{0}.{1}.tmp", file.string(), ::gettid());
+    const auto fail = [&] {
+        const std::string reason = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        throw IOException(Format("Can't write {0}: {1}", file.string(), reason));
+    };
+    ::unlink(temporary.c_str());
+    // Private from the moment it exists, before the secret goes in.
+    if (!FileDescriptor(temporary, O_WRONLY | O_CREAT | O_EXCL, 0600).IsOpen())
+        fail();
+    try {
+        Files::Append(temporary, Serialize(user));
+    } catch (const IOException&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0)
+        fail();
 }
 
 HttpResponse SignIn(const HttpRequest& request)
@@ -86,7 +116,7 @@ Task<BackendUser> BackendAuth::SignInWithCustomToken(std::string token)
             error && error->IsString() ? error->AsString() : "The backend did not answer: " + response.Error);
     }
     BackendUser user{(*body)["uid"].AsString(), (*body)["idToken"].AsString()};
-    Files::WritePrivate(UserFile(), Serialize(user));
+    KeepUser(user);
     m_User = std::optional<BackendUser>(user);
     co_return user;
 }
