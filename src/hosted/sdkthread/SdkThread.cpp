@@ -4,7 +4,10 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
+#include <sched.h>
 #include <thread>
+#include <utility>
 
 namespace Hosted {
 namespace {
@@ -31,11 +34,25 @@ public:
     {
         std::unique_lock lock(m_Guard);
         m_Call = &call;
+        WakeHere();
         m_Asked.notify_one();
         m_Answered.wait(lock, [this] { return !m_Call; });
     }
 
 private:
+    /// Lets the thread wake on the caller's processor, which the caller leaves as it waits: woken where another
+    /// program ran, it waited for that one's turn to end, up to 5 ms on a busy machine.
+    void WakeHere()
+    {
+        const int processor = ::sched_getcpu();
+        if (!m_Allowed.IsKnown || processor < 0 || !CPU_ISSET(processor, &m_Allowed.Set))
+            return;
+        cpu_set_t here;
+        CPU_ZERO(&here);
+        CPU_SET(processor, &here);
+        m_IsBound = ::pthread_setaffinity_np(m_Thread.native_handle(), sizeof here, &here) == 0;
+    }
+
     void Serve()
     {
         std::unique_lock lock(m_Guard);
@@ -43,6 +60,9 @@ private:
             m_Asked.wait(lock, [this] { return m_Call || m_IsEnding; });
             if (!m_Call)
                 return;
+            // Free to move again before the answer runs, and so is any thread that the answer starts.
+            if (std::exchange(m_IsBound, false))
+                ::sched_setaffinity(0, sizeof m_Allowed.Set, &m_Allowed.Set);
             lock.unlock();
             (*m_Call)();
             lock.lock();
@@ -56,6 +76,13 @@ private:
     std::condition_variable m_Answered;
     const std::function<void()>* m_Call = nullptr;
     bool m_IsEnding = false;
+    /// The processors that the thread may run on: those of the game's thread as it made it.
+    struct Processors {
+        cpu_set_t Set{};
+        bool IsKnown = ::sched_getaffinity(0, sizeof Set, &Set) == 0;
+    };
+    const Processors m_Allowed;
+    bool m_IsBound = false;
     std::thread m_Thread;
 };
 

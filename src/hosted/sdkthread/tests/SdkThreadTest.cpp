@@ -1,6 +1,7 @@
 #include "hosted/sdkthread/SdkThread.h"
 #include "support/RuleTest.h"
 
+#include <sched.h>
 #include <thread>
 
 namespace Testing {
@@ -33,6 +34,27 @@ TEST_F(SdkThreadTest, AnswersComeOnTheNextFrameFromAnotherThreadInTheOrderAskedA
     EXPECT_EQ(answered.size(), 3u);
     StepFrames();
     EXPECT_EQ(answered.back(), 4);
+}
+
+// The thread wakes on the game's processor, but neither the answer nor a thread that it starts stays bound to it.
+TEST_F(SdkThreadTest, AnAnswerAndTheThreadsThatItStartsMayRunWhereTheGameMay)
+{
+    const auto processors = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        EXPECT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
+        return CPU_COUNT(&set);
+    };
+    const int game = processors();
+    std::vector<int> answers;
+    for (int answer = 0; answer < 3; ++answer) {
+        Hosted::AnswerFromSdkThread([&] {
+            answers.push_back(processors());
+            std::thread([&] { answers.push_back(processors()); }).join();
+        });
+        StepFrames();
+    }
+    EXPECT_EQ(answers, std::vector<int>(6, game));
 }
 
 } // namespace
