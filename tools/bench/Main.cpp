@@ -7,6 +7,7 @@
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/effects/ParticleEffect.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeConstants.h"
 #include "game/features/player/profile/ProfileConstants.h"
@@ -258,6 +259,7 @@ void PlayLevelOne(const fs::path& folder)
     const std::size_t before = game.FrameTimes.size();
     TapThroughLevelOne(game);
     Print("level_one_frames", static_cast<double>(game.FrameTimes.size() - before));
+    std::cout << "# the sparks' poses hold " << Engine::ParticleEffect::PoseBytes() / 1024 << " KB\n";
     game.Until("winPopup");
     WatchTheWinPopup(game);
 }

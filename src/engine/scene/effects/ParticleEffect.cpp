@@ -5,6 +5,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/effects/CoverageBlend.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QMutex>
@@ -126,11 +127,16 @@ private:
 /// Under a plain node, the software renderer would draw new sprites without the transforms above it.
 struct EffectNode : QSGTransformNode {
     std::vector<std::unique_ptr<QSGTexture>> Textures; // on the graphics card
-    std::vector<QImage> Sprites; // in software
+    // In software: each colour's sprite, the colours premultiplied, and the shape's coverage, whose poses all share.
+    std::vector<QImage> Sprites;
+    std::vector<QRgb> Colours;
+    const QImage* Coverage = nullptr;
 };
 
 struct Sprite {
     const QImage* Image;
+    const QImage* Coverage; // the shape's sprite in white, whose alpha is its coverage
+    QRgb Colour; // premultiplied
     QTransform Transform; // from the sprite's square to the canvas
     QRectF Reach; // on the canvas
     double Opacity;
@@ -179,16 +185,17 @@ double SizeOfIndex(int index)
     return FirstStretchedSize * std::pow(SizeStep, index - FirstStretchedSize);
 }
 
-/// A sprite's poses, each drawn smoothly once, at one of a set of sizes and turns, and then copied to the screen
-/// without turning or scaling: a turned and scaled drawing samples every pixel of the square's reach anew, which cost
-/// a hand's match sparks some 29,600 instructions a sprite, where the copy costs a few thousand.
+/// A shape's poses, each drawn smoothly once, at one of a set of sizes and turns, and then blended to the screen in the
+/// sprite's colour without turning or scaling: a turned and scaled drawing samples every pixel of the square's reach
+/// anew, which cost a hand's match sparks some 29,600 instructions a sprite, where the blend costs a few thousand. A
+/// pose keeps the shape's coverage alone, a byte a pixel, for all its colours: the sparks of level 1 in three colours
+/// drew each pose three times, and kept and read four bytes a pixel of each.
 class SpritePoses {
 public:
-    /// The most that the poses may hold; those used longest ago go first. Level 1's sparks take 2.5 MB in 105 rows
-    /// in a window where the hand's stars are up to 45 pixels wide.
-    static constexpr qsizetype MostBytes = 3 << 20;
-    /// A larger sprite is drawn as it is, a star of more than 48 pixels or a dot of more than 170: the few large stars
-    /// of the win popup, at up to 60 pixels, would need more poses than may be kept.
+    /// The most that the poses may hold; those used longest ago go first. Level 1's sparks take 105 KB in a
+    /// window where the hand's stars are up to 45 pixels wide.
+    static constexpr qsizetype MostBytes = 1 << 20;
+    /// A larger sprite is drawn as it is, a star of more than 98 pixels or a dot of more than 340.
     static constexpr qsizetype MostBytesOfARow = 112 << 10;
 
     static SpritePoses& Shared()
@@ -197,15 +204,16 @@ public:
         return poses;
     }
 
-    /// The pose nearest to one given by `pixels`, the side of the sprite's square on the screen, and `degrees`: a row
-    /// of poses and the cell in it, or none for a sprite too large to keep. The row keeps its pixels while it is held.
+    /// The pose nearest to one given by `pixels`, the side of the sprite's square on the screen, and `degrees`, of the
+    /// shape whose coverage `sprite` holds in its alpha: a column of poses and the cell in it, their coverage in 8
+    /// bits, or none for a sprite too large to keep. The column keeps its pixels while it is held.
     std::pair<QImage, QRect> Find(const QImage& sprite, double symmetry, double pixels, double degrees)
     {
         const QMutexLocker lock(&m_Guard);
         const int turns = TurnsOf(symmetry);
         const int sizeIndex = SizeIndexOf(pixels);
         const double size = SizeOfIndex(sizeIndex);
-        if (qsizetype(4) * turns * SideOf(size) * SideOf(size) > MostBytesOfARow)
+        if (qsizetype(turns) * SideOf(size) * SideOf(size) > MostBytesOfARow)
             return {};
         auto [found, isNew] = m_Rows.try_emplace({sprite.cacheKey(), turns, sizeIndex});
         Row& row = found->second;
@@ -217,7 +225,7 @@ public:
         row.LastUse = ++m_Uses;
         const double share = std::fmod(std::fmod(degrees, symmetry) + symmetry, symmetry) / symmetry;
         const int turn = static_cast<int>(std::lround(share * turns)) % turns;
-        return {row.Cells, QRect(turn * row.Side, 0, row.Side, row.Side)};
+        return {row.Cells, QRect(0, turn * row.Side, row.Side, row.Side)};
     }
 
     qsizetype Bytes() const
@@ -227,7 +235,8 @@ public:
     }
 
 private:
-    /// The poses of one sprite at one size: its turns side by side, each in a square cell.
+    /// The poses of one sprite at one size: its turns one under another, each in a square cell, so that each pose's
+    /// bytes lie together.
     struct Row {
         QImage Cells;
         int Side = 0;
@@ -243,17 +252,29 @@ private:
     static Row Draw(const QImage& sprite, double symmetry, int turns, double pixels)
     {
         const int side = SideOf(pixels);
-        Row row{.Cells = QImage(side * turns, side, QImage::Format_ARGB32_Premultiplied), .Side = side};
-        row.Cells.fill(Qt::transparent);
-        ImagePainter painter(row.Cells);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const double scale = pixels / SpriteSize;
-        for (int turn = 0; turn < turns; ++turn) {
-            painter.setTransform(QTransform()
-                    .translate((turn + 0.5) * side, 0.5 * side)
-                    .rotate(symmetry * turn / turns)
-                    .scale(scale, scale));
-            painter.drawImage(SpriteSquare, sprite);
+        QImage drawn(side, side * turns, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            ImagePainter painter(drawn);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const double scale = pixels / SpriteSize;
+            for (int turn = 0; turn < turns; ++turn) {
+                painter.setTransform(QTransform()
+                        .translate(0.5 * side, (turn + 0.5) * side)
+                        .rotate(symmetry * turn / turns)
+                        .scale(scale, scale));
+                painter.drawImage(SpriteSquare, sprite);
+            }
+        }
+        // The blend reads eight bytes of coverage at a time, up to seven past a line's end: lines to spare below.
+        const int spare = (7 + side - 1) / side;
+        Row row{.Cells = QImage(side, side * turns + spare, QImage::Format_Alpha8), .Side = side};
+        row.Cells.fill(0);
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            uchar* to = row.Cells.scanLine(y);
+            for (int x = 0; x < side; ++x)
+                to[x] = static_cast<uchar>(qAlpha(from[x]));
         }
         return row;
     }
@@ -321,10 +342,15 @@ public:
                 continue;
             const Drawing drawing = DrawingOf(sprite, toPainter, ratio);
             if (window && !drawing.Poses.isNull()) {
-                for (const QRect& part : clip)
-                    BlendOver(*window, drawing.Poses, drawing.Cell, drawing.At, part, opacity * sprite.Opacity);
+                for (const QRect& part : clip) {
+                    BlendCoverage(*window, drawing.Poses, drawing.Cell, drawing.At, part, sprite.Colour,
+                        opacity * sprite.Opacity);
+                }
                 continue;
             }
+            // The painter is given the pose's pixels in the sprite's colour.
+            const QImage pose =
+                drawing.Poses.isNull() ? QImage() : ColourThrough(drawing.Poses, drawing.Cell, sprite.Colour);
             for (const QRect& part : clip) {
                 const QRect piece = part & drawing.Reach;
                 const int lines = drawing.Poses.isNull() ? band : piece.height();
@@ -338,7 +364,7 @@ public:
                         painter.drawImage(SpriteSquare, *sprite.Image);
                     } else {
                         painter.setTransform(toPixels);
-                        painter.drawImage(drawing.At, drawing.Poses, drawing.Cell);
+                        painter.drawImage(drawing.At, pose);
                     }
                 }
             }
@@ -349,8 +375,8 @@ private:
     /// How a sprite is drawn in this frame: as a copy of a pose, or where it has none, turned and scaled.
     struct Drawing {
         QRect Reach; // in the painter's coordinates
-        QImage Poses; // the row of its poses
-        QRect Cell; // its pose in it
+        QImage Poses; // the coverage of its poses
+        QRect Cell; // its pose in them
         QPoint At; // in pixels
     };
 
@@ -367,7 +393,7 @@ private:
         Drawing drawing;
         const double degrees = qRadiansToDegrees(std::atan2(toPixels.m12(), toPixels.m11()));
         std::tie(drawing.Poses, drawing.Cell) =
-            SpritePoses::Shared().Find(*sprite.Image, sprite.Symmetry, scale * SpriteSize, degrees);
+            SpritePoses::Shared().Find(*sprite.Coverage, sprite.Symmetry, scale * SpriteSize, degrees);
         if (drawing.Poses.isNull())
             return asItIs;
         const QPointF middle = toPixels.map(QPointF());
@@ -534,11 +560,15 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         root = std::make_unique<EffectNode>();
         for (const QVariant& color : std::as_const(m_Colors)) {
             const QImage& sprite = SpriteOf(m_Shape, color.value<QColor>());
-            if (isSoftware)
+            if (isSoftware) {
                 root->Sprites.push_back(sprite);
-            else
+                root->Colours.push_back(qPremultiply(color.value<QColor>().rgba()));
+            } else {
                 root->Textures.emplace_back(window()->createTextureFromImage(sprite));
+            }
         }
+        if (isSoftware)
+            root->Coverage = &SpriteOf(m_Shape, Qt::white);
     }
 
     // Qt takes a matrix set as changed, and looks again at all under it, though it is the same: an effect that stays
@@ -571,7 +601,8 @@ void ParticleEffect::ShowSprites(QSGNode& root) const
     for (const Particle& particle : m_Particles) {
         const QTransform transform = TransformOf(particle);
         // Smoothing reaches a pixel beyond the square.
-        sprites.push_back({&effect.Sprites[particle.ColorIndex % effect.Sprites.size()], transform,
+        const std::size_t colour = particle.ColorIndex % effect.Sprites.size();
+        sprites.push_back({&effect.Sprites[colour], effect.Coverage, effect.Colours[colour], transform,
             transform.mapRect(SpriteSquare).adjusted(-2, -2, 2, 2), OpacityOf(particle), SymmetryOf(m_Shape)});
     }
     if (!effect.firstChild())
