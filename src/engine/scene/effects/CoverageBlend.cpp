@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <tuple>
 
 namespace Engine {
 
@@ -142,6 +143,87 @@ void BlendCoverage(const QImage& window, const QImage& mask, const QRect& from, 
     CoveredOverLines(pixels + piece.top() * stride + piece.left(), stride,
         mask.constBits() + (piece.top() - corner.y()) * mask.bytesPerLine() + (piece.left() - corner.x()),
         mask.bytesPerLine(), piece.size(), colour, alpha);
+}
+
+namespace {
+
+/// Narrows `from` and `to`, the first x and the one after the last, to those where `start + x * step` lies from `low`
+/// to `high`.
+void Narrow(qint64 start, qint64 step, qint64 low, qint64 high, int& from, int& to)
+{
+    if (step == 0) {
+        if (start < low || start > high)
+            to = from;
+        return;
+    }
+    if (step < 0) {
+        std::tie(start, step, low, high) = std::tuple(-start, -step, -high, -low);
+    }
+    // The whole numbers of steps, upwards from the first and downwards from the last.
+    const auto up = [](qint64 over, qint64 by) { return over >= 0 ? (over + by - 1) / by : -(-over / by); };
+    const auto down = [](qint64 over, qint64 by) { return over >= 0 ? over / by : -((-over + by - 1) / by); };
+    from = static_cast<int>(std::max<qint64>(from, up(low - start, step)));
+    to = static_cast<int>(std::min<qint64>(to, down(high - start, step) + 1));
+}
+
+} // namespace
+
+bool SampleCoverage(const QImage& window, const QImage& mask, const QTransform& toWindow, const QRegion& clip,
+    QRgb colour, qreal opacity)
+{
+    // Samples are placed in 65536ths of the mask's pixels, as the painter places them.
+    constexpr int One = 1 << 16;
+    bool isInvertible = false;
+    const QTransform toMask = toWindow.inverted(&isInvertible);
+    if (!isInvertible || !toWindow.isAffine() || mask.format() != QImage::Format_Alpha8
+        || (window.format() != QImage::Format_RGB32 && window.format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const int share = static_cast<int>(std::clamp(opacity, 0.0, 1.0) * 256);
+    const QRect reach = window.rect() & toWindow.mapRect(QRectF(mask.rect())).toAlignedRect();
+    if (share == 0 || reach.isEmpty())
+        return true;
+    const std::optional<quint32> alpha =
+        share == 256 ? std::nullopt : std::optional(static_cast<quint32>(share * 255) >> 8);
+    const qsizetype maskStride = mask.bytesPerLine();
+    const uchar* coverage = mask.constBits();
+    // Where the four pixels that a sample blends all lie inside the mask; its edges are clear, so the rest blend
+    // nothing.
+    const qint64 lastU = (qint64(mask.width() - 1) << 16) - 1;
+    const qint64 lastV = (qint64(mask.height() - 1) << 16) - 1;
+    const auto acrossU = static_cast<int>(toMask.m11() * One);
+    const auto acrossV = static_cast<int>(toMask.m12() * One);
+    auto* pixels = reinterpret_cast<quint32*>(const_cast<uchar*>(window.constBits()));
+    const qsizetype stride = window.bytesPerLine() / 4;
+    for (const QRect& part : clip) {
+        const QRect piece = part & reach;
+        for (int y = piece.top(); y <= piece.bottom(); ++y) {
+            // The first pixel's middle in the mask, less half a pixel: the corner of the four that it blends.
+            const QPointF first = toMask.map(QPointF(piece.left() + 0.5, y + 0.5));
+            const int startU = static_cast<int>(first.x() * One) - One / 2;
+            const int startV = static_cast<int>(first.y() * One) - One / 2;
+            int from = 0;
+            int to = piece.width();
+            Narrow(startU, acrossU, 0, lastU, from, to);
+            Narrow(startV, acrossV, 0, lastV, from, to);
+            quint32* target = pixels + y * stride + piece.left();
+            int u = startU + from * acrossU;
+            int v = startV + from * acrossV;
+            for (int x = from; x < to; ++x, u += acrossU, v += acrossV) {
+                const uchar* top = coverage + (v >> 16) * maskStride + (u >> 16);
+                const uchar* bottom = top + maskStride;
+                if ((top[0] | top[1] | bottom[0] | bottom[1]) == 0)
+                    continue;
+                const quint32 right = (static_cast<quint32>(u) & 0xffff) >> 8;
+                const quint32 down = (static_cast<quint32>(v) & 0xffff) >> 8;
+                const quint32 upper = (top[0] * (256 - right) + top[1] * right) >> 8;
+                const quint32 lower = (bottom[0] * (256 - right) + bottom[1] * right) >> 8;
+                const quint32 covered = (upper * (256 - down) + lower * down) >> 8;
+                if (covered != 0)
+                    target[x] = CoveredOver(target[x], colour, covered, alpha);
+            }
+        }
+    }
+    return true;
 }
 
 QImage ColourThrough(const QImage& mask, const QRect& from, QRgb colour)

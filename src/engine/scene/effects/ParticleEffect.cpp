@@ -99,6 +99,43 @@ const QImage& SpriteOf(ParticleEffect::Shape shape, const QColor& color)
     return found->second;
 }
 
+/// The coverage of a shape, its sprite's alpha as far as it holds ink, with a clear pixel about it: what the sprite
+/// drawn turned or squashed blends its colour through.
+struct Coverage {
+    QImage Pixels;
+    QPoint Corner; // in the sprite's pixels
+};
+
+const Coverage& CoverageOf(ParticleEffect::Shape shape)
+{
+    static QMutex guard;
+    static std::map<ParticleEffect::Shape, Coverage> made;
+    const QMutexLocker lock(&guard);
+    auto [found, isNew] = made.try_emplace(shape);
+    if (isNew) {
+        const QImage& sprite = SpriteOf(shape, Qt::white);
+        const auto alphaAt = [&](int x, int y) {
+            return static_cast<uchar>(qAlpha(reinterpret_cast<const QRgb*>(sprite.constScanLine(y))[x]));
+        };
+        QRect ink;
+        for (int y = 0; y < SpriteSize; ++y) {
+            for (int x = 0; x < SpriteSize; ++x) {
+                if (alphaAt(x, y) != 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect kept = ink.adjusted(-1, -1, 1, 1);
+        QImage pixels(kept.size(), QImage::Format_Alpha8);
+        pixels.fill(0);
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                pixels.scanLine(y - kept.top())[x - kept.left()] = alphaAt(x, y);
+        }
+        found->second = {pixels, kept.topLeft()};
+    }
+    return found->second;
+}
+
 /// One particle on screen, for a renderer on the graphics card.
 class SpriteNode : public QSGOpacityNode {
 public:
@@ -127,15 +164,18 @@ private:
 /// Under a plain node, the software renderer would draw new sprites without the transforms above it.
 struct EffectNode : QSGTransformNode {
     std::vector<std::unique_ptr<QSGTexture>> Textures; // on the graphics card
-    // In software: each colour's sprite, the colours premultiplied, and the shape's coverage, whose poses all share.
+    // In software: each colour's sprite, the colours premultiplied, and the shape in white, whose poses all colours
+    // share, and its coverage.
     std::vector<QImage> Sprites;
     std::vector<QRgb> Colours;
-    const QImage* Coverage = nullptr;
+    const QImage* White = nullptr;
+    const Coverage* Covered = nullptr;
 };
 
 struct Sprite {
     const QImage* Image;
-    const QImage* Coverage; // the shape's sprite in white, whose alpha is its coverage
+    const QImage* White; // the shape's sprite in white, whose alpha is its coverage
+    const Coverage* Covered; // that alpha, where it holds ink
     QRgb Colour; // premultiplied
     QTransform Transform; // from the sprite's square to the canvas
     QRectF Reach; // on the canvas
@@ -193,10 +233,11 @@ double SizeOfIndex(int index)
 class SpritePoses {
 public:
     /// The most that the poses may hold; those used longest ago go first. Level 1's sparks take 105 KB in a
-    /// window where the hand's stars are up to 45 pixels wide.
-    static constexpr qsizetype MostBytes = 1 << 20;
-    /// A larger sprite is drawn as it is, a star of more than 98 pixels or a dot of more than 340.
-    static constexpr qsizetype MostBytesOfARow = 112 << 10;
+    /// window where the hand's stars are up to 45 pixels wide, and all the poses of every shape some 750 KB.
+    static constexpr qsizetype MostBytes = 512 << 10;
+    /// A larger sprite is drawn at its own size and turn, a star of more than 48 pixels or a dot of more than 170: the
+    /// few large stars of the win popup, at up to 60 pixels, would stand out a step off.
+    static constexpr qsizetype MostBytesOfARow = 28 << 10;
 
     static SpritePoses& Shared()
     {
@@ -348,6 +389,15 @@ public:
                 }
                 continue;
             }
+            if (window && drawing.Poses.isNull()) {
+                const QPoint corner = sprite.Covered->Corner;
+                const QTransform toWindow =
+                    QTransform::fromTranslate(corner.x() - 0.5 * SpriteSize, corner.y() - 0.5 * SpriteSize)
+                    * sprite.Transform * toPainter;
+                if (SampleCoverage(
+                        *window, sprite.Covered->Pixels, toWindow, clip, sprite.Colour, opacity * sprite.Opacity))
+                    continue;
+            }
             // The painter is given the pose's pixels in the sprite's colour.
             const QImage pose =
                 drawing.Poses.isNull() ? QImage() : ColourThrough(drawing.Poses, drawing.Cell, sprite.Colour);
@@ -393,7 +443,7 @@ private:
         Drawing drawing;
         const double degrees = qRadiansToDegrees(std::atan2(toPixels.m12(), toPixels.m11()));
         std::tie(drawing.Poses, drawing.Cell) =
-            SpritePoses::Shared().Find(*sprite.Coverage, sprite.Symmetry, scale * SpriteSize, degrees);
+            SpritePoses::Shared().Find(*sprite.White, sprite.Symmetry, scale * SpriteSize, degrees);
         if (drawing.Poses.isNull())
             return asItIs;
         const QPointF middle = toPixels.map(QPointF());
@@ -567,8 +617,10 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
                 root->Textures.emplace_back(window()->createTextureFromImage(sprite));
             }
         }
-        if (isSoftware)
-            root->Coverage = &SpriteOf(m_Shape, Qt::white);
+        if (isSoftware) {
+            root->White = &SpriteOf(m_Shape, Qt::white);
+            root->Covered = &CoverageOf(m_Shape);
+        }
     }
 
     // Qt takes a matrix set as changed, and looks again at all under it, though it is the same: an effect that stays
@@ -602,7 +654,7 @@ void ParticleEffect::ShowSprites(QSGNode& root) const
         const QTransform transform = TransformOf(particle);
         // Smoothing reaches a pixel beyond the square.
         const std::size_t colour = particle.ColorIndex % effect.Sprites.size();
-        sprites.push_back({&effect.Sprites[colour], effect.Coverage, effect.Colours[colour], transform,
+        sprites.push_back({&effect.Sprites[colour], effect.White, effect.Covered, effect.Colours[colour], transform,
             transform.mapRect(SpriteSquare).adjusted(-2, -2, 2, 2), OpacityOf(particle), SymmetryOf(m_Shape)});
     }
     if (!effect.firstChild())

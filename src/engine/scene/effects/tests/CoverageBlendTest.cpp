@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace Testing {
 namespace {
@@ -62,6 +64,82 @@ TEST(CoverageBlendTest, AColourThroughItsCoverageIsBlendedAsThePainterBlendsItsP
             }
         }
     }
+}
+
+TEST(CoverageBlendTest, AColourThroughATurnedOrSquashedCoverageLooksAsThePainterDrawsIt)
+{
+    // A scrap of paper's coverage, with clear edges, and the painter's own drawing of its pixels in a colour.
+    QImage mask(50, 50, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QImage white(48, 48, QImage::Format_ARGB32_Premultiplied);
+        white.fill(Qt::transparent);
+        QPainter painter(&white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(2.4, 10.8, 43.2, 26.4), 3.6, 3.6);
+        painter.end();
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x)
+                mask.scanLine(y + 1)[x + 1] = static_cast<uchar>(qAlpha(white.pixel(x, y)));
+        }
+    }
+    struct Case {
+        QTransform ToWindow; // from the mask's pixels
+        qreal Opacity = 1;
+    };
+    const auto turned = [](double degrees, double across, double down, QPointF at) {
+        return QTransform::fromTranslate(-25, -25) * QTransform().scale(across, down) * QTransform().rotate(degrees)
+            * QTransform::fromTranslate(at.x(), at.y());
+    };
+    const Case cases[] = {
+        // Moved by whole pixels, a copy.
+        {turned(0, 1, 1, {30, 25})},
+        {turned(33, 0.45, 0.2, {20.3, 17.9}), 0.6},
+        {turned(-128, 0.4, 0.37, {47.2, 30.1})},
+        {turned(90, 0.33, 0.1, {12, 40}), 0.999},
+        // Larger than the mask, and over the window's edge.
+        {turned(200, 1.7, 1.2, {60, 8})},
+    };
+    const QRgb colour = qRgb(0x5c, 0xc4, 0xff);
+    for (const Case& test : cases) {
+        QImage under(80, 60, QImage::Format_RGB32);
+        under.fill(qRgb(250, 120, 30));
+        QImage painted = under.copy();
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setOpacity(test.Opacity);
+            painter.setTransform(test.ToWindow);
+            painter.drawImage(0, 0, ColourThrough(mask, mask.rect(), colour));
+        }
+        QImage sampled = under.copy();
+        ASSERT_TRUE(SampleCoverage(sampled, mask, test.ToWindow, QRegion(0, 0, 80, 60), colour, test.Opacity));
+        int most = 0;
+        int changed = 0;
+        for (int y = 0; y < under.height(); ++y) {
+            for (int x = 0; x < under.width(); ++x) {
+                const QRgb one = painted.pixel(x, y);
+                const QRgb other = sampled.pixel(x, y);
+                changed += one != under.pixel(x, y);
+                most = std::max({most, std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                    std::abs(qBlue(one) - qBlue(other))});
+            }
+        }
+        EXPECT_GT(changed, 0);
+        EXPECT_LE(most, 6) << "through " << test.ToWindow.m11() << " " << test.ToWindow.m12() << " " << changed;
+    }
+    // Only the clip is painted, and a transform that cannot be turned back is left to the painter.
+    QImage window(80, 60, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    const QRegion clip = QRegion(0, 0, 40, 29) + QRegion(0, 31, 40, 29);
+    ASSERT_TRUE(SampleCoverage(window, mask, turned(10, 1, 1, {40, 30}), clip, colour, 1));
+    EXPECT_NE(window.pixel(39, 28), qRgb(0, 0, 0));
+    EXPECT_NE(window.pixel(39, 31), qRgb(0, 0, 0));
+    EXPECT_EQ(window.pixel(39, 30), qRgb(0, 0, 0));
+    EXPECT_EQ(window.pixel(40, 28), qRgb(0, 0, 0));
+    EXPECT_FALSE(SampleCoverage(window, mask, QTransform::fromScale(0, 1), window.rect(), colour, 1));
 }
 
 } // namespace

@@ -41,10 +41,10 @@ TEST_F(ParticleEffectTest, ABurstIsDrawnOnEachActivationAndThenRests)
 
 TEST_F(ParticleEffectTest, PosesUsedLongestAgoGoOnceTheirBoundIsReached)
 {
-    // Bursts of three shapes at many sizes draw far more poses than may be kept; a red one too large for poses still
-    // shows.
+    // Bursts of four shapes at many sizes draw more poses than may be kept; a red one too large for poses still shows.
     const SceneObject bursts = Show("Item { Repeater { model: 24; Burst { x: 540; y: 960; count: 30;"
-                                    " size: 60 + 12 * index; shape: [Burst.Star, Burst.Sparkle, Burst.Dot][index % 3];"
+                                    " size: 60 + 12 * index;"
+                                    " shape: [Burst.Star, Burst.Sparkle, Burst.Dot, Burst.Glow][index % 4];"
                                     " colors: [Qt.rgba(index / 24, 1, 0.5, 1)] } } }");
     for (int frame = 0; frame < 8; ++frame) {
         StepFrames();
