@@ -9,13 +9,17 @@
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QAbstractAnimation>
+#include <QMatrix4x4>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSet>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgabstractsoftwarerenderer_p.h>
+#include <private/qsgsoftwarerenderablenode_p.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -113,6 +117,47 @@ QRect OpaqueMiddle(const QImage& image)
     return QRect(left, top, right - left, bottom - top);
 }
 
+// The smallest rectangle of an image that holds all its pixels but the wholly clear ones, which a blend over anything
+// leaves as it was: none where it has none. The whole of an image of another format than premultiplied 32-bit pixels.
+QRect InkOf(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image.rect();
+    const int width = image.width();
+    const auto line = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    // All of a line at once, which the compiler reads several pixels at a time.
+    const auto isClear = [&](int y) {
+        const QRgb* pixels = line(y);
+        QRgb any = 0;
+        for (int x = 0; x < width; ++x)
+            any |= pixels[x];
+        return !any;
+    };
+    int top = 0;
+    while (top < image.height() && isClear(top))
+        ++top;
+    if (top == image.height())
+        return {};
+    int bottom = image.height() - 1;
+    while (isClear(bottom))
+        --bottom;
+    // Each line is read only as far as the columns found so far.
+    int left = width;
+    int right = -1;
+    for (int y = top; y <= bottom && (left > 0 || right < width - 1); ++y) {
+        const QRgb* pixels = line(y);
+        int x = 0;
+        while (x < left && !pixels[x])
+            ++x;
+        left = std::min(left, x);
+        int end = width - 1;
+        while (end > right && !pixels[end])
+            --end;
+        right = std::max(right, end);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The four lines that cut one axis into edge, middle and edge.
 std::array<int, 4> Cuts(int length, int edge)
 {
@@ -122,7 +167,7 @@ std::array<int, 4> Cuts(int length, int edge)
 
 class BlitNode final : public PainterNode {
 public:
-    BlitNode(QQuickWindow& window, bool isOpaque) : PainterNode(window), m_IsOpaque(isOpaque) {}
+    BlitNode(QQuickWindow& window, bool isOpaque) : PainterNode(window), m_Window(window), m_IsOpaque(isOpaque) {}
 
     bool IsOpaque() const { return m_IsOpaque; }
 
@@ -141,6 +186,12 @@ public:
         }
         if (image.cacheKey() != m_Image.cacheKey() || slicing != m_Slicing)
             m_Sliced = QImage();
+        if (image.cacheKey() != m_Image.cacheKey() || area != m_Area || slicing != m_Slicing)
+            m_Place.reset();
+        if (image.cacheKey() != m_Image.cacheKey()) {
+            m_Ink = QImage();
+            m_InkOf = 0;
+        }
         m_Slicing = slicing;
         m_Image = image;
         // The same pixels, read as having no alpha: Qt copies those lines as they are, where it would blend each pixel.
@@ -157,11 +208,15 @@ public:
         return m_IsOpaque ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
     }
 
+    // What Qt takes as the node's place in the window: the pixels that it may paint, which Qt paints again under and
+    // over it wherever it changes. Read as Qt has just given the node its transform and opacity.
     QRectF rect() const override
     {
         // Qt takes the whole pixels inside an opaque rectangle as hidden, so it is exactly what is drawn.
         if (m_IsOpaque)
             return m_Area;
+        if (const std::optional<QRectF> exact = PaintedPlace())
+            return *exact;
         // Snapping to whole pixels moves the image a little.
         const qreal slack = 2 * m_Area.width() / ShownSize().width();
         return m_Area.adjusted(-slack, -slack, slack, slack);
@@ -184,8 +239,10 @@ public:
             const QPointF corner = QPointF(*pixel) / ratio;
             if (m_Slicing && m_Slicing->Pixels != m_Image.size())
                 CopySlices(painter, clip, corner);
-            else
+            else if (m_IsOpaque)
                 Copy(painter, clip, m_Solid, corner);
+            else if (const QImage& ink = Ink(); !ink.isNull())
+                Copy(painter, clip, ink, corner + QPointF(m_InkCorner) / ratio);
             return;
         }
 
@@ -258,6 +315,61 @@ private:
     }
 
     QSize ShownSize() const { return m_Slicing ? m_Slicing->Pixels : m_Image.size(); }
+
+    // What a copy of a see-through image at its true size copies: the image without its wholly clear lines and
+    // columns, which were read and blended for nothing, in its pixels, its corner at `m_InkCorner` in the image's. Null
+    // where nothing is left. Found once for each image.
+    const QImage& Ink() const
+    {
+        if (m_InkOf != m_Image.cacheKey()) {
+            const QRect ink = InkOf(m_Image);
+            m_Ink = ink == m_Image.rect() ? m_Image
+                : ink.isEmpty()           ? QImage()
+                                : QImage(m_Image.constScanLine(ink.top()) + ink.left() * 4, ink.width(), ink.height(),
+                                      m_Image.bytesPerLine(), m_Image.format());
+            m_InkCorner = ink.topLeft();
+            m_InkOf = m_Image.cacheKey();
+        }
+        return m_Ink;
+    }
+
+    // Where the node, as Qt shows it now, paints exactly, in its own coordinates: where it is copied, the whole pixels
+    // of its ink, and where it paints nothing, at no opacity or wholly clear, a place outside the window. The slack
+    // around a picture copied to whole pixels, the fractions of its edges and its clear edges made Qt paint again what
+    // lies under and over a few more lines and columns of each picture that changed, and cut its regions into more
+    // rectangles. None where it cannot tell.
+    std::optional<QRectF> PaintedPlace() const
+    {
+        // Only Qt's software renderer draws this node.
+        const auto* renderer =
+            static_cast<const QSGAbstractSoftwareRenderer*>(QQuickWindowPrivate::get(&m_Window)->renderer);
+        const QSGSoftwareRenderableNode* shown =
+            renderer ? renderer->renderableNode(const_cast<BlitNode*>(this)) : nullptr;
+        if (!shown || PixelRatio() != 1)
+            return std::nullopt;
+        // Qt asks again for every node under a transform that changed, most of them where nothing did.
+        const QTransform& toWindow = shown->transform();
+        const bool isHidden = qFuzzyIsNull(shown->opacity());
+        if (m_Place && m_Place->ToWindow == toWindow && m_Place->IsHidden == isHidden)
+            return m_Place->Exactly;
+        m_Place = {toWindow, isHidden, std::nullopt};
+        // Qt's painter and the copies paint nothing at so little: a place outside the window, where Qt paints nothing.
+        // As the node is given its transform when it paints, in single precision.
+        const std::optional<QPoint> corner =
+            isHidden ? std::optional(QPoint(-2, -2)) : CopiedCorner(QMatrix4x4(toWindow).toTransform(), 1);
+        bool isInvertible = false;
+        const QTransform toNode = corner ? toWindow.inverted(&isInvertible) : QTransform();
+        if (!isInvertible)
+            return std::nullopt;
+        const bool isSliced = m_Slicing && m_Slicing->Pixels != m_Image.size();
+        const QRect copied = isHidden || (!isSliced && Ink().isNull()) ? QRect(-2, -2, 1, 1)
+            : isSliced                                                 ? QRect(*corner, ShownSize())
+                                                                       : QRect(*corner + m_InkCorner, Ink().size());
+        // A little inside the pixels, so that Qt's rounding outwards finds them, whatever the transform's last bits.
+        constexpr qreal Inside = 1.0 / 64;
+        m_Place->Exactly = toNode.mapRect(QRectF(copied).adjusted(Inside, Inside, -Inside, -Inside));
+        return m_Place->Exactly;
+    }
 
     // Where the picture, through `transform`, is upright at its true size, and so copied: its corner on the window's
     // pixels. An opaque picture must cover every whole pixel of its rectangle, which a copy snapped to whole pixels
@@ -416,6 +528,7 @@ private:
         });
     }
 
+    QQuickWindow& m_Window;
     bool m_IsOpaque = false;
     QImage m_Image;
     QImage m_Solid;
@@ -428,6 +541,16 @@ private:
     QImage m_PosePixels;
     QPoint m_PoseCorner; // on the window's pixels
     std::optional<Look> m_Shown; // as it was last painted
+    /// Where it paints exactly, through the transform to the window that Qt last gave it, while the picture holds.
+    struct Placed {
+        QTransform ToWindow;
+        bool IsHidden = false;
+        std::optional<QRectF> Exactly;
+    };
+    mutable std::optional<Placed> m_Place;
+    mutable QImage m_Ink; // in `m_Image`'s pixels
+    mutable QPoint m_InkCorner;
+    mutable qint64 m_InkOf = 0; // the image whose ink it is
     mutable QRect m_Middle; // opaque, in the image's pixels
     mutable qint64 m_MiddleOf = 0; // the image whose middle it is
 };

@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 
 namespace Testing {
 namespace {
@@ -296,33 +297,53 @@ TEST_F(PicturesTest, ATurnedPictureThatHoldsItsPoseLooksAsWhenItIsDrawnAnew)
 
 // A picture copied to the same pixels as at its last painting, as one that moves by a fraction of a pixel, is left as
 // it is, and so is all around it; one that comes back to where it was painted before, or is shown again after it was
-// hidden, is painted again.
+// hidden, is painted again. Qt paints again around it as far as the place that it tells: a picture copied to whole
+// pixels tells those of its ink, without its clear edges, and one that paints nothing a place outside the window.
 TEST_F(PicturesTest, APictureOnTheSamePixelsIsNotPaintedAgain)
 {
     const std::string dot = R"(source: '<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#f00"/></svg>')";
     ShowOnBlack("Picture { objectName: 'dot'; x: 100; y: 100; width: 200; height: 200; " + dot + " }");
     Frames();
     Stage& stage = Stage::Current();
-    stage.DrawChanges();
+    const QImage first = stage.DrawChanges();
+    // The red pixels, in the window's pixels, half the canvas's units.
+    QRect ink;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x)
+            ink |= first.pixelColor(x, y).red() > 0 ? QRect(x, y, 1, 1) : QRect();
+    }
+    ASSERT_TRUE(QRect(50, 50, 100, 100).contains(ink));
+    ASSERT_LT(ink.width(), 90);
     QQuickItem& picture = *m_Root.Find("dot").Item();
     struct Step {
         const char* What;
         std::function<void()> Change;
-        bool IsPainted;
+        // Where Qt paints again: where the picture's ink was and is.
+        std::optional<QRect> Painted;
+        // Or at most there.
+        bool IsAtMost = false;
     };
+    const QRect next = ink.translated(1, 0);
     const Step steps[] = {
-        {"a fifth of a pixel aside", [&] { picture.setX(100.4); }, false},
-        {"onto the next pixel", [&] { picture.setX(101); }, true},
-        {"hidden", [&] { picture.setOpacity(0); }, true},
-        {"shown again", [&] { picture.setOpacity(1); }, true},
-        {"back where it was first painted", [&] { picture.setX(100); }, true},
-        {"a fifth of a pixel down", [&] { picture.setY(100.4); }, false},
+        {"a fifth of a pixel aside", [&] { picture.setX(100.4); }, QRect()},
+        {"onto the next pixel", [&] { picture.setX(101); }, ink | next},
+        {"hidden", [&] { picture.setOpacity(0); }, next},
+        {"moved while hidden", [&] { picture.setX(140); }, next, true},
+        {"moved back while hidden", [&] { picture.setX(101); }, next, true},
+        {"shown again", [&] { picture.setOpacity(1); }, next},
+        {"back where it was first painted", [&] { picture.setX(100); }, ink | next},
+        {"a fifth of a pixel down", [&] { picture.setY(100.4); }, QRect()},
+        {"stretched, and sampled", [&] { picture.setScale(1.1); }, std::nullopt},
     };
-    for (const auto& [what, change, isPainted] : steps) {
+    for (const auto& [what, change, painted, isAtMost] : steps) {
         change();
         Frames();
         const QImage drawn = stage.DrawChanges();
-        EXPECT_EQ(!SentToTheDisplay(stage.Window()).isEmpty(), isPainted) << what;
+        const QRect sent = SentToTheDisplay(stage.Window()).boundingRect();
+        if (painted && isAtMost)
+            EXPECT_EQ(sent | *painted, *painted) << what;
+        else if (painted)
+            EXPECT_EQ(sent, *painted) << what;
         EXPECT_EQ(drawn, stage.DrawWholeAgain()) << what;
     }
 }
