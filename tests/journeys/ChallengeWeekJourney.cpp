@@ -1,6 +1,9 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
 #include "engine/device/Http.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeDaysService.h"
 #include "game/features/events/dailyweeklychallenge/IDailyWeeklyChallengeService.h"
@@ -311,6 +314,21 @@ TEST_F(ChallengeDownloadJourney, TheFirstTapDownloadsTheDayWhichThenPlaysOffline
     Until("DwcTimerPopup", 30);
     Tap("dwcGo");
     UntilBoardReady(*this);
+}
+
+// As on the real clock, the week fetches its days' files once its screen is up behind it, before any day is tapped.
+TEST_F(ChallengeDownloadJourney, TheOpenWeekFetchesItsDaysAheadSoADayPlaysWithoutTheServer)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    PointTheWeekAtTheServersVersion();
+    Stage::Current().Incubator().SetSharesFrames(true);
+    Tap("dwcOpen");
+    Until([&] { return CanTap("dwcClose") && Find("dwcClose").Require<Engine::Button>()->IsInteractable(); }, 30);
+    Wait(3);
+    Http::SetFault(Hosted::ContentServer::Address, Http::Fault::Refuse);
+    Tap("dwcPlay0");
+    Until("DwcTimerPopup", 30);
 }
 
 TEST_F(ChallengeDownloadJourney, AFailingServerReturnsTheDayToItsStartAndThePopupStaysUsable)

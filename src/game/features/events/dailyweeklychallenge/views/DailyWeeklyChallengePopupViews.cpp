@@ -428,8 +428,7 @@ Task<> DailyWeeklyChallengePopupView::InitAsync(ParamMap params)
     // Here as well as when it starts, so that its first rasters, made ahead, show the close as it will be: greyed while
     // the challenge's screen is on its way, which was rasterised in the frame that showed the popup.
     m_CloseButton->SetInteractable(isOnItsScreen);
-    for (int level = 1; level <= MaxDays; ++level)
-        EnsureLevel(level);
+    EnsureLevels();
     PrepareStarHints();
     SetPopup();
     m_FreeGameTimer->Object().SetActive(m_Currency->IsNoAdsPresent());
@@ -439,11 +438,23 @@ Task<> DailyWeeklyChallengePopupView::InitAsync(ParamMap params)
     return {};
 }
 
+Task<> DailyWeeklyChallengePopupView::EnsureLevels()
+{
+    // The days' files are checked ahead of a day's play, which checks its own day again, once the popup takes taps and
+    // the challenge's screen is up behind it: a check reads its day's files and parses them in the frames after, 1 to
+    // 1.5 ms a day that came on top of the popup's making, its stars' hints or the screen's making, which run side by
+    // side, in frames of 5 to 14 ms. A day a frame, as the seven of them took 4 ms of one frame where their built-in
+    // files came in together. The checks run on side by side, as their downloads may.
+    co_await Wait::Until([this] { return m_IsOpen && IsOnItsScreen(); });
+    for (int level = 1; level <= MaxDays; ++level) {
+        co_await Wait::NextFrame();
+        co_await Engine::Detail::AheadShare::UntilShareLeft();
+        EnsureLevel(level);
+    }
+}
+
 Task<> DailyWeeklyChallengePopupView::EnsureLevel(int level)
 {
-    // A day a frame: a check reads and parses every file of its day, and the seven of them took 4 ms of the frame that
-    // first showed the popup, where their built-in files came in together.
-    co_await Wait::Frames(level);
     try {
         co_await m_Loader->EnsureLevelCanBeLoaded(level);
     } catch (const std::exception& error) {
@@ -526,6 +537,7 @@ Task<> DailyWeeklyChallengePopupView::BlockAtFirst()
     m_PreventClick.SetActive(true);
     co_await Wait::Seconds(ShowPopupAnimationTime);
     m_PreventClick.SetActive(false);
+    m_IsOpen = true;
 }
 
 void DailyWeeklyChallengePopupView::OnDestroy()

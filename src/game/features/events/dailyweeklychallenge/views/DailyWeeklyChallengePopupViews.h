@@ -255,8 +255,11 @@ private:
     Task<> BlockAtFirst();
     /// The challenge's screen has loaded: the popup may be closed, and its days may enter their levels.
     bool IsOnItsScreen() const;
+    Task<> EnsureLevels();
     Task<> EnsureLevel(int level);
 
+    /// Past its first second, in which it takes no tap while it opens.
+    bool m_IsOpen = false;
     Kestrel::Platform::PopupManager::IPopupManager* m_Popups = nullptr;
     Kestrel::Platform::Navigator::INavigator* m_Navigator = nullptr;
     IDailyWeeklyChallengeService* m_Challenge = nullptr;
