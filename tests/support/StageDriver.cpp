@@ -2,12 +2,15 @@
 
 #include "engine/scene/Pointer.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/RasterJobs.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <chrono>
 #include <ranges>
+#include <thread>
 
 namespace Testing {
 
@@ -172,12 +175,39 @@ void StageDriver::UntilGone(std::string_view name, double patience)
     Until([&] { return !Sees(name); }, patience, Format("\"{0}\" to go", name));
 }
 
+namespace {
+
+/// What the game waits for on threads of its own, which run by the real clock while the frames here are stepped: none
+/// where it waits for nothing of theirs.
+std::string WorkOnOtherThreads()
+{
+    std::string work;
+    if (const auto templates = Stage::Current().TemplatesBeingPrepared(); !templates.empty())
+        work += "templates compiled on Qt's loading thread: " + Strings::Join(", ", templates) + "\n";
+    if (!RasterJobs::WaitForAllUntil(std::chrono::steady_clock::now()))
+        work += "rasters still being made\n";
+    return work;
+}
+
+} // namespace
+
 void StageDriver::Until(const std::function<bool()>& condition, double patience, std::string_view what)
 {
+    // A loaded machine can starve those threads for longer than the patience's frames take to step: while the game
+    // waits for them, they are given as many frames again once, each a little of the clock.
+    bool isGivenTime = false;
     for (int framesLeft = FramesIn(patience); !condition(); --framesLeft) {
-        if (framesLeft <= 0)
-            throw DriveException(Format("Waited {0} s in vain for {1}. On screen:\n{2}", patience, what, Tree()));
+        if (framesLeft <= 0) {
+            const std::string waitedFor = WorkOnOtherThreads();
+            if (isGivenTime || waitedFor.empty())
+                throw DriveException(Format("Waited {0} s in vain for {1}. On screen:\n{2}{3}", patience, what, Tree(),
+                    waitedFor.empty() ? "" : "Still waiting for " + waitedFor));
+            isGivenTime = true;
+            framesLeft = FramesIn(patience);
+        }
         Frames();
+        if (isGivenTime)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -514,6 +514,16 @@ bool Stage::IsPreparingTemplate(const std::string& key) const
     return found != m_Prepared.end() && found->second->isLoading();
 }
 
+std::vector<std::string> Stage::TemplatesBeingPrepared() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, prepared] : m_Prepared) {
+        if (prepared->isLoading())
+            keys.push_back(key);
+    }
+    return keys;
+}
+
 void Stage::ForgetTemplate(const std::string& key)
 {
     m_Templates.erase(key);

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 class QImage;
 class QQmlEngine;
@@ -70,6 +72,8 @@ public:
     void PrepareTemplate(const std::string& key);
     /// Whether Qt's loading thread is still compiling a template that was prepared.
     bool IsPreparingTemplate(const std::string& key) const;
+    /// The prepared templates that Qt's loading thread is still compiling.
+    std::vector<std::string> TemplatesBeingPrepared() const;
     /// Whether a template has been compiled, or prepared.
     bool KnowsTemplate(const std::string& key) const { return m_Templates.contains(key) || m_Prepared.contains(key); }
     /// Drops a template that failed: Qt would remember the error.

@@ -61,6 +61,8 @@ protected:
     using enum PopupState;
 
     Script m_Script;
+    // Held by the fixture: the scene, and a probe left in it by a wait that failed, go before it.
+    Diary m_Diary;
     PopupManager m_Popups;
     std::map<std::string, std::vector<PopupState>> m_States;
     int m_AllClosedCount = 0;
@@ -93,7 +95,7 @@ TEST_F(PopupManagerTest, APopupIsInitialisedUnseenThenShownAndClosedByItsButton)
 // it shows, whether it was made at once or across frames.
 TEST_F(PopupManagerTest, WhatAPopupHoldsIsEnabledOnceAsItShows)
 {
-    Diary diary;
+    Diary& diary = m_Diary;
     m_Container.Bind<Diary>().FromReference(diary);
     AddTemplate("Probed", R"(PopupFrame { ScriptedView { mark: "P" } Probe { mark: "probe" } })");
     for (const bool sharesFrames : {false, true}) {
