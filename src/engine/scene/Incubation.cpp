@@ -16,8 +16,6 @@
 #include <private/qqmlengine_p.h>
 #include <private/qqmlincubator_p.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <ranges>
 
@@ -66,9 +64,6 @@ constexpr double Least = 1.5;
 constexpr int MostHeldFrames = 24;
 /// What may have been made ahead in a frame that still brings an instance to life.
 constexpr double AwakeningAfterMilliseconds = 0.25;
-/// The share is sized from the longest drawing of as many frames: a clip of twelve poses a second draws its large
-/// pictures anew in one frame of five, and the light frames between handed that one the whole share beside its drawing.
-constexpr int RecentFrames = 6;
 
 struct Spent {
     long long Frame = -1;
@@ -81,24 +76,15 @@ struct Spent {
     /// Frames in a row since the drawing took long, and whether this one's work waits.
     int HeavyFrames = 0;
     bool IsHeld = false;
-    /// The drawings of the last frames, the latest at `Frame % RecentFrames`, and the longest of them.
-    std::array<double, RecentFrames> Draws{};
-    double LongestDraw = 0;
 };
 
 Spent& SpentOfThisFrame()
 {
     static Spent spent;
     if (const long long frame = Time::FrameCount(); spent.Frame != frame) {
-        const double draw = Stage::Current().LastDrawMilliseconds();
-        // Frames in which nothing asked are taken as drawn as the last one.
-        for (long long missed = std::max(spent.Frame + 1, frame - RecentFrames + 1); missed < frame; ++missed)
-            spent.Draws[static_cast<std::size_t>(missed % RecentFrames)] = draw;
-        spent.Draws[static_cast<std::size_t>(frame % RecentFrames)] = draw;
-        spent.LongestDraw = std::ranges::max(spent.Draws);
         spent.Frame = frame;
         spent.Milliseconds = 0;
-        const bool isHeavy = draw > Room - Least;
+        const bool isHeavy = Stage::Current().LastDrawMilliseconds() > Room - Least;
         spent.HeavyFrames = isHeavy ? spent.HeavyFrames + 1 : 0;
         spent.IsHeld = isHeavy && spent.HeavyFrames <= MostHeldFrames;
     }
@@ -109,7 +95,7 @@ Spent& SpentOfThisFrame()
 
 double AheadShare::ShareMilliseconds()
 {
-    return std::clamp(Room - SpentOfThisFrame().LongestDraw, Least, double{Incubation::BudgetMilliseconds});
+    return std::clamp(Room - Stage::Current().LastDrawMilliseconds(), Least, double{Incubation::BudgetMilliseconds});
 }
 
 double AheadShare::LeftMilliseconds()
@@ -177,8 +163,6 @@ void Incubation::Abandon()
 
 void Incubation::Run()
 {
-    // Every frame counts towards the share of the frames that follow.
-    SpentOfThisFrame();
     if (incubatingObjectCount() == 0)
         return;
     // While the game loads, its frames wait for the work and nobody watches a motion: all of it goes at once.
