@@ -28,6 +28,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <array>
@@ -155,13 +157,46 @@ void MakeStartRasters(const fs::path& output)
     fs::rename(made, output);
 }
 
+/// Whether the item may be seen as the driver sees it: shown on the canvas, in its bounds (a new screen waits off
+/// them), neither faded out nor shrunk to nothing.
+bool MayBeSeen(QQuickItem& item)
+{
+    if (!item.isVisible())
+        return false;
+    const QQuickItem& canvas = Stage::Current().Canvas();
+    double opacity = 1;
+    for (const QQuickItem* above = &item; above != &canvas; above = above->parentItem()) {
+        if (!above)
+            return false;
+        opacity *= above->opacity();
+        if (opacity < 0.05 || above->scale() == 0)
+            return false;
+    }
+    return SceneObject(&item).WorldRect().adjusted(-1, -1, 1, 1).intersects(canvas.boundingRect());
+}
+
+/// Runs frames until the lobby's play button shows. The button is found once it is made, and then only it and its
+/// ancestors are looked at until the driver may see it, which it then checks: a search of the whole scene at every
+/// frame would be the bench's own work, counted in the game's time.
+void UntilPlayShows(StageDriver& game)
+{
+    QPointer<QQuickItem> play;
+    game.Until(
+        [&] {
+            if (!play)
+                play = Stage::Current().Canvas().findChild<QQuickItem*>("play");
+            return play && MayBeSeen(*play) && game.Sees("play");
+        },
+        StageDriver::Patience, "\"play\"");
+}
+
 /// That player's start, to the first drawn lobby with its controls in place, whatever it shows over them.
 void ShowReturningLobby(const fs::path& folder)
 {
     GameDriver game;
     game.Options.Device.DataDir = folder;
     game.Start();
-    game.Until("play");
+    UntilPlayShows(game);
     game.Frames(2);
     Stage::Current().Grab();
     std::_Exit(EXIT_SUCCESS);
