@@ -6,8 +6,11 @@
 #include "engine/core/Task.h"
 #include "engine/core/Wait.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -77,11 +80,28 @@ auto& Statics()
     return objects;
 }
 
+/// Where the objects last asked for are, by their type's address: the list is searched from its start, and some are
+/// asked for many times a frame. Only the runtime's own thread keeps it; another searches the list.
+struct FoundStatic {
+    TypeId Type = nullptr;
+    void* Object = nullptr;
+};
+std::array<FoundStatic, 128> g_Found;
+std::thread::id g_FoundOn;
+
+FoundStatic& FoundSlot(TypeId type)
+{
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15;
+    return g_Found[(reinterpret_cast<std::uintptr_t>(type) * Spread) >> 57];
+}
+
 void DestroyStatics()
 {
     while (!Statics().empty()) {
         const auto newest = std::move(Statics().back());
         Statics().pop_back();
+        if (FoundStatic& slot = FoundSlot(newest.first); slot.Type == newest.first)
+            slot = {};
     }
 }
 
@@ -89,9 +109,15 @@ void DestroyStatics()
 
 void* Detail::FindStatic(TypeId type)
 {
+    FoundStatic* slot = std::this_thread::get_id() == g_FoundOn ? &FoundSlot(type) : nullptr;
+    if (slot && slot->Type == type)
+        return slot->Object;
     for (const auto& [id, object] : Statics()) {
-        if (id == type)
+        if (id == type) {
+            if (slot)
+                *slot = {type, object.get()};
             return object.get();
+        }
     }
     return nullptr;
 }
@@ -106,6 +132,8 @@ Runtime::Runtime(IClock& clock) : m_Clock(clock)
     if (g_Current)
         throw InvalidOperationException("A runtime already exists");
     g_Current = this;
+    g_Found.fill({});
+    g_FoundOn = std::this_thread::get_id();
 }
 
 Runtime::~Runtime()
