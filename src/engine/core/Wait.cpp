@@ -23,15 +23,11 @@ enum class WaitKind {
 
 struct PendingWait : Detail::TaskState {
     std::function<bool()> IsDue;
-    CancellationToken Token;
-    long long FirstFrame = 0;
-    WaitKind Kind = WaitKind::Frames;
-    double At = 0;
     std::source_location Where;
 
-    void Poll()
+    void Poll(const CancellationToken& token)
     {
-        if (Token.IsCancellationRequested())
+        if (token.IsCancellationRequested())
             return Complete(TaskStatus::Canceled);
 
         auto outcome = TaskStatus::Succeeded;
@@ -49,11 +45,39 @@ struct PendingWait : Detail::TaskState {
     }
 };
 
+/// A wait as the list keeps it: what says when it is due is kept here, so that a frame looks at the waits that
+/// cannot be due yet without reading them, which a frame's drawing has pushed out of the processor's caches.
+struct ListedWait {
+    std::weak_ptr<PendingWait> Wait;
+    CancellationToken Token;
+    long long FirstFrame = 0;
+    WaitKind Kind = WaitKind::Frames;
+    /// The frame count at which waits for frames end, the time at which waits for seconds end.
+    double At = 0;
+    /// Completed, or found forgotten.
+    bool IsGone = false;
+
+    /// `now`: the frame time, which holds still while the waits are tested.
+    bool MayBeDue(long long frame, double now) const
+    {
+        switch (Kind) {
+        case WaitKind::Frames: return static_cast<double>(frame) >= At;
+        case WaitKind::Condition: return true;
+        case WaitKind::FrameTime: return now >= At;
+        case WaitKind::RealTime: return Time::Real() >= At;
+        }
+        return true;
+    }
+
+    bool IsHeld() const { return !IsGone && !Wait.expired(); }
+};
+
 class WaitList {
 public:
-    Task<> Add(std::shared_ptr<PendingWait> wait)
+    Task<> Add(std::shared_ptr<PendingWait> wait, CancellationToken token = {}, WaitKind kind = WaitKind::Frames,
+        double at = 0, long long firstFrame = 0)
     {
-        m_Waits.push_back(wait);
+        m_Waits.push_back({wait, std::move(token), firstFrame, kind, at});
         // Made between frames, by a tap or a call from the window, it must not wait for whatever wakes the loop next.
         if (!Runtime::IsStepping())
             Runtime::RequestFrame();
@@ -64,19 +88,35 @@ public:
     {
         // Resumed flows add waits; those are first tested in the next poll.
         const auto frame = Time::FrameCount();
+        const double now = Time::Now();
         m_HasEnded = false;
         for (std::size_t i = 0, count = m_Waits.size(); i < count; ++i) {
-            const auto wait = m_Waits[i].lock();
-            if (!wait || wait->FirstFrame > frame)
+            // Read afresh after each wait: a resumed flow may add to the list and move it.
+            const ListedWait& listed = m_Waits[i];
+            if (listed.IsGone || listed.FirstFrame > frame)
                 continue;
-            wait->Poll();
+            if (!listed.MayBeDue(frame, now) && !listed.Token.IsCancellationRequested())
+                continue;
+            const auto wait = listed.Wait.lock();
+            if (!wait) {
+                m_Waits[i].IsGone = true;
+                continue;
+            }
+            const CancellationToken token = listed.Token;
+            wait->Poll(token);
             if (wait->IsCompleted()) {
-                m_Waits[i].reset();
+                m_Waits[i].IsGone = true;
+                m_Waits[i].Wait.reset();
                 m_HasEnded = true;
                 m_LastEnded = wait->Where;
             }
         }
-        std::erase_if(m_Waits, [](const auto& wait) { return wait.expired(); });
+        // Those that nobody holds any more are found as they come due, and at least every so many frames.
+        if (frame % SweepFrames == 0) {
+            for (ListedWait& listed : m_Waits)
+                listed.IsGone = listed.IsGone || listed.Wait.expired();
+        }
+        std::erase_if(m_Waits, [](const ListedWait& listed) { return listed.IsGone; });
     }
 
     void AddDue(Detail::WaitsDue& due) const
@@ -84,25 +124,37 @@ public:
         // A condition begun in this frame is first tested in the next, after the rest of this frame has run.
         bool isConditionNew = false;
         const auto frame = Time::FrameCount();
-        for (const auto& weak : m_Waits) {
-            const auto wait = weak.lock();
-            if (!wait || wait->IsCompleted())
+        const double real = Time::Real();
+        const double now = Time::Now();
+        const double scale = Time::Scale();
+        // Whether a wait is still held is read only where it would change the answer.
+        for (const ListedWait& listed : m_Waits) {
+            if (listed.IsGone)
                 continue;
-            if (wait->Token.IsCancellationRequested()) {
-                due.NextFrame = true;
+            if (listed.Token.IsCancellationRequested()) {
+                due.NextFrame = due.NextFrame || listed.IsHeld();
                 continue;
             }
-            switch (wait->Kind) {
-            case WaitKind::Frames: due.NextFrame = true; break;
+            switch (listed.Kind) {
+            case WaitKind::Frames: due.NextFrame = due.NextFrame || listed.IsHeld(); break;
             case WaitKind::Condition:
-                due.Conditions = true;
-                isConditionNew |= wait->FirstFrame > frame;
+                if (const bool isNew = listed.FirstFrame > frame;
+                    (!due.Conditions || (isNew && !isConditionNew)) && listed.IsHeld()) {
+                    due.Conditions = true;
+                    isConditionNew |= isNew;
+                }
                 break;
             case WaitKind::FrameTime:
-                if (Time::Scale() > 0)
-                    due.RealTime = std::min(due.RealTime, Time::Real() + (wait->At - Time::Now()) / Time::Scale());
+                if (scale > 0) {
+                    const double at = real + (listed.At - now) / scale;
+                    if (at < due.RealTime && listed.IsHeld())
+                        due.RealTime = at;
+                }
                 break;
-            case WaitKind::RealTime: due.RealTime = std::min(due.RealTime, wait->At); break;
+            case WaitKind::RealTime:
+                if (listed.At < due.RealTime && listed.IsHeld())
+                    due.RealTime = listed.At;
+                break;
             }
         }
         due.NextFrame |= isConditionNew;
@@ -111,15 +163,17 @@ public:
     void Describe(std::vector<std::string>& lines) const
     {
         static constexpr std::string_view Kinds[] = {"frames", "condition", "seconds", "real seconds"};
-        for (const auto& weak : m_Waits) {
-            if (const auto wait = weak.lock(); wait && !wait->IsCompleted())
-                lines.push_back(Place(wait->Where) + " " + std::string(Kinds[static_cast<int>(wait->Kind)]));
+        for (const ListedWait& listed : m_Waits) {
+            if (const auto wait = listed.Wait.lock(); wait && !listed.IsGone)
+                lines.push_back(Place(wait->Where) + " " + std::string(Kinds[static_cast<int>(listed.Kind)]));
         }
         if (m_HasEnded)
             lines.push_back(Place(m_LastEnded) + " ended in the last frame");
     }
 
 private:
+    static constexpr long long SweepFrames = 64;
+
     static std::string Place(const std::source_location& where)
     {
         const std::string_view file = where.file_name();
@@ -127,7 +181,7 @@ private:
         return Format("{0}:{1}", source == std::string_view::npos ? file : file.substr(source), where.line());
     }
 
-    std::vector<std::weak_ptr<PendingWait>> m_Waits;
+    std::vector<ListedWait> m_Waits;
     bool m_HasEnded = false;
     std::source_location m_LastEnded;
 };
@@ -142,12 +196,8 @@ Task<> FromNextFrame(std::function<bool()> isDue, CancellationToken token, WaitK
 {
     const auto wait = std::make_shared<PendingWait>();
     wait->IsDue = std::move(isDue);
-    wait->Token = std::move(token);
-    wait->FirstFrame = Time::FrameCount() + 1;
-    wait->Kind = kind;
-    wait->At = at;
     wait->Where = where;
-    return Static<WaitLists>().Frame.Add(wait);
+    return Static<WaitLists>().Frame.Add(wait, std::move(token), kind, at, Time::FrameCount() + 1);
 }
 
 } // namespace
@@ -185,8 +235,9 @@ Task<> Wait::NextFrame(CancellationToken token, std::source_location where)
 
 Task<> Wait::Frames(int count, CancellationToken token, std::source_location where)
 {
-    return FromNextFrame([due = Time::FrameCount() + count] { return Time::FrameCount() >= due; }, std::move(token),
-        WaitKind::Frames, 0, where);
+    const long long due = Time::FrameCount() + count;
+    return FromNextFrame([due] { return Time::FrameCount() >= due; }, std::move(token), WaitKind::Frames,
+        static_cast<double>(due), where);
 }
 
 Task<> Wait::EndOfFrame()

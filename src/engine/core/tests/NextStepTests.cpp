@@ -77,6 +77,22 @@ TEST_F(NextStepTest, WaitsForSecondsAreDueOnTheRealClock)
     EXPECT_NEAR(Due().RealTime, Time::Real() + 3 - FrameSeconds, 1e-3) << "Stopped time ends no scaled wait";
 }
 
+// A wait that nobody holds any more is forgotten: it wakes no resting loop.
+TEST_F(NextStepTest, AWaitWhoseFlowHasGoneWakesNothing)
+{
+    StepFrames();
+    {
+        const Task<> sooner = Wait::RealSeconds(3);
+        const Task<> later = Wait::Seconds(5);
+        EXPECT_NEAR(Due().RealTime, Time::Real() + 3, 1e-3);
+    }
+    const Task<> held = Wait::Seconds(8);
+    EXPECT_NEAR(Due().RealTime, Time::Real() + 8, 1e-3);
+    StepFrames();
+    EXPECT_NEAR(Due().RealTime, Time::Real() + 8 - FrameSeconds, 1e-3);
+    EXPECT_FALSE(Due().NextFrame);
+}
+
 // A condition may read what changes beside the frames: it is tested in the frame after it began, and then a few times a
 // second at rest, also when a wait for seconds has ended and its flow changed what it reads.
 TEST_F(NextStepTest, ConditionsAreTestedAFewTimesASecondAtRest)
