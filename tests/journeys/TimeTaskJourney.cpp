@@ -1,3 +1,6 @@
+#include "engine/scene/FrameCosts.h"
+#include "engine/scene/Incubation.h"
+#include "engine/scene/Stage.h"
 #include "game/features/events/timetask/TimeTaskProviders.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
@@ -54,6 +57,24 @@ TEST_F(TimeTaskJourney, FromLevelFourteenARaceStartsInTheLobbyAndReachingItsLeve
     EXPECT_EQ(Paid(), 1) << "nothing is paid twice";
     EXPECT_FALSE(Sees("TimeTaskIcon")) << "on its cooldown";
     EXPECT_EQ(Analytics("time_task_completed").size(), 1);
+}
+
+// As on the real clock: the race's rewards are made ahead, across frames, before its popup shows them.
+TEST_F(TimeTaskJourney, TheRacesRewardsAreMadeAheadOfItsPopup)
+{
+    StartRace();
+    Tap("close");
+    UntilGone("TimeTaskPopup");
+    Stage::Current().Incubator().SetSharesFrames(true);
+    FrameCosts::Keep(true);
+    Tap("TimeTaskIcon");
+    Until("timeTaskPlay");
+    Wait(1);
+    const auto costs = FrameCosts::Take();
+    FrameCosts::Keep(false);
+    EXPECT_TRUE(
+        std::ranges::any_of(costs, [](const auto& cost) { return cost.What.starts_with("incubate Rewards/Start/"); }));
+    EXPECT_TRUE(Sees("150")) << "and shown";
 }
 
 TEST_F(TimeTaskJourney, TimeRunningOutInTheLobbyShowsTheLossAtOnceAndTheLastLevelGetsALastStand)

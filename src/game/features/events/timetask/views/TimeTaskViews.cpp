@@ -1,9 +1,11 @@
 #include "game/features/events/timetask/views/TimeTaskViews.h"
 
+#include "engine/scene/Assets.h"
 #include "game/features/events/timetask/TimeTaskConstants.h"
 #include "game/utils/TimeFormatTools.h"
 
 #include <cmath>
+#include <map>
 
 namespace Features::TimeTask {
 
@@ -107,6 +109,29 @@ Task<> TimeTaskMainStateBaseView::ShowRewards(SceneObject container, SceneObject
     m_Fade = Tweens::Fade(fadeGroup, 1, 0.5f).SetOwner(this);
 }
 
+void TimeTaskMainStateBaseView::PrepareRewardsOf(std::string_view variant) const
+{
+    std::map<std::string, int> counts;
+    for (const Reward& reward : m_RewardsProvider->GetAllRewards()) {
+        for (const auto type : {RewardSystemResourceType::Container, RewardSystemResourceType::Icon}) {
+            if (auto key = (*m_Rewards)[type].GetResource(reward.Type, std::string(variant)); Assets::HasTemplate(key))
+                ++counts[std::move(key)];
+        }
+    }
+    for (const auto& [key, count] : counts)
+        Prepare(SceneTemplate(key), count);
+}
+
+void TimeTaskMainInGameStateView::PrepareRewards() const
+{
+    PrepareRewardsOf(View::GeneralRewardsVariant);
+}
+
+void TimeTaskMainWinStateView::PrepareRewards() const
+{
+    PrepareRewardsOf(View::WinRewardsVariant);
+}
+
 void TimeTaskMainInGameStateView::Activate()
 {
     TimeTaskMainStateBaseView::Activate();
@@ -175,9 +200,20 @@ void TimeTaskMainView::ActivateState()
         m_InGameState->Activate();
 }
 
+void TimeTaskMainView::PrepareRewards() const
+{
+    if (m_Data->Winner())
+        m_WinState->PrepareRewards();
+    else if (!m_Data->Loser())
+        m_InGameState->PrepareRewards();
+}
+
 Task<> TimeTaskLobbyView::InitAsync(ParamMap params)
 {
     m_DisplayPlace = params.Find<std::string>(View::DisplayPlace).value_or("");
+    // The rewards that its state puts out as the popup shows are made ahead: made then, each reward's container and
+    // icon took 0.6 to 0.8 ms of a frame of its spring, in frames of 6.6 ms.
+    m_MainView->PrepareRewards();
     return {};
 }
 

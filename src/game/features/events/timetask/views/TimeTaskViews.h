@@ -60,11 +60,14 @@ public:
 
     virtual void Activate();
     void Deactivate() { Object().SetActive(false); }
+    /// Has the reward views that `Activate` puts out made ahead.
+    virtual void PrepareRewards() const {}
 
 protected:
     virtual std::string_view AnimationShowTrigger() const = 0;
     /// Creates the reward views in the fade group, then fades it in.
     Task<> ShowRewards(SceneObject container, SceneObject fadeGroup, std::string variant);
+    void PrepareRewardsOf(std::string_view variant) const;
 
     IRewardsSystem* m_Rewards = nullptr;
     ITimeTaskRewardsProvider* m_RewardsProvider = nullptr;
@@ -93,6 +96,7 @@ public:
     }
 
     void Activate() override;
+    void PrepareRewards() const override;
 
 private:
     std::string_view AnimationShowTrigger() const override { return "Start"; }
@@ -117,6 +121,7 @@ public:
     }
 
     void Activate() override;
+    void PrepareRewards() const override;
 
 private:
     std::string_view AnimationShowTrigger() const override { return "Win"; }
@@ -155,6 +160,8 @@ public:
 
     void Init(std::string displayPlace, std::string mainPopupPath) override;
     void ActivateState();
+    /// Has the reward views of the state that `ActivateState` would show made ahead.
+    void PrepareRewards() const;
     Q_INVOKABLE void PlayButtonClicked() { OnPlayButtonClicked.SafeInvoke(); }
 
 private:
