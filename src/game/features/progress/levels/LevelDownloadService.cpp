@@ -1,6 +1,7 @@
 #include "game/features/progress/levels/LevelDownloadService.h"
 
 #include "engine/device/Files.h"
+#include "engine/scene/Screen.h"
 
 namespace Features::Levels {
 
@@ -39,9 +40,18 @@ bool LevelDownloadService::HasSavedLevelCurveData() const
 Task<> LevelDownloadService::UpdateMissions()
 {
     m_CurrentLevelsConfig = m_RemoteConfig.RequireConfig();
-    const auto prefetch = Prefetch(m_CurrentLevelsConfig.ChunkSize, m_CurrentLevelsConfig.TotalLevelsCount);
     if (m_CurrentLevelsConfig.Force)
-        co_await prefetch;
+        co_await Prefetch(m_CurrentLevelsConfig.ChunkSize, m_CurrentLevelsConfig.TotalLevelsCount);
+    else
+        PrefetchOnceSettled(m_CurrentLevelsConfig.ChunkSize, m_CurrentLevelsConfig.TotalLevelsCount);
+}
+
+Task<> LevelDownloadService::PrefetchOnceSettled(int chunkSize, int totalLevelsCount)
+{
+    // Nothing waits for these copies and downloads: they are made ahead of the levels to come, and leave the frames
+    // of the screen's opening, as the start's first board or lobby, to what the player looks at.
+    co_await Screen::Settled();
+    co_await Prefetch(chunkSize, totalLevelsCount);
 }
 
 Task<> LevelDownloadService::Prefetch(int chunkSize, int totalLevelsCount)

@@ -2,6 +2,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
 #include "engine/device/Network.h"
+#include "engine/scene/Screen.h"
 #include "game/features/progress/levels/ILevelDownloadService.h"
 #include "game/features/progress/levels/ILevelLoadService.h"
 #include "game/features/progress/levels/LevelsConstants.h"
@@ -121,6 +122,25 @@ TEST_F(LevelFilesTest, ANameWithTheMarksOfAnAddressIsFetchedUnderItsOwnName)
     ASSERT_TRUE(map);
     EXPECT_EQ(map->Size, (Vector2Int{4, 5}));
     EXPECT_EQ(Files::Read(DataFolder::Persistent() / "Maps/v1/a b?c#d/map.json"), R"({"Size": {"x": 4, "y": 5}})");
+}
+
+// Unforced, the copies wait for the screen to settle: a start's frames are left to what the player sees first.
+TEST_F(LevelFilesTest, UnforcedCopiesOfTheNextLevelsAreMadeOnceTheScreenHasSettled)
+{
+    m_Config.Patch("LevelsVersion", R"({"ChunkSize": 2})");
+    std::optional<Screen::Hurry> starting;
+    starting.emplace();
+    StartLevels();
+    Advance(2);
+    EXPECT_FALSE(StoredLevel(1)) << "made while the start hurried";
+
+    starting.reset();
+    StepFrames();
+    EXPECT_FALSE(StoredLevel(1)) << "made before a second without hurry";
+    Advance(1.5);
+    EXPECT_TRUE(StoredLevel(1));
+    EXPECT_TRUE(StoredLevel(2));
+    EXPECT_FALSE(StoredLevel(3));
 }
 
 TEST_F(LevelFilesTest, TheNextLevelsAreStoredAheadButNeverTheLast)
