@@ -286,6 +286,14 @@ public:
         return corner ? m_Middle.translated(*corner) : QRect();
     }
 
+    // Copied, sampled straight or copied from a pose that it holds, it paints each band as the whole: only drawn turned
+    // by Qt's painter may it not.
+    bool PaintsAlikeInBands(const QTransform& toWindow) const override
+    {
+        const bool isPose = (m_PoseTransform && *m_PoseTransform == toWindow) || m_PoseFrames > 1;
+        return toWindow.type() <= QTransform::TxScale || isPose;
+    }
+
 protected:
     // A picture copied to whole pixels paints the same pixels wherever its corner falls on the same one: the last
     // steps of a glide that eases out, and a picture shown again as it was, do not change what it paints.
@@ -403,6 +411,9 @@ private:
     // frame of a transform on, or from the first where the last one was held, and covers only the window.
     const QImage* HeldPose(const QTransform& transform, qreal ratio, int deviceWidth, int deviceHeight)
     {
+        // A later band of the frame paints as its first band did: the frames are counted, not the bands.
+        if (IsALaterBand())
+            return m_Pose.isNull() ? nullptr : &m_Pose;
         if (m_PoseTransform && *m_PoseTransform == transform) {
             ++m_PoseFrames;
         } else {
