@@ -4,6 +4,7 @@
 #include "engine/device/audio/AudioMixer.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/effects/ParticleEffect.h"
 #include "game/features/board/mahjonggameswaptile/SwapTilesAnimationData.h"
 #include "game/features/board/mahjonggameview/IMahjongGameViewSystem.h"
 #include "game/features/board/mahjonggameview/MahjongGameViewConstants.h"
@@ -132,7 +133,9 @@ TEST_F(BoardJourney, EqualTilesGatherAndTheThirdClearsThemAfterLanding)
     System().SetIsGameHandFirePaused(false);
     Frames(3);
     EXPECT_THAT(AudioMixer::Current().PlayingClips(), testing::Contains("Match"));
-    EXPECT_EQ(FindAll("matchBurst").size(), 3u);
+    const std::vector<SceneObject> bursts = FindAll("matchBurst");
+    ASSERT_EQ(bursts.size(), 1u) << "one effect for the three tiles";
+    EXPECT_EQ(bursts.front().Get<ParticleEffect>()->ParticleCount(), 30);
     EXPECT_EQ(SettledHand(), "B");
 }
 

@@ -575,6 +575,14 @@ void ParticleEffect::Emit(double seconds)
         m_Elapsed = 0;
         m_Owed = m_Count;
         m_LastCorner = corner;
+        if (!m_Points.empty()) {
+            const SceneObject self(this);
+            for (const QVariant& point : std::as_const(m_Points)) {
+                for (int index = 0; index < m_Count && m_Particles.size() < MaxParticles; ++index)
+                    Spawn(self.ToWorld(point.toPointF()));
+            }
+            m_Owed = 0;
+        }
     }
 
     const QPointF last = std::exchange(m_LastCorner, corner);

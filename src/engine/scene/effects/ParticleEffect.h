@@ -23,6 +23,9 @@ class ParticleEffect : public QQuickItem {
     Q_PROPERTY(QVariantList colors MEMBER m_Colors)
     /// How many come at the start.
     Q_PROPERTY(int count MEMBER m_Count)
+    /// Where they come from, in the item's units, each point with `count` of its own at the start, in their order:
+    /// one effect for several places is one node, one region and one box to draw again. None for the item's rectangle.
+    Q_PROPERTY(QVariantList points MEMBER m_Points)
     /// How many more come each second, until `duration` is over or it is stopped.
     Q_PROPERTY(double rate MEMBER m_Rate)
     /// One more comes each time the item has moved this far.
@@ -66,6 +69,7 @@ protected:
     Shape m_Shape = Dot;
     QVariantList m_Colors{QColor(Qt::white)};
     int m_Count = 0;
+    QVariantList m_Points;
     double m_Rate = 0;
     double m_Spacing = 0;
     double m_Duration = -1;

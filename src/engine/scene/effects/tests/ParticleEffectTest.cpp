@@ -39,6 +39,18 @@ TEST_F(ParticleEffectTest, ABurstIsDrawnOnEachActivationAndThenRests)
     }
 }
 
+TEST_F(ParticleEffectTest, ABurstFromSeveralPointsSendsEachItsOwnCountFromThere)
+{
+    const SceneObject holder =
+        Show("Item { x: 100; y: 200; Burst { points: [Qt.point(100, 100), Qt.point(700, 1300)]; count: 5;"
+             " colors: ['red']; speed: 0; gravity: 0 } }");
+    Advance(0.1);
+    EXPECT_EQ(holder.GetInChildren<ParticleEffect>()->ParticleCount(), 10);
+    EXPECT_TRUE(HasRed(holder, {150, 250, 100, 100}));
+    EXPECT_TRUE(HasRed(holder, {750, 1450, 100, 100}));
+    EXPECT_FALSE(HasRed(holder, {400, 800, 200, 200}));
+}
+
 TEST_F(ParticleEffectTest, PosesUsedLongestAgoGoOnceTheirBoundIsReached)
 {
     // Bursts of four shapes at many sizes draw more poses than may be kept; a red one too large for poses still shows.

@@ -298,11 +298,13 @@ void MahjongGameHand::PlayMatch(const DominoButtonList& group)
 {
     if (group.empty())
         return;
+    QVariantList centres;
     for (const DominoButtonRef& button : group) {
         if (const auto win = button->TryGetAnimation(DominoBaseAnimations::Win))
             win->Play();
-        emit tileCleared(m_DominoesHolder.FromWorld(button->Object().WorldPosition()));
+        centres.append(m_DominoesHolder.FromWorld(button->Object().WorldPosition()));
     }
+    emit matchCleared(centres);
     const MahjongDomino& first = *group.front()->Model();
     m_VibrationDominoSystem->PlayDominoClick(first.Type, first.Size);
     m_SoundSystem->InvokeEvent(Sounds::DestroyTilesEvent);

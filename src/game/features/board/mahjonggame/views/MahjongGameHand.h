@@ -76,8 +76,8 @@ public:
     void ClearDominoesInHand();
 
 signals:
-    /// A tile of a matched group vanishes, with its centre there in the tiles' holder.
-    void tileCleared(QPointF centre);
+    /// The tiles of a matched group vanish, with their centres there in the tiles' holder, in the group's order.
+    void matchCleared(QVariantList centres);
 
 protected:
     void OnStart() override;

@@ -22,7 +22,8 @@ HandTray {
         cellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight } }
         lastCellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight; tone: Theme.red } }
         eightCellWarning: Component { HandWarning { width: root.tileSize; height: root.slotHeight; tone: Theme.red } }
-        onTileCleared: centre => burst.createObject(bursts, { x: centre.x, y: centre.y - 30 })
+        // One effect for the match's tiles: a node, a region and a box for all three.
+        onMatchCleared: centres => burst.createObject(bursts, { points: centres.map(centre => Qt.point(centre.x, centre.y - 30)) })
     }
 
     Animator {
