@@ -217,7 +217,7 @@ public:
             return m_Area;
         if (const std::optional<QRectF> exact = PaintedPlace())
             return *exact;
-        // Snapping to whole pixels moves the image a little.
+        // Turned, or at another pixel ratio: snapping to whole pixels moves the image a little.
         const qreal slack = 2 * m_Area.width() / ShownSize().width();
         return m_Area.adjusted(-slack, -slack, slack, slack);
     }
@@ -342,10 +342,10 @@ private:
     }
 
     // Where the node, as Qt shows it now, paints exactly, in its own coordinates: where it is copied, the whole pixels
-    // of its ink, and where it paints nothing, at no opacity or wholly clear, a place outside the window. The slack
-    // around a picture copied to whole pixels, the fractions of its edges and its clear edges made Qt paint again what
-    // lies under and over a few more lines and columns of each picture that changed, and cut its regions into more
-    // rectangles. None where it cannot tell.
+    // of its ink; stretched or sampled upright, the whole pixels that it covers; and where it paints nothing, at no
+    // opacity or wholly clear, a place outside the window. The slack around a picture, the fractions of its edges and
+    // its clear edges made Qt paint again what lies under and over a few more lines and columns of each picture that
+    // changed, and cut its regions into more rectangles. None where it cannot tell, as where it is turned.
     std::optional<QRectF> PaintedPlace() const
     {
         // Only Qt's software renderer draws this node.
@@ -361,21 +361,26 @@ private:
         if (m_Place && m_Place->ToWindow == toWindow && m_Place->IsHidden == isHidden)
             return m_Place->Exactly;
         m_Place = {toWindow, isHidden, std::nullopt};
-        // Qt's painter and the copies paint nothing at so little: a place outside the window, where Qt paints nothing.
-        // As the node is given its transform when it paints, in single precision.
-        const std::optional<QPoint> corner =
-            isHidden ? std::optional(QPoint(-2, -2)) : CopiedCorner(QMatrix4x4(toWindow).toTransform(), 1);
+        // A turned one's place would come back from its own coordinates larger.
+        if (!isHidden && toWindow.type() > QTransform::TxScale)
+            return std::nullopt;
         bool isInvertible = false;
-        const QTransform toNode = corner ? toWindow.inverted(&isInvertible) : QTransform();
+        const QTransform toNode = toWindow.inverted(&isInvertible);
         if (!isInvertible)
             return std::nullopt;
+        // As the node is given its transform when it paints, in single precision.
+        const QTransform painting = QMatrix4x4(toWindow).toTransform();
+        const std::optional<QPoint> corner = isHidden ? std::nullopt : CopiedCorner(painting, 1);
         const bool isSliced = m_Slicing && m_Slicing->Pixels != m_Image.size();
-        const QRect copied = isHidden || (!isSliced && Ink().isNull()) ? QRect(-2, -2, 1, 1)
-            : isSliced                                                 ? QRect(*corner, ShownSize())
-                                                                       : QRect(*corner + m_InkCorner, Ink().size());
+        // Qt's painter and the copies paint nothing at so little: a place outside the window, where Qt paints nothing.
+        // Stretched or sampled through its transform, it paints only the pixels whose middles its area covers.
+        const QRect placed = isHidden || (corner && !isSliced && Ink().isNull()) ? QRect(-2, -2, 1, 1)
+            : !corner  ? painting.mapRect(m_Area).toAlignedRect()
+            : isSliced ? QRect(*corner, ShownSize())
+                       : QRect(*corner + m_InkCorner, Ink().size());
         // A little inside the pixels, so that Qt's rounding outwards finds them, whatever the transform's last bits.
         constexpr qreal Inside = 1.0 / 64;
-        m_Place->Exactly = toNode.mapRect(QRectF(copied).adjusted(Inside, Inside, -Inside, -Inside));
+        m_Place->Exactly = toNode.mapRect(QRectF(placed).adjusted(Inside, Inside, -Inside, -Inside));
         return m_Place->Exactly;
     }
 

@@ -298,7 +298,8 @@ TEST_F(PicturesTest, ATurnedPictureThatHoldsItsPoseLooksAsWhenItIsDrawnAnew)
 // A picture copied to the same pixels as at its last painting, as one that moves by a fraction of a pixel, is left as
 // it is, and so is all around it; one that comes back to where it was painted before, or is shown again after it was
 // hidden, is painted again. Qt paints again around it as far as the place that it tells: a picture copied to whole
-// pixels tells those of its ink, without its clear edges, and one that paints nothing a place outside the window.
+// pixels tells those of its ink, without its clear edges, one that is stretched the pixels that it covers, and one that
+// paints nothing a place outside the window.
 TEST_F(PicturesTest, APictureOnTheSamePixelsIsNotPaintedAgain)
 {
     const std::string dot = R"(source: '<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#f00"/></svg>')";
@@ -333,7 +334,8 @@ TEST_F(PicturesTest, APictureOnTheSamePixelsIsNotPaintedAgain)
         {"shown again", [&] { picture.setOpacity(1); }, next},
         {"back where it was first painted", [&] { picture.setX(100); }, ink | next},
         {"a fifth of a pixel down", [&] { picture.setY(100.4); }, QRect()},
-        {"stretched, and sampled", [&] { picture.setScale(1.1); }, std::nullopt},
+        // About its middle, (100, 100.2) in the window's pixels, to 110 of them across: within what covers those.
+        {"stretched, and sampled", [&] { picture.setScale(1.1); }, QRect(44, 44, 112, 113), true},
     };
     for (const auto& [what, change, painted, isAtMost] : steps) {
         change();
