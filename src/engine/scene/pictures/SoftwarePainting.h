@@ -159,6 +159,8 @@ protected:
     // Whether it paints now a later band of the frame that it last painted in: what counts its paintings by frames
     // counts this one with the band before.
     bool IsALaterBand() const { return m_IsALaterBand; }
+    // The frame counted that it last painted in.
+    quint64 PaintedFrame() const { return m_PaintedFrame; }
 
 private:
     // The clip that Qt gives it, noted as painted.

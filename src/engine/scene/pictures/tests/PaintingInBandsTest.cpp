@@ -3,6 +3,9 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Testing {
 namespace {
 
@@ -13,6 +16,22 @@ constexpr int ThinBands = 8;
 
 class PaintingInBandsTest : public SceneTest {
 protected:
+    // How many pixels differ by more than a rounding.
+    static int PixelsApart(const QImage& one, const QImage& other)
+    {
+        int apart = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                const int most = std::max(
+                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                apart += most > 2 ? 1 : 0;
+            }
+        }
+        return apart;
+    }
+
     // The whole window painted again, each layer over all of its region as Qt paints it, and the painting left in
     // bands.
     QImage DrawnLayerByLayer()
@@ -68,6 +87,37 @@ TEST_F(PaintingInBandsTest, PaintsThePixelsOfEachLayerPaintedWhole)
         const QImage drawn = stage.DrawChanges();
         EXPECT_EQ(drawn, DrawnLayerByLayer()) << "step " << step;
     }
+}
+
+// A turned card held still over frames is copied from its pose; turned again under the opaque middle of a lid over its
+// top, it is painted in bands as a whole drawing paints it, but for the few edge pixels by which a pose's copy and a
+// drawing of it differ.
+TEST_F(PaintingInBandsTest, APoseHeldThenTurnedAgainUnderALidPaintsAsAWholeDrawing)
+{
+    const std::string card = R"(source: '<svg viewBox="0 0 10 14"><rect width="10" height="14" rx="3" fill="#fed"/>)"
+                             R"(<circle cx="5" cy="7" r="3" fill="#c33" fill-opacity="0.6"/></svg>')";
+    const std::string lid = R"(source: '<svg viewBox="0 0 10 14"><rect width="10" height="14" rx="1" fill="#9ab"/>)"
+                            R"(</svg>')";
+    const SceneObject root = Show("Item { anchors.fill: parent; Rectangle { anchors.fill: parent; color: '#3a6' }"
+                                  " Rectangle { objectName: 'stir'; x: 300; y: 760; width: 500; height: 60;"
+                                  " color: '#c84' } Picture { objectName: 'turned'; x: 400; y: 500; width: 260;"
+                                  " height: 360; rotation: 17; opacity: 0.9; "
+        + card + " } Picture { x: -20; y: 380; width: 1120; height: 260; " + lid + " } }");
+    Stage& stage = Stage::Current();
+    PaintLayersBandByBand(stage.Window(), ThinBands, 0);
+    Frames();
+    stage.DrawChanges();
+    // What moves under it paints it again, its turn held, so that it is copied from its pose.
+    for (int step = 0; step < 3; ++step) {
+        root.Find("stir")->setX(300 + 7 * (step + 1));
+        Frames();
+        stage.DrawChanges();
+    }
+    EXPECT_LT(PixelsApart(stage.DrawChanges(), DrawnLayerByLayer()), 99) << "held";
+    root.Find("turned")->setRotation(23);
+    Frames();
+    const QImage drawn = stage.DrawChanges();
+    EXPECT_LT(PixelsApart(drawn, DrawnLayerByLayer()), 99) << "turned again";
 }
 
 } // namespace
