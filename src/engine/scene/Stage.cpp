@@ -340,7 +340,6 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     QObject::connect(m_Window.get(), &QWindow::screenChanged, m_Canvas, [this] { FitCanvas(); });
     const auto countRequest = [this] { ++m_FrameRequests; };
     PaintOnlyWhatChanges(*m_Window);
-    PaintLayersBandByBand(*m_Window);
     if (m_RenderControl) {
         // A changed scene keeps the frames coming, as a window's request to be drawn does.
         const auto request = [this] {

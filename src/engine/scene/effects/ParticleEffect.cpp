@@ -15,7 +15,6 @@
 #include <QSGImageNode>
 #include <QtMath>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -255,7 +254,7 @@ public:
         const int turns = TurnsOf(symmetry);
         const int sizeIndex = SizeIndexOf(pixels);
         const double size = SizeOfIndex(sizeIndex);
-        if (!KeepsSize(turns, size))
+        if (qsizetype(turns) * SideOf(size) * SideOf(size) > MostBytesOfARow)
             return {};
         auto [found, isNew] = m_Rows.try_emplace({sprite.cacheKey(), turns, sizeIndex});
         Row& row = found->second;
@@ -268,12 +267,6 @@ public:
         const double share = std::fmod(std::fmod(degrees, symmetry) + symmetry, symmetry) / symmetry;
         const int turn = static_cast<int>(std::lround(share * turns)) % turns;
         return {row.Cells, QRect(0, turn * row.Side, row.Side, row.Side)};
-    }
-
-    /// Whether a sprite of that symmetry and size, as `Find` takes them, has poses kept.
-    static bool Keeps(double symmetry, double pixels)
-    {
-        return KeepsSize(TurnsOf(symmetry), SizeOfIndex(SizeIndexOf(pixels)));
     }
 
     qsizetype Bytes() const
@@ -295,11 +288,6 @@ private:
 
     /// Whatever its turn, each shape stays inside a circle of 0.96 of its square; a pixel more each side for smoothing.
     static int SideOf(double pixels) { return static_cast<int>(std::ceil(0.96 * pixels)) + 2; }
-
-    static bool KeepsSize(int turns, double size)
-    {
-        return qsizetype(turns) * SideOf(size) * SideOf(size) <= MostBytesOfARow;
-    }
 
     /// All the turns at once: a painter made for each pose cost a quarter as much as its pixels.
     static Row Draw(const QImage& sprite, double symmetry, int turns, double pixels)
@@ -369,21 +357,6 @@ public:
     }
 
     QRectF rect() const override { return m_Reach; }
-
-    // Blended straight into the window's pixels, each line of a sprite is as in one painting of it. Elsewhere a sprite
-    // that has no poses, as a scrap of paper squashed as it turns or a star too large to keep, is filled turned by
-    // Qt's painter.
-    bool PaintsAlikeInBands(const QTransform& toWindow) const override
-    {
-        const qreal ratio = PixelRatio();
-        if (ratio == 1 && StraightPixels(Painter()))
-            return true;
-        return std::all_of(m_Sprites.begin(), m_Sprites.end(), [&](const Sprite& sprite) {
-            const QTransform toPixels = sprite.Transform * toWindow * QTransform::fromScale(ratio, ratio);
-            const double scale = std::hypot(toPixels.m11(), toPixels.m12());
-            return IsPose(sprite, toPixels, scale) && SpritePoses::Keeps(sprite.Symmetry, scale * SpriteSize);
-        });
-    }
 
     void render(const RenderState* state) override
     {
@@ -457,19 +430,15 @@ private:
         QPoint At; // in pixels
     };
 
-    // Only a turn and an even scale have poses: a sprite squashed or sheared is drawn as it is.
-    static bool IsPose(const Sprite& sprite, const QTransform& toPixels, double scale)
-    {
-        return sprite.Symmetry > 0 && scale > 0 && std::abs(toPixels.m11() - toPixels.m22()) < 1e-3 * scale
-            && std::abs(toPixels.m12() + toPixels.m21()) < 1e-3 * scale;
-    }
-
     static Drawing DrawingOf(const Sprite& sprite, const QTransform& toPainter, qreal ratio)
     {
         const QTransform toPixels = sprite.Transform * toPainter * QTransform::fromScale(ratio, ratio);
         const double scale = std::hypot(toPixels.m11(), toPixels.m12());
+        // Only a turn and an even scale have poses: a sprite squashed or sheared is drawn as it is.
+        const bool isPose = sprite.Symmetry > 0 && scale > 0 && std::abs(toPixels.m11() - toPixels.m22()) < 1e-3 * scale
+            && std::abs(toPixels.m12() + toPixels.m21()) < 1e-3 * scale;
         const Drawing asItIs{.Reach = toPainter.mapRect(sprite.Reach).toAlignedRect()};
-        if (!IsPose(sprite, toPixels, scale))
+        if (!isPose)
             return asItIs;
         Drawing drawing;
         const double degrees = qRadiansToDegrees(std::atan2(toPixels.m12(), toPixels.m11()));

@@ -286,14 +286,6 @@ public:
         return corner ? m_Middle.translated(*corner) : QRect();
     }
 
-    // Copied, sampled straight or copied from a pose that it holds, it paints each band as the whole: only drawn turned
-    // by Qt's painter may it not.
-    bool PaintsAlikeInBands(const QTransform& toWindow) const override
-    {
-        const bool isPose = (m_PoseTransform && *m_PoseTransform == toWindow) || m_PoseFrames > 1;
-        return toWindow.type() <= QTransform::TxScale || isPose;
-    }
-
 protected:
     // A picture copied to whole pixels paints the same pixels wherever its corner falls on the same one: the last
     // steps of a glide that eases out, and a picture shown again as it was, do not change what it paints.
@@ -416,11 +408,6 @@ private:
     // frame of a transform on, or from the first where the last one was held, and covers only the window.
     const QImage* HeldPose(const QTransform& transform, qreal ratio, int deviceWidth, int deviceHeight)
     {
-        // A later band of the frame paints as the band before did: the frames are counted, not the bands. Only where
-        // that band came this far: it may have painted nothing, all of it under an opaque middle over it.
-        if (IsALaterBand() && m_PoseCountedIn == PaintedFrame())
-            return m_Pose.isNull() ? nullptr : &m_Pose;
-        m_PoseCountedIn = PaintedFrame();
         if (m_PoseTransform && *m_PoseTransform == transform) {
             ++m_PoseFrames;
         } else {
@@ -555,7 +542,6 @@ private:
     QRectF m_Area;
     std::optional<QTransform> m_PoseTransform; // from the picture to the window at its last drawing
     int m_PoseFrames = 0; // how many drawings in a row have had that transform
-    quint64 m_PoseCountedIn = 0; // the frame that the drawings were last counted in
     QImage m_Pose; // in `m_PosePixels`
     QImage m_PosePixels;
     QPoint m_PoseCorner; // on the window's pixels

@@ -8,7 +8,6 @@
 #endif
 
 #include <private/qquickwindow_p.h>
-#include <private/qsgrendernode_p.h>
 #include <private/qsgsoftwarerenderablenode_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
@@ -125,31 +124,17 @@ QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode
     return painted + (isResized || isRecoloured ? shown : shown & damage.Changed);
 }
 
-/// Whether a window's painter nodes have been told, in the frame being drawn, what hides them, how many frames have
-/// been drawn, and how its layers are painted.
+/// Whether a window's painter nodes have been told, in the frame being drawn, what hides them, and how many frames have
+/// been drawn.
 struct Hiding {
     bool IsRead = false;
     quint64 Frame = 0;
-    /// The lines of a band that all the layers paint before the next; none where each paints all of its region.
-    int BandLines = 0;
-    /// The most of the window's pixels that a layer of a frame painted whole paints.
-    qsizetype PixelsUnbanded = 0;
-    bool IsBanding = false;
-    /// What the frame's bands painted for the display: the renderer counts only what its own list paints, and the
-    /// bands leave nothing there for it to paint.
-    QRegion PaintedInBands;
 };
 
 QHash<const QQuickWindow*, Hiding>& HidingOf()
 {
     static QHash<const QQuickWindow*, Hiding> windows;
     return windows;
-}
-
-QRegion TakePaintedInBands(const QQuickWindow& window)
-{
-    const auto hiding = HidingOf().find(&window);
-    return hiding == HidingOf().end() ? QRegion() : std::exchange(hiding->PaintedInBands, QRegion());
 }
 
 } // namespace
@@ -200,7 +185,6 @@ void SendPainted(QQuickWindow& window)
         return;
     // The window's image holds the whole frame, so sending more than was painted is only slower.
     QRegion& sent = renderer->*MemberOf(FlushRegionTag{});
-    sent += TakePaintedInBands(window);
     sent &= painted;
     if (sent.rectCount() > RectanglesSentApart)
         sent = sent.boundingRect();
@@ -609,21 +593,6 @@ void PaintOnlyWhatChanges(QQuickWindow& window)
             ++hiding.Frame;
         },
         Qt::DirectConnection);
-    QObject::connect(
-        &window, &QQuickWindow::afterRendering, &window,
-        [&window] {
-            if (QSGSoftwareRenderer* renderer = SoftwareRendererOf(window))
-                renderer->*MemberOf(FlushRegionTag{}) += TakePaintedInBands(window);
-        },
-        Qt::DirectConnection);
-}
-
-void PaintLayersBandByBand(QQuickWindow& window, int lines, qsizetype pixels)
-{
-    if (const auto hiding = HidingOf().find(&window); hiding != HidingOf().end()) {
-        hiding->BandLines = std::max(0, lines);
-        hiding->PixelsUnbanded = pixels;
-    }
 }
 
 void SendOnlyWhatIsPainted(QQuickWindow& window)
@@ -656,159 +625,27 @@ bool PainterNode::IsShownAsLast(const QTransform& toWindow, qreal opacity, const
 
 const QRegion& PainterNode::ClipOf(const RenderState& state) const
 {
-    const auto hiding = HidingOf().find(&m_Window);
-    if (hiding != HidingOf().end() && !std::exchange(hiding->IsRead, true)) {
-        if (const QSGSoftwareRenderer* renderer = SoftwareRendererOf(m_Window)) {
-            // Read before anything else of the frame paints, while Qt's list still tells each node's region.
-            NoteWhatOthersPaint(*renderer);
-            NoteWhatHides(*renderer, hiding->Frame);
-            if (const int lines = hiding->BandLines;
-                lines > 0 && PaintInBandsFromHere(*renderer, lines, hiding->PixelsUnbanded)) {
-                // All that it paints in this frame is painted.
-                static const QRegion painted;
-                return painted;
-            }
-        }
-    }
     const QRegion& clip = NoteClip(state);
-    const quint64 frame = hiding == HidingOf().end() ? 0 : hiding->Frame;
-    const bool isBanding = frame != 0 && hiding->IsBanding;
-    if (frame == 0 || clip.isEmpty() || m_HiddenFrame != frame || !m_Hidden.intersects(clip.boundingRect())) {
-        // Where it paints nothing, as wholly out of its clip, what lay under it was painted over its last pixels.
-        NoteShown(!clip.isEmpty(), frame, isBanding);
+    const auto hiding = HidingOf().find(&m_Window);
+    if (hiding == HidingOf().end() || clip.isEmpty())
         return clip;
+    if (!std::exchange(hiding->IsRead, true)) {
+        if (const QSGSoftwareRenderer* renderer = SoftwareRendererOf(m_Window))
+            NoteWhatHides(*renderer, hiding->Frame);
     }
+    if (m_HiddenFrame != hiding->Frame || !m_Hidden.intersects(clip.boundingRect()))
+        return clip;
     m_Unhidden = clip - m_Hidden;
     // Where all it would paint lies under an opaque picture over it, it paints nothing and its last pixels are gone.
-    NoteShown(!m_Unhidden.isEmpty(), frame, isBanding);
+    m_IsShown = !m_Unhidden.isEmpty();
     return m_Unhidden;
-}
-
-void PainterNode::NoteShown(bool isShown, quint64 frame, bool isBanding) const
-{
-    m_IsALaterBand = isBanding && m_PaintedFrame == frame;
-    m_PaintedFrame = frame;
-    m_IsShown = isShown || (m_IsALaterBand && m_IsShown);
-}
-
-namespace {
-
-qsizetype AreaOf(const QRegion& region)
-{
-    const QRect bounds = region.boundingRect();
-    if (region.rectCount() <= 1)
-        return static_cast<qsizetype>(bounds.width()) * bounds.height();
-    qsizetype area = 0;
-    for (const QRect& part : region)
-        area += static_cast<qsizetype>(part.width()) * part.height();
-    return area;
-}
-
-/// A node of the frame's list that paints over the first painter node, and the region that it paints.
-struct Layer {
-    QSGSoftwareRenderableNode* Node = nullptr;
-    QRegion Region;
-    bool IsPainted = false;
-};
-
-/// Whether a node of the list paints each band of lines as one painting of it paints them: Qt's own nodes as a painter
-/// node's base tells.
-bool IsAlikeInBands(const QSGSoftwareRenderableNode& node)
-{
-    // As the node is given it when it paints, in single precision.
-    const QTransform toWindow = QMatrix4x4(node.transform()).toTransform();
-    const auto* painter = node.type() == QSGSoftwareRenderableNode::RenderNode
-        ? dynamic_cast<const PainterNode*>(node.handle())
-        : nullptr;
-    return painter ? painter->PaintsAlikeInBands(toWindow) : toWindow.type() <= QTransform::TxScale;
-}
-
-} // namespace
-
-// Each band of lines from the top of what the frame paints down: each dirty node from this one up, in the list's order,
-// is given its region cut to the band and painted by Qt as it paints a node, with its state and its clip, and left as
-// Qt leaves it. A node that has nothing to paint in any band is still painted once, as Qt would. From the first node
-// that a band would paint otherwise than its whole, as a scrap of paper that turns, each is painted whole after the
-// bands. Qt's painting of this node, under way, then finds all painted. A frame that paints no more of the window than
-// the cache holds is left to Qt: its bands would only cost their paintings' work.
-bool PainterNode::PaintInBandsFromHere(const QSGSoftwareRenderer& renderer, int lines, qsizetype pixels) const
-{
-    const QVector<QSGSoftwareRenderableNode*>& nodes = (renderer.*MemberOf(RenderListTag{}))();
-    const auto* self = static_cast<const QSGNode*>(this);
-    auto at = std::find_if(
-        nodes.cbegin(), nodes.cend(), [self](const QSGSoftwareRenderableNode* node) { return node->handle() == self; });
-    const qsizetype holds = static_cast<qsizetype>(pixels / (PixelRatio() * PixelRatio()));
-    // Told by its largest layer, as the meadow or the dimmer under all that changes: the union of all would cost a
-    // region's work in every frame.
-    const auto isLarge = [holds](const QSGSoftwareRenderableNode* node) {
-        return node->isDirty() && AreaOf(node->*MemberOf(NodeDirtyRegionTag{})) > holds;
-    };
-    if (std::none_of(at, nodes.cend(), isLarge))
-        return false;
-    std::vector<Layer> layers;
-    QRect reach;
-    for (; at != nodes.cend(); ++at) {
-        if (!(*at)->isDirty())
-            continue;
-        const QRegion& region = (*at)->*MemberOf(NodeDirtyRegionTag{});
-        if (!region.isEmpty() && !IsAlikeInBands(**at))
-            break;
-        reach |= layers.emplace_back(Layer{*at, region}).Region.boundingRect();
-    }
-    if (layers.empty())
-        return false;
-    // Qt points the node that it paints at its transform while it paints: each band's painting of this one points it
-    // at the band's.
-    QSGRenderNodePrivate* own = QSGRenderNodePrivate::get(const_cast<PainterNode*>(this));
-    const QMatrix4x4* matrix = own->m_matrix;
-    const qreal opacity = own->m_opacity;
-    QPainter& painter = Painter();
-    Hiding& hiding = HidingOf()[&m_Window];
-    hiding.IsBanding = true;
-    QRegion painted;
-    const auto paint = [&](Layer& layer, QRegion region) {
-        layer.Node->*MemberOf(NodeIsDirtyTag{}) = true;
-        layer.Node->*MemberOf(NodeDirtyRegionTag{}) = std::move(region);
-        painted += layer.Node->renderNode(&painter);
-        layer.IsPainted = true;
-    };
-    const int band = std::max(1, static_cast<int>(lines / PixelRatio()));
-    for (int top = reach.top(); top <= reach.bottom(); top += band) {
-        const QRect piece(reach.left(), top, reach.width(), std::min(band, reach.bottom() + 1 - top));
-        for (Layer& layer : layers) {
-            if (layer.Region.intersects(piece))
-                paint(layer, layer.Region & piece);
-        }
-    }
-    for (Layer& layer : layers) {
-        if (!layer.IsPainted)
-            paint(layer, layer.Region);
-    }
-    for (; at != nodes.cend(); ++at) {
-        if (!(*at)->isDirty())
-            continue;
-        Layer layer{*at, (*at)->*MemberOf(NodeDirtyRegionTag{})};
-        paint(layer, layer.Region);
-    }
-    hiding.IsBanding = false;
-    hiding.PaintedInBands += painted;
-    own->m_matrix = matrix;
-    own->m_opacity = opacity;
-    return true;
-}
-
-void PainterNode::NoteWhatOthersPaint(const QSGSoftwareRenderer& renderer) const
-{
-    Damage& damage = WindowDamage();
-    if (damage.Window != &m_Window || damage.IsNoted)
-        return;
-    damage.Painted = PaintedByOthers(renderer, *this, damage);
-    damage.IsNoted = true;
 }
 
 const QRegion& PainterNode::NoteClip(const RenderState& state) const
 {
     const QRegion& clip = *state.clipRegion();
+    // Where it paints nothing, as wholly out of its clip, what lay under it was painted over its last pixels.
+    m_IsShown = !clip.isEmpty();
     Damage& damage = WindowDamage();
     if (damage.Window != &m_Window)
         return clip;
@@ -816,7 +653,8 @@ const QRegion& PainterNode::NoteClip(const RenderState& state) const
         const QSGSoftwareRenderer* renderer = SoftwareRendererOf(m_Window);
         if (!renderer)
             return clip;
-        NoteWhatOthersPaint(*renderer);
+        damage.Painted = PaintedByOthers(*renderer, *this, damage);
+        damage.IsNoted = true;
     }
     damage.Painted += clip;
     return clip;

@@ -40,13 +40,6 @@ public:
 // processor time of blending on the drawing thread, and on a busy machine more of the frame's time as well.
 constexpr int LinesOnOneThread = 64;
 
-// The lines of the window that all its layers paint before the next ones, where they are painted band by band. Over
-// the win popup, bands of 32 lines missed the cache 2 % less often than 64 at twice the work of the bands, and bands of
-// 128 lines 5 % more often.
-constexpr int LinesOfABand = 64;
-// What a core's cache holds of the window's pixels.
-constexpr qsizetype PixelsACacheHolds = 512 * 1024 / 4;
-
 // An antialiased fill of a rectangle off the whole pixels makes up to three spans of each line: its edges and its
 // middle.
 constexpr int SpansOfAnEdgedLine = 3;
@@ -107,17 +100,6 @@ QRegion SentToTheDisplay(const QQuickWindow& window);
 // each frame is drawn, whether they paint anything other than at their last painting.
 void PaintOnlyWhatChanges(QQuickWindow& window);
 
-// Qt's software renderer paints each node of a frame over all of its region before the next: where the frame's region
-// is larger than a core's cache, as under the win popup, each layer read and wrote the window's pixels from memory
-// again. A window that this is called for, after `PaintOnlyWhatChanges`, paints a frame in which a layer paints more
-// than `pixels` of the window's pixels in bands of `lines` lines, from its first painter node up, each band's layers in
-// their order before the next band, so that the band's pixels stay in the cache while each layer is blended into it:
-// the same pixels, the same nodes left as painted and the same region sent to the display. No lines: each layer over
-// all its region, as Qt paints. What lies under the first painter node, the window's colour and any node of Qt's own
-// under it, is painted whole before. Where a frame paints less, its pixels stay in the cache from one layer to the
-// next, and bands would only cost the work of their paintings.
-void PaintLayersBandByBand(QQuickWindow& window, int lines = LinesOfABand, qsizetype pixels = PixelsACacheHolds);
-
 // A node that draws with the software renderer's own painter, inside its rectangle.
 class PainterNode : public QSGRenderNode {
 public:
@@ -132,12 +114,6 @@ public:
     // The window's pixels that it paints opaque wherever it paints, shown through `toWindow` at `opacity`: none where
     // it cannot tell. Where it paints in the same frame as a node under it, that node leaves those pixels unpainted.
     virtual QRect OpaqueInside(const QTransform& /*toWindow*/, qreal /*opacity*/) const { return {}; }
-
-    // Whether, shown through `toWindow`, what it paints on each band of lines is to the byte what one painting of it
-    // paints there. Not where Qt's painter fills a turned shape: it steps each edge down from the top of its clip, so
-    // that a pixel on an edge may fall on the other side where the clip begins elsewhere. Where a frame is painted in
-    // bands, such a node and all over it are painted whole once the bands under them are painted.
-    virtual bool PaintsAlikeInBands(const QTransform& toWindow) const { return toWindow.type() <= QTransform::TxScale; }
 
 protected:
     // Whether it paints the same pixels in the same places as it did when it last painted; false where it cannot
@@ -156,25 +132,12 @@ protected:
 
     qreal PixelRatio() const { return m_Window.effectiveDevicePixelRatio(); }
 
-    // Whether it paints now a later band of the frame that it last painted in: what counts its paintings by frames
-    // counts this one with the band before.
-    bool IsALaterBand() const { return m_IsALaterBand; }
-    // The frame counted that it last painted in.
-    quint64 PaintedFrame() const { return m_PaintedFrame; }
-
 private:
     // The clip that Qt gives it, noted as painted.
     const QRegion& NoteClip(const RenderState& state) const;
-    // Notes, before the frame's first painter node paints, what the frame paints besides the painter nodes.
-    void NoteWhatOthersPaint(const QSGSoftwareRenderer& renderer) const;
     // Tells each painter node that paints in the frame `renderer` draws under others that paint opaque where those do,
     // before the first of them paints: Qt's list knows each one's rectangle only until it has painted.
     static void NoteWhatHides(const QSGSoftwareRenderer& renderer, quint64 frame);
-    // The frame's first painter node paints this node and all over it in bands of `lines`, before it paints itself,
-    // where a layer of the frame paints more than `pixels`: whether it did.
-    bool PaintInBandsFromHere(const QSGSoftwareRenderer& renderer, int lines, qsizetype pixels) const;
-    // Notes whether it painted anything in this painting: in bands, whether it painted anything in the frame.
-    void NoteShown(bool isShown, quint64 frame, bool isBanding) const;
 
     QQuickWindow& m_Window;
     // It has painted since Qt last took it as changed, inside this clip of its own.
@@ -184,9 +147,6 @@ private:
     mutable QRegion m_Hidden;
     mutable quint64 m_HiddenFrame = 0;
     mutable QRegion m_Unhidden;
-    // The frame counted that it last painted in, and whether this painting is a later band of it.
-    mutable quint64 m_PaintedFrame = 0;
-    mutable bool m_IsALaterBand = false;
 };
 
 } // namespace Engine

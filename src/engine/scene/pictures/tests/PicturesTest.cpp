@@ -1414,104 +1414,58 @@ private:
     }
 };
 
-// A black window of 100 by 100 on the screen that sends the display only what it painted, and what it sent at its last
-// frame; painted in bands of a few lines, where `isBanded`.
-struct SendingWindow {
-    explicit SendingWindow(bool isBanded = false)
-    {
-        Window.setColor(Qt::black);
-        Window.resize(100, 100);
-        if (isBanded) {
-            PaintOnlyWhatChanges(Window);
-            PaintLayersBandByBand(Window, 8, 0);
-        }
-        SendOnlyWhatIsPainted(Window);
-        QObject::connect(
-            &Window, &QQuickWindow::afterRendering, &Window,
-            [this] {
-                Sent = SentToTheDisplay(Window);
-                ++Frames;
-            },
-            Qt::DirectConnection);
-    }
-
-    bool IsSoftware() { return Window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software; }
-
-    void NextFrame()
-    {
-        const int before = Frames;
-        for (int tries = 0; tries < 2000 && Frames == before; ++tries) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-        ASSERT_GT(Frames, before);
-    }
-
-    QQuickWindow Window;
-    QRegion Sent;
-    int Frames = 0;
-};
-
 // A window on the screen sends the display only what its frame painted: the window's colour where something over it
 // changed, as where a node of Qt's own moved off it, and not where nothing did, though one of the game's nodes paints a
 // little of what covers it.
 TEST_F(PicturesTest, AWindowSendsItsColourWhereItWasPaintedAgain)
 {
-    SendingWindow shown;
-    if (!shown.IsSoftware())
+    QQuickWindow window;
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         GTEST_SKIP() << "drawn by a graphics card";
+    window.setColor(Qt::black);
+    window.resize(100, 100);
+    SendOnlyWhatIsPainted(window);
+    QRegion sent;
+    int frames = 0;
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, &window,
+        [&] {
+            sent = SentToTheDisplay(window);
+            ++frames;
+        },
+        Qt::DirectConnection);
     // Qt's own node, drawn before the first of the game's, a see-through shade over the lower half.
-    auto* box = new QtBox(shown.Window.contentItem());
+    auto* box = new QtBox(window.contentItem());
     box->setSize({20, 20});
     box->setPosition({10, 10});
-    auto* shade = new Shade(shown.Window.contentItem());
+    auto* shade = new Shade(window.contentItem());
     shade->setPosition({0, 50});
     shade->setSize({100, 50});
     shade->SetColor(QColor(0, 0, 255, 128));
-    shown.Window.show();
-    shown.NextFrame();
+    const auto frame = [&] {
+        const int before = frames;
+        for (int tries = 0; tries < 2000 && frames == before; ++tries) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        ASSERT_GT(frames, before);
+    };
+    window.show();
+    frame();
 
     // With the shade, so that one of the game's nodes paints.
     box->setX(50);
     shade->SetColor(QColor(0, 255, 0, 128));
-    shown.NextFrame();
-    EXPECT_TRUE(shown.Sent.contains(QPoint(15, 15))) << "where the box was, on the window's colour";
-    EXPECT_TRUE(shown.Sent.contains(QPoint(55, 15)));
+    frame();
+    EXPECT_TRUE(sent.contains(QPoint(15, 15))) << "where the box was, on the window's colour";
+    EXPECT_TRUE(sent.contains(QPoint(55, 15)));
 
     // Under the shade, which draws only there.
     box->setY(60);
-    shown.NextFrame();
-    EXPECT_TRUE(shown.Sent.contains(QPoint(55, 15)));
-    EXPECT_TRUE(shown.Sent.contains(QPoint(55, 65)));
-    EXPECT_FALSE(shown.Sent.contains(QPoint(90, 95))) << "the shade's corner, which did not change";
-}
-
-// Painted in bands, Qt's renderer finds nothing left to paint over the first of the game's nodes: the window still
-// sends the display what each node over it painted, Qt's own and the game's.
-TEST_F(PicturesTest, AWindowPaintedInBandsSendsWhatTheyPainted)
-{
-    SendingWindow shown(true);
-    if (!shown.IsSoftware())
-        GTEST_SKIP() << "drawn by a graphics card";
-    // A strip of the game's shade on the left under Qt's box, which moves off it, and another shade over both.
-    auto* under = new Shade(shown.Window.contentItem());
-    under->setSize({30, 100});
-    under->SetColor(QColor(0, 0, 255, 128));
-    auto* box = new QtBox(shown.Window.contentItem());
-    box->setSize({20, 20});
-    box->setPosition({5, 10});
-    auto* over = new Shade(shown.Window.contentItem());
-    over->setPosition({60, 60});
-    over->setSize({30, 30});
-    over->SetColor(QColor(0, 255, 0, 128));
-    shown.Window.show();
-    shown.NextFrame();
-
-    box->setPosition({40, 10});
-    shown.NextFrame();
-    EXPECT_TRUE(shown.Sent.contains(QPoint(10, 15))) << "where the box was, on the strip";
-    EXPECT_TRUE(shown.Sent.contains(QPoint(55, 25))) << "where it is, off the strip";
-    EXPECT_FALSE(shown.Sent.contains(QPoint(75, 75))) << "the shade over it, which did not change";
+    frame();
+    EXPECT_TRUE(sent.contains(QPoint(55, 15)));
+    EXPECT_TRUE(sent.contains(QPoint(55, 65)));
+    EXPECT_FALSE(sent.contains(QPoint(90, 95))) << "the shade's corner, which did not change";
 }
 
 // Premultiplied pixels of every kind, opaque, clear and between, next to each other; `next` gives the numbers.
