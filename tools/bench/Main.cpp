@@ -33,7 +33,9 @@
 #include <QQuickWindow>
 
 #include <array>
+#include <chrono>
 #include <iostream>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
@@ -73,6 +75,11 @@ private:
         Stage::Current().DrawChanges();
         FrameTimes.push_back(FrameProcessorSeconds() - start);
         GiveRastersAFrame(started);
+        // A window's loop rests between its frames, and a frame after a rest finds little of its memory in the
+        // processor's caches: WAYFARER_BENCH_FRAME_GAP_US rests as long after each frame, so that the frames' time
+        // shows what the window's frames pay for what they touch.
+        if (static const int gap = qEnvironmentVariableIntValue("WAYFARER_BENCH_FRAME_GAP_US"); gap > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(gap));
     }
 };
 
@@ -294,6 +301,7 @@ void PlayLevelOne(const fs::path& folder)
     const std::size_t before = game.FrameTimes.size();
     TapThroughLevelOne(game);
     Print("level_one_frames", static_cast<double>(game.FrameTimes.size() - before));
+    Print("level_one_frames_ms", std::accumulate(game.FrameTimes.begin() + before, game.FrameTimes.end(), 0.0) * 1000);
     std::cout << "# the sparks' poses hold " << Engine::ParticleEffect::PoseBytes() / 1024 << " KB\n";
     game.Until("winPopup");
     WatchTheWinPopup(game);
