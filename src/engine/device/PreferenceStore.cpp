@@ -13,12 +13,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* SideSuffixes[] = {"-wal", "-shm"};
+
+/// Whether the store's first write begins a log of its own: a new store, or one whose last run closed it.
+bool BeginsNewLog(const fs::path& file)
+{
+    std::error_code error;
+    return !fs::exists(fs::symlink_status(file.string() + SideSuffixes[0], error));
+}
+
+/// A commit is one append to the log: it survives the death of the process without waiting for the disk, and a
+/// power cut can cost the last commits but never the store. Where the store's first write begins a new log, what is
+/// written until the proof of writing does not wait for the disk either: the making of a new store waited six times,
+/// a start's first write into a new log twice. Such a log holds no earlier frames for a power cut to mix up, and the
+/// file (but a new store's empty first page) is written only by checkpoints, which wait for the log first: a power cut
+/// then costs what the start wrote, as it costs the last commits, and never the store.
 SQLite::Database OpenDatabase(const fs::path& file)
 {
+    const bool isNewLog = BeginsNewLog(file);
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // A commit is then one append to the log: it survives the death of the process without waiting for the
-    // disk, and a power cut can cost the last commits but never the store.
-    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    database.exec(isNewLog ? "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL"
+                           : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     database.exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
     return database;
 }
@@ -47,8 +62,6 @@ bool IsForbidden(const fs::path& file)
     }
     return errno == EACCES || errno == EPERM || errno == EROFS;
 }
-
-constexpr const char* SideSuffixes[] = {"-wal", "-shm"};
 
 /// The store's files that are not there yet, so that a start that is refused can take away what it made.
 std::vector<fs::path> MissingFiles(const fs::path& file)
@@ -105,8 +118,9 @@ public:
         return values;
     }
 
-    /// A full or read-only disk is better found before play than in the middle of it.
-    void ProveWritable() { m_Database.exec("PRAGMA user_version = 1"); }
+    /// A full or read-only disk is better found before play than in the middle of it. Every commit from then on
+    /// waits for the disk where the log asks for it.
+    void ProveWritable() { m_Database.exec("PRAGMA user_version = 1; PRAGMA synchronous = NORMAL"); }
 
     void Write(const Values& values, const std::set<std::string>& keys)
     {
