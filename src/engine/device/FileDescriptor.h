@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine {
 
@@ -38,6 +39,8 @@ public:
 
     bool IsOpen() const { return m_Descriptor >= 0; }
     int Get() const { return m_Descriptor; }
+    /// The descriptor, which its caller closes now.
+    int Release() { return std::exchange(m_Descriptor, -1); }
 
 private:
     int m_Descriptor;

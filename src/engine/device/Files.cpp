@@ -28,16 +28,16 @@ void MakeParent(const fs::path& file)
     fs::create_directories(file.parent_path(), ignored);
 }
 
-bool WriteAll(const FileDescriptor& file, std::string_view content)
+bool WriteAll(int descriptor, std::string_view content)
 {
-    while (file.IsOpen() && !content.empty()) {
-        const auto written = ::write(file.Get(), content.data(), content.size());
+    while (descriptor >= 0 && !content.empty()) {
+        const auto written = ::write(descriptor, content.data(), content.size());
         if (written >= 0)
             content.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
             return false;
     }
-    return file.IsOpen();
+    return descriptor >= 0;
 }
 
 struct SealedFolders {
@@ -118,7 +118,7 @@ void WriteWith(const fs::path& file, std::string_view content, mode_t mode, Sync
     MakeParent(file);
     const fs::path temporary = Format("{0}.{1}.tmp", file.string(), ::gettid());
     const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC, mode);
-    if (!WriteAll(output, content) || (sync == Sync::WaitForDisk && ::fdatasync(output.Get()) != 0)
+    if (!WriteAll(output.Get(), content) || (sync == Sync::WaitForDisk && ::fdatasync(output.Get()) != 0)
         || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const auto error = WriteError(file);
         ::unlink(temporary.c_str());
@@ -160,8 +160,89 @@ bool AppendWithin(const fs::path& file, std::string_view content, std::uintmax_t
             && static_cast<std::uintmax_t>(status.st_size) + content.size() > limit)
             return false;
     }
-    if (!WriteAll(output, content))
+    if (!WriteAll(output.Get(), content))
         throw WriteError(file);
+    return true;
+}
+
+KeptFile::KeptFile(fs::path file, Writes writes) : m_File(std::move(file)), m_Writes(writes)
+{
+}
+
+KeptFile::~KeptFile()
+{
+    CloseHeld();
+}
+
+void KeptFile::CloseHeld()
+{
+    if (m_Descriptor >= 0)
+        ::close(m_Descriptor);
+    m_Descriptor = -1;
+}
+
+void KeptFile::Close()
+{
+    const std::scoped_lock lock(m_Guard);
+    CloseHeld();
+}
+
+int KeptFile::Opened(struct stat& status)
+{
+    // A file that has no name any more, removed or replaced by another under its name, would keep what is written to
+    // it from every reader.
+    if (m_Descriptor >= 0 && (::fstat(m_Descriptor, &status) != 0 || status.st_nlink == 0))
+        CloseHeld();
+    if (m_Descriptor < 0) {
+        const int flags = O_WRONLY | O_CREAT | (m_Writes == Writes::AtEnd ? O_APPEND : 0);
+        FileDescriptor opened(m_File, flags, FileDescriptor::MakingFolders());
+        if (!opened.IsOpen() || ::fstat(opened.Get(), &status) != 0)
+            throw WriteError(m_File);
+        m_Descriptor = opened.Release();
+    }
+    return m_Descriptor;
+}
+
+void KeptFile::Write(std::string_view content)
+{
+    WriteWithin(content, std::numeric_limits<std::uintmax_t>::max());
+}
+
+bool KeptFile::WriteWithin(std::string_view content, std::uintmax_t limit)
+{
+    if (IsSealed(m_File)) {
+        Close();
+        return true;
+    }
+    const std::scoped_lock lock(m_Guard);
+    struct stat status{};
+    Opened(status);
+    const auto isFull = [&] {
+        return limit != std::numeric_limits<std::uintmax_t>::max() && status.st_size > 0
+            && static_cast<std::uintmax_t>(status.st_size) + content.size() > limit;
+    };
+    if (isFull()) {
+        // Another writer of the same name may have moved the full file away and begun a new one.
+        struct stat named{};
+        if (::stat(m_File.c_str(), &named) != 0 || named.st_ino != status.st_ino || named.st_dev != status.st_dev) {
+            CloseHeld();
+            Opened(status);
+        }
+        if (isFull())
+            return false;
+    }
+    bool isWritten = false;
+    if (m_Writes == Writes::AtEnd) {
+        isWritten = WriteAll(m_Descriptor, content);
+    } else {
+        const auto written = ::pwrite(m_Descriptor, content.data(), content.size(), 0);
+        isWritten = written == static_cast<ssize_t>(content.size());
+    }
+    if (!isWritten) {
+        const auto error = WriteError(m_File);
+        CloseHeld();
+        throw error;
+    }
     return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace Engine::Files {
 
@@ -29,6 +31,44 @@ void Append(const std::filesystem::path& file, std::string_view content);
 /// As Append, unless the file holds something already and the content would take it past `limit` bytes: then it
 /// writes nothing and returns false. The size is that of the file it has opened, which costs no look-up of its name.
 bool AppendWithin(const std::filesystem::path& file, std::string_view content, std::uintmax_t limit);
+
+/// A file written again and again, as a record at every event, kept open from one write to the next: opening and
+/// closing it for each line cost the system more than the line. Each write is one call, as with `Append`, so that a
+/// kill leaves it whole or absent. A file that was removed or replaced since its last write is opened anew by its
+/// name, its missing folders made; a writer that moves the file away itself closes it first. Threads may share it.
+class KeptFile {
+public:
+    enum class Writes {
+        /// Each content goes to the end.
+        AtEnd,
+        /// Each content overwrites the file's start in place, as a count of one width does.
+        AtStart,
+    };
+
+    explicit KeptFile(std::filesystem::path file, Writes writes = Writes::AtEnd);
+    ~KeptFile();
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+    const std::filesystem::path& Path() const { return m_File; }
+
+    /// As `Files::Append` and `Files::AppendWithin`, which a file that writes at its start does as well. A write
+    /// into a sealed folder is dropped.
+    void Write(std::string_view content);
+    bool WriteWithin(std::string_view content, std::uintmax_t limit);
+    /// The next write opens the file by its name again: before the file is moved or removed.
+    void Close();
+
+private:
+    /// The open file and what it is now, else throws.
+    int Opened(struct stat& status);
+    void CloseHeld();
+
+    std::filesystem::path m_File;
+    Writes m_Writes;
+    std::mutex m_Guard;
+    int m_Descriptor = -1;
+};
 
 /// Until the run ends, writes into the folder or below it are dropped without a word: for a folder whose owner is
 /// gone, such as a deleted player's.

@@ -1,19 +1,46 @@
 #include "engine/device/JsonLinesRecorder.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Files.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 
 namespace Engine {
+namespace {
+
+struct Writers {
+    std::mutex Guard;
+    std::map<std::filesystem::path, std::weak_ptr<Files::KeptFile>> ByFile;
+};
+
+/// The file that every recorder of the name writes through.
+std::shared_ptr<Files::KeptFile> WriterOf(const std::filesystem::path& file)
+{
+    auto& writers = Static<Writers>();
+    const std::scoped_lock lock(writers.Guard);
+    std::erase_if(writers.ByFile, [](const auto& entry) { return entry.second.expired(); });
+    auto& writer = writers.ByFile[file];
+    auto kept = writer.lock();
+    if (!kept) {
+        kept = std::make_shared<Files::KeptFile>(file);
+        writer = kept;
+    }
+    return kept;
+}
+
+} // namespace
 
 JsonLinesRecorder::JsonLinesRecorder(std::string_view name, std::uintmax_t maxBytes)
     : m_File(Files::Inside(DataFolder::Hosted(), std::string(name) + ".jsonl")),
       m_OldFile(Files::Inside(DataFolder::Hosted(), std::string(name) + ".old.jsonl")),
-      m_MaxBytes(maxBytes)
+      m_MaxBytes(maxBytes),
+      m_Writer(WriterOf(m_File))
 {
 }
 
@@ -32,11 +59,12 @@ bool JsonLinesRecorder::RecordWritten(std::string_view object) const
 
     bool hasMoved = false;
     try {
-        if (!Files::AppendWithin(m_File, line, m_MaxBytes)) {
+        if (!m_Writer->WriteWithin(line, m_MaxBytes)) {
+            m_Writer->Close();
             std::error_code error;
             std::filesystem::rename(m_File, m_OldFile, error);
             hasMoved = !error;
-            Files::Append(m_File, line);
+            m_Writer->Write(line);
         }
     } catch (const IOException&) {
         // Not logged either: the crash reporter records log lines through this class.

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/device/Files.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
 /// What a recording stand-in keeps: one JSON object a line in "<name>.jsonl" under the hosted folder. A full file
-/// becomes "<name>.old.jsonl", so the two together never hold more than twice the cap.
+/// becomes "<name>.old.jsonl", so the two together never hold more than twice the cap. The file is kept open while a
+/// recorder of it lives, one for all the recorders of the same file, so that none writes on into a file that another
+/// has moved to the old one.
 class JsonLinesRecorder {
 public:
     explicit JsonLinesRecorder(std::string_view name, std::uintmax_t maxBytes = 2'000'000);
@@ -32,6 +36,7 @@ private:
     std::filesystem::path m_File;
     std::filesystem::path m_OldFile;
     std::uintmax_t m_MaxBytes;
+    std::shared_ptr<Files::KeptFile> m_Writer;
 };
 
 } // namespace Engine

@@ -27,12 +27,35 @@ void LocalHostedAnalytics::SetUserId(const std::string& userId)
 {
     Record(Json::Object({{"userId", userId}}));
     m_UserId = userId;
+    m_UserText.reset();
 }
 
 void LocalHostedAnalytics::SetUserProperty(const std::string& name, const std::string& value)
 {
     Record(Json::Object({{"userProperty", name}, {"value", value}}));
     m_UserProperties[name] = value;
+    m_UserText.reset();
+}
+
+const std::string& LocalHostedAnalytics::UserText()
+{
+    if (m_UserText)
+        return *m_UserText;
+    std::string text;
+    if (!m_UserId.empty()) {
+        text += R"(,"userId":)";
+        Json::AppendString(text, m_UserId);
+    }
+    text += R"(,"userProperties":{)";
+    for (const auto& [key, value] : m_UserProperties) {
+        if (text.back() != '{')
+            text += ',';
+        Json::AppendString(text, key);
+        text += ':';
+        Json::AppendString(text, value);
+    }
+    text += '}';
+    return m_UserText.emplace(std::move(text));
 }
 
 void LocalHostedAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters)
@@ -59,21 +82,8 @@ void LocalHostedAnalytics::LogEvent(const std::string& name, const std::vector<P
             entry += Json(std::get<double>(last.Value)).Dump();
     }
     entry += '}';
-    if (MayStoreAnalytics()) {
-        if (!m_UserId.empty()) {
-            entry += R"(,"userId":)";
-            Json::AppendString(entry, m_UserId);
-        }
-        entry += R"(,"userProperties":{)";
-        for (const auto& [key, value] : m_UserProperties) {
-            if (entry.back() != '{')
-                entry += ',';
-            Json::AppendString(entry, key);
-            entry += ':';
-            Json::AppendString(entry, value);
-        }
-        entry += '}';
-    }
+    if (MayStoreAnalytics())
+        entry += UserText();
     entry += '}';
     m_Recorder.RecordWritten(entry);
 }

@@ -25,10 +25,13 @@ public:
 private:
     void Record(Json entry) const;
     bool MayStoreAnalytics();
+    /// The user's members of an event's line, written once for as long as they stay.
+    const std::string& UserText();
 
     JsonLinesRecorder m_Recorder{RecordName};
     std::string m_UserId;
     OrderedMap<std::string, std::string> m_UserProperties;
+    std::optional<std::string> m_UserText;
     std::optional<ConsentMap> m_Consent;
     bool m_IsConsentRead = false;
 };

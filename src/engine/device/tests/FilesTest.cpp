@@ -122,6 +122,48 @@ TEST_F(FilesTest, ARecorderKeepsTheLatestLinesWithinItsCap)
         EXPECT_LE(file.file_size(), 500u);
 }
 
+TEST_F(FilesTest, AKeptFileWritesWhereItsNameLeadsAfterTheFileWasRemovedOrReplaced)
+{
+    namespace fs = std::filesystem;
+    const auto folder = DataFolder::Persistent() / "kept";
+    Files::KeptFile file(folder / "record");
+    file.Write("one\n");
+    file.Write("two\n");
+    EXPECT_EQ(Files::Read(folder / "record"), "one\ntwo\n");
+    fs::remove(folder / "record");
+    file.Write("three\n");
+    EXPECT_EQ(Files::Read(folder / "record"), "three\n");
+    Files::Write(folder / "record", "replaced\n");
+    file.Write("four\n");
+    EXPECT_EQ(Files::Read(folder / "record"), "replaced\nfour\n");
+    // As a killed game's folder is put back from a copy.
+    fs::remove_all(folder);
+    file.Write("five\n");
+    EXPECT_EQ(Files::Read(folder / "record"), "five\n");
+    EXPECT_FALSE(file.WriteWithin("six\n", 8));
+    EXPECT_EQ(Files::Read(folder / "record"), "five\n");
+
+    Files::KeptFile count(folder / "count", Files::KeptFile::Writes::AtStart);
+    count.Write("  10\n");
+    count.Write("   9\n");
+    EXPECT_EQ(Files::Read(folder / "count"), "   9\n");
+    fs::remove(folder / "count");
+    count.Write("  11\n");
+    EXPECT_EQ(Files::Read(folder / "count"), "  11\n");
+}
+
+TEST_F(FilesTest, RecordersOfOneFileKeepTheLatestLinesInOrderAsEitherMovesItToTheOldOne)
+{
+    const JsonLinesRecorder first("sample", 300);
+    const JsonLinesRecorder second("sample", 300);
+    for (int number = 0; number < 60; ++number)
+        (number % 3 == 0 ? first : second).Record(Json::Object({{"number", number}}));
+    const auto entries = first.ReadAll();
+    ASSERT_GT(entries.size(), 5u);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        EXPECT_EQ(entries[index]["number"].AsInt(), 60 - std::ssize(entries) + static_cast<std::ptrdiff_t>(index));
+}
+
 TEST(DigestsTest, DigestsAndBase64MatchThePublishedVectors)
 {
     // Short, and as long as the padding takes a block of its own or more than one.

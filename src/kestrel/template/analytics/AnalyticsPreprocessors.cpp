@@ -3,7 +3,6 @@
 #include "kestrel/template/synchronization/SaveModelSynchronizationDataCollector.h"
 
 #include "engine/device/DataFolder.h"
-#include "engine/device/FileDescriptor.h"
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
 #include "kestrel/template/analytics/AnalyticsConstants.h"
@@ -24,17 +23,15 @@ int ReadMirror()
     return static_cast<int>(Strings::TryParseLong(Strings::Trim(Files::Read(MirrorFile()).value_or(""))).value_or(0));
 }
 
-void Save(int number)
+void Save(Files::KeptFile& mirror, int number)
 {
     Preferences::SetInt(AnalyticsSequenceNumberPreprocessor::SequenceNumberDataKey, number);
-    if (Files::IsSealed(MirrorFile()))
-        return;
     // Of one width, so that a smaller number leaves nothing of a larger one behind.
     std::string text = std::to_string(number);
     text = std::string(text.size() < 12 ? 12 - text.size() : 0, ' ') + text + '\n';
-    // Opened at every event: the folder is made only where it is missing.
-    const FileDescriptor file(MirrorFile(), O_WRONLY | O_CREAT, FileDescriptor::MakingFolders());
-    if (file.IsOpen() && ::pwrite(file.Get(), text.data(), text.size(), 0) < 0) {
+    try {
+        mirror.Write(text);
+    } catch (const IOException&) {
         // A full disk: the preference store keeps the count.
     }
 }
@@ -43,7 +40,9 @@ void Save(int number)
 
 AnalyticsSequenceNumberPreprocessor::AnalyticsSequenceNumberPreprocessor(
     Synchronization::ISaveModelSynchronizationDataCollector* collector)
-    : m_Collector(collector), m_SequenceNumber(std::max(Preferences::GetInt(SequenceNumberDataKey), ReadMirror()))
+    : m_Collector(collector),
+      m_SequenceNumber(std::max(Preferences::GetInt(SequenceNumberDataKey), ReadMirror())),
+      m_Mirror(MirrorFile(), Files::KeptFile::Writes::AtStart)
 {
 }
 
@@ -52,7 +51,7 @@ void AnalyticsSequenceNumberPreprocessor::Process(IAnalyticsEvent& event)
     event.AddParam("seq_num", m_SequenceNumber);
     ++m_SequenceNumber;
     if (m_CanSaveNumber)
-        Save(m_SequenceNumber);
+        Save(m_Mirror, m_SequenceNumber);
     if (m_Collector)
         m_Collector->RegisterCustomKeyChanged(
             SequenceNumberDataKey, Synchronization::SaveModelSynchronisationDataCollectorDataType::Int);
@@ -68,7 +67,7 @@ void AnalyticsSequenceNumberPreprocessor::OnPostStateLoaded(bool loaded)
     m_CanSaveNumber = true;
     if (loaded)
         m_SequenceNumber = Preferences::GetInt(SequenceNumberDataKey);
-    Save(m_SequenceNumber);
+    Save(m_Mirror, m_SequenceNumber);
 }
 
 void AnalyticsConfigVersionsPreprocessor::Process(IAnalyticsEvent& event)

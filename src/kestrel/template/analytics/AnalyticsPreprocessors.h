@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/Files.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
 
 namespace Engine {
@@ -36,6 +37,8 @@ private:
     Synchronization::ISaveModelSynchronizationDataCollector* m_Collector;
     int m_SequenceNumber = 0;
     bool m_CanSaveNumber = true;
+    /// The count's own file, kept open: it is written at every event.
+    Files::KeptFile m_Mirror;
 };
 
 /// Tells every event which versions of the remote records the player has ("configs"), once any are known. It finds

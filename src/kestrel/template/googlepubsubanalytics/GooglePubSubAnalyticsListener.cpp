@@ -67,7 +67,7 @@ void GooglePubSubAnalyticsListener::Send(const std::string& name, const Analytic
     if (!m_Enabled || IsFiltered(name))
         return;
 
-    QueuedEvent event{name, FillEventData(name, params).ToBase64Json()};
+    QueuedEvent event{name, LineOf(name, params)};
     try {
         m_Store.Journal(event.Line);
         event.Journaled = true;
@@ -84,13 +84,33 @@ void GooglePubSubAnalyticsListener::Send(const std::string& name, const Analytic
 void GooglePubSubAnalyticsListener::AddUserProperty(const std::string& key, const std::string& value)
 {
     m_BaseUserProperties[key] = value;
+    m_Tail.reset();
+}
+
+std::string GooglePubSubAnalyticsListener::LineOf(const std::string& name, const AnalyticsParams& params)
+{
+    // The line of FillEventData's record, whose members from the user's properties on are the same from event to
+    // event: they are written once, until they change.
+    const std::string date = EventDate();
+    const auto timestamp = static_cast<std::int64_t>(m_AppTimeService.GetCurrentTimeMilliseconds());
+    std::optional<std::string> userId;
+    if (auto id = m_UserModel.UserId(); !id.empty())
+        userId = std::move(id);
+    if (const auto createdAt = m_UserModel.CreatedAt(); !m_Tail || m_Tail->CreatedAt != createdAt)
+        m_Tail = {createdAt, FillEventData({}, {}).TailText()};
+    return Models::Event::ToBase64Json(date, timestamp, name, params, userId, m_Tail->Text);
+}
+
+std::string GooglePubSubAnalyticsListener::EventDate() const
+{
+    return DateTime::FromUnixSeconds(std::floor(m_AppTimeService.GetCurrentTime())).ToString();
 }
 
 GooglePubSubAnalyticsModels::Event GooglePubSubAnalyticsListener::FillEventData(
     const std::string& name, const AnalyticsParams& params) const
 {
     Models::Event event;
-    event.EventDate = DateTime::FromUnixSeconds(std::floor(m_AppTimeService.GetCurrentTime())).ToString();
+    event.EventDate = EventDate();
     event.EventTimestamp = static_cast<std::int64_t>(m_AppTimeService.GetCurrentTimeMilliseconds());
     event.EventName = name;
     if (auto userId = m_UserModel.UserId(); !userId.empty())

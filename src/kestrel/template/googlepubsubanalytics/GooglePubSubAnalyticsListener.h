@@ -64,7 +64,16 @@ private:
         /// In the journal, which marks its lines done by their count.
         bool Journaled = false;
     };
+    /// The members of a record from the user's properties on, written.
+    struct Tail {
+        std::int64_t CreatedAt = 0;
+        std::string Text;
+    };
+
     static std::size_t JournaledCount(const std::vector<QueuedEvent>& events);
+    /// The line of the record that `FillEventData` makes now.
+    std::string LineOf(const std::string& name, const Platform::Analytics::AnalyticsParams& params);
+    std::string EventDate() const;
 
     std::optional<GooglePubSubAnalyticsRemoteConfig> Config();
     bool IsFiltered(const std::string& name) const;
@@ -90,6 +99,7 @@ private:
     std::vector<QueuedEvent> m_EventsQueue;
     mutable std::mutex m_QueueLock;
     OrderedMap<std::string, std::string> m_BaseUserProperties;
+    std::optional<Tail> m_Tail;
     InternetConnection::IInternetConnectionService* m_InternetConnectionService = nullptr;
     Configs::IConfigService* m_ConfigService = nullptr;
     bool m_BackgroundWorkerRunning = false;

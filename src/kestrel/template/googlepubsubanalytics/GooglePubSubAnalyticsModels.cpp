@@ -4,68 +4,120 @@
 
 namespace Kestrel::Template::Features::GooglePubSubAnalytics {
 
+namespace {
+
+/// Writes a record's members as Serialize writes them: through the general values an event took 180,000
+/// instructions, some thirty of them at a start.
+class RecordWriter {
+public:
+    explicit RecordWriter(std::string& out) : m_Out(out) {}
+
+    void Name(std::string_view key)
+    {
+        if (m_Out.back() != '{')
+            m_Out += ',';
+        Json::AppendString(m_Out, key);
+        m_Out += ':';
+    }
+    void Text(std::string_view key, std::string_view value)
+    {
+        Name(key);
+        Json::AppendString(m_Out, value);
+    }
+    void Number(std::string_view key, std::int64_t value)
+    {
+        Name(key);
+        m_Out += std::to_string(value);
+    }
+    template <class Pairs>
+    void List(std::string_view key, const Pairs& list)
+    {
+        Name(key);
+        m_Out += '[';
+        for (const auto& [first, second] : list) {
+            if (m_Out.back() != '[')
+                m_Out += ',';
+            m_Out += '{';
+            Text("key", first);
+            Text("value", second);
+            m_Out += '}';
+        }
+        m_Out += ']';
+    }
+
+    /// The members up to "user_id", whose value ends them.
+    template <class Pairs>
+    void Head(std::string_view date, std::int64_t timestamp, std::string_view name, const Pairs& params,
+        const std::optional<std::string>& userId)
+    {
+        m_Out += '{';
+        Text("event_date", date);
+        Number("event_timestamp", timestamp);
+        Text("event_name", name);
+        List("event_params", params);
+        Name("user_id");
+        if (userId)
+            Json::AppendString(m_Out, *userId);
+        else
+            m_Out += "null";
+    }
+
+    /// The members from "user_properties" on, and the record's end.
+    void Tail(const GooglePubSubAnalyticsModels::Event& event)
+    {
+        List("user_properties", event.UserProperties);
+        Number("user_first_touch_timestamp", event.UserFirstTouchTimestamp);
+        Name("app_info");
+        m_Out += '{';
+        Text("id", event.App.Id);
+        Text("version", event.App.Version);
+        m_Out += '}';
+        Name("device");
+        m_Out += '{';
+        Text("brand_name", event.DeviceData.MobileBrandName);
+        Text("model_name", event.DeviceData.MobileModelName);
+        Text("os_version", event.DeviceData.OperatingSystemVersion);
+        Text("platform", event.DeviceData.Platform);
+        m_Out += '}';
+        Text("language", event.Language);
+        Number("time_zone_offset_seconds", event.TimeZoneOffsetSeconds);
+        m_Out += '}';
+    }
+
+private:
+    std::string& m_Out;
+};
+
+} // namespace
+
 std::string GooglePubSubAnalyticsModels::Event::ToJsonText() const
 {
-    // Written straight as Serialize writes the record: it went through the general values at 180,000 instructions an
-    // event, some thirty of them at a start.
     std::string out;
     out.reserve(1024);
-    const auto name = [&out](std::string_view key) {
-        if (out.back() != '{')
-            out += ',';
-        Json::AppendString(out, key);
-        out += ':';
-    };
-    const auto text = [&](std::string_view key, std::string_view value) {
-        name(key);
-        Json::AppendString(out, value);
-    };
-    const auto number = [&](std::string_view key, std::int64_t value) {
-        name(key);
-        out += std::to_string(value);
-    };
-    const auto pairs = [&](std::string_view key, const auto& list) {
-        name(key);
-        out += '[';
-        for (const auto& [first, second] : list) {
-            if (out.back() != '[')
-                out += ',';
-            out += '{';
-            text("key", first);
-            text("value", second);
-            out += '}';
-        }
-        out += ']';
-    };
-
-    out += '{';
-    text("event_date", EventDate);
-    number("event_timestamp", EventTimestamp);
-    text("event_name", EventName);
-    pairs("event_params", EventParams);
-    name("user_id");
-    if (UserId)
-        Json::AppendString(out, *UserId);
-    else
-        out += "null";
-    pairs("user_properties", UserProperties);
-    number("user_first_touch_timestamp", UserFirstTouchTimestamp);
-    name("app_info");
-    out += '{';
-    text("id", App.Id);
-    text("version", App.Version);
-    out += '}';
-    name("device");
-    out += '{';
-    text("brand_name", DeviceData.MobileBrandName);
-    text("model_name", DeviceData.MobileModelName);
-    text("os_version", DeviceData.OperatingSystemVersion);
-    text("platform", DeviceData.Platform);
-    out += '}';
-    text("language", Language);
-    number("time_zone_offset_seconds", TimeZoneOffsetSeconds);
-    out += '}';
+    RecordWriter writer(out);
+    writer.Head(EventDate, EventTimestamp, EventName, EventParams, UserId);
+    writer.Tail(*this);
     return out;
+}
+
+std::string GooglePubSubAnalyticsModels::Event::TailText() const
+{
+    // The writer looks back at the last character written.
+    std::string out = "{";
+    RecordWriter(out).Tail(*this);
+    return out.substr(1);
+}
+
+std::string GooglePubSubAnalyticsModels::Event::ToBase64Json(std::string_view date, std::int64_t timestamp,
+    std::string_view name, const OrderedMap<std::string, std::string>& params, const std::optional<std::string>& userId,
+    std::string_view tail)
+{
+    std::string out;
+    out.reserve(256 + tail.size());
+    RecordWriter(out).Head(date, timestamp, name, params, userId);
+    out += ',';
+    out += tail;
+    return ToBase64(out);
 }
 
 std::string GooglePubSubAnalyticsModels::Event::ToBase64Json() const

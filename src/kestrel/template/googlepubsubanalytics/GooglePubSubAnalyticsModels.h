@@ -59,6 +59,13 @@ struct GooglePubSubAnalyticsModels {
 
         std::string ToJsonText() const;
         std::string ToBase64Json() const;
+        /// The text of the members from "user_properties" on, which the player's events share while their user
+        /// properties stay the same.
+        std::string TailText() const;
+        /// The line of the record that holds these members and then those of `tail`, as `ToBase64Json` writes it.
+        static std::string ToBase64Json(std::string_view date, std::int64_t timestamp, std::string_view name,
+            const OrderedMap<std::string, std::string>& params, const std::optional<std::string>& userId,
+            std::string_view tail);
 
         RECORD(As("event_date", EventDate), As("event_timestamp", EventTimestamp), As("event_name", EventName),
             As("event_params", EventParams), As("user_id", UserId), As("user_properties", UserProperties),

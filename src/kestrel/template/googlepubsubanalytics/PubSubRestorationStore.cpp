@@ -92,6 +92,7 @@ void PubSubRestorationStore::Recover()
 
 void PubSubRestorationStore::RemoveJournal()
 {
+    m_JournalWriter.Close();
     std::error_code error;
     fs::remove(m_Journal, error);
     if (error)
@@ -104,7 +105,7 @@ void PubSubRestorationStore::Journal(std::string_view line)
     std::string text;
     text.reserve(line.size() + 1);
     text.append(line) += '\n';
-    Files::Append(m_Journal, text);
+    m_JournalWriter.Write(text);
     ++m_Pending;
     m_JournalBytes += text.size();
 }
@@ -120,7 +121,7 @@ void PubSubRestorationStore::MarkDone(std::size_t count)
         RemoveJournal();
     } else {
         const std::string mark = Format("#{0}\n", count);
-        Files::Append(m_Journal, mark);
+        m_JournalWriter.Write(mark);
         m_JournalBytes += mark.size();
     }
     m_Pending -= count;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Core.h"
+#include "engine/device/Files.h"
 
 #include <filesystem>
 
@@ -16,8 +17,8 @@ struct RestorationLine {
 /// ever appended and cut from the end. The journal holds every line from its event on, until its batch has been
 /// answered or moved to the restoration file, so a kill loses nothing: the next start moves what the journal still
 /// holds to the end of the restoration file. A journal line "#N" marks the N oldest lines before it as done. The
-/// journal is kept from batch to batch and goes only once it has grown past `JournalBound` with nothing pending: a file
-/// made anew at every event cost the file system far more than a line appended to one that is there.
+/// journal is kept from batch to batch, open, and goes only once it has grown past `JournalBound` with nothing pending:
+/// a file made anew at every event cost the file system far more than a line appended to one that is there.
 ///
 /// Every operation throws `IOException` when the disk refuses it.
 class PubSubRestorationStore {
@@ -55,6 +56,7 @@ private:
 
     std::filesystem::path m_Restoration;
     std::filesystem::path m_Journal;
+    Files::KeptFile m_JournalWriter{m_Journal};
     std::size_t m_Pending = 0;
     /// What this process has written to the journal since it was last removed.
     std::uintmax_t m_JournalBytes = 0;

@@ -195,12 +195,15 @@ TEST_F(HostedAnalyticsTest, TheStandInRecordsWhatItIsToldAndCanFailAndADeniedSto
     hosted.SetUserId("u1");
     hosted.SetUserProperty("app_version", "1.0");
     hosted.LogEvent("ad_impression", {{"value", 0.5}, {"currency", std::string("USD")}});
+    hosted.SetUserId("u2");
+    hosted.SetUserProperty("build_id", "7");
+    hosted.LogEvent("level_end", {});
     hosted.SetConsent({{ConsentType::AnalyticsStorage, ConsentStatus::Denied}});
     hosted.LogEvent("level_start", {});
     Hosted::Analytics::LocalHostedAnalytics later;
     later.LogEvent("app_started", {});
     Hosted::Analytics::LocalHostedAnalytics::SetFault(Hosted::Analytics::LocalHostedAnalytics::Faults::Error);
-    EXPECT_THROW(hosted.SetUserId("u2"), Exception);
+    EXPECT_THROW(hosted.SetUserId("u3"), Exception);
     Hosted::Analytics::LocalHostedAnalytics::SetFault(Hosted::Analytics::LocalHostedAnalytics::Faults::None);
 
     std::vector<std::string> lines;
@@ -211,6 +214,8 @@ TEST_F(HostedAnalyticsTest, TheStandInRecordsWhatItIsToldAndCanFailAndADeniedSto
     EXPECT_EQ(lines,
         (std::vector<std::string>{R"({"userId":"u1"})", R"({"userProperty":"app_version","value":"1.0"})",
             R"({"event":"ad_impression","params":{"value":0.5,"currency":"USD"},"userId":"u1","userProperties":{"app_version":"1.0"}})",
+            R"({"userId":"u2"})", R"({"userProperty":"build_id","value":"7"})",
+            R"({"event":"level_end","params":{},"userId":"u2","userProperties":{"app_version":"1.0","build_id":"7"}})",
             R"({"consent":{"AnalyticsStorage":"Denied"}})", R"({"event":"level_start","params":{}})",
             R"({"event":"app_started","params":{}})"}));
 

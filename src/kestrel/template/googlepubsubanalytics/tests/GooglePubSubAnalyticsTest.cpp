@@ -153,6 +153,14 @@ TEST_F(GooglePubSubAnalyticsTest, BuildsTheRecordOfAnEvent)
             AppInfo::Version()));
     EXPECT_EQ(json["event_timestamp"].AsLong() / 1000, seconds);
 
+    // What goes out is that record, with the user's properties as they are at each event.
+    listener.Send("level_started", {{"lvl", "3"}, {"won", "True"}});
+    listener.AddUserProperty("is_test_device", "True");
+    const auto changed = listener.FillEventData("level_won", {});
+    listener.Send("level_won", {});
+    EXPECT_EQ(Files::Read(listener.Store().JournalFile()), event.ToBase64Json() + "\n" + changed.ToBase64Json() + "\n");
+    EXPECT_NE(changed.ToJsonText().find(R"({"key":"is_test_device","value":"True"})"), std::string::npos);
+
     // Only the seconds of the offset count.
     DeviceFacts::Override(DeviceFacts{.ZoneOffsetSeconds = -(5 * 3600 + 30 * 60 + 17)});
     const auto bare = Make(false).FillEventData("app_started", {});
