@@ -136,6 +136,10 @@ QtHost::QtHost(Renderer renderer) : m_Renderer(renderer)
     }
     // The threaded loop would bring an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // A window that something changed in asks to be drawn after a timer of 5 ms, which wakes the process once more in
+    // every frame that moves: the frame loop draws at its own time anyway, so the request comes at once.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     // Qt would keep what it compiles in a cache of its own, where a template that a test replaces could meet the
     // compiled form of another with its name. It is sent where no folder can be. Turning the cache off would also
