@@ -665,6 +665,7 @@ void Stage::EndFrame()
         const FrameCosts::Meter meter("free memory");
         Allocator::ReturnFree();
     }
+    Allocator::KeepGrowthOnHugePages();
     const FrameCosts::Meter meter("layout");
 
     // Code counts on the layouts having run by the next frame, whether or not this one gets drawn.
