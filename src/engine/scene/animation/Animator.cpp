@@ -298,7 +298,8 @@ bool Animator::TakeOneTransition()
             return true;
         }
     }
-    for (const QString& trigger : QStringList(m_Triggers)) {
+    // A copy that the loop leaves shared, as the list may change under it.
+    for (const QStringList triggers = m_Triggers; const QString& trigger : triggers) {
         for (Clip* clip : std::as_const(m_Clips)) {
             if (clip->Trigger() == trigger && (clip->m_Trigger.isEmpty() || clip->IsAllowed()) && CanEnter(*clip)) {
                 m_Triggers.removeOne(trigger);

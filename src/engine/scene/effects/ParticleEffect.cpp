@@ -347,9 +347,15 @@ class SpritesNode final : public PainterNode {
 public:
     explicit SpritesNode(QQuickWindow& window) : PainterNode(window) {}
 
-    void Show(std::vector<Sprite> sprites)
+    // The sprites to show, to be filled anew and then shown: the list keeps its room from frame to frame.
+    std::vector<Sprite>& ToShow()
     {
-        m_Sprites = std::move(sprites);
+        m_Sprites.clear();
+        return m_Sprites;
+    }
+
+    void Show()
+    {
         m_Reach = {};
         for (const Sprite& sprite : m_Sprites)
             m_Reach |= sprite.Reach;
@@ -656,7 +662,10 @@ QSGNode* ParticleEffect::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 void ParticleEffect::ShowSprites(QSGNode& root) const
 {
     auto& effect = static_cast<EffectNode&>(root);
-    std::vector<Sprite> sprites;
+    if (!effect.firstChild())
+        effect.appendChildNode(new SpritesNode(*window()));
+    auto& node = static_cast<SpritesNode&>(*effect.firstChild());
+    std::vector<Sprite>& sprites = node.ToShow();
     sprites.reserve(m_Particles.size());
     for (const Particle& particle : m_Particles) {
         const QTransform transform = TransformOf(particle);
@@ -665,9 +674,7 @@ void ParticleEffect::ShowSprites(QSGNode& root) const
         sprites.push_back({&effect.Sprites[colour], effect.White, effect.Covered, effect.Colours[colour], transform,
             transform.mapRect(SpriteSquare).adjusted(-2, -2, 2, 2), OpacityOf(particle), SymmetryOf(m_Shape)});
     }
-    if (!effect.firstChild())
-        effect.appendChildNode(new SpritesNode(*window()));
-    static_cast<SpritesNode*>(effect.firstChild())->Show(std::move(sprites));
+    node.Show();
 }
 
 Burst::Burst()

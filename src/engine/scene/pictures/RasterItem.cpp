@@ -575,6 +575,7 @@ std::vector<std::pair<QRect, QRect>> NineSlices(QSize whole, QSize pixels, int e
         return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
     };
     std::vector<std::pair<QRect, QRect>> slices;
+    slices.reserve(9);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             if (const QRect target = slice(toX, toY, column, row); !target.isEmpty())

@@ -14,10 +14,27 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 namespace Engine {
 
+namespace Detail {
+
+/// Whether a window's painter nodes have been told, in the frame being drawn, what hides them, and how many frames have
+/// been drawn.
+struct Hiding {
+    bool IsRead = false;
+    quint64 Frame = 0;
+    /// The window's pixel ratio, read as each frame begins: its nodes ask for it some hundred and seventy times a
+    /// frame.
+    qreal PixelRatio = 1;
+};
+
+} // namespace Detail
+
 namespace {
+
+using Detail::Hiding;
 
 // The renderer keeps the region that it sends, the list of what it paints and the state of each node to itself. An
 // explicit instantiation may name a member that the code around it may not, and hands it out here.
@@ -82,9 +99,15 @@ void NoteChanges(const QQuickWindow& window)
     if (damage.Window != &window || !renderer)
         return;
     QRegion changed = renderer->*MemberOf(DirtyRegionTag{});
+    // A rectangle at a time, which the region takes in as it is where it lies beside or inside what it holds, without
+    // a region for each node's sum.
     for (const QSGSoftwareRenderableNode* node : std::as_const(renderer->*MemberOf(RenderablesTag{}))) {
-        if (node->isDirty())
-            changed += node->dirtyRegion() + node->previousDirtyRegion();
+        if (!node->isDirty())
+            continue;
+        for (const QRect& dirty : node->dirtyRegion())
+            changed += dirty;
+        for (const QRect& before : node->previousDirtyRegion())
+            changed += before;
     }
     damage.Changed = std::move(changed);
 }
@@ -124,16 +147,10 @@ QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode
     return painted + (isResized || isRecoloured ? shown : shown & damage.Changed);
 }
 
-/// Whether a window's painter nodes have been told, in the frame being drawn, what hides them, and how many frames have
-/// been drawn.
-struct Hiding {
-    bool IsRead = false;
-    quint64 Frame = 0;
-};
-
-QHash<const QQuickWindow*, Hiding>& HidingOf()
+// Its entries stay where they are while others come and go: a node keeps a pointer to its window's.
+std::unordered_map<const QQuickWindow*, Hiding>& HidingOf()
 {
-    static QHash<const QQuickWindow*, Hiding> windows;
+    static std::unordered_map<const QQuickWindow*, Hiding> windows;
     return windows;
 }
 
@@ -162,10 +179,16 @@ void PainterNode::NoteWhatHides(const QSGSoftwareRenderer& renderer, quint64 fra
         const QRect inside = painter->OpaqueInside(QMatrix4x4(node.transform()).toTransform(), node.opacity());
         if (inside.isEmpty())
             continue;
-        QRegion painted = node.dirtyRegion() & inside;
-        if (node.clipRegion().rectCount() > 1)
-            painted &= node.clipRegion();
-        above += painted;
+        if (node.clipRegion().rectCount() > 1) {
+            above += (node.dirtyRegion() & inside) & node.clipRegion();
+            continue;
+        }
+        // A rectangle at a time, without a region for what each node paints: most are one rectangle, which the
+        // region takes in as it is where it lies beside or inside what it holds.
+        for (const QRect& dirty : node.dirtyRegion()) {
+            if (const QRect painted = dirty & inside; !painted.isEmpty())
+                above += painted;
+        }
     }
 }
 
@@ -583,14 +606,18 @@ void PaintOnlyWhatChanges(QQuickWindow& window)
         &window, &QQuickWindow::afterSynchronizing, &window, [&window] { LeaveWhatPaintsAsBefore(window); },
         Qt::DirectConnection);
     // What hides a painter node is read anew in each drawing, from what it paints.
-    HidingOf().insert(&window, {});
-    QObject::connect(&window, &QObject::destroyed, [&window] { HidingOf().remove(&window); });
+    HidingOf()[&window] = {.PixelRatio = window.effectiveDevicePixelRatio()};
+    QObject::connect(&window, &QObject::destroyed, [&window] { HidingOf().erase(&window); });
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [&window] { HidingOf()[&window].PixelRatio = window.effectiveDevicePixelRatio(); }, Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::beforeRendering, &window,
         [&window] {
             Hiding& hiding = HidingOf()[&window];
             hiding.IsRead = false;
             ++hiding.Frame;
+            hiding.PixelRatio = window.effectiveDevicePixelRatio();
         },
         Qt::DirectConnection);
 }
@@ -623,11 +650,26 @@ bool PainterNode::IsShownAsLast(const QTransform& toWindow, qreal opacity, const
     return m_IsShown;
 }
 
+Detail::Hiding* PainterNode::WindowsFrame() const
+{
+    if (!m_Hiding) {
+        const auto hiding = HidingOf().find(&m_Window);
+        m_Hiding = hiding == HidingOf().end() ? nullptr : &hiding->second;
+    }
+    return m_Hiding;
+}
+
+qreal PainterNode::PixelRatio() const
+{
+    const Hiding* hiding = WindowsFrame();
+    return hiding ? hiding->PixelRatio : m_Window.effectiveDevicePixelRatio();
+}
+
 const QRegion& PainterNode::ClipOf(const RenderState& state) const
 {
     const QRegion& clip = NoteClip(state);
-    const auto hiding = HidingOf().find(&m_Window);
-    if (hiding == HidingOf().end() || clip.isEmpty())
+    Hiding* hiding = WindowsFrame();
+    if (!hiding || clip.isEmpty())
         return clip;
     if (!std::exchange(hiding->IsRead, true)) {
         if (const QSGSoftwareRenderer* renderer = SoftwareRendererOf(m_Window))

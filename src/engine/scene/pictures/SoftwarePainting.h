@@ -14,6 +14,8 @@ class QSGSoftwareRenderer;
 namespace Engine {
 
 namespace Detail {
+struct Hiding;
+
 /// The pixels of an image, seen through an image of their own that a painter may be given.
 class PixelsOf {
 protected:
@@ -130,7 +132,8 @@ protected:
             m_Window.rendererInterface()->getResource(&m_Window, QSGRendererInterface::PainterResource));
     }
 
-    qreal PixelRatio() const { return m_Window.effectiveDevicePixelRatio(); }
+    // The window's, as the frame being drawn began.
+    qreal PixelRatio() const;
 
 private:
     // The clip that Qt gives it, noted as painted.
@@ -138,8 +141,12 @@ private:
     // Tells each painter node that paints in the frame `renderer` draws under others that paint opaque where those do,
     // before the first of them paints: Qt's list knows each one's rectangle only until it has painted.
     static void NoteWhatHides(const QSGSoftwareRenderer& renderer, quint64 frame);
+    // What the frames of its window note for their nodes; none where the window paints all that changes.
+    Detail::Hiding* WindowsFrame() const;
 
     QQuickWindow& m_Window;
+    // What the window's frames note for its nodes, once found.
+    mutable Detail::Hiding* m_Hiding = nullptr;
     // It has painted since Qt last took it as changed, inside this clip of its own.
     mutable bool m_IsShown = false;
     QRegion m_LastClip;
