@@ -171,7 +171,9 @@ void PainterNode::NoteWhatHides(const QSGSoftwareRenderer& renderer, quint64 fra
         const auto* painter = dynamic_cast<const PainterNode*>(node.handle());
         if (!painter)
             continue;
-        if (!above.isEmpty()) {
+        // It paints no more than its dirty region: where nothing over it meets that, it keeps no share of what lies
+        // over it, which the next node's opaque pixels would otherwise have copied.
+        if (!above.isEmpty() && above.intersects(node.dirtyRegion().boundingRect())) {
             painter->m_Hidden = above;
             painter->m_HiddenFrame = frame;
         }
