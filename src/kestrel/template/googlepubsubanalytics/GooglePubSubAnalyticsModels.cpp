@@ -141,7 +141,31 @@ GooglePubSubAnalyticsModels::Message GooglePubSubAnalyticsModels::Message::FromL
 
 std::string GooglePubSubAnalyticsModels::Message::ToJsonText() const
 {
-    return Serialize(*this);
+    // Written straight, as Serialize writes it: each message's line is a few kilobytes, which the general values
+    // copied twice.
+    std::size_t size = 32;
+    for (const auto& message : Messages)
+        size += message.Data.size() + 64;
+    std::string out;
+    out.reserve(size);
+    out += R"({"messages":[)";
+    for (const auto& message : Messages) {
+        if (out.back() != '[')
+            out += ',';
+        out += R"({"data":)";
+        Json::AppendString(out, message.Data);
+        out += R"(,"attributes":{)";
+        for (const auto& [key, value] : message.Attributes) {
+            if (out.back() != '{')
+                out += ',';
+            Json::AppendString(out, key);
+            out += ':';
+            Json::AppendString(out, value);
+        }
+        out += "}}";
+    }
+    out += "]}";
+    return out;
 }
 
 std::optional<GooglePubSubAnalyticsModels::Event> GooglePubSubAnalyticsModels::FromBase64Line(std::string_view line)

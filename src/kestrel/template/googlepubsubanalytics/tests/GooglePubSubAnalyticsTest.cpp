@@ -205,6 +205,9 @@ TEST_F(GooglePubSubAnalyticsTest, BuildsTheRecordOfAnEvent)
         R"({"data":"Qw==","attributes":{"restored":"True"}}]})");
     EXPECT_EQ(
         Models::Message::FromLines({"QQ=="}, false).ToJsonText(), R"({"messages":[{"data":"QQ==","attributes":{}}]})");
+    Models::Message oddMessage{{{.Data = "a\"b", .Attributes = {{"x", "1"}, {"restored", "True"}}}, {.Data = ""}}};
+    EXPECT_EQ(oddMessage.ToJsonText(), Serialize(oddMessage));
+    EXPECT_EQ(Models::Message().ToJsonText(), R"({"messages":[]})");
 }
 
 TEST_F(GooglePubSubAnalyticsTest, PublishesWhatAFrameGatheredInOneRequest)
