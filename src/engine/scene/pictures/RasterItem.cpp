@@ -41,6 +41,15 @@ constexpr qreal PoseRoom = 1.125;
 // An item scaled to next to nothing is on its way in or out.
 constexpr qreal MinScale = 0.02;
 
+/// The scale of an item's first raster. Whatever springs in most likely ends at the scale of the canvas, also where its
+/// first look falls on the overshoot of its spring, which it is then stretched through: a raster of that moment's
+/// size would be named anew at each start, so that the next could not read it, and made again once the spring had
+/// settled. What shows larger than the canvas for good is made again once it holds still.
+qreal FirstRasterScale(qreal canvas, qreal scale)
+{
+    return scale < canvas * MaxStretch ? canvas : scale;
+}
+
 /// Rasters are made beside the frames where the game spreads its work over them: on the real clock, not on the
 /// stepped one of tests, where they are made in the frame that needs them, as each run makes them alike.
 bool MayLeaveThread()
@@ -862,8 +871,8 @@ bool RasterItem::FollowsChangingContent()
 bool RasterItem::FollowsMovingScreenSize(WindowTransforms& transforms)
 {
     const qreal scale = ScreenScale(&transforms);
-    if (m_RasterScale == 0) // whatever springs in will most likely end at the scale of the canvas
-        m_RasterScale = std::max(CanvasScale(), scale);
+    if (m_RasterScale == 0)
+        m_RasterScale = FirstRasterScale(CanvasScale(), scale);
 
     const QSizeF lastSize = std::exchange(m_LastSize, size());
     m_IsResizing = lastSize.isValid() && size() != lastSize;
@@ -899,9 +908,9 @@ bool RasterItem::RasteriseAhead()
     // What is not shown yet is not in motion, though it changed in frame after frame while it was made: otherwise it
     // would be made again once it holds still, in the frame that shows it.
     m_IsChanging = false;
-    // As its first look on the screen would have it: whatever springs in most likely ends at the scale of the canvas.
+    // As its first look on the screen would have it.
     if (m_RasterScale == 0)
-        m_RasterScale = std::max(CanvasScale(), ScreenScale());
+        m_RasterScale = FirstRasterScale(CanvasScale(), ScreenScale());
     MakeRaster(MayLeaveThread());
     return true;
 }

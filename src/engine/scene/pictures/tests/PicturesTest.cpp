@@ -168,6 +168,30 @@ TEST_F(PicturesTest, IsSharpAfterItsParentIsScaled)
     }
 }
 
+// A picture first seen in the overshoot of a spring is made at the scale that it comes to rest at and stretched through
+// the spring: made once, and under the name that the next start reads, where a raster of the overshoot's moment was
+// made, written and made again at rest. One that stays larger is made again once it holds still.
+TEST_F(PicturesTest, APictureFirstSeenInTheOvershootOfASpringIsMadeAtItsRestingScale)
+{
+    const auto spring = ShowOnBlack("Item { scale: 1.12; Picture { width: 200; height: 200; " + Flag + " } }");
+    const auto made = [&, before = PictureProvider::Made()](const std::vector<double>& scales) {
+        for (const double scale : scales) {
+            spring->setScale(scale);
+            Frames();
+            ColorAt({});
+        }
+        Frames(3);
+        ColorAt({});
+        return PictureProvider::Made() - before;
+    };
+    EXPECT_EQ(made({1.06, 1}), 1);
+    const QImage rested = m_Root->window()->grabWindow();
+    EXPECT_EQ(made({1.2, 1.2}), 2) << "made again at the scale that it holds";
+    spring->setScale(1);
+    Frames(3);
+    EXPECT_EQ(m_Root->window()->grabWindow(), rested);
+}
+
 // A frame looks at the scale of the pictures that were scaled, turned or resized, or whose ancestors were, and not at
 // those that held still or only moved.
 TEST_F(PicturesTest, AFrameLooksOnlyAtThePicturesThatMayShowAtAnotherScale)
