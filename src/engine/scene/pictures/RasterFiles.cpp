@@ -12,14 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Engine::RasterFiles {
@@ -83,8 +78,13 @@ void Forget(const fs::path& path)
     fs::remove(path, ignored);
 }
 
+/// What the folder holds, as far as this run knows: listed once, then counted as files are written.
+struct FolderBytes {
+    std::optional<std::uintmax_t> Known;
+};
+
 // Oldest first, until the folder fits.
-std::uintmax_t Trim(const fs::path& folder)
+std::uintmax_t Trim()
 {
     struct Kept {
         fs::path Path;
@@ -94,7 +94,7 @@ std::uintmax_t Trim(const fs::path& folder)
     std::error_code error;
     std::vector<Kept> files;
     std::uintmax_t total = 0;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (const auto& entry : fs::directory_iterator(Folder(), error)) {
         std::error_code unreadable;
         const auto bytes = entry.file_size(unreadable);
         const auto time = entry.last_write_time(unreadable);
@@ -115,137 +115,16 @@ std::uintmax_t Trim(const fs::path& folder)
     return total;
 }
 
-/// Into a file of its own, renamed to the raster's name once whole; the bytes written, or none.
-std::uintmax_t WriteNow(const Places& places, const QString& identity, const QByteArray& stamp, const QImage& image)
+/// Lists the folder only when what was written may have filled it.
+void Count(std::uintmax_t written)
 {
-    const QImage pixels = image.format() == PixelFormat ? image : image.convertToFormat(PixelFormat);
-    const QByteArray name = identity.toUtf8();
-    std::error_code error;
-    fs::create_directories(places.Folder, error);
-    if (error)
-        return 0;
-    Header header{};
-    std::memcpy(header.Magic, Magic, sizeof Magic);
-    header.Width = static_cast<quint32>(pixels.width());
-    header.Height = static_cast<quint32>(pixels.height());
-    header.Checksum = Checksum(pixels.constBits(), pixels.sizeInBytes());
-    header.IdentityBytes = static_cast<quint32>(name.size());
-    header.StampBytes = static_cast<quint32>(stamp.size());
-
-    // A run that ends halfway leaves no file under the raster's name, and one that the system lost in a crash is
-    // found short or damaged when it is read: a cache needs no waiting for the disk. Another process may be writing
-    // the same raster, each to a file of its own.
-    static std::atomic<unsigned> writes{0};
-    const fs::path path = PathOf(places.Folder, identity);
-    const fs::path written = path.string() + "." + std::to_string(QCoreApplication::applicationPid()) + "."
-        + std::to_string(++writes) + ".part";
-    QFile file(QString::fromStdString(written.string()));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    const qint64 bytes = static_cast<qint64>(sizeof header) + name.size() + stamp.size() + pixels.sizeInBytes();
-    const bool isWhole = file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header
-        && file.write(name) == name.size() && file.write(stamp) == stamp.size()
-        && file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) == pixels.sizeInBytes();
-    file.close();
-    if (isWhole && file.error() == QFileDevice::NoError)
-        fs::rename(written, path, error);
-    if (!isWhole || error) {
-        Forget(written);
-        return 0;
-    }
-    return static_cast<std::uintmax_t>(bytes);
+    auto& bytes = Static<FolderBytes>().Known;
+    if (!bytes)
+        bytes = Trim();
+    *bytes += written;
+    if (*bytes > static_cast<std::uintmax_t>(MaxFolderBytes))
+        bytes = Trim();
 }
-
-/// Rasters on their way to the disk, written on a thread of their own: the thread that made one, the window's or one
-/// beside the frames, hands it over and goes on, where it opened, wrote and renamed the file itself, and listed the
-/// folder at a run's first write. What waits is read from here meanwhile.
-class Writer {
-public:
-    static Writer& Get()
-    {
-        // Never destroyed: its thread may be on its way as the process ends.
-        static auto* writer = new Writer;
-        return *writer;
-    }
-
-    void Add(Places places, QString identity, QByteArray stamp, QImage image)
-    {
-        {
-            const std::scoped_lock lock(m_Mutex);
-            m_Queue.push_back({std::move(places), std::move(identity), std::move(stamp), std::move(image)});
-            if (!m_Thread.joinable())
-                m_Thread = std::thread([this] { Serve(); });
-        }
-        m_Woken.notify_one();
-    }
-
-    /// The last raster that waits under that name for that folder; a null image for one of another stamp.
-    std::optional<QImage> Find(const fs::path& folder, const QString& identity, const QByteArray& stamp)
-    {
-        const std::scoped_lock lock(m_Mutex);
-        for (auto pending = m_Queue.rbegin(); pending != m_Queue.rend(); ++pending) {
-            if (pending->Identity == identity && pending->Where.Folder == folder)
-                return pending->Stamp == stamp ? pending->Image : QImage();
-        }
-        return std::nullopt;
-    }
-
-    void WaitForAll()
-    {
-        std::unique_lock lock(m_Mutex);
-        m_Emptied.wait(lock, [this] { return m_Queue.empty(); });
-    }
-
-private:
-    struct Pending {
-        Places Where;
-        QString Identity;
-        QByteArray Stamp;
-        QImage Image;
-    };
-
-    [[noreturn]] void Serve()
-    {
-        std::unique_lock lock(m_Mutex);
-        for (;;) {
-            m_Woken.wait(lock, [this] { return !m_Queue.empty(); });
-            // Only this thread takes from the queue: the first stays where it is, and is found, while it is written.
-            const Pending& first = m_Queue.front();
-            lock.unlock();
-            if (const std::uintmax_t written = WriteNow(first.Where, first.Identity, first.Stamp, first.Image))
-                Count(first.Where.Folder, written);
-            lock.lock();
-            m_Queue.pop_front();
-            if (m_Queue.empty())
-                m_Emptied.notify_all();
-        }
-    }
-
-    /// What a folder holds, as far as this process knows: listed at its first write, then counted, and listed again
-    /// only when what was written may have filled it.
-    void Count(const fs::path& folder, std::uintmax_t written)
-    {
-        auto known = m_FolderBytes.find(folder);
-        if (known == m_FolderBytes.end())
-            known = m_FolderBytes.emplace(folder, Trim(folder)).first;
-        else
-            known->second += written;
-        if (known->second > static_cast<std::uintmax_t>(MaxFolderBytes))
-            known->second = Trim(folder);
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Woken;
-    std::condition_variable m_Emptied;
-    std::deque<Pending> m_Queue;
-    std::thread m_Thread;
-    std::map<fs::path, std::uintmax_t> m_FolderBytes; // only the writer's thread's
-};
-
-/// A run ends once what it wrote is on the disk, as for a copy of the folder made after it.
-struct WrittenBeforeTheEnd {
-    ~WrittenBeforeTheEnd() { Writer::Get().WaitForAll(); }
-};
 
 } // namespace
 
@@ -323,9 +202,6 @@ QImage ReadFile(const fs::path& path, const QString& identity, const QByteArray&
 
 Places PlacesNow()
 {
-    if (auto* application = QCoreApplication::instance();
-        Runtime::Exists() && application && QThread::currentThread() == application->thread())
-        Static<WrittenBeforeTheEnd>();
     return {Folder(), ShippedFolder()};
 }
 
@@ -341,8 +217,6 @@ void Write(const QString& identity, const QByteArray& stamp, const QImage& image
 
 QImage Read(const Places& places, const QString& identity, const QByteArray& stamp)
 {
-    if (std::optional<QImage> waiting = Writer::Get().Find(places.Folder, identity, stamp))
-        return *waiting;
     const fs::path path = PathOf(places.Folder, identity);
     if (QImage kept = ReadFile(path, identity, stamp, false); !kept.isNull())
         return kept;
@@ -351,15 +225,53 @@ QImage Read(const Places& places, const QString& identity, const QByteArray& sta
 
 void Write(const Places& places, const QString& identity, const QByteArray& stamp, const QImage& image)
 {
-    if (image.isNull() || stamp.isEmpty() || image.sizeInBytes() > MaxFileBytes || stamp.size() > MaxNameBytes
-        || identity.toUtf8().size() > MaxNameBytes)
+    if (image.isNull() || stamp.isEmpty() || image.sizeInBytes() > MaxFileBytes)
         return;
-    Writer::Get().Add(places, identity, stamp, image);
-}
+    const QImage pixels = image.format() == PixelFormat ? image : image.convertToFormat(PixelFormat);
+    const QByteArray name = identity.toUtf8();
+    if (name.size() > MaxNameBytes || stamp.size() > MaxNameBytes)
+        return;
 
-void WaitForWrites()
-{
-    Writer::Get().WaitForAll();
+    std::error_code error;
+    fs::create_directories(places.Folder, error);
+    if (error)
+        return;
+    Header header{};
+    std::memcpy(header.Magic, Magic, sizeof Magic);
+    header.Width = static_cast<quint32>(pixels.width());
+    header.Height = static_cast<quint32>(pixels.height());
+    header.Checksum = Checksum(pixels.constBits(), pixels.sizeInBytes());
+    header.IdentityBytes = static_cast<quint32>(name.size());
+    header.StampBytes = static_cast<quint32>(stamp.size());
+
+    // A run that ends halfway leaves no file under the raster's name, and one that the system lost in a crash is
+    // found short or damaged when it is read: a cache needs no waiting for the disk.
+    // Two threads may write the same raster at once, each to a file of its own.
+    static std::atomic<unsigned> writes{0};
+    const fs::path path = PathOf(places.Folder, identity);
+    const fs::path written = path.string() + "." + std::to_string(QCoreApplication::applicationPid()) + "."
+        + std::to_string(++writes) + ".part";
+    QFile file(QString::fromStdString(written.string()));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const qint64 bytes = static_cast<qint64>(sizeof header) + name.size() + stamp.size() + pixels.sizeInBytes();
+    const bool isWhole = file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header
+        && file.write(name) == name.size() && file.write(stamp) == stamp.size()
+        && file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) == pixels.sizeInBytes();
+    file.close();
+    if (isWhole && file.error() == QFileDevice::NoError)
+        fs::rename(written, path, error);
+    if (!isWhole || error) {
+        Forget(written);
+        return;
+    }
+    // What the folder holds is counted on the game's thread.
+    if (auto* application = QCoreApplication::instance();
+        !application || QThread::currentThread() == application->thread())
+        Count(static_cast<std::uintmax_t>(bytes));
+    else
+        QMetaObject::invokeMethod(
+            application, [bytes] { Count(static_cast<std::uintmax_t>(bytes)); }, Qt::QueuedConnection);
 }
 
 } // namespace Engine::RasterFiles

@@ -22,8 +22,7 @@ constexpr qsizetype MaxFolderBytes = 48 << 20;
 // from. A null image when there is no such raster, or none that checks out.
 QImage Read(const QString& identity, const QByteArray& stamp);
 
-// Best effort: a raster that can't be written is drawn again next time. It is written on a thread of its own, and
-// read from memory until it is on the disk; a run's rasters are all there once its runtime has ended.
+// Best effort: a raster that can't be written is drawn again next time.
 void Write(const QString& identity, const QByteArray& stamp, const QImage& image);
 
 // Where rasters are read and written, as `Folder()` and `ShippedFolder()` were when the work was planned, and the same
@@ -35,9 +34,6 @@ struct Places {
 Places PlacesNow();
 QImage Read(const Places& places, const QString& identity, const QByteArray& stamp);
 void Write(const Places& places, const QString& identity, const QByteArray& stamp, const QImage& image);
-
-// Until every raster handed to `Write` so far is on the disk, or could not be written.
-void WaitForWrites();
 
 // The picture file's size and time of change, and what else decides how it is drawn.
 QByteArray StampOf(const QString& path);

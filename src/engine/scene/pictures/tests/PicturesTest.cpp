@@ -1030,7 +1030,6 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> RasterFilesKept()
 {
-    RasterFiles::WaitForWrites();
     std::vector<fs::path> files;
     std::error_code none;
     for (const auto& entry : fs::directory_iterator(RasterFiles::Folder(), none))
@@ -1300,19 +1299,6 @@ TEST_F(RasterFilesTest, ARasterComesBackOnlyWholeAndFromTheSamePicture)
         EXPECT_TRUE(RasterFiles::Read("Valley 300x200", stamp).isNull()) << damage;
         EXPECT_TRUE(RasterFilesKept().empty()) << damage << ": made again next time";
     }
-}
-
-// A raster is written beside the frames, and read as the last write left it while it is on its way.
-TEST_F(RasterFilesTest, ARasterOnItsWayIsReadAsItsLastWriteLeftIt)
-{
-    const QImage first = Gradient(300, 200);
-    const QImage second = first.mirrored();
-    RasterFiles::Write("Valley 300x200", "stamp 1", first);
-    RasterFiles::Write("Valley 300x200", "stamp 2", second);
-    EXPECT_EQ(RasterFiles::Read("Valley 300x200", "stamp 2"), second);
-    EXPECT_EQ(RasterFilesKept().size(), 1);
-    EXPECT_EQ(RasterFiles::Read("Valley 300x200", "stamp 2"), second) << "from the disk";
-    EXPECT_TRUE(RasterFiles::Read("Valley 300x200", "stamp 1").isNull());
 }
 
 // What the build drew for a new player's first screens is read where the player's folder has none, checked as the
