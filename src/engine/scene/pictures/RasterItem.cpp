@@ -9,6 +9,7 @@
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QAbstractAnimation>
+#include <QHash>
 #include <QMatrix4x4>
 #include <QPainter>
 #include <QQuickWindow>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -611,23 +613,61 @@ QImage Sliced(const QImage& whole, QSize pixels, int edge)
 long long LooksSoFar = 0;
 
 // The transforms from items to the window, made once for each item whose shown pictures are looked at in a frame: a
-// picture's own walk up to the window would make those of all its ancestors again, and most pictures share them.
+// picture's own walk up to the window would make those of all its ancestors again, and most pictures share them. Kept
+// by the window's watcher from frame to frame, with the memory of the last, so that a frame's look allocates nothing: a
+// frame looks at a score of items or so, and a table finds them once there are many more, as in a look at all.
 class WindowTransforms {
 public:
     QTransform Of(const QQuickItem* item)
     {
         if (!item)
             return {};
-        if (const auto found = m_Known.constFind(item); found != m_Known.cend())
-            return *found;
+        if (const QTransform* known = Find(item))
+            return *known;
         QTransform transform = Of(item->parentItem());
         QQuickItemPrivate::get(item)->itemToParentTransform(transform);
-        m_Known.insert(item, transform);
+        Add(item, transform);
         return transform;
     }
 
+    /// For the next frame's look, when any of them may have changed.
+    void Forget()
+    {
+        m_Known.clear();
+        m_Index.clear();
+    }
+
 private:
-    QHash<const QQuickItem*, QTransform> m_Known;
+    // Past so many, each is found through the table.
+    static constexpr std::size_t Few = 48;
+
+    const QTransform* Find(const QQuickItem* item) const
+    {
+        if (!m_Index.isEmpty()) {
+            const auto found = m_Index.constFind(item);
+            return found == m_Index.cend() ? nullptr : &m_Known[*found].second;
+        }
+        // The items looked at last are most often those that share the same parents.
+        for (auto known = m_Known.rbegin(); known != m_Known.rend(); ++known) {
+            if (known->first == item)
+                return &known->second;
+        }
+        return nullptr;
+    }
+
+    void Add(const QQuickItem* item, const QTransform& transform)
+    {
+        m_Known.emplace_back(item, transform);
+        if (m_Known.size() == Few) {
+            for (std::size_t index = 0; index < m_Known.size(); ++index)
+                m_Index.insert(m_Known[index].first, index);
+        } else if (m_Known.size() > Few) {
+            m_Index.insert(item, m_Known.size() - 1);
+        }
+    }
+
+    std::vector<std::pair<const QQuickItem*, QTransform>> m_Known;
+    QHash<const QQuickItem*, std::size_t> m_Index;
 };
 
 // Asks the window for a frame at each of the game's frames, which advance Qt's animations, for as long as it runs.
@@ -666,19 +706,28 @@ public:
 
     /// Those that are shown: of the many that hidden parts of templates hold, none is looked at in a frame.
     QSet<RasterItem*> Items;
-    /// Looked at in the next frame whether they moved or not: shown anew, stretched, or with a content that changes.
-    QSet<RasterItem*> Again;
 
     void Watch(RasterItem* item)
     {
         Items.insert(item);
-        Again.insert(item);
+        LookAgainAt(*item);
     }
 
     void Forget(RasterItem* item)
     {
         Items.remove(item);
-        Again.remove(item);
+        if (std::exchange(item->m_IsLookedAgain, false))
+            std::erase(m_Again, item);
+        // A look that had it goes on without it.
+        if (std::exchange(item->m_IsInLook, false))
+            std::ranges::replace(m_Looks, item, nullptr);
+    }
+
+    /// Looks at it in the next frame whether it moved or not: shown anew, stretched, or with a content that changes.
+    void LookAgainAt(RasterItem& item)
+    {
+        if (!std::exchange(item.m_IsLookedAgain, true))
+            m_Again.push_back(&item);
     }
 
 private:
@@ -694,48 +743,71 @@ private:
         connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { Look(); });
     }
 
+    // The lists of what is looked at keep their memory from frame to frame: a frame of play looks at a few items, and
+    // made its lists and table anew at each.
     void Look()
     {
-        QSet<RasterItem*> looks = std::exchange(Again, {});
+        std::swap(m_Looks, m_Again);
+        for (RasterItem* item : m_Looks) {
+            item->m_IsLookedAgain = false;
+            item->m_IsInLook = true;
+        }
         const std::pair screen(m_Window.size(), m_Window.effectiveDevicePixelRatio());
         if (std::exchange(m_Screen, screen) != screen) {
-            looks = Items;
+            for (RasterItem* item : std::as_const(Items))
+                Include(*item);
         } else {
             for (QQuickItem* item = QQuickWindowPrivate::get(&m_Window)->dirtyItemList; item;
                 item = QQuickItemPrivate::get(item)->nextDirtyItem) {
                 if (QQuickItemPrivate::get(item)->dirtyAttributes & Moves)
-                    CollectShown(*item, looks);
+                    CollectShown(*item);
             }
         }
 
-        WindowTransforms transforms;
-        for (RasterItem* item : std::as_const(looks)) {
+        m_Transforms.Forget();
+        for (std::size_t index = 0; index < m_Looks.size(); ++index) {
+            RasterItem* item = m_Looks[index];
+            if (!item)
+                continue;
+            item->m_IsInLook = false;
             if (!Items.contains(item))
                 continue;
             ++LooksSoFar;
-            if (item->FollowScreenSize(transforms))
-                Again.insert(item);
+            if (item->FollowScreenSize(m_Transforms))
+                LookAgainAt(*item);
         }
-        if (Again.isEmpty())
+        m_Looks.clear();
+        if (m_Again.empty())
             m_NextLook.stop();
         else if (m_NextLook.state() != QAbstractAnimation::Running)
             m_NextLook.start();
     }
 
+    void Include(RasterItem& item)
+    {
+        if (!std::exchange(item.m_IsInLook, true))
+            m_Looks.push_back(&item);
+    }
+
     // The shown raster items at and under `item`.
-    void CollectShown(QQuickItem& item, QSet<RasterItem*>& found) const
+    void CollectShown(QQuickItem& item)
     {
         if (!item.isVisible())
             return;
         if (auto* raster = qobject_cast<RasterItem*>(&item); raster && Items.contains(raster))
-            found.insert(raster);
+            Include(*raster);
         for (QQuickItem* child : std::as_const(QQuickItemPrivate::get(&item)->childItems))
-            CollectShown(*child, found);
+            CollectShown(*child);
     }
 
     QQuickWindow& m_Window;
     FrameRequest m_NextLook;
     std::pair<QSize, qreal> m_Screen;
+    /// To be looked at in the next frame, each once.
+    std::vector<RasterItem*> m_Again;
+    /// What the frame's look looks at, each once; none where one went meanwhile.
+    std::vector<RasterItem*> m_Looks;
+    WindowTransforms m_Transforms;
 };
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
@@ -781,7 +853,7 @@ void RasterItem::Invalidate()
     }
     // A content that changes at frame after frame is made again to be kept once it holds still: the look finds that.
     if (m_Watcher && m_IsChanging)
-        static_cast<RasterWatcher&>(*m_Watcher).Again.insert(this);
+        static_cast<RasterWatcher&>(*m_Watcher).LookAgainAt(*this);
     Remake();
 }
 

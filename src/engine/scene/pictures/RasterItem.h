@@ -121,6 +121,9 @@ private:
     struct Pending;
 
     QPointer<QObject> m_Watcher;
+    // Whether its watcher is to look at it in the next frame whatever moves, and whether the look of this frame has it.
+    bool m_IsLookedAgain = false;
+    bool m_IsInLook = false;
     Raster m_Raster;
     std::shared_ptr<Pending> m_Pending;
     // What the content has been changed to, and what the raster shows.
