@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <ranges>
@@ -50,6 +51,9 @@ void FrameRecorder::PrintSlowest(std::size_t count) const
     for (const Frame& frame : m_Frames)
         slowest.push_back(&frame);
     std::ranges::sort(slowest, std::greater(), &Frame::Seconds);
+    // More of them where asked, as every frame over the budget of a run.
+    if (const char* asked = std::getenv("WAYFARER_BENCH_SLOWEST"))
+        count = std::max(count, static_cast<std::size_t>(std::strtoul(asked, nullptr, 10)));
     slowest.resize(std::min(count, slowest.size()));
     for (const Frame* frame : slowest) {
         // Of each template, its instances' time together.

@@ -58,7 +58,7 @@ public:
     double Longest() const;
     double Percentile(int percent) const;
     /// The slowest frames, each on a line of its own that starts with '#', with what their time went to; then how many
-    /// of each part took longer than the budget of the 99th percentile.
+    /// of each part took longer than the budget of the 99th percentile. `WAYFARER_BENCH_SLOWEST` asks for more of them.
     void PrintSlowest(std::size_t count) const;
 
 private:

@@ -17,6 +17,7 @@
 #include <private/qqmlincubator_p.h>
 
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace Engine::Detail {
@@ -290,10 +291,32 @@ Task<> Incubation::Prepare(SceneTemplate source, int count)
             co_return;
     }
     Stock& stock = m_Prepared[source.Key()];
+    const int wanted = std::max(0, count - static_cast<int>(std::ssize(stock.Ready)) - stock.Coming);
+    stock.Coming += wanted;
+    // Each instance begun costs Qt's creator and a holder, some 15 microseconds: the level's 201 tiles and as many
+    // faces, begun together in the frame that built the level, took 5 to 6 ms of it. Where frames are shared they are
+    // begun in the share of work made ahead, over as many frames as that takes.
+    const bool spreads = SharesFrames() && !Screen::Current().IsHurried();
     std::vector<Task<IncubatedItems>> making;
-    for (int index = std::ssize(stock.Ready) + stock.Coming; index < count; ++index)
-        making.push_back(Make(source, {}));
-    stock.Coming += static_cast<int>(making.size());
+    while (std::ssize(making) < wanted) {
+        if (spreads && !making.empty() && AheadShare::LeftMilliseconds() <= 0) {
+            co_await Wait::NextFrame();
+            if (HasEnded())
+                co_return;
+            continue;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const FrameCosts::Meter meter("begin", source.Key());
+            const double left = spreads ? AheadShare::LeftMilliseconds() : std::numeric_limits<double>::infinity();
+            do
+                making.push_back(Make(source, {}));
+            while (std::ssize(making) < wanted && static_cast<double>(timer.nsecsElapsed()) / 1e6 < left);
+        }
+        if (spreads)
+            AheadShare::Spend(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
     for (auto& made : making) {
         try {
             stock.Ready.push_back(co_await made);

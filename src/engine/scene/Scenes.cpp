@@ -3,6 +3,7 @@
 #include "engine/core/ScopeGuard.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
@@ -100,21 +101,20 @@ struct HeldLoads {
 /// The frames after a screen has come that the collector stays held for at most, some three seconds.
 constexpr int HeldFrames = 180;
 
-/// Collects what the screen's making and its first frames left, in the first frame after it came in which nothing was
-/// drawn, where no motion waits for it: a collection of the game's heap takes 6 to 10 ms, more than a frame that draws
-/// has to spare, and the one that the screen had in a frame of its own before it came made a frame of 8 to 12. Where
-/// nothing holds still meanwhile, the engine collects when it next finds the heap full, as it otherwise does.
-Task<> CollectOnceStill(std::unique_ptr<CollectorHeld> collector)
+/// Collects what the screen's making and its first frames left at the end of the first frame after it came that has
+/// nothing new to draw, where no motion waits for it: a collection of the game's heap takes 6 to 10 ms, more than a
+/// frame that draws has to spare, and the one that the screen had in a frame of its own before it came made a frame of
+/// 8 to 12, as did one in the step of the frame after a still one, which then drew. Where nothing holds still
+/// meanwhile, the engine collects when it next finds the heap full, as it otherwise does.
+void CollectOnceStill(std::unique_ptr<CollectorHeld> collector)
 {
-    for (int frame = 0; frame < HeldFrames; ++frame) {
-        const long long requests = Stage::Current().FrameRequests();
-        co_await Wait::NextFrame();
-        if (Stage::Current().FrameRequests() == requests) {
-            collector->Release();
-            Stage::Current().CollectGarbage();
-            co_return;
-        }
-    }
+    Stage::Current().AtEndOfStillFrame(HeldFrames, [held = std::shared_ptr(std::move(collector))](bool isStill) {
+        held->Release();
+        if (!isStill)
+            return;
+        const FrameCosts::Meter meter("collect", "still");
+        Stage::Current().CollectGarbage();
+    });
 }
 
 } // namespace

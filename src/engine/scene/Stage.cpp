@@ -29,6 +29,7 @@
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <mutex>
@@ -228,6 +229,8 @@ public:
 protected:
     bool event(QEvent* event) override
     {
+        if (event->isInputEvent())
+            m_Stage.m_HadInput = true;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
@@ -358,6 +361,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
         m_Incubation->Run();
         m_Life->Update();
     });
+    runtime.OnFrameStart.Subscribe(this, [this] { m_FrameStarted = std::chrono::steady_clock::now(); });
     runtime.OnLateUpdate.Subscribe(this, [&host] { host.AdvanceAnimations(Time::Delta()); });
     runtime.OnFrameEnd.Subscribe(this, &Stage::EndFrame);
 
@@ -368,6 +372,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
 Stage::~Stage()
 {
     EndLifetime();
+    m_StillFrameWork.clear();
     // Before anything that the items being made may refer to. What is destroyed after may still instantiate.
     m_Incubation->Abandon();
     m_Life->SetGraveyard(nullptr);
@@ -563,6 +568,7 @@ const QImage& Stage::DrawChanges()
     m_RenderControl->sync();
     m_RenderControl->render();
     m_RenderControl->endFrame();
+    m_RequestsSeen = m_FrameRequests;
     return *m_Drawn;
 }
 
@@ -592,6 +598,40 @@ void Stage::CollectGarbageAtRest()
 void Stage::CollectGarbage()
 {
     m_Qml->collectGarbage();
+}
+
+void Stage::AtEndOfStillFrame(int frames, std::function<void(bool isStill)> work)
+{
+    // From the next frame: the one that asks may yet change what it draws.
+    const long long next = Time::FrameCount() + 1;
+    m_StillFrameWork.push_back({.FirstFrame = next, .LastFrame = next + frames - 1, .Work = std::move(work)});
+}
+
+bool Stage::IsStillSoFar() const
+{
+    if (m_HadInput || m_FrameRequests != m_RequestsSeen)
+        return false;
+    // Off screen each change asks for a drawing at once; a window is told of it through its events, between frames.
+    const auto* window = QQuickWindowPrivate::get(m_Window.get());
+    return m_RenderControl || (!m_IsChanged && !window->dirtyItemList && window->itemsToPolish.isEmpty());
+}
+
+void Stage::RunStillFrameWork()
+{
+    if (m_StillFrameWork.empty())
+        return;
+    const bool isStill = IsStillSoFar();
+    const long long frame = Time::FrameCount();
+    // Taken out first: the work may ask for more.
+    std::vector<StillFrameWork> due;
+    std::erase_if(m_StillFrameWork, [&](StillFrameWork& work) {
+        if (work.FirstFrame > frame || (!isStill && work.LastFrame > frame))
+            return false;
+        due.push_back(std::move(work));
+        return true;
+    });
+    for (StillFrameWork& work : due)
+        RunLogged([&] { work.Work(isStill && work.FirstFrame <= frame); });
 }
 
 std::size_t Stage::ScriptStringBytes() const
@@ -634,6 +674,7 @@ void Stage::DrawIfChanged()
     m_IsChanged = false;
     m_LastDrawn = now;
     static_cast<GameWindow&>(*m_Window).Draw();
+    m_RequestsSeen = m_FrameRequests;
 }
 
 void Stage::BuryWhileFramesAreShared()
@@ -650,7 +691,12 @@ void Stage::EndFrame()
     {
         // What earlier frames destroyed, before this one's.
         const FrameCosts::Meter meter("delete");
-        isBurying = m_Life->DeleteBuried(m_Life->HasGraveyard() ? DeletionMilliseconds : -1);
+        const double stepped =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_FrameStarted).count();
+        const bool defers = m_Life->HasGraveyard() && m_Life->HasBuried() && stepped > LongFrameMilliseconds
+            && m_DeferredDeletions < MostDeferredDeletions;
+        m_DeferredDeletions = defers ? m_DeferredDeletions + 1 : 0;
+        isBurying = defers || m_Life->DeleteBuried(m_Life->HasGraveyard() ? DeletionMilliseconds : -1);
     }
     {
         const FrameCosts::Meter meter("destroy");
@@ -675,6 +721,9 @@ void Stage::EndFrame()
     } else if (m_Life->TakeRearrangement()) {
         SceneObject(m_Canvas).RebuildLayout();
     }
+    RunStillFrameWork();
+    m_HadInput = false;
+    m_RequestsSeen = m_FrameRequests;
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/core/Owner.h"
 #include "engine/scene/Assets.h"
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,6 +29,12 @@ struct IncubatedItems;
 /// of it: that uses Scenes, Screen, Input and SceneObject.
 class Stage : public Owner {
 public:
+    /// A frame whose own steps have taken this long by its end leaves the deletion of what earlier frames destroyed to
+    /// the next, for as many frames in a row at most: the level's build, some 10 ms of its own, deleted the last
+    /// board's 501 objects beside it, 3 more.
+    static constexpr double LongFrameMilliseconds = 4;
+    static constexpr int MostDeferredDeletions = 24;
+
     /// Components are injected from `services`, which outlives the stage.
     /// The first template, if one is given, begins to compile at once.
     explicit Stage(Container& services, const std::string& firstTemplate = {});
@@ -96,6 +104,12 @@ public:
     void CollectGarbageAtRest();
     /// Collects it now, whatever it holds.
     void CollectGarbage();
+    /// Calls `work` at the end of the first frame within the next `frames` whose steps have left nothing new to draw
+    /// and took no tap or key, so that what it costs lengthens no frame that shows anything; with false at the end of
+    /// the last of them where none came. A frame's drawing then finds nothing to paint.
+    void AtEndOfStillFrame(int frames, std::function<void(bool isStill)> work);
+    /// Whether this frame has so far changed nothing to be drawn and taken no tap or key.
+    bool IsStillSoFar() const;
     /// The memory that the script engine's strings and arrays hold, garbage included.
     std::size_t ScriptStringBytes() const;
 
@@ -114,6 +128,7 @@ private:
     class GameWindow;
 
     void FitCanvas();
+    void RunStillFrameWork();
     /// Where frames are shared, the items of what is destroyed go to the graveyard, and are deleted a share of each
     /// frame: a screen or popup that closes costs no frame long enough to be seen.
     void BuryWhileFramesAreShared();
@@ -148,6 +163,20 @@ private:
     long long m_FrameRequests = 0;
     /// The frame at whose end the memory that the last screen held goes back to the system; -1 for none.
     long long m_FreesMemoryAt = -1;
+    /// When this frame's steps began, and in how many frames in a row the deletion of buried items has waited since
+    /// they had taken long.
+    std::chrono::steady_clock::time_point m_FrameStarted;
+    int m_DeferredDeletions = 0;
+    /// What the window had asked for by the end of the last frame or drawing, and whether a tap or key has come since
+    /// the last frame.
+    long long m_RequestsSeen = 0;
+    bool m_HadInput = false;
+    struct StillFrameWork {
+        long long FirstFrame = 0;
+        long long LastFrame = 0;
+        std::function<void(bool)> Work;
+    };
+    std::vector<StillFrameWork> m_StillFrameWork;
     bool m_IsChanged = false;
     std::unique_ptr<QImage> m_Drawn;
     double m_LastDrawn = -1;

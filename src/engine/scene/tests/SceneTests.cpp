@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 #include <QtTest/qtesttouch.h>
 
+#include <chrono>
+
 namespace Testing {
 namespace {
 
@@ -160,6 +162,39 @@ TEST_F(SceneLayerTest, WhereFramesAreSharedTheItemsOfWhatIsDestroyedAreDeletedOn
     // What waits when the stage ends goes with it.
     home.Destroy();
     Frames();
+}
+
+// A frame that has run long leaves the deletion of what earlier frames destroyed to a later one, but only for so many
+// frames in a row: it still comes while every frame runs long.
+TEST_F(SceneLayerTest, WhereFramesAreSharedAFrameThatRanLongDefersTheDeletionOfWhatWasDestroyedForAFewFramesAtMost)
+{
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const SceneObject root = Show("Item { Item { objectName: \"child\" } }");
+    const QPointer<QQuickItem> item = root.Find("child").Item();
+    bool isLong = true;
+    const auto spinner = std::make_unique<Owner>();
+    Runtime::Current().OnUpdate.Subscribe(spinner.get(), [&isLong] {
+        const auto until = std::chrono::steady_clock::now()
+            + std::chrono::duration<double, std::milli>(Stage::LongFrameMilliseconds + 1);
+        while (isLong && std::chrono::steady_clock::now() < until) {
+        }
+    });
+    const SceneObject other = Show("Item {}");
+
+    root.Destroy();
+    Frames(1 + Stage::MostDeferredDeletions);
+    EXPECT_TRUE(item) << "each of those frames ran long";
+    Frames();
+    EXPECT_FALSE(item) << "deleted once as many frames in a row have waited";
+
+    // Frames that run long again wait again, and a short one deletes.
+    const QPointer<QQuickItem> next = Show("Item {}", other).Item();
+    SceneObject(next.data()).Destroy();
+    Frames(3);
+    EXPECT_TRUE(next);
+    isLong = false;
+    Until([&] { return !next; });
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
 }
 
 TEST_F(SceneLayerTest, WhereFramesAreSharedTheInstancesInADestroyedObjectAreDeletedInnermostFirst)
@@ -1101,6 +1136,44 @@ TEST_F(SceneLayerTest, ScriptGarbageOfAScreenMadeAcrossFramesWaitsForAFrameThatH
     // And the engine collects by itself again.
     churn();
     EXPECT_LT(stage.ScriptStringBytes(), before + (3 << 20));
+}
+
+// Work that no frame that shows anything should pay for comes at the end of the first frame whose steps changed nothing
+// to be drawn and took no tap, as what a window then draws is nothing; where every frame moves, it is told so at last.
+TEST_F(SceneLayerTest, WorkForAStillFrameComesAtTheEndOfOneThatChangesNothingAndTakesNoTap)
+{
+    Stage& stage = Stage::Current();
+    const SceneObject box = Show("Item { width: 10; height: 10 }");
+    QQuickItem& item = *box.Item();
+    const auto frame = [&] {
+        Frames();
+        stage.DrawChanges();
+    };
+    frame();
+    std::vector<std::string> done;
+    const auto note = [&](std::string name) {
+        return [&done, name](bool isStill) {
+            done.push_back(name + (isStill ? " still" : " late") + " " + std::to_string(Time::FrameCount()));
+        };
+    };
+    stage.AtEndOfStillFrame(5, note("first"));
+    item.setX(item.x() + 1);
+    frame();
+    Press({5, 5});
+    frame();
+    Release({5, 5});
+    frame();
+    EXPECT_THAT(done, IsEmpty()) << "neither a frame that moved something nor one that took a tap";
+    const long long still = Time::FrameCount() + 1;
+    frame();
+    EXPECT_THAT(done, ElementsAre("first still " + std::to_string(still))) << "at the end of that frame";
+
+    stage.AtEndOfStillFrame(3, note("second"));
+    const auto mover = std::make_unique<Owner>();
+    Runtime::Current().OnUpdate.Subscribe(mover.get(), [&item] { item.setX(item.x() + 1); });
+    for (int step = 0; step < 4; ++step)
+        frame();
+    EXPECT_EQ(done.back(), "second late " + std::to_string(still + 3)) << "at the last of its frames";
 }
 
 TEST_F(SceneLayerTest, AMissingSoundServerIsOnlyNotedWhileQtsOtherWarningsStayTrouble)
