@@ -50,6 +50,8 @@ namespace fs = std::filesystem;
 class DrawingDriver : public GameDriver {
 public:
     std::vector<double> FrameTimes;
+    /// Of each frame's time, the part before its drawing: the taps, the step and what it runs.
+    std::vector<double> StepTimes;
 
 private:
     double m_InputSeconds = 0;
@@ -71,6 +73,7 @@ private:
         const auto started = std::chrono::steady_clock::now();
         const double start = FrameProcessorSeconds() - std::exchange(m_InputSeconds, 0);
         GameDriver::RunFrame(seconds);
+        StepTimes.push_back(FrameProcessorSeconds() - start);
         // As a window on the screen draws: what changed, into the pixels it keeps.
         Stage::Current().DrawChanges();
         FrameTimes.push_back(FrameProcessorSeconds() - start);
@@ -302,6 +305,7 @@ void PlayLevelOne(const fs::path& folder)
     TapThroughLevelOne(game);
     Print("level_one_frames", static_cast<double>(game.FrameTimes.size() - before));
     Print("level_one_frames_ms", std::accumulate(game.FrameTimes.begin() + before, game.FrameTimes.end(), 0.0) * 1000);
+    Print("level_one_steps_ms", std::accumulate(game.StepTimes.begin() + before, game.StepTimes.end(), 0.0) * 1000);
     std::cout << "# the sparks' poses hold " << Engine::ParticleEffect::PoseBytes() / 1024 << " KB\n";
     game.Until("winPopup");
     WatchTheWinPopup(game);

@@ -254,8 +254,11 @@ void Runtime::DestroyFlows()
 
 IClock& Time::Clock()
 {
+    // The runtime first: a frame reads the clock many times, and the clock of no runtime lies apart from it.
+    if (g_Current)
+        return g_Current->m_Clock;
     static SystemClock systemClock;
-    return g_Current ? g_Current->m_Clock : systemClock;
+    return systemClock;
 }
 
 float Time::Delta()

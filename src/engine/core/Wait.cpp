@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr double TimeTolerance = 1e-6;
 
 /// What a wait is waiting for, so that the frame loop knows when it must next be tested.
-enum class WaitKind {
+enum class WaitKind : std::uint8_t {
     Frames,
     Condition,
     /// Until `At` on the frame clock.
@@ -23,6 +24,8 @@ enum class WaitKind {
 
 struct PendingWait : Detail::TaskState {
     std::function<bool()> IsDue;
+    /// Waits while the condition holds, rather than until it does.
+    bool IsNegated = false;
     std::source_location Where;
 
     void Poll(const CancellationToken& token)
@@ -33,7 +36,7 @@ struct PendingWait : Detail::TaskState {
         auto outcome = TaskStatus::Succeeded;
         std::exception_ptr error;
         try {
-            if (!IsDue())
+            if (IsDue() == IsNegated)
                 return;
         } catch (const OperationCanceled&) {
             outcome = TaskStatus::Canceled;
@@ -45,17 +48,19 @@ struct PendingWait : Detail::TaskState {
     }
 };
 
-/// A wait as the list keeps it: what says when it is due is kept here, so that a frame looks at the waits that
-/// cannot be due yet without reading them, which a frame's drawing has pushed out of the processor's caches.
-struct ListedWait {
-    std::weak_ptr<PendingWait> Wait;
+/// What a frame reads of each wait to tell whether it may be due, kept apart from the wait itself in a few bytes each:
+/// a frame passes over the waits that cannot be due yet, which its drawing has pushed out of the processor's caches,
+/// and so brings back fewer of their bytes.
+struct WaitDue {
+    /// The frame count at which waits for frames end, the time at which waits for seconds end.
+    double At = 0;
     CancellationToken Token;
     long long FirstFrame = 0;
     WaitKind Kind = WaitKind::Frames;
-    /// The frame count at which waits for frames end, the time at which waits for seconds end.
-    double At = 0;
     /// Completed, or found forgotten.
     bool IsGone = false;
+
+    bool IsCanceled() const { return Token.IsCancellationRequested(); }
 
     /// `now`: the frame time, which holds still while the waits are tested.
     bool MayBeDue(long long frame, double now) const
@@ -68,8 +73,11 @@ struct ListedWait {
         }
         return true;
     }
+};
 
-    bool IsHeld() const { return !IsGone && !Wait.expired(); }
+/// The wait, read only once it may be due, or to tell whether somebody still holds it.
+struct ListedWait {
+    std::weak_ptr<PendingWait> Wait;
 };
 
 class WaitList {
@@ -77,7 +85,8 @@ public:
     Task<> Add(std::shared_ptr<PendingWait> wait, CancellationToken token = {}, WaitKind kind = WaitKind::Frames,
         double at = 0, long long firstFrame = 0)
     {
-        m_Waits.push_back({wait, std::move(token), firstFrame, kind, at});
+        m_Due.push_back({.At = at, .Token = std::move(token), .FirstFrame = firstFrame, .Kind = kind});
+        m_Listed.push_back({wait});
         // Made between frames, by a tap or a call from the window, it must not wait for whatever wakes the loop next.
         if (!Runtime::IsStepping())
             Runtime::RequestFrame();
@@ -90,33 +99,33 @@ public:
         const auto frame = Time::FrameCount();
         const double now = Time::Now();
         m_HasEnded = false;
-        for (std::size_t i = 0, count = m_Waits.size(); i < count; ++i) {
-            // Read afresh after each wait: a resumed flow may add to the list and move it.
-            const ListedWait& listed = m_Waits[i];
-            if (listed.IsGone || listed.FirstFrame > frame)
+        for (std::size_t i = 0, count = m_Due.size(); i < count; ++i) {
+            // Read afresh after each wait: a resumed flow may add to the lists and move them.
+            const WaitDue& due = m_Due[i];
+            if (due.IsGone || due.FirstFrame > frame)
                 continue;
-            if (!listed.MayBeDue(frame, now) && !listed.Token.IsCancellationRequested())
+            if (!due.MayBeDue(frame, now) && !due.IsCanceled())
                 continue;
-            const auto wait = listed.Wait.lock();
+            const auto wait = m_Listed[i].Wait.lock();
             if (!wait) {
-                m_Waits[i].IsGone = true;
+                m_Due[i].IsGone = true;
                 continue;
             }
-            const CancellationToken token = listed.Token;
+            const CancellationToken token = due.Token;
             wait->Poll(token);
             if (wait->IsCompleted()) {
-                m_Waits[i].IsGone = true;
-                m_Waits[i].Wait.reset();
+                m_Due[i].IsGone = true;
+                m_Listed[i].Wait.reset();
                 m_HasEnded = true;
                 m_LastEnded = wait->Where;
             }
         }
         // Those that nobody holds any more are found as they come due, and at least every so many frames.
         if (frame % SweepFrames == 0) {
-            for (ListedWait& listed : m_Waits)
-                listed.IsGone = listed.IsGone || listed.Wait.expired();
+            for (std::size_t i = 0; i < m_Due.size(); ++i)
+                m_Due[i].IsGone = m_Due[i].IsGone || m_Listed[i].Wait.expired();
         }
-        std::erase_if(m_Waits, [](const ListedWait& listed) { return listed.IsGone; });
+        EraseGone();
     }
 
     void AddDue(Detail::WaitsDue& due) const
@@ -128,18 +137,19 @@ public:
         const double now = Time::Now();
         const double scale = Time::Scale();
         // Whether a wait is still held is read only where it would change the answer.
-        for (const ListedWait& listed : m_Waits) {
+        for (std::size_t i = 0; i < m_Due.size(); ++i) {
+            const WaitDue& listed = m_Due[i];
             if (listed.IsGone)
                 continue;
-            if (listed.Token.IsCancellationRequested()) {
-                due.NextFrame = due.NextFrame || listed.IsHeld();
+            if (listed.IsCanceled()) {
+                due.NextFrame = due.NextFrame || IsHeld(i);
                 continue;
             }
             switch (listed.Kind) {
-            case WaitKind::Frames: due.NextFrame = due.NextFrame || listed.IsHeld(); break;
+            case WaitKind::Frames: due.NextFrame = due.NextFrame || IsHeld(i); break;
             case WaitKind::Condition:
                 if (const bool isNew = listed.FirstFrame > frame;
-                    (!due.Conditions || (isNew && !isConditionNew)) && listed.IsHeld()) {
+                    (!due.Conditions || (isNew && !isConditionNew)) && IsHeld(i)) {
                     due.Conditions = true;
                     isConditionNew |= isNew;
                 }
@@ -147,12 +157,12 @@ public:
             case WaitKind::FrameTime:
                 if (scale > 0) {
                     const double at = real + (listed.At - now) / scale;
-                    if (at < due.RealTime && listed.IsHeld())
+                    if (at < due.RealTime && IsHeld(i))
                         due.RealTime = at;
                 }
                 break;
             case WaitKind::RealTime:
-                if (listed.At < due.RealTime && listed.IsHeld())
+                if (listed.At < due.RealTime && IsHeld(i))
                     due.RealTime = listed.At;
                 break;
             }
@@ -163,9 +173,9 @@ public:
     void Describe(std::vector<std::string>& lines) const
     {
         static constexpr std::string_view Kinds[] = {"frames", "condition", "seconds", "real seconds"};
-        for (const ListedWait& listed : m_Waits) {
-            if (const auto wait = listed.Wait.lock(); wait && !listed.IsGone)
-                lines.push_back(Place(wait->Where) + " " + std::string(Kinds[static_cast<int>(listed.Kind)]));
+        for (std::size_t i = 0; i < m_Due.size(); ++i) {
+            if (const auto wait = m_Listed[i].Wait.lock(); wait && !m_Due[i].IsGone)
+                lines.push_back(Place(wait->Where) + " " + std::string(Kinds[static_cast<int>(m_Due[i].Kind)]));
         }
         if (m_HasEnded)
             lines.push_back(Place(m_LastEnded) + " ended in the last frame");
@@ -181,7 +191,27 @@ private:
         return Format("{0}:{1}", source == std::string_view::npos ? file : file.substr(source), where.line());
     }
 
-    std::vector<ListedWait> m_Waits;
+    bool IsHeld(std::size_t index) const { return !m_Due[index].IsGone && !m_Listed[index].Wait.expired(); }
+
+    /// Keeps the waits in the order they were made, as both lists hold them.
+    void EraseGone()
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_Due.size(); ++i) {
+            if (m_Due[i].IsGone)
+                continue;
+            if (kept != i) {
+                m_Due[kept] = std::move(m_Due[i]);
+                m_Listed[kept] = std::move(m_Listed[i]);
+            }
+            ++kept;
+        }
+        m_Due.resize(kept);
+        m_Listed.erase(m_Listed.begin() + static_cast<std::ptrdiff_t>(kept), m_Listed.end());
+    }
+
+    std::vector<WaitDue> m_Due;
+    std::vector<ListedWait> m_Listed;
     bool m_HasEnded = false;
     std::source_location m_LastEnded;
 };
@@ -192,10 +222,11 @@ struct WaitLists {
 };
 
 Task<> FromNextFrame(std::function<bool()> isDue, CancellationToken token, WaitKind kind, double at = 0,
-    std::source_location where = std::source_location::current())
+    std::source_location where = std::source_location::current(), bool isNegated = false)
 {
     const auto wait = std::make_shared<PendingWait>();
     wait->IsDue = std::move(isDue);
+    wait->IsNegated = isNegated;
     wait->Where = where;
     return Static<WaitLists>().Frame.Add(wait, std::move(token), kind, at, Time::FrameCount() + 1);
 }
@@ -281,7 +312,10 @@ Task<> Wait::Until(std::function<bool()> condition, CancellationToken token, std
 
 Task<> Wait::While(std::function<bool()> condition, CancellationToken token, std::source_location where)
 {
-    return Until([condition = std::move(condition)] { return !condition(); }, std::move(token), where);
+    // Tested as it is given, not through a condition of its own that calls it.
+    if (!token.IsCancellationRequested() && !condition())
+        return {};
+    return FromNextFrame(std::move(condition), std::move(token), WaitKind::Condition, 0, where, true);
 }
 
 Task<> AsyncUtils::WaitUntil(std::function<bool()> predicate, int sleepMilliseconds)

@@ -88,12 +88,14 @@ void Animator::SetTrigger(std::string_view name)
         return;
     if (!m_Triggers.contains(trigger))
         m_Triggers.append(trigger);
+    Unsettle();
     Settle();
 }
 
 void Animator::ResetTrigger(std::string_view name)
 {
     m_Triggers.removeOne(ToQt(name));
+    Unsettle();
 }
 
 float Animator::GetFloat(std::string_view name) const
@@ -106,6 +108,7 @@ void Animator::SetParameter(std::string_view name, const QVariant& value)
     if (std::exchange(m_Parameters[ToQt(name)], value) == value)
         return;
     ++m_ParameterChanges;
+    Unsettle();
     emit parametersChanged();
     Settle();
 }
@@ -116,6 +119,7 @@ Task<> Animator::Play(std::string_view state)
     if (!clip)
         return {};
     m_Requests.push_back({clip, false});
+    Unsettle();
     Settle();
     return Wait::While([self = Ref(this), state = std::string(state)] { return self && self->IsPlaying(state); });
 }
@@ -124,6 +128,7 @@ void Animator::JumpToEnd(std::string_view state)
 {
     if (Clip* clip = Find(state)) {
         m_Requests.push_back({clip, true});
+        Unsettle();
         Settle();
     }
 }
@@ -153,6 +158,7 @@ Clip* Animator::Find(std::string_view state) const
 
 void Animator::OnEnable()
 {
+    Unsettle();
     SetClipsPaused(false);
     Settle();
 }
@@ -163,6 +169,7 @@ void Animator::OnDisable()
         return SetClipsPaused(true);
 
     m_MustRestart = true;
+    Unsettle();
     m_Triggers.clear();
     m_Requests.clear();
     // In the middle of a step, or on the way out of the scene, the clips are left alone; a restart stops them.
@@ -237,10 +244,20 @@ void Animator::Settle()
     // Listeners may set triggers; those wait until the step that called them is over.
     if (m_IsBusy)
         return;
+    if (m_IsSettled && m_SettledClipChanges == Clip::Changes() && m_SettledClipCount == m_Clips.size())
+        return;
     m_IsBusy = true;
     const ScopeGuard idle([this] { m_IsBusy = false; });
 
-    for (int count = 0; IsActiveAndEnabled() && TakeOneTransition(); ++count) {
+    for (int count = 0; IsActiveAndEnabled(); ++count) {
+        if (!TakeOneTransition()) {
+            // Looked at again once something that it depends on changes: a transition taken, or a step that ends a
+            // clip, unsettles it too.
+            m_IsSettled = true;
+            m_SettledClipChanges = Clip::Changes();
+            m_SettledClipCount = m_Clips.size();
+            break;
+        }
         if (count == MaxTransitions) {
             qmlWarning(this) << "The clips keep starting each other";
             break;
@@ -250,6 +267,7 @@ void Animator::Settle()
 
 void Animator::Restart()
 {
+    Unsettle();
     StopAll();
     m_MustRestart = false;
     for (Clip* clip : std::as_const(m_Clips)) {
@@ -330,6 +348,7 @@ bool Animator::CanEnter(const Clip& clip) const
 
 void Animator::Enter(Clip& clip)
 {
+    Unsettle();
     Layer& layer = m_Layers[clip.m_Layer];
     Leave(layer);
     Begin(clip);
@@ -338,6 +357,7 @@ void Animator::Enter(Clip& clip)
 
 void Animator::Begin(Clip& clip)
 {
+    Unsettle();
     m_Layers[clip.m_Layer] = {.Current = &clip, .IsPlaying = true};
     clip.m_IsDue = false;
     clip.Start(Item());
@@ -359,6 +379,7 @@ void Animator::Leave(Layer& layer)
 {
     if (!layer.IsPlaying)
         return;
+    Unsettle();
     Announce(layer);
     layer.IsPlaying = false;
     Clip& clip = *layer.Current;
@@ -371,6 +392,7 @@ void Animator::Leave(Layer& layer)
 
 void Animator::Finish(Layer& layer)
 {
+    Unsettle();
     if (layer.Current->m_IsLooping)
         return layer.Current->Start(Item());
     Leave(layer);
@@ -379,6 +401,7 @@ void Animator::Finish(Layer& layer)
 
 void Animator::Follow(Layer& layer)
 {
+    Unsettle();
     const Clip& last = *layer.Current;
     if (Clip* next = Find(last.m_Next.toStdString()))
         return Enter(*next);
@@ -394,6 +417,7 @@ void Animator::Follow(Layer& layer)
 
 void Animator::StopAll()
 {
+    Unsettle();
     for (auto& [index, layer] : m_Layers) {
         const Layer former = std::exchange(layer, {});
         if (former.IsPlaying)

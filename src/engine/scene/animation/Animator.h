@@ -93,6 +93,7 @@ private:
     void Tick();
     void Advance(Layer& layer, double seconds);
     void Settle();
+    void Unsettle() { m_IsSettled = false; }
     void Restart();
     void TestConditions();
     bool TakeOneTransition();
@@ -120,6 +121,12 @@ private:
     double m_TickedAt = 0;
     bool m_IsBusy = false;
     bool m_MustRestart = true;
+    /// The last look found no transition to take, and nothing that it depends on has changed since: the clips' states
+    /// and conditions, the parameters, the triggers and requests, or any clip's own settings, as many as there were.
+    /// A playing animator looks at every frame, and would read each of its clips again.
+    bool m_IsSettled = false;
+    long long m_SettledClipChanges = 0;
+    qsizetype m_SettledClipCount = 0;
 };
 
 } // namespace Engine

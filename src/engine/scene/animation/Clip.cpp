@@ -1,5 +1,6 @@
 #include "engine/scene/animation/Clip.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -27,7 +28,16 @@ bool IsRunning(const QObject* animation)
     return animation->property("running").toBool();
 }
 
+struct ClipChanges {
+    long long Count = 0;
+};
+
 } // namespace
+
+long long& Clip::Changes()
+{
+    return Static<ClipChanges>().Count;
+}
 
 std::vector<ClipBehaviour*> Clip::Behaviours() const
 {

@@ -44,21 +44,21 @@ public:
 /// Keyframes, QML animations, ClipEvents and ClipBehaviours. It lasts until all of them are over.
 class Clip : public Keyframes {
     Q_OBJECT
-    Q_PROPERTY(QString name MEMBER m_Name)
+    Q_PROPERTY(QString name MEMBER m_Name WRITE SetName)
     /// The trigger that starts it; by default its name.
-    Q_PROPERTY(QString trigger MEMBER m_Trigger)
+    Q_PROPERTY(QString trigger MEMBER m_Trigger WRITE SetTrigger)
     /// Starts it on becoming true: "Pressed", "!Pressed", "Stars >= 2 && !Skipped". With `trigger` it only has to hold.
-    Q_PROPERTY(QString when MEMBER m_When)
+    Q_PROPERTY(QString when MEMBER m_When WRITE SetWhen)
     /// The states it can follow; by default all. A trigger stays set until one of them is reached.
-    Q_PROPERTY(QStringList from MEMBER m_From)
+    Q_PROPERTY(QStringList from MEMBER m_From WRITE SetFrom)
     /// The state that follows when it ends.
-    Q_PROPERTY(QString next MEMBER m_Next)
+    Q_PROPERTY(QString next MEMBER m_Next WRITE SetNext)
     /// Repeats until another clip takes over, or `when` no longer holds.
-    Q_PROPERTY(bool loop MEMBER m_IsLooping)
+    Q_PROPERTY(bool loop MEMBER m_IsLooping WRITE SetLooping)
     /// When another clip takes over, stay as it is rather than jump to its end.
     Q_PROPERTY(bool blend MEMBER m_Blends)
     /// Each layer plays one clip at a time.
-    Q_PROPERTY(int layer MEMBER m_Layer)
+    Q_PROPERTY(int layer MEMBER m_Layer WRITE SetLayer)
     /// How many poses a second it shows; by default one at every frame. A slow motion of something large, such as a
     /// sway that goes on while a popup is open, looks the same at a few poses a second, and each pose is drawn anew.
     /// All clips of one rate change their poses in the same frames.
@@ -79,6 +79,25 @@ private:
     friend class Animator;
 
     QQmlListProperty<QObject> Content() { return {this, &m_Content}; }
+
+    // What an animator's transitions depend on. A change to any clip's tells every animator to look at its own again.
+    void SetName(const QString& name) { Change(m_Name, name); }
+    void SetTrigger(const QString& trigger) { Change(m_Trigger, trigger); }
+    void SetWhen(const QString& when) { Change(m_When, when); }
+    void SetFrom(const QStringList& from) { Change(m_From, from); }
+    void SetNext(const QString& next) { Change(m_Next, next); }
+    void SetLooping(bool isLooping) { Change(m_IsLooping, isLooping); }
+    void SetLayer(int layer) { Change(m_Layer, layer); }
+    template <class T>
+    void Change(T& member, const T& value)
+    {
+        if (member != value) {
+            member = value;
+            ++Changes();
+        }
+    }
+    /// How many times a clip's name, trigger, condition, states or layer has changed in this run.
+    static long long& Changes();
 
     const QString& Trigger() const { return m_Trigger.isEmpty() ? m_Name : m_Trigger; }
     /// Whether `when` holds for these parameters. It is read once for each text that it is given, not at each test.

@@ -38,31 +38,48 @@ public:
     /// Makes `child` a step of this sequence.
     void Adopt(double at, std::shared_ptr<TweenState> child);
 
+    // What every frame reads of a tween that plays comes first, together: a frame after a rest of the loop finds
+    // little of it in the processor's caches, and brings back fewer lines of it so. What a tween reads as it starts,
+    // ends or changes follows.
     double Duration = 0;
     double Delay = 0;
     int Loops = 1;
     LoopType Looping = LoopType::Restart;
+    Ease Easing = DefaultEase;
     bool IsUnscaled = false;
     bool IsSequence = false;
     bool IsMove = false;
-    Ease Easing = DefaultEase;
-    std::optional<AnimationCurve> Curve;
-    /// Where a sequence's last appended step begins.
-    double JoinTime = 0;
 
+private:
+    bool m_IsNested = false;
+    bool m_HasStarted = false;
+    bool m_HasArrived = false;
+    bool m_IsOver = false;
+    long long m_Loop = 0;
+    double m_Time = 0;
+
+public:
     std::optional<SceneObject> Target;
     std::vector<std::shared_ptr<Lifetime>> Owners;
-
-    TweenValue From{};
-    TweenValue To{};
-    /// Gives From when the tween starts.
-    std::function<TweenValue()> Read;
     std::function<void(const TweenValue&)> Write;
     /// The value at an eased progress.
     std::function<TweenValue(const TweenValue& from, const TweenValue& to, double progress)> Shape = Lerp;
+    TweenValue From{};
+    TweenValue To{};
 
-    Callbacks OnStart, OnUpdate, OnComplete, OnKill;
+private:
+    TweenValue m_Current{};
+
+public:
+    Callbacks OnUpdate;
     std::optional<TaskCompletionSource<>> Awaited;
+    std::optional<AnimationCurve> Curve;
+
+    /// Where a sequence's last appended step begins.
+    double JoinTime = 0;
+    /// Gives From when the tween starts.
+    std::function<TweenValue()> Read;
+    Callbacks OnStart, OnComplete, OnKill;
 
 private:
     struct Step {
@@ -78,13 +95,6 @@ private:
     void Rewind();
 
     std::vector<Step> m_Steps;
-    TweenValue m_Current{};
-    double m_Time = 0;
-    long long m_Loop = 0;
-    bool m_IsNested = false;
-    bool m_HasStarted = false;
-    bool m_HasArrived = false;
-    bool m_IsOver = false;
 };
 
 } // namespace Engine::Detail

@@ -189,20 +189,29 @@ TEST_F(AnimatorTest, ConditionsStartClipsAsTheyBecomeTrueAndLoopsLastWhileTheyHo
 }
 
 // A condition is tested again as the parameters change, or as a binding gives `when` another text, and else keeps what
-// it found.
+// it found; a clip that a binding lets follow the state that plays is entered as its trigger waits. Each clip plays on,
+// so that only the binding's change can start the next.
 TEST_F(AnimatorTest, AConditionGivenAnotherTextIsTestedAgain)
 {
     Make(R"(property string cue: "Near"
+        property var after: ["Idle"]
         initial: "Idle"
-        Clip { name: "Idle"; loop: true; duration: 100 }
-        Clip { name: "Go"; when: animator.cue; scale: 2 })");
+        Clip { name: "Idle"; duration: 10000; x: [0, 10] }
+        Clip { name: "Go"; when: animator.cue; y: [0, 10]; duration: 10000 }
+        Clip { name: "Stop"; from: animator.after; opacity: 0 })");
     m_Animator->SetBool("Far", true);
     Advance(0.2);
     EXPECT_EQ(m_Animator->CurrentState(), "Idle");
     m_Animator->setProperty("cue", "Far");
-    Advance(0.5);
+    Advance(0.1);
     EXPECT_EQ(m_Animator->CurrentState(), "Go");
-    EXPECT_EQ(m_Box->scale(), 2);
+
+    m_Animator->SetTrigger("Stop");
+    Advance(0.2);
+    EXPECT_EQ(m_Animator->CurrentState(), "Go");
+    m_Animator->setProperty("after", QStringList{"Go"});
+    Advance(0.1);
+    EXPECT_EQ(m_Animator->CurrentState(), "Stop");
 }
 
 TEST_F(AnimatorTest, SwitchingOffPausesButActivatingStartsOver)
