@@ -214,13 +214,20 @@ void MahjongGameHand::Glide()
     const float share = std::clamp(m_DominoSpeed * Time::Delta(), 0.f, 1.f);
     m_DominoesInMovement = false;
     qreal x = 0;
+    // Compared squared: the library's distance is code of its own that a frame after a rest finds cold, at every frame.
+    const double threshold = m_MovementCheckThreshold;
     for (const DominoButtonRef& button : DominoesInHand()) {
         if (!Contains(m_DominoesAnimationInProgress, button)) {
-            const QLineF way(button->Object().Position(), QPointF(x, 0));
-            const bool isMoving = way.length() > m_MovementCheckThreshold;
+            const SceneObject& tile = button->Object();
+            const QLineF way(tile.Position(), QPointF(x, 0));
+            const bool isMoving = threshold < 0 || way.dx() * way.dx() + way.dy() * way.dy() > threshold * threshold;
             m_DominoesInMovement |= isMoving && x > 0;
-            // Arriving for good lets an idle screen stop repainting.
-            button->Object().SetPosition(isMoving ? way.pointAt(share) : way.p2());
+            // Arriving for good lets an idle screen stop repainting. A tile in its slot already is left alone, as the
+            // item would leave itself.
+            if (isMoving)
+                tile.SetPosition(way.pointAt(share));
+            else if (way.p1() != way.p2())
+                tile.SetPosition(way.p2());
         }
         x += WidthOfSlot(button);
     }
