@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -69,8 +70,10 @@ struct Damage {
     bool IsNoted = false;
     QRegion Painted;
     /// All that the scene's changes made dirty before the frame's drawing: the new and the old places of the nodes that
-    /// changed, and those of the nodes that went. Nothing else can show the window's colour anew.
-    QRegion Changed;
+    /// changed, and those of the nodes that went. Nothing else can show the window's colour anew. Rectangles that may
+    /// overlap, kept as they come: a region of them all cost a frame of play some twenty thousand instructions, to be
+    /// cut down to the few pixels of the window's colour that no opaque picture hides.
+    std::vector<QRect> Changed;
     /// The window's colour, and its rectangle, at the last frame: where either changes, the colour paints in full.
     QColor Colour;
     QRect Background;
@@ -98,18 +101,34 @@ void NoteChanges(const QQuickWindow& window)
     const QSGSoftwareRenderer* renderer = SoftwareRendererOf(window);
     if (damage.Window != &window || !renderer)
         return;
-    QRegion changed = renderer->*MemberOf(DirtyRegionTag{});
-    // A rectangle at a time, which the region takes in as it is where it lies beside or inside what it holds, without
-    // a region for each node's sum.
+    std::vector<QRect>& changed = damage.Changed;
+    changed.clear();
+    const QRegion& gone = renderer->*MemberOf(DirtyRegionTag{});
+    changed.insert(changed.end(), gone.begin(), gone.end());
+    // A node's last place is taken whole, as the rectangles may overlap: the renderer's own look at it makes a region
+    // of the node's rectangle and another of what is left.
     for (const QSGSoftwareRenderableNode* node : std::as_const(renderer->*MemberOf(RenderablesTag{}))) {
         if (!node->isDirty())
             continue;
         for (const QRect& dirty : node->dirtyRegion())
-            changed += dirty;
-        for (const QRect& before : node->previousDirtyRegion())
-            changed += before;
+            changed.push_back(dirty);
+        for (const QRect& before : node->previousDirtyRegion(/*wasRemoved=*/true))
+            changed.push_back(before);
     }
-    damage.Changed = std::move(changed);
+}
+
+/// The part of `shown` that the scene's changes made dirty.
+QRegion ChangedIn(const QRegion& shown, const std::vector<QRect>& changed)
+{
+    QRegion within;
+    if (shown.isEmpty())
+        return within;
+    const QRect bounds = shown.boundingRect();
+    for (const QRect& dirty : changed) {
+        if (dirty.intersects(bounds) && shown.intersects(dirty))
+            within += shown & dirty;
+    }
+    return within;
 }
 
 /// What the renderer paints in this frame besides the painter nodes, which note their own as they paint: read as the
@@ -144,7 +163,7 @@ QRegion PaintedByOthers(const QSGSoftwareRenderer& renderer, const QSGRenderNode
     const bool isResized = std::exchange(damage.Background, background) != background;
     const bool isRecoloured = std::exchange(damage.Colour, colour) != colour;
     const QRegion shown = QRegion(background) - hidden;
-    return painted + (isResized || isRecoloured ? shown : shown & damage.Changed);
+    return painted + (isResized || isRecoloured ? shown : ChangedIn(shown, damage.Changed));
 }
 
 // Its entries stay where they are while others come and go: a node keeps a pointer to its window's.
@@ -644,6 +663,39 @@ QRegion SentToTheDisplay(const QQuickWindow& window)
     return renderer ? renderer->flushRegion() : QRegion();
 }
 
+namespace {
+
+// The region's rectangles lie in bands of lines from the top down, each band's from the left, and those of a band never
+// touch.
+bool Covers(const QRegion& region, const QRect& part)
+{
+    int line = part.top();
+    for (const QRect& piece : region) {
+        if (piece.bottom() < line)
+            continue;
+        // Lines between its bands that it leaves out.
+        if (piece.top() > line)
+            return false;
+        if (piece.left() <= part.left() && piece.right() >= part.right()) {
+            line = piece.bottom() + 1;
+            if (line > part.bottom())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool Covers(const QRegion& region, const QRegion& part)
+{
+    if (part.isEmpty())
+        return true;
+    if (!region.boundingRect().contains(part.boundingRect()))
+        return false;
+    return std::ranges::all_of(part, [&](const QRect& piece) { return Covers(region, piece); });
+}
+
 bool PainterNode::IsShownAsLast(const QTransform& toWindow, qreal opacity, const QRegion& clip)
 {
     const bool isSameClip = std::exchange(m_LastClip, clip) == clip;
@@ -700,7 +752,10 @@ const QRegion& PainterNode::NoteClip(const RenderState& state) const
         damage.Painted = PaintedByOthers(*renderer, *this, damage);
         damage.IsNoted = true;
     }
-    damage.Painted += clip;
+    // What a node paints most often lies in what the nodes under it painted already: Qt has those paint again wherever
+    // something over them changed. A region made of both cost each node some two thousand instructions.
+    if (!Covers(damage.Painted, clip))
+        damage.Painted += clip;
     return clip;
 }
 

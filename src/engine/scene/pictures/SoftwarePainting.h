@@ -96,6 +96,9 @@ void SendOnlyWhatIsPainted(QQuickWindow& window);
 // What the window's last frame sent the display; none where it is not drawn in software.
 QRegion SentToTheDisplay(const QQuickWindow& window);
 
+// Whether every pixel of `part` lies in `region`, read without a region of what is left.
+bool Covers(const QRegion& region, const QRegion& part);
+
 // Qt's software renderer takes a node as changed, and paints again all that lies under and over its whole rectangle,
 // whenever it moves, even by a fraction of a pixel that leaves its copy on the same pixels, as in the last steps of a
 // glide that eases out, or is shown again as it was. A window that this is called for asks its painter nodes, before

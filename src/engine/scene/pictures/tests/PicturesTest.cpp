@@ -1492,6 +1492,39 @@ TEST_F(PicturesTest, AWindowSendsItsColourWhereItWasPaintedAgain)
     EXPECT_FALSE(sent.contains(QPoint(90, 95))) << "the shade's corner, which did not change";
 }
 
+// Whether a region covers another, which decides whether what a node paints is added to what a frame sends the display:
+// across the gaps between a region's bands and between the rectangles of a band, and where bands of different widths
+// meet.
+TEST(SoftwarePaintingTest, ARegionCoversAnotherOnlyWhereItHasEveryPixelOfIt)
+{
+    const QRegion bands = QRegion(0, 0, 10, 10) + QRegion(0, 20, 10, 10);
+    const QRegion sideBySide = QRegion(0, 0, 10, 10) + QRegion(20, 0, 10, 10);
+    const QRegion stair = QRegion(0, 0, 20, 10) + QRegion(0, 10, 10, 10);
+    struct Case {
+        QRegion Region;
+        QRegion Part;
+        bool IsCovered;
+    };
+    const Case cases[] = {
+        {bands, QRect(2, 2, 5, 5), true},
+        {bands, QRect(0, 0, 10, 10), true},
+        {bands, QRect(2, 5, 5, 20), false}, // across the lines between the bands
+        {bands, QRect(2, 9, 5, 2), false},
+        {sideBySide, QRect(22, 2, 5, 5), true},
+        {sideBySide, QRect(5, 2, 20, 5), false}, // across the columns between the two
+        {sideBySide, QRegion(1, 1, 2, 2) + QRegion(21, 1, 2, 2), true},
+        {sideBySide, QRegion(1, 1, 2, 2) + QRegion(12, 1, 2, 2), false},
+        {stair, QRect(0, 0, 10, 20), true},
+        {stair, QRect(0, 8, 10, 4), true},
+        {stair, QRect(0, 8, 11, 4), false}, // wider than the lower band
+        {stair, QRect(0, 5, 10, 20), false}, // below the region
+        {stair, QRegion(), true},
+        {QRegion(), QRect(0, 0, 1, 1), false},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(Covers(cases[index].Region, cases[index].Part), cases[index].IsCovered) << "case " << index;
+}
+
 // Premultiplied pixels of every kind, opaque, clear and between, next to each other; `next` gives the numbers.
 template <typename Next>
 QImage PixelsOfEveryKind(QSize size, Next& next)
