@@ -1089,6 +1089,7 @@ bool PlayUntilKilled(
     EventPayWatch eventPays(game);
     // What earlier rounds saw paid; a kill may have cut the player's deletion short, which the start then finishes.
     eventPays.Earlier(Witness::Read(witnessFile).Done);
+    eventPays.IsStoreOfEarlier = [] { return Preferences::HasKey(StoreMarkerKey); };
     eventPays.Recorded = [&](const std::string& key, int count) {
         Witness::Write(witnessFile, key, ToText(count));
         // For the last round's totals, which a load does not forget.

@@ -498,6 +498,10 @@ void EventPayWatch::Follow()
         return;
     }
     m_FollowedStart = m_Game.StartCount();
+    if (IsStoreOfEarlier && !IsStoreOfEarlier()) {
+        m_Paid.clear();
+        m_Reported.clear();
+    }
     m_Listening = std::make_unique<Owner>();
     m_Writes = std::make_unique<Owner>();
     // A write cut short by a kill or a quit paid nothing.

@@ -126,6 +126,10 @@ public:
     /// Told of each pay once it has reached the disk, by its key ("starpays@START", "weekpays@START",
     /// "potpays@COOLDOWN_END" or "stagepays@PLAYER.STAGE") and how often that has been paid in all with it.
     std::function<void(const std::string& key, int count)> Recorded;
+    /// Asked as each start is followed, before its writes are: whether the game's store is still the one that the pays
+    /// given to `Earlier` were paid in. A kill just after a deletion of the account has finished leaves a new player's
+    /// empty store, whose start writes its own marks before anyone could forget the deleted player's pays.
+    std::function<bool()> IsStoreOfEarlier;
 
 private:
     /// The key of a pay that the collection of `reason` makes now; empty for another reason.

@@ -231,6 +231,27 @@ TEST_F(WatchesJourney, AfterADeletionOfTheAccountTheNewPlayersMarksAreHeldOnlyTo
     EXPECT_THAT(FailureOf(m_EventPays), HasSubstr("paid a star's reward 1 times where the disk marks 0"));
 }
 
+// A kill just after a deletion of the account has finished leaves a new player's empty store; the next round's start
+// may write the same week of the challenge, none of its stars paid, before the round forgets the deleted player's pays
+// that the rounds carried. Those are held only to the store that they were paid in.
+TEST_F(WatchesJourney, PaysCarriedFromEarlierRoundsAreHeldOnlyToTheStoreThatTheyWerePaidIn)
+{
+    bool isSameStore = false;
+    m_EventPays.IsStoreOfEarlier = [&] { return isSameStore; };
+    m_EventPays.Earlier({{"starpays@1000", 1}});
+    StartInLobby(*this);
+    Week("1000");
+    Days(false);
+    Preferences::Save();
+    EXPECT_EQ(FailureOf(m_EventPays), "");
+
+    isSameStore = true;
+    m_EventPays.Earlier({{"starpays@1000", 1}});
+    Restart();
+    Preferences::Save();
+    EXPECT_THAT(FailureOf(m_EventPays), HasSubstr("paid a star's reward 1 times where the disk marks 0"));
+}
+
 std::string State(GameDriver& game)
 {
     return game.Resolve<Kestrel::Template::UserData::UserModel>().UserId();
