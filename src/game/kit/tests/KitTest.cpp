@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/Toggle.h"
 #include "engine/scene/pictures/PictureProvider.h"
+#include "game/kit/PopupFade.h"
 #include "support/SceneTest.h"
 
 #include <QQmlComponent>
@@ -64,6 +65,98 @@ TEST_F(KitTest, ATileThatDrawsItsFaceLooksAsItsTwoPictures)
     Frames();
     const QImage changed = grab(tile);
     EXPECT_EQ(changed, grab(shown("face: 'emoji:🐼'; covered: true", false)));
+}
+
+// A popup's face over what lies under it, and its fade.
+constexpr std::string_view FadingPopup = R"(Item {
+        anchors.fill: parent
+        Rectangle { objectName: "under"; anchors.fill: parent; color: "#2040c0" }
+        Item {
+            anchors.fill: parent
+            Item {
+                id: face
+                objectName: "face"
+                anchors.fill: parent
+                Rectangle { anchors.fill: parent; color: "#e08020" }
+                Rectangle { x: 100; y: 100; width: 200; height: 200; color: "#20c040" }
+            }
+            PopupFade { objectName: "fade"; z: 1; anchors.fill: parent; face: face }
+        }
+    })";
+
+// A popup that fades as one picture: on the way in what lay under it as it first showed is laid over it, ever fainter,
+// and on the way out its look as the hiding began is laid over what lies under it now; at each end, and in between,
+// the face itself is shown at full opacity or not at all, and nothing of the two pictures is left once it is in.
+TEST_F(KitTest, APopupThatFadesAsOnePictureBlendsTheTwoStillPictures)
+{
+    const SceneObject scene = Show(FadingPopup);
+    auto* fade = Find("fade").Get<Game::Wayfarer::Kit::PopupFade>().Get();
+    QQuickItem* face = Find("face").Item();
+    QQuickItem* level = fade->Level();
+    const auto pixelsAt = [&](qreal opacity) {
+        level->setOpacity(opacity);
+        Frames();
+        const QImage shown = scene->window()->grabWindow();
+        const qreal ratio = shown.width() / scene->width();
+        return std::pair{shown.pixelColor(QPoint(20, 20) * ratio), shown.pixelColor(QPoint(200, 200) * ratio)};
+    };
+    const auto near = [](const QColor& shown, const QColor& expected) {
+        return std::abs(shown.red() - expected.red()) <= 1 && std::abs(shown.green() - expected.green()) <= 1
+            && std::abs(shown.blue() - expected.blue()) <= 1;
+    };
+    const auto mix = [](const QColor& over, const QColor& under, qreal share) {
+        return QColor::fromRgbF(over.redF() * share + under.redF() * (1 - share),
+            over.greenF() * share + under.greenF() * (1 - share), over.blueF() * share + under.blueF() * (1 - share));
+    };
+    const QColor blue("#2040c0"), orange("#e08020"), green("#20c040"), red("#c02020");
+
+    fade->HoldUnder();
+    auto [wall, card] = pixelsAt(0);
+    EXPECT_EQ(wall, blue);
+    EXPECT_EQ(card, blue);
+    std::tie(wall, card) = pixelsAt(0.25);
+    EXPECT_EQ(face->opacity(), 1);
+    EXPECT_TRUE(near(wall, mix(orange, blue, 0.25))) << wall.name().toStdString();
+    // Not the card blended over a blended wall, as a popup fading by its own opacity shows.
+    EXPECT_TRUE(near(card, mix(green, blue, 0.25))) << card.name().toStdString();
+    std::tie(wall, card) = pixelsAt(1);
+    EXPECT_EQ(wall, orange);
+    EXPECT_EQ(card, green);
+
+    fade->HoldLook();
+    pixelsAt(1);
+    Find("under")->setProperty("color", red);
+    std::tie(wall, card) = pixelsAt(0.5);
+    EXPECT_EQ(face->opacity(), 0);
+    EXPECT_TRUE(near(wall, mix(orange, red, 0.5))) << wall.name().toStdString();
+    EXPECT_TRUE(near(card, mix(green, red, 0.5))) << card.name().toStdString();
+    std::tie(wall, card) = pixelsAt(0);
+    EXPECT_EQ(wall, red);
+    EXPECT_EQ(card, red);
+}
+
+// Where no frame is drawn while the popup comes in, its face fades by its own opacity, and shows at full once it is in;
+// so it goes out where something shows over it, which its picture would hold.
+TEST_F(KitTest, APopupThatFadesAsOnePictureFadesByItsOpacityWhereItCannotBeRead)
+{
+    const SceneObject scene = Show(FadingPopup);
+    auto* fade = Find("fade").Get<Game::Wayfarer::Kit::PopupFade>().Get();
+    QQuickItem* face = Find("face").Item();
+    fade->Level()->setOpacity(0);
+    fade->HoldUnder();
+    for (const qreal level : {0.3, 0.7, 1.0}) {
+        Frames();
+        fade->Level()->setOpacity(level);
+        EXPECT_EQ(face->opacity(), level);
+    }
+    const QImage shown = scene->window()->grabWindow();
+    EXPECT_EQ(shown.pixelColor(20, 20), QColor("#e08020"));
+
+    Show("Rectangle { x: 500; y: 500; width: 10; height: 10; color: 'white' }", scene);
+    fade->HoldLook();
+    scene->window()->grabWindow();
+    fade->Level()->setOpacity(0.5);
+    EXPECT_EQ(face->opacity(), 0.5);
 }
 
 // Qt only warns about SVG that it does not understand, and leaves that shape out. The size is read without Qt.

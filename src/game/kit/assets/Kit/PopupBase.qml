@@ -2,11 +2,13 @@ import QtQuick
 import Wayfarer
 
 // The root of a popup of any shape: what the popup manager needs, and the way in and out. `backdrop` fades and `body`
-// springs; left unset, the whole popup fades. PopupFrame is the usual one.
+// springs; left unset, the whole popup fades. PopupFrame is the usual one. A popup that covers the whole window with
+// opaque pixels names the item that holds all it shows as `still`: it fades as one picture then (PopupFade).
 Item {
     id: root
 
-    property Item backdrop: root
+    property Item still: null
+    property Item backdrop: still ? fade.level : root
     property Item body: nothing
     property string showSound: "PopupOpen"
     property string hideSound: "PopupClose"
@@ -20,6 +22,7 @@ Item {
     PopupView {}
     PopupComponent { id: closer }
     Item { id: nothing }
+    PopupFade { id: fade; z: 1; anchors.fill: parent; face: root.still; visible: root.still !== null }
 
     Animator {
         initial: "ShowState"
@@ -35,6 +38,7 @@ Item {
             Keyframes { target: root.body; opacity: [0, 1]; duration: 110 }
             Keyframes { target: root.backdrop; opacity: [0, 1]; duration: 200 }
             PopupAnimatorStateListener {}
+            onEntered: if (root.still) fade.HoldUnder()
             SoundSystemAnimatorComponent { eventName: root.showSound }
         }
 
@@ -49,6 +53,7 @@ Item {
 
             Keyframes { target: root.backdrop; opacity: 0 }
             PopupAnimatorStateListener {}
+            onEntered: if (root.still) fade.HoldLook()
             SoundSystemAnimatorComponent { eventName: root.hideSound }
         }
     }
