@@ -67,7 +67,7 @@ TEST_F(KitTest, ATileThatDrawsItsFaceLooksAsItsTwoPictures)
     EXPECT_EQ(changed, grab(shown("face: 'emoji:🐼'; covered: true", false)));
 }
 
-// A popup's face over what lies under it, and its fade.
+// A popup's face over what lies under it, and its way in.
 constexpr std::string_view FadingPopup = R"(Item {
         anchors.fill: parent
         Rectangle { objectName: "under"; anchors.fill: parent; color: "#2040c0" }
@@ -84,10 +84,9 @@ constexpr std::string_view FadingPopup = R"(Item {
         }
     })";
 
-// A popup that fades as one picture: on the way in what lay under it as it first showed is laid over it, ever fainter,
-// and on the way out its look as the hiding began is laid over what lies under it now; at each end, and in between,
-// the face itself is shown at full opacity or not at all, and nothing of the two pictures is left once it is in.
-TEST_F(KitTest, APopupThatFadesAsOnePictureBlendsTheTwoStillPictures)
+// A popup that comes in under a still picture: what lay under it as it first showed is laid over it, ever fainter, the
+// face itself at full opacity, and nothing of the picture is left once it is in.
+TEST_F(KitTest, APopupThatComesInUnderAStillPictureBlendsItOverItsFace)
 {
     const SceneObject scene = Show(FadingPopup);
     auto* fade = Find("fade").Get<Game::Wayfarer::Kit::PopupFade>().Get();
@@ -108,7 +107,7 @@ TEST_F(KitTest, APopupThatFadesAsOnePictureBlendsTheTwoStillPictures)
         return QColor::fromRgbF(over.redF() * share + under.redF() * (1 - share),
             over.greenF() * share + under.greenF() * (1 - share), over.blueF() * share + under.blueF() * (1 - share));
     };
-    const QColor blue("#2040c0"), orange("#e08020"), green("#20c040"), red("#c02020");
+    const QColor blue("#2040c0"), orange("#e08020"), green("#20c040");
 
     fade->HoldUnder();
     auto [wall, card] = pixelsAt(0);
@@ -122,22 +121,10 @@ TEST_F(KitTest, APopupThatFadesAsOnePictureBlendsTheTwoStillPictures)
     std::tie(wall, card) = pixelsAt(1);
     EXPECT_EQ(wall, orange);
     EXPECT_EQ(card, green);
-
-    fade->HoldLook();
-    pixelsAt(1);
-    Find("under")->setProperty("color", red);
-    std::tie(wall, card) = pixelsAt(0.5);
-    EXPECT_EQ(face->opacity(), 0);
-    EXPECT_TRUE(near(wall, mix(orange, red, 0.5))) << wall.name().toStdString();
-    EXPECT_TRUE(near(card, mix(green, red, 0.5))) << card.name().toStdString();
-    std::tie(wall, card) = pixelsAt(0);
-    EXPECT_EQ(wall, red);
-    EXPECT_EQ(card, red);
 }
 
-// Where no frame is drawn while the popup comes in, its face fades by its own opacity, and shows at full once it is in;
-// so it goes out where something shows over it, which its picture would hold.
-TEST_F(KitTest, APopupThatFadesAsOnePictureFadesByItsOpacityWhereItCannotBeRead)
+// Where no frame is drawn while the popup comes in, its face fades by its own opacity, and shows at full once it is in.
+TEST_F(KitTest, APopupThatComesInWhereNoFrameIsDrawnFadesByItsOpacity)
 {
     const SceneObject scene = Show(FadingPopup);
     auto* fade = Find("fade").Get<Game::Wayfarer::Kit::PopupFade>().Get();
@@ -151,12 +138,6 @@ TEST_F(KitTest, APopupThatFadesAsOnePictureFadesByItsOpacityWhereItCannotBeRead)
     }
     const QImage shown = scene->window()->grabWindow();
     EXPECT_EQ(shown.pixelColor(20, 20), QColor("#e08020"));
-
-    Show("Rectangle { x: 500; y: 500; width: 10; height: 10; color: 'white' }", scene);
-    fade->HoldLook();
-    scene->window()->grabWindow();
-    fade->Level()->setOpacity(0.5);
-    EXPECT_EQ(face->opacity(), 0.5);
 }
 
 // Qt only warns about SVG that it does not understand, and leaves that shape out. The size is read without Qt.

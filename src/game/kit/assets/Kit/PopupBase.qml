@@ -3,7 +3,8 @@ import Wayfarer
 
 // The root of a popup of any shape: what the popup manager needs, and the way in and out. `backdrop` fades and `body`
 // springs; left unset, the whole popup fades. PopupFrame is the usual one. A popup that covers the whole window with
-// opaque pixels names the item that holds all it shows as `still`: it fades as one picture then (PopupFade).
+// opaque pixels names the item that holds all it shows as `still`: it comes in under one picture of what lay under it
+// then (PopupFade).
 Item {
     id: root
 
@@ -51,9 +52,9 @@ Item {
             duration: 160
             easing.type: Easing.InQuad
 
-            Keyframes { target: root.backdrop; opacity: 0 }
+            // A still popup's way out is its own opacity's, as the screen under it may have changed.
+            Keyframes { target: root.still ? root : root.backdrop; opacity: 0 }
             PopupAnimatorStateListener {}
-            onEntered: if (root.still) fade.HoldLook()
             SoundSystemAnimatorComponent { eventName: root.hideSound }
         }
     }
