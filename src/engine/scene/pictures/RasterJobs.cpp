@@ -118,7 +118,10 @@ private:
             }
             if (job->Claim()) {
                 job->Run();
-                Tell(job);
+                // Let go of it before it is told: were it still held here when the event loop tells it, an item that
+                // had let go of it meanwhile, and is gone, would be called.
+                std::weak_ptr<Job> done = std::exchange(job, {});
+                Tell(std::move(done));
             }
             Ended();
         }
@@ -127,12 +130,12 @@ private:
     }
 
     // The asking thread hears of it through its event loop; a job that nobody holds any more is not told.
-    static void Tell(const std::shared_ptr<Job>& job)
+    static void Tell(std::weak_ptr<Job> job)
     {
         if (auto* application = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
                 application,
-                [weak = std::weak_ptr<Job>(job)] {
+                [weak = std::move(job)] {
                     const std::shared_ptr<Job> done = weak.lock();
                     if (done && done->IsDone() && done->m_WhenDone)
                         std::exchange(done->m_WhenDone, {})();

@@ -278,6 +278,8 @@ void PosedPicture::WantUpright(QSize pixels)
         m_IsLookStale = false;
         m_Upright = QImage();
         m_UprightPixels = {};
+        if (m_NextUpright && m_NextUpright->Job)
+            m_NextUpright->Job->Drop();
         m_NextUpright.reset();
     }
     if (pixels == m_UprightPixels || (m_NextUpright && m_NextUpright->Pixels == pixels))
@@ -313,6 +315,8 @@ void PosedPicture::TakeUpright(bool needsIt)
         m_NextUpright->Job->Finish();
     }
     const std::shared_ptr<Upright> next = std::exchange(m_NextUpright, {});
+    if (next->Job)
+        next->Job->Drop();
     m_Upright = std::move(*next->Image);
     m_UprightPixels = next->Pixels;
     if (next->Keep && !m_Upright.isNull())
