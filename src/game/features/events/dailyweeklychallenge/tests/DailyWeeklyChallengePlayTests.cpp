@@ -1,8 +1,13 @@
 #include "game/features/board/mahjonggame/MahjongService.h"
+#include "game/features/board/mahjonggame/graphics/MahjongGameGraphicsFactory.h"
+#include "game/features/board/mahjonggame/graphics/MahjongGameGraphicsProvider.h"
+#include "game/features/board/mahjongmapgenerator/MahjongMapGeneratorService.h"
 #include "game/features/boosters/boostermagnet/IBoosterMagnetService.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeInterruption.h"
 #include "game/features/events/dailyweeklychallenge/DailyWeeklyChallengeLevelsServices.h"
 #include "game/features/events/dailyweeklychallenge/tests/DailyWeeklyChallengeTestFixture.h"
+#include "game/features/progress/levels/LevelsRemoteConfigService.h"
+#include "support/TestLevelServices.h"
 
 namespace Testing {
 namespace {
@@ -225,6 +230,29 @@ TEST_F(DailyWeeklyChallengeTest, LevelFilesComeBuiltInOrFromTheirWeeksVersionAnd
 
     m_Config.Patch("DWCLevels", R"({"LevelsData": [{"WeekId": -1, "Data": {"LevelsVersionPlatforms": {}}}]})");
     EXPECT_THROW(Await(loader.EnsureLevelCanBeLoaded(1)), KeyNotFoundException);
+}
+
+TEST_F(DailyWeeklyChallengeTest, ADaysLevelHasNoDifficultyNameAndAskingForOneFailsAtOnce)
+{
+    Boot();
+    RecordingDownloads downloads;
+    FixedAddress address;
+    DailyWeeklyChallengeLevelsDownloadService downloader(*m_Challenge, downloads, address);
+    DailyWeeklyChallengeLevelsLoadService loader(downloader);
+    Features::MahjongGame::MahjongService board;
+    Features::MahjongMapGenerator::MahjongMapGeneratorService generator(board);
+    Features::Levels::LevelsRemoteConfigService levelsConfig(m_Config);
+    TestDownloads faceDownloads;
+    TestUserProgress progress;
+    Features::MahjongGame::MahjongGameGraphicsProvider provider(faceDownloads, m_Config, progress, Logger());
+    const auto faceModel = Features::MahjongGame::MahjongGameGraphicsFactoryUserModel::LoadModel();
+    Features::MahjongGame::MahjongGameGraphicsFactory faces(*faceModel, provider, Logger());
+    DailyWeeklyChallengeLevelsService levels(generator, board, *m_Challenge, *m_Days, loader, levelsConfig, faces);
+
+    // The call itself throws: no task is handed back for a caller to await or drop.
+    EXPECT_THAT([&] { (void)levels.GetDifficultLevelName(1); },
+        ::testing::ThrowsMessage<InvalidOperationException>("GetDifficultLevelName is not implemented for challenge"));
+    EXPECT_FALSE(levels.IsInLevel());
 }
 
 } // namespace
