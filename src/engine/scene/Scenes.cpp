@@ -17,6 +17,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -28,16 +29,22 @@ std::string BuiltInKey(std::string_view name)
     return "Scenes/" + std::string(name);
 }
 
-/// Keeps the script engine's collector from running while a screen is made across frames and comes: it otherwise ran in
-/// whichever of the incubator's steps found the heap's free slots spent, most of a step of 8 to 12 ms as the
-/// challenge's screen was made. The heap grows meanwhile instead: the engine collects when it finds a full heap more
-/// than half garbage by the count of its last collection, or its strings over their limit, and both read as never while
-/// it is held. Two screens made at once hold it together.
-class CollectorHeld {
+/// How many `HoldBack`s live.
+struct HeldLoads {
+    int Count = 0;
+};
+
+} // namespace
+
+/// The engine collects when it finds a full heap more than half garbage by the count of its last collection, or its
+/// strings over their limit; both read as never while it is held. Without the hold it ran in whichever of the
+/// incubator's steps found the heap's free slots spent, most of a step of 8 to 12 ms as the challenge's screen was
+/// made.
+class Scenes::CollectorHold::Held {
 public:
-    CollectorHeld()
+    Held()
     {
-        Held& held = HeldNow();
+        Counts& held = HeldNow();
         if (held.Count++ == 0) {
             QV4::MemoryManager& memory = Memory(*held.Engine);
             held.UsedSlots = std::exchange(memory.usedSlotsAfterLastFullSweep, Never);
@@ -45,13 +52,13 @@ public:
         }
         m_Engine = held.Engine;
     }
-    CollectorHeld(const CollectorHeld&) = delete;
-    ~CollectorHeld() { Release(); }
+    Held(const Held&) = delete;
+    ~Held() { Release(); }
 
     void Release()
     {
         // Not once the engine has gone: the stage ended while the screen was made.
-        Held& held = Of();
+        Counts& held = Of();
         if (!std::exchange(m_IsHeld, false) || !m_Engine || held.Engine != m_Engine || --held.Count > 0)
             return;
         // What a collection meanwhile counted stays.
@@ -66,7 +73,7 @@ private:
     /// Counts that no heap reaches.
     static constexpr std::size_t Never = std::numeric_limits<std::size_t>::max() / 1024;
 
-    struct Held {
+    struct Counts {
         QPointer<QQmlEngine> Engine;
         int Count = 0;
         std::size_t UsedSlots = 0;
@@ -75,15 +82,15 @@ private:
 
     static QV4::MemoryManager& Memory(QQmlEngine& engine) { return *engine.handle()->memoryManager; }
 
-    static Held& Of()
+    static Counts& Of()
     {
-        static Held held;
+        static Counts held;
         return held;
     }
     /// Of the current stage's engine; a new stage starts with none held.
-    static Held& HeldNow()
+    static Counts& HeldNow()
     {
-        Held& held = Of();
+        Counts& held = Of();
         if (QQmlEngine* engine = &Stage::Current().Qml(); held.Engine != engine)
             held = {.Engine = engine};
         return held;
@@ -93,22 +100,26 @@ private:
     bool m_IsHeld = true;
 };
 
-/// How many `HoldBack`s live.
-struct HeldLoads {
-    int Count = 0;
-};
-
-/// The frames after a screen has come that the collector stays held for at most, some three seconds.
+/// The frames after a hold was handed on that the collector stays held for at most, some three seconds.
 constexpr int HeldFrames = 180;
 
-/// Collects what the screen's making and its first frames left at the end of the first frame after it came that has
-/// nothing new to draw, where no motion waits for it: a collection of the game's heap takes 6 to 10 ms, more than a
-/// frame that draws has to spare, and the one that the screen had in a frame of its own before it came made a frame of
-/// 8 to 12, as did one in the step of the frame after a still one, which then drew. Where nothing holds still
-/// meanwhile, the engine collects when it next finds the heap full, as it otherwise does.
-void CollectOnceStill(std::unique_ptr<CollectorHeld> collector)
+Scenes::CollectorHold::CollectorHold()
 {
-    Stage::Current().AtEndOfStillFrame(HeldFrames, [held = std::shared_ptr(std::move(collector))](bool isStill) {
+    if (Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried())
+        m_Held = std::make_unique<Held>();
+}
+
+Scenes::CollectorHold::CollectorHold(CollectorHold&&) noexcept = default;
+Scenes::CollectorHold& Scenes::CollectorHold::operator=(CollectorHold&&) noexcept = default;
+Scenes::CollectorHold::~CollectorHold() = default;
+
+void Scenes::CollectorHold::CollectOnceStill() &&
+{
+    if (!m_Held)
+        return;
+    // A collection of the game's heap took 6 to 10 ms as a screen came; in a frame of its own before the screen came,
+    // or in the step of the frame after a still one, which then drew, it made a frame of 8 to 12.
+    Stage::Current().AtEndOfStillFrame(HeldFrames, [held = std::shared_ptr(std::move(m_Held))](bool isStill) {
         held->Release();
         if (!isStill)
             return;
@@ -116,8 +127,6 @@ void CollectOnceStill(std::unique_ptr<CollectorHeld> collector)
         Stage::Current().CollectGarbage();
     });
 }
-
-} // namespace
 
 bool Scenes::IsBuiltIn(std::string_view name)
 {
@@ -131,9 +140,10 @@ Task<> Scenes::Load(std::string name)
     // The current scene stays while the new one's items are made; the first comes at once, as nothing is shown yet
     // and the window's loop ends on a frame without a scene.
     const bool isFirst = Stage::Current().SceneName().empty();
-    auto collector = !isFirst && Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried()
-        ? std::make_unique<CollectorHeld>()
-        : nullptr;
+    // Until it has come, and then until a frame holds still.
+    std::optional<CollectorHold> collector;
+    if (!isFirst)
+        collector.emplace();
     auto made = co_await Stage::Current().Incubator().Make(source, {}, isFirst);
     if (!isFirst) {
         co_await DrawElementsAhead(made.Root);
@@ -168,13 +178,13 @@ Task<> Scenes::Load(std::string name)
                 co_await Wait::NextFrame();
             }
             if (collector)
-                CollectOnceStill(std::move(collector));
+                std::move(*collector).CollectOnceStill();
             co_return;
         }
     }
     Stage::Current().ReplaceScene(std::move(name), source, std::move(made));
     if (collector)
-        CollectOnceStill(std::move(collector));
+        std::move(*collector).CollectOnceStill();
 }
 
 const std::string& Scenes::CurrentName()

@@ -3,6 +3,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/SceneObject.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,29 @@ public:
     HoldBack(const HoldBack&) = delete;
     HoldBack& operator=(const HoldBack&) = delete;
     ~HoldBack();
+};
+
+/// While one holds, where frames are shared, the script engine's collector does not run by itself and its heap grows
+/// instead: no frame of what is made across frames pays for a collection of the whole heap, 2 to 16 ms, in whichever of
+/// its steps finds the heap full. Two held at once hold it together. A screen that loads holds it until it has come.
+class CollectorHold {
+public:
+    /// Holds nothing where nothing is spread over frames, as in tests, or while a `Screen::Hurry` lives.
+    CollectorHold();
+    CollectorHold(CollectorHold&&) noexcept;
+    CollectorHold& operator=(CollectorHold&&) noexcept;
+    ~CollectorHold();
+
+    bool IsHeld() const { return m_Held != nullptr; }
+    /// Hands the hold on to the end of the first frame within some three seconds that has nothing new to draw and took
+    /// no tap, or to the window's loop as it comes to rest, which collect what the making left and let go of it: a
+    /// collection costs more than a frame that draws has to spare. Where none comes, it lets go at the last of them,
+    /// and the engine collects when it next finds its heap full, as it otherwise does.
+    void CollectOnceStill() &&;
+
+private:
+    class Held;
+    std::unique_ptr<Held> m_Held;
 };
 
 } // namespace Engine::Scenes

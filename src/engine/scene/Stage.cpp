@@ -591,6 +591,10 @@ QImage Stage::DrawWholeAgain()
 
 void Stage::CollectGarbageAtRest()
 {
+    // Nothing is drawn until something asks again, so that what waits for a still frame need wait no longer: in a
+    // window, a screen that holds still asks for no frame, and its work would wait for one that something else asked
+    // for.
+    RunStillFrameWork(true);
     if (ScriptStringBytes() > ScriptGarbageAtRest)
         m_Qml->collectGarbage();
 }
@@ -616,22 +620,22 @@ bool Stage::IsStillSoFar() const
     return m_RenderControl || (!m_IsChanged && !window->dirtyItemList && window->itemsToPolish.isEmpty());
 }
 
-void Stage::RunStillFrameWork()
+void Stage::RunStillFrameWork(bool isAtRest)
 {
     if (m_StillFrameWork.empty())
         return;
-    const bool isStill = IsStillSoFar();
+    const bool isStill = isAtRest || IsStillSoFar();
     const long long frame = Time::FrameCount();
     // Taken out first: the work may ask for more.
     std::vector<StillFrameWork> due;
     std::erase_if(m_StillFrameWork, [&](StillFrameWork& work) {
-        if (work.FirstFrame > frame || (!isStill && work.LastFrame > frame))
+        if ((!isAtRest && work.FirstFrame > frame) || (!isStill && work.LastFrame > frame))
             return false;
         due.push_back(std::move(work));
         return true;
     });
     for (StillFrameWork& work : due)
-        RunLogged([&] { work.Work(isStill && work.FirstFrame <= frame); });
+        RunLogged([&] { work.Work(isStill && (isAtRest || work.FirstFrame <= frame)); });
 }
 
 std::size_t Stage::ScriptStringBytes() const
@@ -721,7 +725,7 @@ void Stage::EndFrame()
     } else if (m_Life->TakeRearrangement()) {
         SceneObject(m_Canvas).RebuildLayout();
     }
-    RunStillFrameWork();
+    RunStillFrameWork(false);
     m_HadInput = false;
     m_RequestsSeen = m_FrameRequests;
 }

@@ -100,13 +100,15 @@ public:
     void DrawIfChanged();
 
     /// Collects the script engine's garbage if its strings have piled up, while the frame loop rests and nothing is
-    /// drawn. Otherwise the engine collects once they reach `ScriptGarbageLimit`, in whatever frame that falls.
+    /// drawn. Otherwise the engine collects once they reach `ScriptGarbageLimit`, in whatever frame that falls. The
+    /// work that waits for a still frame is done then too, as still.
     void CollectGarbageAtRest();
     /// Collects it now, whatever it holds.
     void CollectGarbage();
     /// Calls `work` at the end of the first frame within the next `frames` whose steps have left nothing new to draw
     /// and took no tap or key, so that what it costs lengthens no frame that shows anything; with false at the end of
-    /// the last of them where none came. A frame's drawing then finds nothing to paint.
+    /// the last of them where none came. A frame's drawing then finds nothing to paint. Where the window's loop comes
+    /// to rest first, as it rests, with true.
     void AtEndOfStillFrame(int frames, std::function<void(bool isStill)> work);
     /// Whether this frame has so far changed nothing to be drawn and taken no tap or key.
     bool IsStillSoFar() const;
@@ -128,7 +130,8 @@ private:
     class GameWindow;
 
     void FitCanvas();
-    void RunStillFrameWork();
+    /// `isAtRest`: the window's loop rests, and all that waits is due.
+    void RunStillFrameWork(bool isAtRest);
     /// Where frames are shared, the items of what is destroyed go to the graveyard, and are deleted a share of each
     /// frame: a screen or popup that closes costs no frame long enough to be seen.
     void BuryWhileFramesAreShared();

@@ -535,6 +535,25 @@ TEST_F(SceneLayerTest, InstancesPreparedAheadComeToLifeWhereInstantiateIsCalledA
     Await(more);
 }
 
+// Each instance begun costs Qt's creator and a holder: many asked for in a frame whose share of work made ahead is
+// spent begin one there, and the rest in the shares of the frames after.
+TEST_F(SceneLayerTest, InstancesPreparedAheadAreBegunWithinTheShareOfWorkMadeAhead)
+{
+    AddTemplate("Cell", "Item { Item {} }");
+    Detail::Incubation& incubator = Stage::Current().Incubator();
+    incubator.SetSharesFrames(true);
+    Show("Item {}");
+    Frames();
+
+    Detail::AheadShare::Spend(1000);
+    const auto prepared = Prepare(SceneTemplate("Cell"), 40);
+    EXPECT_EQ(incubator.incubatingObjectCount(), 1);
+    Await(prepared);
+    for (int cell = 0; cell < 40; ++cell)
+        EXPECT_TRUE(incubator.TakePrepared("Cell")) << cell;
+    EXPECT_FALSE(incubator.TakePrepared("Cell"));
+}
+
 TEST_F(SceneLayerTest, AScreensContainerServesWhatIsMadeInsideItEvenAfterTheScreen)
 {
     AddTemplate("Guest", R"(Item { Probe { mark: "guest" } })");
@@ -1174,6 +1193,68 @@ TEST_F(SceneLayerTest, WorkForAStillFrameComesAtTheEndOfOneThatChangesNothingAnd
     for (int step = 0; step < 4; ++step)
         frame();
     EXPECT_EQ(done.back(), "second late " + std::to_string(still + 3)) << "at the last of its frames";
+
+    // A window's loop that comes to rest draws nothing until something asks: what waits is due then.
+    stage.AtEndOfStillFrame(3, note("third"));
+    frame();
+    stage.CollectGarbageAtRest();
+    EXPECT_EQ(done.back(), "third still " + std::to_string(Time::FrameCount())) << "as the loop rests";
+    EXPECT_EQ(done.size(), 3u);
+}
+
+// What is made across frames holds the engine's collector back, and hands the collection on to the first frame that
+// holds still, or to the window's loop as it rests; the engine then collects by itself again.
+TEST_F(SceneLayerTest, AHeldCollectorCollectsOnceAFrameHoldsStillOrTheLoopRests)
+{
+    Stage& stage = Stage::Current();
+    stage.Incubator().SetSharesFrames(true);
+    const SceneObject box = Show("Item { width: 10; height: 10 }");
+    const auto mover = std::make_unique<Owner>();
+    bool moves = false;
+    Runtime::Current().OnUpdate.Subscribe(mover.get(), [&] {
+        if (moves)
+            box.Item()->setX(box.Item()->x() + 1);
+    });
+    const auto frame = [&] {
+        Frames();
+        stage.DrawChanges();
+    };
+    frame();
+    // Some 100 KB of strings left behind by each call: 4 MB in all, past the engine's own limit of 2 MB.
+    const auto churn = [&] {
+        for (int call = 0; call < 40; ++call)
+            stage.Qml().evaluate(
+                "{ let kept = 0; for (let i = 0; i < 20; ++i) kept += '<rect/>'.repeat(360 + i).length }");
+    };
+
+    for (const bool rests : {false, true}) {
+        SCOPED_TRACE(rests ? "at rest" : "in a still frame");
+        stage.CollectGarbage();
+        const std::size_t before = stage.ScriptStringBytes();
+        Scenes::CollectorHold collector;
+        ASSERT_TRUE(collector.IsHeld());
+        churn();
+        EXPECT_GT(stage.ScriptStringBytes(), before + (3 << 20)) << "held";
+        std::move(collector).CollectOnceStill();
+        moves = true;
+        frame();
+        frame();
+        EXPECT_GT(stage.ScriptStringBytes(), before + (3 << 20)) << "while the frames move";
+        if (rests) {
+            stage.CollectGarbageAtRest();
+        } else {
+            moves = false;
+            frame();
+            frame();
+        }
+        EXPECT_LT(stage.ScriptStringBytes(), before + (1 << 20));
+        moves = false;
+        churn();
+        EXPECT_LT(stage.ScriptStringBytes(), before + (3 << 20)) << "the engine collects by itself again";
+    }
+    // Where nothing is spread over frames, nothing is held.
+    stage.Incubator().SetSharesFrames(false);
+    EXPECT_FALSE(Scenes::CollectorHold().IsHeld());
 }
 
 TEST_F(SceneLayerTest, AMissingSoundServerIsOnlyNotedWhileQtsOtherWarningsStayTrouble)

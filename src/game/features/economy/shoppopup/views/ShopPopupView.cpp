@@ -1,8 +1,7 @@
 #include "game/features/economy/shoppopup/views/ShopPopupView.h"
 
-#include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
-#include "engine/scene/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "game/features/economy/shoppopup/ShopPopupConstants.h"
 #include "game/features/economy/shoppopup/views/ShopPopupProductViews.h"
@@ -46,29 +45,16 @@ Task<> ShopPopupView::InitAsync(ParamMap customParams)
 {
     SubscribeToPurchases();
     m_CurrentGamePlace = customParams.Get<std::string>(GamePlaceParam);
-    co_await CollectScriptGarbage();
+    // The shop's making fills the script engine's heap, whose collector ran in whichever of its frames, its rasters
+    // made ahead or its closing found it full; collected in a frame of its own as the making began, it took 2 to 16 ms
+    // of a frame in which the lobby still moved. The heap grows instead until a frame holds still, or the loop rests.
+    Engine::Scenes::CollectorHold collector;
     co_await PrepareViews();
     // What the popup shows first is rasterised once the list is filled.
     SetUp(true);
     co_await Wait::Until([this] { return m_IsFilled; });
+    std::move(collector).CollectOnceStill();
     PlayIdleEffects();
-}
-
-Task<> ShopPopupView::CollectScriptGarbage()
-{
-    if (!Stage::Current().Incubator().SharesFrames() || Screen::Current().IsHurried())
-        co_return;
-    // Not in a frame whose share of work made ahead is already being spent; the rest of this one's waits.
-    if (Engine::Detail::AheadShare::LeftMilliseconds() < Engine::Detail::AheadShare::ShareMilliseconds())
-        co_await Wait::NextFrame();
-    const auto started = std::chrono::steady_clock::now();
-    {
-        const Engine::FrameCosts::Meter meter("collect", "shop");
-        Stage::Current().CollectGarbage();
-    }
-    Engine::Detail::AheadShare::Spend(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-    co_await Wait::NextFrame();
 }
 
 Task<> ShopPopupView::PrepareViews()

@@ -47,9 +47,6 @@ private:
     void SubscribeToPurchases();
     /// Those of the present place; `reports` says when it has none.
     std::vector<ShopPopupItem> ExtractItems(const ShopPopupRemoteConfig& config, bool reports = true) const;
-    /// The script engine's garbage, collected in a frame of its own as the shop begins to be made: its collector
-    /// otherwise ran in whichever frame of the making, the rasters made ahead or the closing found its heap full.
-    Task<> CollectScriptGarbage();
     Task<> PrepareViews();
     /// `first` as the popup is made: then the list is filled before it shows, across frames where frames are shared.
     Task<> SetUp(bool first = false);
