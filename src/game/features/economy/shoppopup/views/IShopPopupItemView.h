@@ -20,6 +20,8 @@ public:
     virtual void Setup(const ShopPopupItem& item) = 0;
     /// Empty unless the entry sells a product.
     virtual Ref<PaymentItemComponent> GetPaymentItemComponent() { return {}; }
+    /// Whether the views of the product's rewards, which it puts out once its product is set, are still on their way.
+    virtual bool IsPuttingOutRewards() const { return false; }
 
     const ShopPopupItem& ItemData() const { return m_ItemData; }
 

@@ -78,6 +78,8 @@ std::vector<std::string> ShopPopupItemBaseView::RewardTemplates(IRewardsSystem& 
 Task<> ShopPopupItemBaseView::CreateRewardViews(std::vector<RewardSlot> places, bool stopAtFailure)
 {
     const auto superseded = m_RewardsCreation.Restart();
+    ++m_RewardsComing;
+    const ScopeGuard come([this] { --m_RewardsComing; });
     for (const auto& view : std::exchange(m_RewardViews, {}))
         view.Destroy();
 

@@ -35,6 +35,7 @@ public:
     /// The templates of the reward views that the entry shows for the item's product, each container and its icon, for
     /// the list to have them made ahead. Readable on the template's prototype.
     std::vector<std::string> RewardTemplates(IRewardsSystem& system, const ShopPopupItem& item) const;
+    bool IsPuttingOutRewards() const override { return m_RewardsComing > 0; }
 
 protected:
     struct RewardSlot {
@@ -60,6 +61,7 @@ private:
     IRewardsSystem* m_RewardsSystem = nullptr;
     std::vector<SceneObject> m_RewardViews;
     CancellationTokenSource m_RewardsCreation;
+    int m_RewardsComing = 0;
 };
 
 /// A large pack: coins, boosters with one count for all, and infinite lives.

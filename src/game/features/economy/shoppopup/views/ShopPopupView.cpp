@@ -18,6 +18,10 @@ namespace {
 using namespace ShopPopupConstants;
 using namespace ShopPurchasePopup::ShopPurchasePopupSignals;
 
+/// How long the shop waits at most for its entries' rewards before it shows, as one whose template is downloaded
+/// slowly.
+constexpr int MostRewardFrames = 30;
+
 /// The template whose component of that type gives this name; empty when there is none.
 template <class T>
 SceneTemplate FindTemplate(
@@ -50,9 +54,18 @@ Task<> ShopPopupView::InitAsync(ParamMap customParams)
     // of a frame in which the lobby still moved. The heap grows instead until a frame holds still, or the loop rests.
     Engine::Scenes::CollectorHold collector;
     co_await PrepareViews();
-    // What the popup shows first is rasterised once the list is filled.
+    // What the popup shows first is rasterised once the list is filled, and its entries have put out their rewards:
+    // a pack's plate of boosters grew with each that came after the rasters were made ahead, and was drawn anew in the
+    // shop's first frame, 5 to 10 ms of it.
     SetUp(true);
     co_await Wait::Until([this] { return m_IsFilled; });
+    const auto isPuttingOutRewards = [this] {
+        return std::ranges::any_of(
+            m_AllCurrentViews, [](const ItemViewRef& view) { return view && view->IsPuttingOutRewards(); });
+    };
+    for (int frame = 0;
+        frame < MostRewardFrames && Stage::Current().Incubator().SharesFrames() && isPuttingOutRewards(); ++frame)
+        co_await Wait::NextFrame();
     std::move(collector).CollectOnceStill();
     PlayIdleEffects();
 }
