@@ -9,16 +9,20 @@
 #include "engine/scene/Stage.h"
 
 #include <QGuiApplication>
-#include <QIcon>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <future>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -97,22 +101,39 @@ private:
     }
 };
 
-QIcon WindowIcon()
+/// The window's icon, drawn from its picture on a thread of its own while the window shows and draws its first frames:
+/// drawn before the first frame, it took some 2.1 million instructions of the window's thread.
+std::future<QImage> DrawWindowIcon()
 {
-    QPixmap picture(256, 256);
-    picture.fill(Qt::transparent);
-    if (const auto svg = Resources::ReadText("AppIcon.svg")) {
-        QPainter painter(&picture);
-        QSvgRenderer(QByteArray::fromStdString(*svg)).render(&painter);
+    auto draw = [svg = Resources::ReadText("AppIcon.svg")] {
+        QImage picture(256, 256, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        if (svg) {
+            QPainter painter(&picture);
+            QSvgRenderer(QByteArray::fromStdString(*svg)).render(&painter);
+        }
+        return picture;
+    };
+    try {
+        return std::async(std::launch::async, draw);
+    } catch (const std::system_error&) {
+        // Without a thread to spare, the window's thread draws it after its first frame.
+        return std::async(std::launch::deferred, std::move(draw));
     }
-    return picture;
+}
+
+/// Gives the window its icon once it is drawn, at the end of the first frame after that.
+void TakeWindowIcon(QQuickWindow& window, std::future<QImage>& icon)
+{
+    if (!icon.valid() || icon.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return;
+    window.setIcon(QPixmap::fromImage(icon.get()));
 }
 
 void Show(QQuickWindow& window)
 {
     const int height = std::clamp(window.screen()->availableSize().height() * 88 / 100, 480, 1280);
     window.setTitle(QString::fromUtf8(AppInfo::ProductName));
-    window.setIcon(WindowIcon());
     window.setMinimumSize({270, 360});
     window.resize(qRound(static_cast<float>(height) * Screen::DesignWidth / Screen::DesignHeight), height);
     window.show();
@@ -162,6 +183,7 @@ void Application::Run()
     double lastFrame = Time::Real();
     bool isResting = false;
     LoopWaker& waker = LoopWaker::Instance();
+    std::future<QImage> icon = DrawWindowIcon();
 
     // The next step comes a frame after the last at the soonest, and then at `at`.
     const auto plan = [&](double at) {
@@ -189,6 +211,7 @@ void Application::Run()
             Step(std::min(elapsed, LongestFrame));
         }
         m_Stage->DrawIfChanged();
+        TakeWindowIcon(window, icon);
         if (g_IsToldToEnd || !window.isVisible() || AppState::Current().IsQuitting() || m_Stage->SceneName().empty())
             loop.quit();
 
