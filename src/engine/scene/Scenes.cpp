@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/ScopeGuard.h"
+#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameCosts.h"
@@ -32,6 +33,12 @@ std::string BuiltInKey(std::string_view name)
 /// How many `HoldBack`s live.
 struct HeldLoads {
     int Count = 0;
+};
+
+/// The frame that a still frame's collection came in last: holds handed on from a screen and from what came with it,
+/// as the board's tiles, are let go of together, with one collection.
+struct StillCollection {
+    long long Frame = -1;
 };
 
 } // namespace
@@ -121,7 +128,8 @@ void Scenes::CollectorHold::CollectOnceStill() &&
     // or in the step of the frame after a still one, which then drew, it made a frame of 8 to 12.
     Stage::Current().AtEndOfStillFrame(HeldFrames, [held = std::shared_ptr(std::move(m_Held))](bool isStill) {
         held->Release();
-        if (!isStill)
+        long long& collected = Static<StillCollection>().Frame;
+        if (!isStill || std::exchange(collected, Time::FrameCount()) == Time::FrameCount())
             return;
         const FrameCosts::Meter meter("collect", "still");
         Stage::Current().CollectGarbage();

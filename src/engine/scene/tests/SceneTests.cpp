@@ -1,4 +1,6 @@
+#include "engine/core/ScopeGuard.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FrameCosts.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Lifecycle.h"
@@ -1252,6 +1254,22 @@ TEST_F(SceneLayerTest, AHeldCollectorCollectsOnceAFrameHoldsStillOrTheLoopRests)
         churn();
         EXPECT_LT(stage.ScriptStringBytes(), before + (3 << 20)) << "the engine collects by itself again";
     }
+    // Two handed on together, as a screen's and its board's, are collected once.
+    FrameCosts::Keep(true);
+    const ScopeGuard unkept([] { FrameCosts::Keep(false); });
+    stage.CollectGarbage();
+    const std::size_t before = stage.ScriptStringBytes();
+    Scenes::CollectorHold first;
+    Scenes::CollectorHold second;
+    churn();
+    std::move(first).CollectOnceStill();
+    std::move(second).CollectOnceStill();
+    FrameCosts::Take();
+    frame();
+    EXPECT_EQ(std::ranges::count(FrameCosts::Take(), "collect still", &FrameCosts::Cost::What), 1);
+    churn();
+    EXPECT_LT(stage.ScriptStringBytes(), before + (3 << 20)) << "neither holds any more";
+
     // Where nothing is spread over frames, nothing is held.
     stage.Incubator().SetSharesFrames(false);
     EXPECT_FALSE(Scenes::CollectorHold().IsHeld());

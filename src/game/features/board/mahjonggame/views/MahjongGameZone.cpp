@@ -1,13 +1,12 @@
 #include "game/features/board/mahjonggame/views/MahjongGameZone.h"
 
-#include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
 #include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
-#include <QElapsedTimer>
 #include <QRect>
 
 #include <chrono>
@@ -93,12 +92,16 @@ Task<> MahjongGameZone::MapLoaded(Vector2Int size)
         co_return;
     CreateBoard(size);
     CreateLayers();
+    // The tiles' items fill the script engine's heap, and those of the last board are garbage there: its collector came
+    // in the frame of whichever tile's making found the heap full, 5 to 12 ms, and in a frame of its own once they were
+    // made, as the last board's popup went, 3 to 8. The heap grows instead until a frame holds still after the board
+    // has come, or the loop rests, before the first tap.
+    Scenes::CollectorHold collector;
     // Their items are made ahead, a share of each frame, so that the frame that puts them out does not stall.
     co_await PrepareButtons();
 
     // Lets the map's other listeners prepare its tiles first.
     co_await Wait::NextFrame(superseded);
-    co_await CollectScriptGarbage(superseded);
     m_MahjongGameHand->RemoveLeftovers();
     {
         // The layers stay hidden while their tiles are put out, over several frames where frames are shared, so that
@@ -115,22 +118,7 @@ Task<> MahjongGameZone::MapLoaded(Vector2Int size)
         co_await CreateButtons(superseded);
         OnAllDominoesSpawned.SafeInvoke(m_DominoButtons);
     }
-}
-
-Task<> MahjongGameZone::CollectScriptGarbage(CancellationToken superseded)
-{
-    if (!Stage::Current().Incubator().SharesFrames() || Screen::Current().IsHurried())
-        co_return;
-    // The tiles' items fill the script engine's heap, and those of the last board are garbage there: its collector
-    // came in the frame of whichever tile's making, or the next one's, found the heap full, 5 to 12 ms.
-    QElapsedTimer timer;
-    timer.start();
-    {
-        const FrameCosts::Meter meter("collect", "board");
-        Stage::Current().CollectGarbage();
-    }
-    Detail::AheadShare::Spend(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    co_await Wait::NextFrame(superseded);
+    std::move(collector).CollectOnceStill();
 }
 
 void MahjongGameZone::ClearBoard()

@@ -72,9 +72,6 @@ protected:
 
 private:
     void ClearBoard();
-    /// Collects the script engine's garbage in a frame of its own, once the board's items are made and before they
-    /// are put out, where frames are shared.
-    Task<> CollectScriptGarbage(CancellationToken superseded);
     void CreateLayers();
     /// One button for each tile of the rules, in drawing order, a share of each frame where frames are shared.
     Task<> CreateButtons(CancellationToken superseded);
