@@ -4,6 +4,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/SharedPixels.h"
 #include "support/Journey.h"
 #include "support/VirtualDisplay.h"
 
@@ -211,7 +212,9 @@ QImage ExpectedPicture(QSize pixels, const std::vector<std::pair<const QQuickIte
 }
 
 /// What the display shows of the window after each frame in which the squares move is what the game drew: each frame
-/// sends the display only what it painted, and nothing that it painted may be left out.
+/// sends the display only what it painted, and nothing that it painted may be left out. The frames are painted on
+/// pixels shared with the display, and a grab halfway, which Qt's own loop draws on pixels of its own, shows the whole
+/// scene, as do the frames after it.
 Task<> WatchMovingSquares()
 {
     const ScopeGuard leave([] { AppState::Current().Quit(); });
@@ -228,14 +231,11 @@ Task<> WatchMovingSquares()
         item.setPosition(QPointF(x % static_cast<int>(scene->width() - item.width()),
             y % static_cast<int>(scene->height() - item.height())));
     };
-    for (int step = 0; step < 12; ++step) {
-        place(*theirs, step * 330, step * 610);
-        // In and out of the window's colour below the ground.
-        place(*ours, step * 190 + 400, static_cast<int>(ground->height()) - 240 + step % 3 * 160);
-        const int before = drawn;
-        co_await Wait::Until([&] { return drawn > before; });
-        const QImage shown =
-            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    // The window's connection of its own to the display is made beside its first frames.
+    const double since = Time::Real();
+    co_await Wait::Until([&] { return IsDrawnOnSharedPixels(window) || Time::Real() > since + 5; });
+    const auto expectScene = [&](const QImage& image, int step, const char* what) {
+        const QImage shown = image.convertToFormat(QImage::Format_RGB32);
         const std::vector<std::pair<const QQuickItem*, QColor>> items{
             {ground, Qt::blue}, {theirs, Qt::red}, {ours, QColor(0, 255, 0, 128)}};
         const QImage expected = ExpectedPicture(shown.size(), items);
@@ -259,10 +259,23 @@ Task<> WatchMovingSquares()
                     continue;
                 const QColor seen(seenLine[x]);
                 const QColor meant(meantLine[x]);
-                throw Exception(Format("At step {0} the display shows {1} at {2}, {3}, where the scene is {4}", step,
+                throw Exception(Format("At step {0} {1} shows {2} at {3}, {4}, where the scene is {5}", step, what,
                     seen.name().toStdString(), x, y, meant.name().toStdString()));
             }
         }
+    };
+    for (int step = 0; step < 12; ++step) {
+        place(*theirs, step * 330, step * 610);
+        // In and out of the window's colour below the ground.
+        place(*ours, step * 190 + 400, static_cast<int>(ground->height()) - 240 + step % 3 * 160);
+        if (step == 6)
+            expectScene(Stage::Current().Grab(), step, "the grab");
+        const int before = drawn;
+        co_await Wait::Until([&] { return drawn > before; });
+        if (!IsDrawnOnSharedPixels(window))
+            throw Exception(Format("At step {0} the window is not drawn on pixels shared with the display", step));
+        WaitUntilShown(window);
+        expectScene(window.screen()->grabWindow(window.winId()).toImage(), step, "the display");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/QmlTypes.h"
 #include "engine/scene/QtHost.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/pictures/SharedPixels.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QCoreApplication>
@@ -282,6 +283,8 @@ public:
     void Draw()
     {
         const DrawTimer timed(m_Stage);
+        if (DrawOnSharedPixels(*this))
+            return;
         QEvent request(QEvent::UpdateRequest);
         QQuickWindow::event(&request);
     }
