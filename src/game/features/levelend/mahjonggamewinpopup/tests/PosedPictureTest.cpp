@@ -84,12 +84,13 @@ protected:
 
 // Each pose is drawn beside the frames, and the next step of a turn ahead: whatever comes, each frame shows what a
 // picture shows that goes through the same poses, where a step comes as foreseen, where it does not (as where a sway
-// turns back), and as its scale or its colour changes.
+// turns back), as it grows in past its size at rest and back, each pose in the pixels that an earlier one of another
+// size let go of, and as its scale or its colour changes.
 TEST_F(PosedPictureTest, ShowsEachPoseAsAPictureDoes)
 {
-    const std::vector<Pose> poses{{0}, {0}, {5}, {10}, {15}, {15}, {40}, {45}, {45, 0.62}, {45, 0.62}, {50, 0.62},
-        {55, 0.62}, {60, 0.62, "gold"}, {65, 0.62, "gold"}, {70, 0.62, "gold"}, {65, 0.62, "gold"}, {60, 0.62, "gold"},
-        {65, 0.62, "gold"}};
+    const std::vector<Pose> poses{{0, 0.05}, {0, 0.3}, {0, 0.7}, {0, 1.12}, {0, 1.18}, {0, 1.05}, {0}, {0}, {5}, {10},
+        {15}, {15}, {40}, {45}, {45, 0.62}, {45, 0.62}, {50, 0.62}, {55, 0.62}, {60, 0.62, "gold"}, {65, 0.62, "gold"},
+        {70, 0.62, "gold"}, {65, 0.62, "gold"}, {60, 0.62, "gold"}, {65, 0.62, "gold"}};
     std::vector<QImage> expected;
     for (size_t frame = 0; frame < poses.size(); ++frame)
         expected.push_back(Draw("Picture", poses[frame], static_cast<int>(frame)));

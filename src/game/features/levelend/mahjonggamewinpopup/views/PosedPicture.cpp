@@ -13,6 +13,7 @@
 #include <QSGImageNode>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -47,23 +48,33 @@ struct PosedPicture::Pose {
 };
 
 /// A pose of the whole halo is a megabyte or two, which the system mapped, cleared and unmapped again for each of its
-/// steps, its growth's frames and its step aside: the pixels of the last pose to go serve the next, wherever they are
-/// let go of, on the game's thread or on a raster's. They have room for a pose a little larger, as the next step of a
-/// turn may be.
+/// steps, its growth's frames and its step aside: the pixels of the poses that have gone serve the next, wherever they
+/// are let go of, on the game's thread or on a raster's. Each block has room for the pose at rest and a quarter more,
+/// as an overshoot or the next step of a turn may need, so that the frames of its growth, each a larger pose than the
+/// last, take the blocks that the poses before them let go of, where each took a block of its own from the heap, whose
+/// new pages the system cleared on the game's thread.
 class PosedPicture::PosePixels : public std::enable_shared_from_this<PosePixels> {
 public:
-    QImage Take(QSize size)
+    /// Pixels for a pose of `size`, in a block with room for one of `atRest` as well.
+    QImage Take(QSize size, QSize atRest)
     {
         const qsizetype line = static_cast<qsizetype>(size.width()) * 4;
         const qsizetype bytes = line * size.height();
         Block block;
         {
             const std::scoped_lock lock(m_Mutex);
-            if (m_Free.Bytes >= bytes)
-                block = std::exchange(m_Free, {});
+            // The smallest that has room.
+            Block* best = nullptr;
+            for (Block& free : m_Free) {
+                if (free.Pixels && free.Bytes >= bytes && (!best || free.Bytes < best->Bytes))
+                    best = &free;
+            }
+            if (best)
+                block = std::exchange(*best, {});
         }
         if (!block.Pixels) {
-            block.Bytes = bytes + bytes / 8;
+            const qsizetype room = std::max(bytes, static_cast<qsizetype>(atRest.width()) * 4 * atRest.height());
+            block.Bytes = room + room / 4;
             block.Pixels.reset(new (std::nothrow) uchar[static_cast<std::size_t>(block.Bytes)]);
             if (!block.Pixels)
                 return {};
@@ -89,15 +100,21 @@ private:
         Block Kept;
     };
 
+    /// Keeps the largest of those let go of: as many as the poses that are drawn while one shows.
     void Give(Block block)
     {
         const std::scoped_lock lock(m_Mutex);
-        if (block.Bytes >= m_Free.Bytes)
-            m_Free = std::move(block);
+        Block* smallest = &m_Free.front();
+        for (Block& free : m_Free) {
+            if (free.Bytes < smallest->Bytes)
+                smallest = &free;
+        }
+        if (block.Bytes >= smallest->Bytes)
+            *smallest = std::move(block);
     }
 
     std::mutex m_Mutex;
-    Block m_Free;
+    std::array<Block, 2> m_Free;
 };
 
 struct PosedPicture::Upright {
@@ -351,7 +368,7 @@ std::shared_ptr<PosedPicture::Pose> PosedPicture::StartPose(const QTransform& to
     const std::shared_ptr<Pose::Made> made = pose->Result;
     if (!m_PosePixels)
         m_PosePixels = std::make_shared<PosePixels>();
-    made->Image = m_PosePixels->Take(reach.size());
+    made->Image = m_PosePixels->Take(reach.size(), ReachAtRest(ratio));
     if (made->Image.isNull())
         return pose;
     made->Corner = reach.topLeft();
@@ -372,6 +389,15 @@ std::shared_ptr<PosedPicture::Pose> PosedPicture::StartPose(const QTransform& to
             work();
     }
     return pose;
+}
+
+QSize PosedPicture::ReachAtRest(qreal ratio) const
+{
+    // Upright at the canvas's scale, a pixel more each side, and no more than the window shows.
+    const qreal scale = CanvasScale();
+    const qreal side = m_IsRound ? std::min(width(), height()) * scale : 0;
+    const QSizeF pixels = m_IsRound ? QSizeF(side, side) : size() * scale;
+    return (pixels + QSizeF(2, 2)).toSize().boundedTo(m_Window->size() * ratio);
 }
 
 QTransform PosedPicture::TurnedToItsStep()

@@ -76,6 +76,8 @@ private:
     /// Takes the upright picture on its way once it is made; with `needsIt`, waits for it.
     void TakeUpright(bool needsIt);
     std::shared_ptr<Pose> StartPose(const QTransform& toWindow, bool mayLeave);
+    /// The pixels of a pose of the picture at rest, upright at the canvas's scale.
+    QSize ReachAtRest(qreal ratio) const;
 
     QString m_Source;
     QColor m_Color = Qt::white;
