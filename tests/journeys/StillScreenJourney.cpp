@@ -160,5 +160,44 @@ TEST_F(StillScreenJourney, ALobbyWithItsPopupUpIsDrawnOnceASecond)
     EXPECT_LE(resting.Steps, RestingSteps) << WhatKeepsTheFramesComing();
 }
 
+// The tug match's and the coins rush's countdowns, in the lobby's icons and on the match's page, change in the same
+// frames as the lobby's others, whenever the match or the run began: a lobby with both going is drawn once a second.
+TEST_F(StillScreenJourney, TheEventsCountdownsAreDrawnWithTheLobbysOthers)
+{
+    const auto expectOnceASecond = [&](std::string_view what) {
+        const Counted resting = RunAsAWindowDoes(10);
+        EXPECT_GE(resting.Drawn, 9) << what << ": the countdowns stood still";
+        EXPECT_LE(resting.Drawn, 11) << what;
+        EXPECT_LE(resting.Steps, RestingSteps) << what << ": " << WhatKeepsTheFramesComing();
+    };
+    StartInLobby(*this, 30);
+    CloseDuePopups(*this);
+    Tap("TugMatchIcon");
+    Tap("tugMatchStart");
+    Until("tugMatchBracketView");
+    UntilGone("tugMatchSearch");
+    Wait(1);
+    Tap("tugMatchTableTouch");
+    Until("tugMatchPlay");
+    Wait(1);
+    expectOnceASecond("the match's page over the lobby");
+
+    Tap("close");
+    UntilGone("TugMatchPopup");
+    // Half a second off the whole seconds of the lobby's other countdowns.
+    Wait(0.55);
+    Tap("CoinsRushIcon");
+    Tap("coinsRushStartSearch");
+    Until("20/20");
+    Tap("coinsRushTapToContinue");
+    Until("coinsRushProgress");
+    Tap("CoinsRushMainLobby > close");
+    UntilGone("CoinsRushMainLobby");
+    // The lobby's scenery has come to rest.
+    Wait(6);
+    ASSERT_TRUE(Sees("tugMatchIconTimer") && Sees("coinsRushIconTime"));
+    expectOnceASecond("the lobby");
+}
+
 } // namespace
 } // namespace Testing

@@ -1,7 +1,6 @@
 #include "game/features/events/coinsrush/views/CoinsRushViews.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/WaitBeat.h"
 #include "game/features/events/coinsrush/CoinsRushConstants.h"
 #include "game/features/player/profile/views/ProfileControls.h"
 #include "game/utils/TimeFormatTools.h"
@@ -430,8 +429,10 @@ void CoinsRushProgressView::ShowTimer()
 Task<> CoinsRushProgressView::KeepCounting()
 {
     while (!Destroyed()) {
-        m_TimeText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimersProvider->TimeSpanToGameEnd()));
-        co_await Wait::NextMultipleOf(0.5);
+        // Read at whole seconds, to the nearest one: in step with the other countdowns on screen.
+        m_TimeText->SetText(Tools::View::TimeFormatTools::ToTimeString(
+            std::round(m_TimersProvider->TimeSpanToGameEnd().TotalSeconds())));
+        co_await Wait::NextWholeSecond();
     }
 }
 
@@ -630,8 +631,9 @@ void CoinsRushCooldownView::OnStart()
 Task<> CoinsRushCooldownView::KeepCounting()
 {
     for (;;) {
-        m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_TimersProvider->TimeSpanToCooldownEnd()));
-        co_await Wait::NextMultipleOf(0.5);
+        m_TimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(
+            std::round(m_TimersProvider->TimeSpanToCooldownEnd().TotalSeconds())));
+        co_await Wait::NextWholeSecond();
     }
 }
 
@@ -701,10 +703,13 @@ void CoinsRushIconView::WriteTimes()
 Task<> CoinsRushIconView::KeepCounting()
 {
     for (;;) {
-        m_CooldownTime = Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToCooldownEnd());
-        m_EventTime = Tools::View::TimeFormatTools::ToTimeString(m_TimerProvider->TimeSpanToGameEnd());
+        // Read at whole seconds, to the nearest one: in step with the other countdowns on screen.
+        m_CooldownTime = Tools::View::TimeFormatTools::ToTimeString(
+            std::round(m_TimerProvider->TimeSpanToCooldownEnd().TotalSeconds()));
+        m_EventTime =
+            Tools::View::TimeFormatTools::ToTimeString(std::round(m_TimerProvider->TimeSpanToGameEnd().TotalSeconds()));
         WriteTimes();
-        co_await Wait::NextMultipleOf(0.5);
+        co_await Wait::NextWholeSecond();
     }
 }
 

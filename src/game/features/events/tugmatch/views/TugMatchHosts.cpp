@@ -2,6 +2,8 @@
 #include "game/features/events/tugmatch/views/TugMatchViews.h"
 #include "game/utils/TimeFormatTools.h"
 
+#include <cmath>
+
 namespace Features::TugMatch {
 
 REGISTER_QML_TYPE(TugMatchLobbyView)
@@ -243,10 +245,11 @@ Task<> TugMatchIconView::KeepCounting()
 {
     using Tools::View::TimeFormatTools::ToTimeString;
     for (;;) {
-        m_CooldownTime = ToTimeString(std::max(0.0, m_Timers->TimeSpanToCooldownEnd().TotalSeconds()));
-        m_EventTime = ToTimeString(std::max(0.0, m_Timers->TimeSpanToGameEnd().TotalSeconds()));
+        // Read at whole seconds, to the nearest one: in step with the other countdowns on screen.
+        m_CooldownTime = ToTimeString(std::max(0.0, std::round(m_Timers->TimeSpanToCooldownEnd().TotalSeconds())));
+        m_EventTime = ToTimeString(std::max(0.0, std::round(m_Timers->TimeSpanToGameEnd().TotalSeconds())));
         WriteTimes();
-        co_await Wait::Seconds(0.5);
+        co_await Wait::NextWholeSecond();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "kestrel/platform/localization/AmountText.h"
 #include "kestrel/platform/localization/views/Texts.h"
 
+#include <cmath>
+
 namespace Features::TugMatch {
 
 REGISTER_QML_TYPE(TugMatchStartView)
@@ -178,8 +180,10 @@ Task<> TugMatchStartView::FillRewards()
 Task<> TugMatchStartView::KeepCounting()
 {
     for (;;) {
-        m_CooldownTimerText->SetText(Tools::View::TimeFormatTools::ToTimeString(m_Timers->TimeSpanToCooldownEnd()));
-        co_await Wait::Seconds(0.5);
+        // Read at whole seconds, to the nearest one: in step with the other countdowns on screen.
+        m_CooldownTimerText->SetText(
+            Tools::View::TimeFormatTools::ToTimeString(std::round(m_Timers->TimeSpanToCooldownEnd().TotalSeconds())));
+        co_await Wait::NextWholeSecond();
     }
 }
 
@@ -371,8 +375,9 @@ void TugMatchProgressView::Refresh()
 Task<> TugMatchProgressView::KeepCounting()
 {
     for (;;) {
-        m_Timer->SetText(Tools::View::TimeFormatTools::ToTimeString(m_Timers->TimeSpanToGameEnd()));
-        co_await Wait::Seconds(0.5);
+        m_Timer->SetText(
+            Tools::View::TimeFormatTools::ToTimeString(std::round(m_Timers->TimeSpanToGameEnd().TotalSeconds())));
+        co_await Wait::NextWholeSecond();
     }
 }
 
