@@ -1,5 +1,6 @@
 #include "engine/core/Wait.h"
 #include "engine/scene/Stage.h"
+#include "game/features/progress/lives/ILivesService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
@@ -158,6 +159,23 @@ TEST_F(StillScreenJourney, ALobbyWithItsPopupUpIsDrawnOnceASecond)
     EXPECT_GE(resting.Drawn, 9) << "The countdowns stood still";
     EXPECT_LE(resting.Drawn, 11);
     EXPECT_LE(resting.Steps, RestingSteps) << WhatKeepsTheFramesComing();
+}
+
+// The lives' popup, left open to wait for the next life, beats its heart for 0.64 s of every 1.6 and turns its rays
+// twelve times a second: between the beats the heart holds still and asks for no frame.
+TEST_F(StillScreenJourney, TheLivesPopupRestsBetweenItsHeartsBeats)
+{
+    StartInLobby(*this, 12);
+    Resolve<Features::Lives::ILivesService>().AddLives("Test_used", -1);
+    // The lobby's scenery under it has come to rest.
+    Wait(6);
+    Tap("lives");
+    Until("LivesPopup");
+    Wait(1);
+    const Counted resting = RunAsAWindowDoes(10);
+    EXPECT_GE(resting.Drawn, 300) << "the heart and the rays stood still";
+    // Of the 600 steps that frames at every frame would take, about 240 are the beats' and 120 the rays'.
+    EXPECT_LE(resting.Steps, 450) << WhatKeepsTheFramesComing();
 }
 
 // The tug match's and the coins rush's countdowns, in the lobby's icons and on the match's page, change in the same

@@ -20,9 +20,11 @@ PopupFrame {
             name: "Heart"
             size: 300
 
+            // A beat, then a rest in which the heart holds still and asks for no frame but the one that ends it.
             Animator {
                 initial: "Beat"
-                Clip { name: "Beat"; loop: true; scale: [1, 1.07, 1, 1.04, 1, 1]; times: [0, 0.1, 0.2, 0.3, 0.4, 1]; duration: 1600 }
+                Clip { name: "Beat"; scale: [1, 1.07, 1, 1.04, 1]; duration: 640; next: "Rest" }
+                Clip { name: "Rest"; scale: [1, 1]; duration: 960; rate: 1; next: "Beat" }
             }
         }
         TitleLabel { id: count; anchors.centerIn: parent; anchors.verticalCenterOffset: -10; size: Theme.titleText; tone: Theme.red }
