@@ -1,9 +1,11 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/animation/Animator.h"
 #include "game/features/economy/currencycoins/ICurrencyCoinsService.h"
 #include "game/features/economy/shoppopup/IShopPopupSystem.h"
 #include "game/features/economy/shoppopup/views/ShopPopupView.h"
+#include "game/features/economy/shoppopup/views/ShopPopupViewAnimation.h"
 #include "game/features/economy/shoppurchasepopup/IShopPurchasePopupSystem.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "kestrel/platform/navigator/INavigator.h"
@@ -394,6 +396,35 @@ TEST_F(ShopJourney, ACounterLiftedForAFlightGoesWithItsScreen)
     EXPECT_FALSE(Sees("purchasePopup > coins")) << "the lobby's counter outlives the lobby";
     // The coins land and are counted meanwhile.
     Wait(3);
+}
+
+// An entry's idle effect, a wiggle, plays where the entry can be seen. Scrolled out of the list's view it ends at once,
+// so that the shop left open is not drawn again for it, and it plays once the entry is scrolled back into view.
+TEST_F(ShopJourney, AnEntryWigglesOnlyWhereItCanBeSeen)
+{
+    Open("main");
+    const auto wiggles = [&](const std::string& place) {
+        const SceneObject content = Find("shop > " + place);
+        EXPECT_TRUE(content.Parent().Get<ShopPopup::ShopPopupViewAnimation>()->PlayIdleEffect(false)) << place;
+        Frames();
+        return content.GetInChildren<Animator>()->IsPlaying("Idle");
+    };
+    const auto inView = [&](const std::string& place) {
+        const QRectF rect = Find(place).WorldRect();
+        return rect.top() >= 200 && rect.bottom() <= 1920;
+    };
+    ASSERT_TRUE(inView("starter_pack"));
+    ASSERT_FALSE(inView("weekly_pass"));
+    EXPECT_TRUE(wiggles("starter_pack"));
+    EXPECT_FALSE(wiggles("weekly_pass"));
+
+    for (int swipe = 0; swipe < 8 && !inView("weekly_pass"); ++swipe) {
+        Drag({540, 1700}, {540, 500});
+        Wait(1.5);
+    }
+    ASSERT_TRUE(inView("weekly_pass"));
+    EXPECT_TRUE(wiggles("weekly_pass"));
+    EXPECT_FALSE(wiggles("starter_pack"));
 }
 
 } // namespace

@@ -43,6 +43,8 @@ constexpr int Runs = 5;
 /// smoke, came a few hundredths of a second into a watch that began six seconds after it.
 constexpr double BoardSettlingSeconds = 2;
 constexpr double LobbySettlingSeconds = 7;
+/// For the shop, once its close takes taps, to have shown all its entries.
+constexpr double ShopSettlingSeconds = 3;
 constexpr double IdleSeconds = 10;
 constexpr double TapSeconds = 0.25;
 constexpr double WinPopupSeconds = 2;
@@ -505,6 +507,25 @@ void StillFullLobby(const fs::path& folder)
     player.Play(WatchStillFullLobby(player));
 }
 
+/// The shop of a player at level 12, opened from the lobby and left alone once its close takes taps: its entries
+/// come in one after another over about a second.
+Task<> WatchStillShop(WindowPlayer& player)
+{
+    co_await Wait::Until([&] { return ClosedWhatOpensByItself(player) && player.CanTap("openShop"); });
+    // After the lobby's scenery has settled, which moves under the shop otherwise.
+    co_await UntilReal(LobbySettlingSeconds);
+    player.TapNow(player.Find("openShop").WorldPosition());
+    co_await Wait::Until([&] { return player.CanTap("shop > close"); });
+    co_await WatchStill(player, "shop_idle", ShopSettlingSeconds);
+    std::_Exit(player.Sees("shop") ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void StillShop(const fs::path& folder)
+{
+    WindowPlayer player(folder, true);
+    player.Play(WatchStillShop(player));
+}
+
 class Bench {
 public:
     explicit Bench(std::set<std::string> only) : m_Only(std::move(only))
@@ -620,7 +641,7 @@ const std::map<std::string, Step>& Steps()
         {"make-lobby-player", MakeLobbyPlayer}, {"window-still-countdowns", StillCountdowns},
         {"make-countdowns-player", MakeCountdownsPlayer}, {"make-full-lobby-player", MakeFullLobbyPlayer},
         {"window-still-full-lobby", StillFullLobby}, {"window-first-board", OpenTheFirstBoard},
-        {"window-first-lobby", OpenTheFirstLobby}};
+        {"window-first-lobby", OpenTheFirstLobby}, {"window-still-shop", StillShop}};
     return steps;
 }
 
@@ -634,6 +655,7 @@ void PrintAll(const std::set<std::string>& only)
     bench.PrintFigures("idle", "window-still-lobby", "make-lobby-player");
     bench.PrintFigures("countdowns_idle", "window-still-countdowns", "make-countdowns-player");
     bench.PrintFigures("full_lobby_idle", "window-still-full-lobby", "make-full-lobby-player");
+    bench.PrintFigures("shop_idle", "window-still-shop", "make-lobby-player");
     bench.PrintFigures("window_floor_rss_mb", "window-empty-memory");
     bench.PrintFigures("play", "window-play");
 }

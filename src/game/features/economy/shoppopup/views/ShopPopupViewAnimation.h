@@ -34,6 +34,8 @@ public:
 
 private:
     void SetVisible(bool isVisible, bool skip);
+    /// Whether any of the entry lies inside the clips above it and the screen.
+    bool IsInSight() const;
 
     bool m_IsAlreadyVisible = false;
 };
