@@ -85,6 +85,7 @@ TEST_F(HowToPlayJourney, ALockOpensOnceWhenThePlayerCanSeeIt)
     EXPECT_THAT(TextOf("guideUndo"), HasSubstr("Undo"));
     EXPECT_EQ(Playing(), "Undo");
     EXPECT_EQ(TextOf("guideEightCell"), "??? Unlocks at level 9") << "It lies below the list's edge";
+    EXPECT_TRUE(FindAll("guideEightCell > guideSlot").empty()) << "a demo is hidden under its lock";
 
     Restart();
     EXPECT_TRUE(WasUnlockShown("Undo"));
@@ -95,6 +96,7 @@ TEST_F(HowToPlayJourney, ALockOpensOnceWhenThePlayerCanSeeIt)
     Drag({540, 1400}, {540, 700});
     Until("Extra slot");
     EXPECT_TRUE(WasUnlockShown("EightCell"));
+    Until([&] { return !FindAll("guideEightCell > guideSlot").empty(); }, 2, "the demo, as its lock opens");
 }
 
 TEST_F(HowToPlayJourney, TheSettingsDecideTheOrderAndTheLocks)

@@ -61,7 +61,9 @@ Pressable {
         height: 332
 
         Pill { anchors.fill: parent; corner: 26; fill: Theme.sky }
-        Item { x: 8; y: 4; data: [root.demo] }
+        // Hidden while the lock covers it whole: a locked demo's looping parts, as the streak's flame, would be drawn
+        // again under it at every frame.
+        Item { x: 8; y: 4; data: [root.demo]; visible: lock.opacity < 1 }
 
         Pill {
             id: lock
