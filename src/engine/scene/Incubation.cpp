@@ -4,6 +4,7 @@
 #include "engine/core/Wait.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/FrameCosts.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
 
@@ -237,13 +238,21 @@ Task<IncubatedItems> Incubation::Make(SceneTemplate source, SceneObject parent, 
     m_Making.emplace_back(source.Key().empty() ? "(inline)" : source.Key(), &instance);
     const ScopeGuard forget(
         [this, &instance] { std::erase_if(m_Making, [&](const auto& making) { return making.second == &instance; }); });
+    // Across frames, the engine's collector waits until the items are whole and a frame holds still: the challenge's
+    // popup collected the whole heap in one of its steps, 5 ms of a frame of 10.
+    const bool isAtOnce = atOnce || !SharesFrames() || Screen::Current().IsHurried();
+    std::optional<Scenes::CollectorHold> collector;
+    if (!isAtOnce)
+        collector.emplace();
     compiled.create(instance, context);
     // Where nothing is spread over frames, the items are whole at once, and the caller goes on in this frame.
-    if (atOnce || !SharesFrames() || Screen::Current().IsHurried()) {
+    if (isAtOnce) {
         const auto declared = m_Life.Capture([&instance] { instance.forceCompletion(); });
         std::ranges::copy(declared, std::back_inserter(m_Declared));
     }
     co_await Wait::Until([&instance] { return !instance.isLoading(); });
+    if (collector)
+        std::move(*collector).CollectOnceStill();
     if (hadParent && parent.IsDestroyed())
         throw OperationCanceled();
 

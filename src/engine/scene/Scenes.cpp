@@ -56,35 +56,51 @@ public:
             QV4::MemoryManager& memory = Memory(*held.Engine);
             held.UsedSlots = std::exchange(memory.usedSlotsAfterLastFullSweep, Never);
             held.Limit = std::exchange(memory.unmanagedHeapSizeGCLimit, Never);
+            held.Since = Time::FrameCount();
         }
         m_Engine = held.Engine;
     }
     Held(const Held&) = delete;
     ~Held() { Release(); }
 
-    void Release()
+    /// Whether holds that came one after another, each before the last let go, have held the collector for so long
+    /// that a new one should not hold it longer: they end, and the engine collects by itself again.
+    static bool IsHeldTooLong()
+    {
+        const Counts& held = HeldNow();
+        return held.Count > 0 && Time::FrameCount() - held.Since > MostFramesHeldInARow;
+    }
+
+    /// Whether this let go of the collector: no other hold holds it still.
+    bool Release()
     {
         // Not once the engine has gone: the stage ended while the screen was made.
         Counts& held = Of();
         if (!std::exchange(m_IsHeld, false) || !m_Engine || held.Engine != m_Engine || --held.Count > 0)
-            return;
+            return false;
         // What a collection meanwhile counted stays.
         QV4::MemoryManager& memory = Memory(*held.Engine);
         if (memory.usedSlotsAfterLastFullSweep == Never)
             memory.usedSlotsAfterLastFullSweep = held.UsedSlots;
         if (memory.unmanagedHeapSizeGCLimit == Never)
             memory.unmanagedHeapSizeGCLimit = held.Limit;
+        return true;
     }
 
 private:
     /// Counts that no heap reaches.
     static constexpr std::size_t Never = std::numeric_limits<std::size_t>::max() / 1024;
 
+    /// Some ten seconds: a screen's making and its first still frame take one to three.
+    static constexpr long long MostFramesHeldInARow = 600;
+
     struct Counts {
         QPointer<QQmlEngine> Engine;
         int Count = 0;
         std::size_t UsedSlots = 0;
         std::size_t Limit = 0;
+        /// The frame since which it is held.
+        long long Since = 0;
     };
 
     static QV4::MemoryManager& Memory(QQmlEngine& engine) { return *engine.handle()->memoryManager; }
@@ -112,7 +128,7 @@ constexpr int HeldFrames = 180;
 
 Scenes::CollectorHold::CollectorHold()
 {
-    if (Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried())
+    if (Stage::Current().Incubator().SharesFrames() && !Screen::Current().IsHurried() && !Held::IsHeldTooLong())
         m_Held = std::make_unique<Held>();
 }
 
@@ -126,10 +142,11 @@ void Scenes::CollectorHold::CollectOnceStill() &&
         return;
     // A collection of the game's heap took 6 to 10 ms as a screen came; in a frame of its own before the screen came,
     // or in the step of the frame after a still one, which then drew, it made a frame of 8 to 12.
+    // Where another hold holds it still, as a screen's while what it holds is made, that one collects as it lets go.
     Stage::Current().AtEndOfStillFrame(HeldFrames, [held = std::shared_ptr(std::move(m_Held))](bool isStill) {
-        held->Release();
+        const bool isLast = held->Release();
         long long& collected = Static<StillCollection>().Frame;
-        if (!isStill || std::exchange(collected, Time::FrameCount()) == Time::FrameCount())
+        if (!isStill || !isLast || std::exchange(collected, Time::FrameCount()) == Time::FrameCount())
             return;
         const FrameCosts::Meter meter("collect", "still");
         Stage::Current().CollectGarbage();

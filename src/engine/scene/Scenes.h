@@ -37,10 +37,12 @@ public:
 
 /// While one holds, where frames are shared, the script engine's collector does not run by itself and its heap grows
 /// instead: no frame of what is made across frames pays for a collection of the whole heap, 2 to 16 ms, in whichever of
-/// its steps finds the heap full. Two held at once hold it together. A screen that loads holds it until it has come.
+/// its steps finds the heap full. Two held at once hold it together. A screen that loads holds it until it has come,
+/// and whatever is made across frames until it is whole.
 class CollectorHold {
 public:
-    /// Holds nothing where nothing is spread over frames, as in tests, or while a `Screen::Hurry` lives.
+    /// Holds nothing where nothing is spread over frames, as in tests, or while a `Screen::Hurry` lives; nor once holds
+    /// that came one after another have held the collector for some ten seconds in a row.
     CollectorHold();
     CollectorHold(CollectorHold&&) noexcept;
     CollectorHold& operator=(CollectorHold&&) noexcept;
@@ -49,8 +51,9 @@ public:
     bool IsHeld() const { return m_Held != nullptr; }
     /// Hands the hold on to the end of the first frame within some three seconds that has nothing new to draw and took
     /// no tap, or to the window's loop as it comes to rest, which collect what the making left and let go of it: a
-    /// collection costs more than a frame that draws has to spare. Where none comes, it lets go at the last of them,
-    /// and the engine collects when it next finds its heap full, as it otherwise does.
+    /// collection costs more than a frame that draws has to spare. Where another hold still holds it then, that one
+    /// collects as it lets go. Where none comes, it lets go at the last of them, and the engine collects when it next
+    /// finds its heap full, as it otherwise does.
     void CollectOnceStill() &&;
 
 private:

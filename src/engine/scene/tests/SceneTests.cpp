@@ -1205,7 +1205,8 @@ TEST_F(SceneLayerTest, WorkForAStillFrameComesAtTheEndOfOneThatChangesNothingAnd
 }
 
 // What is made across frames holds the engine's collector back, and hands the collection on to the first frame that
-// holds still, or to the window's loop as it rests; the engine then collects by itself again.
+// holds still, or to the window's loop as it rests; the engine then collects by itself again. Holds in a row hold it
+// for ten seconds at most.
 TEST_F(SceneLayerTest, AHeldCollectorCollectsOnceAFrameHoldsStillOrTheLoopRests)
 {
     Stage& stage = Stage::Current();
@@ -1269,6 +1270,34 @@ TEST_F(SceneLayerTest, AHeldCollectorCollectsOnceAFrameHoldsStillOrTheLoopRests)
     EXPECT_EQ(std::ranges::count(FrameCosts::Take(), "collect still", &FrameCosts::Cost::What), 1);
     churn();
     EXPECT_LT(stage.ScriptStringBytes(), before + (3 << 20)) << "neither holds any more";
+
+    // An instance made across frames holds it until it is whole and a frame holds still, as a popup is made and shows.
+    std::string rows;
+    for (int row = 0; row < 2000; ++row)
+        rows += "Item { width: parent.width; height: 10 }\n";
+    AddTemplate("Large", "Item { anchors.fill: parent\n" + rows + "}");
+    stage.CollectGarbage();
+    const auto made = InstantiateAcrossFrames(SceneTemplate("Large"), box);
+    frame();
+    ASSERT_FALSE(made.IsCompleted());
+    churn();
+    EXPECT_GT(stage.ScriptStringBytes(), before + (3 << 20)) << "held while it is made";
+    Await(made);
+    frame();
+    frame();
+    EXPECT_LT(stage.ScriptStringBytes(), before + (1 << 20)) << "collected in a still frame once it is whole";
+
+    // Holds that follow one another, each begun before the last lets go, hold it for some ten seconds at most.
+    std::optional<Scenes::CollectorHold> held{std::in_place};
+    for (int frames = 0; frames <= 610; frames += 10) {
+        Scenes::CollectorHold next;
+        if (frames != 600)
+            EXPECT_EQ(next.IsHeld(), frames < 600) << frames << " frames in a row";
+        held = std::move(next);
+        Frames(10);
+    }
+    held.reset();
+    EXPECT_TRUE(Scenes::CollectorHold().IsHeld()) << "once none holds";
 
     // Where nothing is spread over frames, nothing is held.
     stage.Incubator().SetSharesFrames(false);
