@@ -1,7 +1,7 @@
 #include "engine/core/Allocator.h"
 
 #if defined(__GLIBC__)
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -15,7 +15,12 @@ namespace {
 
 constexpr int MappedFrom = 128 << 10;
 
-/// Where the heap's stretch that was last advised for huge pages ends; nothing is advised until the thresholds are set.
+/// Where the heap ended as the thresholds were set: what it held then was touched in pages of 4 KB, and stays so.
+/// Nothing is advised until they are set.
+std::uintptr_t AdvisedFrom = 0;
+
+/// Where the heap ended at the last look, and where the stretch below it that is advised for huge pages ends.
+std::uintptr_t LastEnd = 0;
 std::uintptr_t AdvisedTo = 0;
 
 std::uintptr_t HeapEnd()
@@ -23,24 +28,12 @@ std::uintptr_t HeapEnd()
     return reinterpret_cast<std::uintptr_t>(sbrk(0));
 }
 
-/// Has the heap take its next step now, and advises it before its pages are touched: a page touched before the
-/// advice is a small one, and so is the rest of its 2 MB for good. Where the free blocks between those in use could
-/// serve the blocks asked for, the heap takes its step later, at the frame that needs it.
-void GrowAdvised()
+void AdviseHugePages(std::uintptr_t from, std::uintptr_t to)
 {
-    constexpr int Largest = MappedFrom - (4 << 10);
-    // The mark follows an end that was given back down first.
-    Allocator::KeepGrowthOnHugePages();
-    const std::uintptr_t before = HeapEnd();
-    std::array<void*, 16> blocks{};
-    for (void*& block : blocks) {
-        block = malloc(Largest);
-        if (block == nullptr || HeapEnd() != before)
-            break;
-    }
-    Allocator::KeepGrowthOnHugePages();
-    for (void* block : blocks)
-        free(block);
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    from &= ~(pageSize - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 } // namespace
@@ -58,14 +51,11 @@ void Allocator::KeepLittleFree()
     // start a dozen, and a session's peak held 12 MB in them. All share one; a thread keeps its own cache of small
     // blocks all the same.
     mallopt(M_ARENA_MAX, 1);
-    // A frame's small objects lie all over the heap, and each page of 4 KB that a frame touches after a rest costs an
-    // address translation of its own. The heap grows in steps of 32 MB, each advised for pages of 2 MB; what of a step
-    // is never touched stays unmapped, and a free gives back what lies free at the end beyond a step.
+    // The heap grows in steps of 32 MB; what of a step is never touched stays unmapped, and a free gives back what
+    // lies free at the end beyond a step.
     constexpr int GrowthStep = 32 << 20;
     mallopt(M_TOP_PAD, GrowthStep);
-    // What the heap holds now was touched in pages of 4 KB.
-    AdvisedTo = HeapEnd();
-    GrowAdvised();
+    AdvisedFrom = LastEnd = AdvisedTo = HeapEnd();
 #endif
 }
 
@@ -73,25 +63,37 @@ void Allocator::ReturnFree()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
-    // The trim gave back the free end of the heap with the rest; what the next screen asks for lies on huge pages
-    // again.
-    GrowAdvised();
+    if (AdvisedFrom == 0)
+        return;
+    // What lies below the free end is in use, or was, and has been touched: advised now, it is gathered into huge
+    // pages with the rest.
+    const std::uintptr_t end = HeapEnd();
+    AdvisedTo = std::max(AdvisedFrom, end - mallinfo2().keepcost);
+    AdviseHugePages(AdvisedFrom, AdvisedTo);
+    LastEnd = end;
 #endif
 }
 
 void Allocator::KeepGrowthOnHugePages()
 {
 #if defined(__GLIBC__)
-    if (AdvisedTo == 0)
+    // A frame's small objects lie all over the heap, and each page of 4 KB that a frame touches after a rest costs an
+    // address translation of its own; pages of 2 MB take fewer. But a page of 2 MB is found and cleared whole at its
+    // first touch, and where the system has none ready, as when its memory is full, that takes milliseconds, which the
+    // frame that touched it pays: 32 MB of such pages took 88 to 100 ms to touch where pages of 4 KB took 14 to 24.
+    // So the heap is touched in pages of 4 KB, and only what it has filled is advised, which the system gathers into
+    // huge pages beside the game. The heap takes its next step when its free end cannot serve a block, so what lies
+    // below the step is in use by then.
+    if (AdvisedFrom == 0)
         return;
     const std::uintptr_t end = HeapEnd();
-    if (end > AdvisedTo) {
-        const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const std::uintptr_t from = AdvisedTo & ~(pageSize - 1);
-        madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+    if (end > LastEnd) {
+        AdviseHugePages(AdvisedTo, LastEnd);
+        AdvisedTo = LastEnd;
     }
-    // Where the heap gave its end back, the mark follows it down: what it grows into again is advised anew.
-    AdvisedTo = end;
+    // Where the heap gave its end back, the marks follow it down.
+    AdvisedTo = std::min(AdvisedTo, end);
+    LastEnd = end;
 #endif
 }
 
