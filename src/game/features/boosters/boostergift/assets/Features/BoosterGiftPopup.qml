@@ -40,7 +40,9 @@ PopupBase {
             id: animator
             initial: "Idle"
 
-            Clip { name: "Idle"; loop: true; target: gift; rotation: [0, -5, 5, -3, 0, 0, 0]; duration: 1800 }
+            // A wobble, then a rest in which the gift holds still and asks for no frame but the one that ends it.
+            Clip { name: "Idle"; target: gift; rotation: [0, -5, 5, -3, 0]; duration: 1200; next: "Rest" }
+            Clip { name: "Rest"; target: gift; rotation: [0, 0]; duration: 600; rate: 1; next: "Idle" }
             Clip { name: "Hide"; opacity: 0; scale: 0.8; duration: 200 }
         }
 
