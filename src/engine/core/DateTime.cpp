@@ -291,9 +291,27 @@ std::string DateTime::ToString(std::string_view pattern) const
 
 std::string DateTime::ToIso() const
 {
-    std::string fraction = "." + Fraction(m_Ticks, FractionDigits);
-    fraction.erase(fraction.find_last_not_of(".0") + 1);
-    return ToString("s") + fraction + ZoneSuffix(m_Kind);
+    // Written straight rather than through a pattern: every line of a record carries its time, and the pattern's
+    // fields made a text each and found the calendar's day anew for each of the year, the month and the day.
+    const std::chrono::year_month_day day = CalendarDay(m_Ticks);
+    const std::int64_t ofDay = m_Ticks % TimeSpan::TicksPerDay;
+    const auto fraction = static_cast<int>(ofDay % TimeSpan::TicksPerSecond);
+    char text[] = "0000-00-00T00:00:00.0000000";
+    const auto put = [&text](std::size_t end, std::int64_t number, int digits) {
+        for (; digits > 0; --digits, number /= 10)
+            text[--end] = static_cast<char>('0' + number % 10);
+    };
+    put(4, static_cast<int>(day.year()), 4);
+    put(7, static_cast<unsigned>(day.month()), 2);
+    put(10, static_cast<unsigned>(day.day()), 2);
+    put(13, ofDay / TimeSpan::TicksPerHour, 2);
+    put(16, ofDay / TimeSpan::TicksPerMinute % 60, 2);
+    put(19, ofDay / TimeSpan::TicksPerSecond % 60, 2);
+    put(27, fraction, FractionDigits);
+    std::string_view written(text, sizeof text - 1);
+    // The fraction without its trailing zeros, and without its point when it is whole.
+    written = fraction == 0 ? written.substr(0, 19) : written.substr(0, written.find_last_not_of('0') + 1);
+    return std::string(written) + ZoneSuffix(m_Kind);
 }
 
 } // namespace Engine

@@ -175,6 +175,24 @@ TEST_F(DateTimeTest, OffsetsFollowTheDeviceAndTheRangeIsChecked)
     EXPECT_THROW(DateTime::FromUnixSeconds(1e300), ArgumentOutOfRangeException);
 }
 
+// The records' times: the fraction as far as it has digits, none for a whole second, and the kind's zone.
+TEST_F(DateTimeTest, IsoTimesKeepTheFractionsDigitsAndTheZone)
+{
+    m_Clock.Offset = TimeSpan::FromHours(-3);
+    const DateTime second(2026, 12, 31, 23, 59, 58, DateTimeKind::Utc);
+    const std::pair<DateTime, std::string> cases[] = {
+        {second, "2026-12-31T23:59:58Z"},
+        {second + TimeSpan::FromTicks(1), "2026-12-31T23:59:58.0000001Z"},
+        {second + TimeSpan::FromTicks(1'230'000), "2026-12-31T23:59:58.123Z"},
+        {second + TimeSpan::FromTicks(TimeSpan::TicksPerSecond * 3 - 1), "2027-01-01T00:00:00.9999999Z"},
+        {DateTime(7, 2, 3, 4, 5, 6), "0007-02-03T04:05:06"},
+        {DateTime::FromTicks(0), "0001-01-01T00:00:00"},
+        {DateTime(9999, 12, 31, 23, 59, 59, DateTimeKind::Local), "9999-12-31T23:59:59-03:00"},
+    };
+    for (const auto& [when, iso] : cases)
+        EXPECT_EQ(when.ToIso(), iso);
+}
+
 TEST(Random, SeedsGiveTheirFixedSequences)
 {
     const std::pair<int, std::vector<int>> cases[] = {
