@@ -272,6 +272,13 @@ void Application::RunWithoutWindow(const std::function<bool()>& done)
     EnterBackground();
 }
 
+void Application::Step(double seconds)
+{
+    m_Runtime.Step(seconds);
+    if (m_Stage)
+        m_Stage->EndStep();
+}
+
 long long Application::WakeUps()
 {
     return LoopWaker::Instance().WakeUps;

@@ -26,7 +26,7 @@ public:
     Container& Services() { return m_Services; }
 
     /// One frame, for whoever keeps the time themselves.
-    void Step(double seconds) { m_Runtime.Step(seconds); }
+    void Step(double seconds);
 
     /// Shows the window and runs frames until the player quits or the process is told to end.
     /// Throws when the first scene can't be loaded.

@@ -597,7 +597,7 @@ void Stage::CollectGarbageAtRest()
     // Nothing is drawn until something asks again, so that what waits for a still frame need wait no longer: in a
     // window, a screen that holds still asks for no frame, and its work would wait for one that something else asked
     // for.
-    RunStillFrameWork(true);
+    RunStillFrameWork(true, true);
     if (ScriptStringBytes() > ScriptGarbageAtRest)
         m_Qml->collectGarbage();
 }
@@ -623,11 +623,19 @@ bool Stage::IsStillSoFar() const
     return m_RenderControl || (!m_IsChanged && !window->dirtyItemList && window->itemsToPolish.isEmpty());
 }
 
-void Stage::RunStillFrameWork(bool isAtRest)
+void Stage::EndStep()
+{
+    m_IsStepEnded = true;
+    // Nothing has come in since the stage's part ended but what the frame's end did, which asked to be drawn if it
+    // changed anything.
+    RunStillFrameWork(false, m_WasStillAtFrameEnd && IsStillSoFar());
+    m_RequestsSeen = m_FrameRequests;
+}
+
+void Stage::RunStillFrameWork(bool isAtRest, bool isStill)
 {
     if (m_StillFrameWork.empty())
         return;
-    const bool isStill = isAtRest || IsStillSoFar();
     const long long frame = Time::FrameCount();
     // Taken out first: the work may ask for more.
     std::vector<StillFrameWork> due;
@@ -728,7 +736,9 @@ void Stage::EndFrame()
     } else if (m_Life->TakeRearrangement()) {
         SceneObject(m_Canvas).RebuildLayout();
     }
-    RunStillFrameWork(false);
+    m_WasStillAtFrameEnd = IsStillSoFar();
+    if (!m_IsStepEnded)
+        RunStillFrameWork(false, m_WasStillAtFrameEnd);
     m_HadInput = false;
     m_RequestsSeen = m_FrameRequests;
 }

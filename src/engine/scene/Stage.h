@@ -112,6 +112,12 @@ public:
     void AtEndOfStillFrame(int frames, std::function<void(bool isStill)> work);
     /// Whether this frame has so far changed nothing to be drawn and taken no tap or key.
     bool IsStillSoFar() const;
+    /// Called once the frame loop's whole step has run, by whoever drives it: from then on, what waits for a still
+    /// frame is done here, where it is known whether anything that comes in the frame's end after the stage's own part,
+    /// as a particle effect moving its particles, has changed what is drawn, rather than at the end of the stage's
+    /// part. Once it has been called, only it or the loop's rest does that work: a driver that then steps the frame
+    /// loop by itself has none of it done, and what waits for a still frame waits on.
+    void EndStep();
     /// The memory that the script engine's strings and arrays hold, garbage included.
     std::size_t ScriptStringBytes() const;
 
@@ -130,8 +136,8 @@ private:
     class GameWindow;
 
     void FitCanvas();
-    /// `isAtRest`: the window's loop rests, and all that waits is due.
-    void RunStillFrameWork(bool isAtRest);
+    /// `isAtRest`: the window's loop rests, and all that waits is due. `isStill`: the frame has changed nothing.
+    void RunStillFrameWork(bool isAtRest, bool isStill);
     /// Where frames are shared, the items of what is destroyed go to the graveyard, and are deleted a share of each
     /// frame: a screen or popup that closes costs no frame long enough to be seen.
     void BuryWhileFramesAreShared();
@@ -174,6 +180,10 @@ private:
     /// the last frame.
     long long m_RequestsSeen = 0;
     bool m_HadInput = false;
+    /// Whether the frame was still by the end of the stage's part of it, and whether `EndStep` does what waits for a
+    /// still frame.
+    bool m_WasStillAtFrameEnd = false;
+    bool m_IsStepEnded = false;
     struct StillFrameWork {
         long long FirstFrame = 0;
         long long LastFrame = 0;

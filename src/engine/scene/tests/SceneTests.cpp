@@ -1161,6 +1161,7 @@ TEST_F(SceneLayerTest, ScriptGarbageOfAScreenMadeAcrossFramesWaitsForAFrameThatH
 
 // Work that no frame that shows anything should pay for comes at the end of the first frame whose steps changed nothing
 // to be drawn and took no tap, as what a window then draws is nothing; where every frame moves, it is told so at last.
+// Where the loop's driver ends each step, it comes once the whole step has run.
 TEST_F(SceneLayerTest, WorkForAStillFrameComesAtTheEndOfOneThatChangesNothingAndTakesNoTap)
 {
     Stage& stage = Stage::Current();
@@ -1190,18 +1191,38 @@ TEST_F(SceneLayerTest, WorkForAStillFrameComesAtTheEndOfOneThatChangesNothingAnd
     EXPECT_THAT(done, ElementsAre("first still " + std::to_string(still))) << "at the end of that frame";
 
     stage.AtEndOfStillFrame(3, note("second"));
-    const auto mover = std::make_unique<Owner>();
+    auto mover = std::make_unique<Owner>();
     Runtime::Current().OnUpdate.Subscribe(mover.get(), [&item] { item.setX(item.x() + 1); });
     for (int step = 0; step < 4; ++step)
         frame();
     EXPECT_EQ(done.back(), "second late " + std::to_string(still + 3)) << "at the last of its frames";
+    mover.reset();
+
+    // Where the frame loop's driver ends each step, as the game's does, a frame whose end moves something after the
+    // stage's part of it, as a particle effect does, is not still either.
+    auto lateMover = std::make_unique<Owner>();
+    Runtime::Current().OnFrameEnd.Subscribe(lateMover.get(), [&item] { item.setX(item.x() + 1); });
+    const auto step = [&] {
+        Frames();
+        stage.EndStep();
+        stage.DrawChanges();
+    };
+    step();
+    stage.AtEndOfStillFrame(2, note("moved late"));
+    step();
+    step();
+    EXPECT_EQ(done.back(), "moved late late " + std::to_string(Time::FrameCount()));
+    lateMover.reset();
+    stage.AtEndOfStillFrame(2, note("ended"));
+    step();
+    EXPECT_EQ(done.back(), "ended still " + std::to_string(Time::FrameCount())) << "once nothing moves";
 
     // A window's loop that comes to rest draws nothing until something asks: what waits is due then.
     stage.AtEndOfStillFrame(3, note("third"));
     frame();
     stage.CollectGarbageAtRest();
     EXPECT_EQ(done.back(), "third still " + std::to_string(Time::FrameCount())) << "as the loop rests";
-    EXPECT_EQ(done.size(), 3u);
+    EXPECT_EQ(done.size(), 5u);
 }
 
 // What is made across frames holds the engine's collector back, and hands the collection on to the first frame that
