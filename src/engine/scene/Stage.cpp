@@ -362,6 +362,7 @@ Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services
     runtime.OnUpdate.Subscribe(this, [this] {
         BuryWhileFramesAreShared();
         m_Incubation->Run();
+        IntroduceAhead();
         m_Life->Update();
     });
     runtime.OnFrameStart.Subscribe(this, [this] { m_FrameStarted = std::chrono::steady_clock::now(); });
@@ -468,17 +469,60 @@ void Stage::LayOutNow() const
 
 void Stage::IntroduceTypesOf(const std::string& path)
 {
+    // What preparations have left half told comes first: a template that one has looked at is taken as told, while
+    // the templates it names may still wait, and a template compiled at once would find their types unknown.
+    for (auto& waiting : m_Introducing | std::views::values) {
+        while (!waiting.empty())
+            IntroduceTypesOfFirst(waiting);
+    }
+    std::vector<std::string> paths{path};
+    while (!paths.empty())
+        IntroduceTypesOfFirst(paths);
+}
+
+void Stage::IntroduceTypesOfFirst(std::vector<std::string>& paths)
+{
+    const std::string path = std::move(paths.front());
+    paths.erase(paths.begin());
     if (!m_Introduced.insert(path).second)
         return;
     const TypeNames named = TypeNamesIn(path);
+    std::vector<std::string> inner;
     for (const std::string& name : named.Names) {
         for (const std::string& file : QmlTypes::Introduce(name)) {
             // A control is in the module; another template is named by its file's name beside it or in a folder import.
             const std::size_t slash = file.rfind('/');
             const std::string_view folder = slash == std::string::npos ? "" : std::string_view(file).substr(0, slash);
             if (QmlTypes::IsControl(file) || std::ranges::count(named.Folders, folder))
-                IntroduceTypesOf(file);
+                inner.push_back(file);
         }
+    }
+    // Those it names come before the rest, as they would one inside the other.
+    paths.insert(paths.begin(), std::make_move_iterator(inner.begin()), std::make_move_iterator(inner.end()));
+}
+
+void Stage::IntroduceAhead()
+{
+    while (!m_Introducing.empty()) {
+        auto& [key, paths] = *m_Introducing.begin();
+        if (paths.empty()) {
+            // Only once it knows every type is the template the loading thread's to compile.
+            auto& prepared = m_Prepared[key] = std::make_unique<QQmlComponent>(m_Qml.get());
+            prepared->loadUrl(QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / (key + ".qml"))),
+                QQmlComponent::Asynchronous);
+            m_Introducing.erase(m_Introducing.begin());
+            continue;
+        }
+        if (m_Incubation->SharesFrames() && !Screen::Current().IsHurried()
+            && Detail::AheadShare::LeftMilliseconds() <= 0)
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const FrameCosts::Meter meter("introduce", key);
+            IntroduceTypesOfFirst(paths);
+        }
+        Detail::AheadShare::Spend(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
 }
 
@@ -494,6 +538,7 @@ QQmlComponent* Stage::CompileTemplate(const std::string& key)
     auto* compiled = new QQmlComponent(m_Qml.get(), m_Qml.get());
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Resources::Root() / path));
     // Qt's loading thread compiles it, or finishes what it began ahead, while this frame waits.
+    m_Introducing.erase(key);
     const FrameCosts::Compiling compiling;
     // Only a file as the build left it may be replaced by its compiled form.
     if (Resources::IsOverridden(path))
@@ -507,9 +552,15 @@ QQmlComponent* Stage::CompileTemplate(const std::string& key)
 void Stage::PrepareTemplate(const std::string& key)
 {
     const std::string path = key + ".qml";
-    if (m_Templates.contains(key) || m_Prepared.contains(key) || !Resources::Exists(path)
+    if (m_Templates.contains(key) || m_Prepared.contains(key) || m_Introducing.contains(key) || !Resources::Exists(path)
         || Resources::IsOverridden(path))
         return;
+    // Telling Qt of the types of the lobby and of every template it names, as the first board came in, took 2 ms of
+    // the window's thread in a frame of its entrance.
+    if (m_Incubation && m_Incubation->SharesFrames() && !Screen::Current().IsHurried() && !m_SceneName.empty()) {
+        m_Introducing[key] = {path};
+        return;
+    }
     IntroduceTypesOf(path);
     auto& prepared = m_Prepared[key] = std::make_unique<QQmlComponent>(m_Qml.get());
     prepared->loadUrl(
@@ -518,6 +569,8 @@ void Stage::PrepareTemplate(const std::string& key)
 
 bool Stage::IsPreparingTemplate(const std::string& key) const
 {
+    if (m_Introducing.contains(key))
+        return true;
     const auto found = m_Prepared.find(key);
     return found != m_Prepared.end() && found->second->isLoading();
 }
@@ -525,6 +578,8 @@ bool Stage::IsPreparingTemplate(const std::string& key) const
 std::vector<std::string> Stage::TemplatesBeingPrepared() const
 {
     std::vector<std::string> keys;
+    for (const std::string& key : m_Introducing | std::views::keys)
+        keys.push_back(key);
     for (const auto& [key, prepared] : m_Prepared) {
         if (prepared->isLoading())
             keys.push_back(key);

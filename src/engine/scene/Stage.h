@@ -83,7 +83,10 @@ public:
     /// The prepared templates that Qt's loading thread is still compiling.
     std::vector<std::string> TemplatesBeingPrepared() const;
     /// Whether a template has been compiled, or prepared.
-    bool KnowsTemplate(const std::string& key) const { return m_Templates.contains(key) || m_Prepared.contains(key); }
+    bool KnowsTemplate(const std::string& key) const
+    {
+        return m_Templates.contains(key) || m_Prepared.contains(key) || m_Introducing.contains(key);
+    }
     /// Drops a template that failed: Qt would remember the error.
     void ForgetTemplate(const std::string& key);
 
@@ -146,6 +149,11 @@ private:
     void KeepScriptGarbageLimit();
     /// Tells Qt of the types that a template names, and those that the templates it names name, before it loads it.
     void IntroduceTypesOf(const std::string& path);
+    /// Tells Qt of the types that the first of `paths` names, and puts the templates that it names after it.
+    void IntroduceTypesOfFirst(std::vector<std::string>& paths);
+    /// Where frames are shared, the types of a prepared template are told within the share of work made ahead, over
+    /// as many frames as that takes, before Qt's loading thread is given it.
+    void IntroduceAhead();
 
     Container& m_Services;
     std::unique_ptr<QQmlEngine> m_Qml;
@@ -163,6 +171,8 @@ private:
     std::unique_ptr<Detail::Incubation> m_Incubation;
     std::map<std::string, QQmlComponent*> m_Templates;
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Prepared;
+    /// Prepared templates whose types are still being told, by key, with the paths of the templates left to look at.
+    std::map<std::string, std::vector<std::string>> m_Introducing;
     /// The templates whose names QML has been told of in this run.
     std::set<std::string> m_Introduced;
     std::string m_SceneName;

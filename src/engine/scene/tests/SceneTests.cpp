@@ -1325,6 +1325,35 @@ TEST_F(SceneLayerTest, AHeldCollectorCollectsOnceAFrameHoldsStillOrTheLoopRests)
     EXPECT_FALSE(Scenes::CollectorHold().IsHeld());
 }
 
+// Where frames are shared, a template prepared ahead has its types told a template at a time over frames; compiled at
+// once meanwhile, as a screen that the player goes to before its preparation is done, it knows every type of the
+// templates it names: the console's button, named only inside it, is a behaviour that nothing else names.
+TEST_F(SceneLayerTest, ATemplateCompiledAtOnceWhileItIsPreparedKnowsTheTypesOfWhatItNames)
+{
+    AddTemplate("Scenes/Here", "Item {}");
+    Stage& stage = Stage::Current();
+    stage.Incubator().SetSharesFrames(true);
+    Await(Scenes::Load("Here"));
+    // All of each frame's share but a trace is spent as it begins, so that a frame tells one template's types.
+    const auto spender = std::make_unique<Owner>();
+    Runtime::Current().OnFrameStart.Subscribe(
+        spender.get(), [] { Detail::AheadShare::Spend(Detail::AheadShare::ShareMilliseconds() - 0.001); });
+
+    const std::string console = "Console/Console";
+    stage.PrepareTemplate(console);
+    Frames();
+    ASSERT_TRUE(stage.IsPreparingTemplate(console)) << "its types are still being told";
+    EXPECT_NO_THROW(SceneTemplate(console).Compiled());
+    EXPECT_FALSE(stage.IsPreparingTemplate(console));
+
+    // One that waits its turn is told all and compiled on the loading thread.
+    const std::string pad = "Console/PinPad";
+    stage.PrepareTemplate(pad);
+    Until([&] { return !stage.IsPreparingTemplate(pad); });
+    EXPECT_NO_THROW(SceneTemplate(pad).Compiled());
+    EXPECT_THAT(m_Log.Problems(), IsEmpty());
+}
+
 TEST_F(SceneLayerTest, AMissingSoundServerIsOnlyNotedWhileQtsOtherWarningsStayTrouble)
 {
     m_Log.ExpectError("Qt: A font is missing");
