@@ -178,6 +178,22 @@ TEST_F(StillScreenJourney, TheLivesPopupRestsBetweenItsHeartsBeats)
     EXPECT_LE(resting.Steps, 450) << WhatKeepsTheFramesComing();
 }
 
+// The win streak's flame on the lobby's level button flickers for as long as the streak lasts, twelve poses a second,
+// where it asked for every frame: of the 600 steps that 10 s at 60 frames a second take, it keeps about 350.
+TEST_F(StillScreenJourney, ALobbyWithAWinStreakDrawsItsFlameAFewTimesASecond)
+{
+    StartInLobby(*this, 12);
+    Option("WinStreak", "3");
+    Restart();
+    UntilLobbyReady(*this);
+    Until("streakBadge");
+    // The lobby's scenery has come to rest.
+    Wait(6);
+    const Counted resting = RunAsAWindowDoes(10);
+    EXPECT_GE(resting.Drawn, 100) << "the flame stood still";
+    EXPECT_LE(resting.Steps, 400) << WhatKeepsTheFramesComing();
+}
+
 // The tug match's and the coins rush's countdowns, in the lobby's icons and on the match's page, change in the same
 // frames as the lobby's others, whenever the match or the run began: a lobby with both going is drawn once a second.
 TEST_F(StillScreenJourney, TheEventsCountdownsAreDrawnWithTheLobbysOthers)

@@ -1,7 +1,8 @@
 import QtQuick
 import Wayfarer
 
-// A flickering flame with the multiplier on it.
+// A flickering flame with the multiplier on it, a few poses a second, as it stays on the lobby's level button while
+// the streak lasts.
 Item {
     id: root
 
@@ -18,7 +19,7 @@ Item {
 
         Animator {
             initial: "Flicker"
-            Clip { name: "Flicker"; loop: true; rotation: [0, 3, -3, 0]; scale: [1, 1.05, 0.98, 1]; duration: 1400 }
+            Clip { name: "Flicker"; loop: true; rotation: [0, 3, -3, 0]; scale: [1, 1.05, 0.98, 1]; duration: 1400; rate: 12 }
         }
     }
 
