@@ -9,6 +9,7 @@
 #include "hosted/documentdatabase/EditorDatabase.h"
 #include "support/EditorPlay.h"
 #include "support/Journey.h"
+#include "support/LoopbackServer.h"
 
 namespace Testing {
 namespace {
@@ -171,11 +172,13 @@ TEST_F(RunnerJourney, ADesignerComposesRunsQueuesThemAndStartsThemOnCi)
     const auto pipeline = DataFolder::Hosted() / "ci" / "1";
     EXPECT_EQ(Files::Read(pipeline / "branch"), "dev");
     EXPECT_EQ(Files::Read(pipeline / "variables" / "TestLevelsQueue"), WriteRunQueue(Runner().Queue()));
-    Until(
+    // The pipeline's jobs are processes of their own, which run by the real clock however fast the frames step: on a
+    // loaded machine they took longer than five minutes of frames.
+    PumpUntil(
         [&] {
             return Strings::Contains(Files::Read(m_Machines.Path() / "notes").value_or(""), "--UploadLevelRunResults");
         },
-        300, "the pipeline's upload");
+        [&] { Frames(); }, std::chrono::seconds(120));
 
     // Refused, the trigger is an error line; the queue stays, here and after a visit to the lobby.
     Option("CI server/CI server fault", "Refuse");

@@ -136,9 +136,9 @@ int LoopbackServer::Count(std::string_view request) const
     return static_cast<int>(std::ranges::count(Requests(), request));
 }
 
-void PumpUntil(const std::function<bool()>& condition, const std::function<void()>& step)
+void PumpUntil(const std::function<bool()>& condition, const std::function<void()>& step, std::chrono::seconds patience)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("What the test waited for did not happen");

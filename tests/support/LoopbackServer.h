@@ -44,7 +44,9 @@ private:
     std::unique_ptr<State> m_State;
 };
 
-/// Runs `step` until the condition holds, giving real servers time to answer. Throws after half a minute.
-void PumpUntil(const std::function<bool()>& condition, const std::function<void()>& step);
+/// Runs `step` until the condition holds, giving real servers and processes time to answer. Throws after `patience`
+/// by the real clock.
+void PumpUntil(const std::function<bool()>& condition, const std::function<void()>& step,
+    std::chrono::seconds patience = std::chrono::seconds(30));
 
 } // namespace Testing
