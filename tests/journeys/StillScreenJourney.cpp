@@ -1,9 +1,11 @@
 #include "engine/core/Wait.h"
 #include "engine/scene/Stage.h"
+#include "game/features/levelend/mahjonggamerestartpopup/IMahjongGameRestartPopupSystem.h"
 #include "game/features/progress/lives/ILivesService.h"
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/TestBoards.h"
 
 #include <QElapsedTimer>
 
@@ -231,6 +233,41 @@ TEST_F(StillScreenJourney, TheEventsCountdownsAreDrawnWithTheLobbysOthers)
     Wait(6);
     ASSERT_TRUE(Sees("tugMatchIconTimer") && Sees("coinsRushIconTime"));
     expectOnceASecond("the lobby");
+}
+
+// The popups that a level can end in move for as long as they show: the exit's signpost and the restart's heart sway
+// slowly, a few poses a second with the rays behind them, and a stake at risk trembles at every frame of 0.6 s of each
+// 2, holding still in between. None asks for every frame.
+TEST_F(StillScreenJourney, TheLevelsPopupsSwayAndTrembleAFewTimesASecond)
+{
+    const auto expectAtRest = [&](std::string_view what, int leastDrawn, int mostSteps) {
+        Wait(1);
+        const Counted resting = RunAsAWindowDoes(10);
+        EXPECT_GE(resting.Drawn, leastDrawn) << what << " stood still";
+        EXPECT_LE(resting.Steps, mostSteps) << what << ": " << WhatKeepsTheFramesComing();
+    };
+    StartAtLevel(*this, 2);
+    PlayMaps(*this, {FlatMap("AAABBBCCC")});
+    for (const int face : {0, 0, 0, 1, 1, 1}) {
+        const DominoList tiles = FreeTiles(*this);
+        TapTile(*this, *std::ranges::find(tiles, face, &Features::MahjongGame::MahjongDomino::Id));
+    }
+    UntilHandSettled(*this);
+    Tap("exitLevel");
+    Until("ExitPopup");
+    // Of the 600 steps that frames at every frame would take, about 120 are the sway's and the rays'.
+    expectAtRest("the exit's signpost", 100, 350);
+
+    Tap("giveUp");
+    Until("progressAtStake");
+    // About 180 more are the tremble's.
+    expectAtRest("the progress at stake", 200, 450);
+
+    Tap("playOn");
+    UntilGone("ExitPopup");
+    Resolve<Features::MahjongGameRestartPopup::IMahjongGameRestartPopupSystem>().RunRestartFlow(true);
+    Until("RestartPopup");
+    expectAtRest("the restart's heart", 100, 350);
 }
 
 } // namespace

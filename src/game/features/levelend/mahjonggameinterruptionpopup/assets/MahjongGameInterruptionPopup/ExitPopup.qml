@@ -26,9 +26,10 @@ PopupFrame {
             size: 350
             transformOrigin: Item.Bottom
 
+            // A slow sway for as long as the popup is open, a few poses a second, with the rays behind it.
             Animator {
                 initial: "Sway"
-                Clip { name: "Sway"; loop: true; rotation: [-1.5, 1.5, -1.5]; duration: 2600 }
+                Clip { name: "Sway"; loop: true; rotation: [-1.5, 1.5, -1.5]; duration: 2600; rate: 12 }
             }
         }
     }

@@ -20,10 +20,12 @@ PopupFrame {
             name: "HeartBroken"
             size: 300
 
+            // The drop's bounce at every frame; then a slow sway for as long as the popup is open, a few poses a second,
+            // with the rays behind it.
             Animator {
                 initial: "Drop"
                 Clip { name: "Drop"; shiftY: [-70, 0]; duration: 700; easing.type: Easing.OutBounce; next: "Sway" }
-                Clip { name: "Sway"; loop: true; rotation: [0, 3, -3, 0]; duration: 3000 }
+                Clip { name: "Sway"; loop: true; rotation: [0, 3, -3, 0]; duration: 3000; rate: 12 }
             }
         }
     }

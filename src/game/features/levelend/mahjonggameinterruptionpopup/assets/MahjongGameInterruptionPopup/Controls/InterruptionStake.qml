@@ -20,8 +20,11 @@ Item {
 
             Animator {
                 initial: "Show"
-                Clip { name: "Show"; scale: [0, 1]; duration: 320; easing.type: Easing.OutBack; next: "Tremble" }
-                Clip { name: "Tremble"; loop: true; rotation: [0, 0, 4, -4, 3, 0]; times: [0, 0.7, 0.77, 0.85, 0.92, 1]; duration: 2000 }
+                // Every 2 s the picture holds still for 1.4 s and then trembles. The hold asks for no frame but the
+                // one that ends it; the tremble shows a pose at every frame.
+                Clip { name: "Show"; scale: [0, 1]; duration: 320; easing.type: Easing.OutBack; next: "Hold" }
+                Clip { name: "Hold"; rotation: [0, 0]; duration: 1400; rate: 1; next: "Tremble" }
+                Clip { name: "Tremble"; rotation: [0, 4, -4, 3, 0]; times: [0, 140 / 600, 300 / 600, 440 / 600, 1]; duration: 600; next: "Hold" }
             }
         }
     ]
