@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
 #include <thread>
 
 namespace Testing {
@@ -64,8 +65,8 @@ protected:
 
     /// Runs the game for a time of its clock as a window's frame loop does: a frame at a time while something asks for
     /// frames, and else straight on to the time when something is due, with the rest before that frame. Draws what asks
-    /// to be drawn, and counts the steps and the drawings.
-    Counted RunAsAWindowDoes(double seconds)
+    /// to be drawn, and counts the steps and the drawings. `afterEachStep` looks at the screen as each step left it.
+    Counted RunAsAWindowDoes(double seconds, const std::function<void()>& afterEachStep = {})
     {
         Stage& stage = Stage::Current();
         Runtime& runtime = Runtime::Current();
@@ -88,6 +89,8 @@ protected:
                 stage.Grab();
                 ++counted.Drawn;
             }
+            if (afterEachStep)
+                afterEachStep();
         }
     }
 
@@ -164,7 +167,8 @@ TEST_F(StillScreenJourney, ALobbyWithItsPopupUpIsDrawnOnceASecond)
 }
 
 // The lives' popup, left open to wait for the next life, beats its heart for 0.64 s of every 1.6 and turns its rays
-// twelve times a second: between the beats the heart holds still and asks for no frame.
+// twelve times a second: between the beats the heart holds still and asks for no frame. Its countdown changes with the
+// lives' counter under it, once a second, and reads the same; what changes the lives shows at once.
 TEST_F(StillScreenJourney, TheLivesPopupRestsBetweenItsHeartsBeats)
 {
     StartInLobby(*this, 12);
@@ -174,10 +178,23 @@ TEST_F(StillScreenJourney, TheLivesPopupRestsBetweenItsHeartsBeats)
     Tap("lives");
     Until("LivesPopup");
     Wait(1);
-    const Counted resting = RunAsAWindowDoes(10);
+    // The popup shows hours before the minutes and seconds that both show.
+    const auto minutesAndSeconds = [&](std::string_view name) { return TextOf(name).substr(TextOf(name).size() - 5); };
+    int apart = 0;
+    std::string firstApart;
+    const Counted resting = RunAsAWindowDoes(10, [&] {
+        if (minutesAndSeconds("LivesPopup > nextLifeTime") != minutesAndSeconds("lives > nextLife") && !apart++)
+            firstApart = TextOf("LivesPopup > nextLifeTime") + " over " + TextOf("lives > nextLife");
+    });
     EXPECT_GE(resting.Drawn, 300) << "the heart and the rays stood still";
     // Of the 600 steps that frames at every frame would take, about 240 are the beats' and 120 the rays'.
     EXPECT_LE(resting.Steps, 450) << WhatKeepsTheFramesComing();
+    EXPECT_EQ(apart, 0) << "the popup's countdown read otherwise than the counter's, as " << firstApart;
+
+    // A life that comes back between the seconds shows at once: the popup leaves its refill for the full lives.
+    Resolve<Features::Lives::ILivesService>().AddLives("Test_reward", 1);
+    EXPECT_TRUE(Sees("LivesPopup > 5/5"));
+    EXPECT_FALSE(Sees("refill"));
 }
 
 // The win streak's flame on the lobby's level button flickers for as long as the streak lasts, twelve poses a second,

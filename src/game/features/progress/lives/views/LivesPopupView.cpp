@@ -16,6 +16,8 @@ void LivesPopupView::Construct(
 
 Task<> LivesPopupView::InitAsync(ParamMap)
 {
+    // A life that returns, a refill or infinite lives bought in the shop over the popup show at once.
+    m_Lives->OnLivesUserDataChanged.Subscribe(this, &LivesPopupView::UpdateView);
     KeepUpdated();
     return {};
 }
@@ -30,9 +32,11 @@ void LivesPopupView::PurchaseLives()
 
 Task<> LivesPopupView::KeepUpdated()
 {
+    // Its times are whole seconds, so they change at the frame time's whole seconds, in the same frames as the
+    // lives' counter and the other countdowns, and the popup rests in between.
     for (;;) {
         UpdateView();
-        co_await Wait::Seconds(0.2);
+        co_await Wait::NextWholeSecond();
     }
 }
 

@@ -48,7 +48,7 @@ PopupFrame {
 
         HeartPicture { id: missingHeart }
         Label { width: parent.width; text: Texts.livesNextIn }
-        TimerPlate { id: nextLife; width: 380; height: 80 }
+        TimerPlate { id: nextLife; width: 380; height: 80; label.objectName: "nextLifeTime" }
         PriceButton { id: refill; objectName: "refill"; text: Texts.livesRefill; onClicked: view.PurchaseLives() }
     }
 
