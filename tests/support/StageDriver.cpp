@@ -189,25 +189,52 @@ std::string WorkOnOtherThreads()
     return work;
 }
 
+/// A patience of so many frames. A loaded machine can starve the game's other threads for longer than those frames
+/// take to step: while the game waits for them as the patience ends, it is given as many frames again once, each a
+/// little of the real clock.
+class FramePatience {
+public:
+    explicit FramePatience(double seconds) : m_Frames(FramesIn(seconds)), m_Left(m_Frames) {}
+
+    /// Before each frame: false once the patience has ended.
+    bool Lasts()
+    {
+        if (m_Left-- > 0)
+            return true;
+        m_WaitedFor = WorkOnOtherThreads();
+        if (m_IsGivenTime || m_WaitedFor.empty())
+            return false;
+        m_IsGivenTime = true;
+        m_Left = m_Frames;
+        return true;
+    }
+
+    /// After each frame.
+    void Rest() const
+    {
+        if (m_IsGivenTime)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    /// For the message of a patience that has ended.
+    std::string WaitedFor() const { return m_WaitedFor.empty() ? "" : "Still waiting for " + m_WaitedFor; }
+
+private:
+    int m_Frames;
+    int m_Left;
+    bool m_IsGivenTime = false;
+    std::string m_WaitedFor;
+};
+
 } // namespace
 
 void StageDriver::Until(const std::function<bool()>& condition, double patience, std::string_view what)
 {
-    // A loaded machine can starve those threads for longer than the patience's frames take to step: while the game
-    // waits for them, they are given as many frames again once, each a little of the clock.
-    bool isGivenTime = false;
-    for (int framesLeft = FramesIn(patience); !condition(); --framesLeft) {
-        if (framesLeft <= 0) {
-            const std::string waitedFor = WorkOnOtherThreads();
-            if (isGivenTime || waitedFor.empty())
-                throw DriveException(Format("Waited {0} s in vain for {1}. On screen:\n{2}{3}", patience, what, Tree(),
-                    waitedFor.empty() ? "" : "Still waiting for " + waitedFor));
-            isGivenTime = true;
-            framesLeft = FramesIn(patience);
-        }
+    for (FramePatience frames(patience); !condition(); frames.Rest()) {
+        if (!frames.Lasts())
+            throw DriveException(
+                Format("Waited {0} s in vain for {1}. On screen:\n{2}{3}", patience, what, Tree(), frames.WaitedFor()));
         Frames();
-        if (isGivenTime)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
@@ -259,7 +286,7 @@ void StageDriver::Tap(const SceneObject& object, double patience)
 void StageDriver::TapFirstOf(
     const std::function<std::vector<SceneObject>()>& candidates, std::string_view name, double patience)
 {
-    for (int framesLeft = FramesIn(patience);; --framesLeft) {
+    for (FramePatience frames(patience);; frames.Rest()) {
         const auto objects = candidates();
         const auto target = std::ranges::find_if(objects, IsReachable);
         if (target != objects.end()) {
@@ -269,9 +296,9 @@ void StageDriver::TapFirstOf(
             Release(*target ? target->WorldPosition() : QPointF());
             return Frames();
         }
-        if (framesLeft <= 0)
-            throw DriveException(
-                Format("Can't tap \"{0}\": {1}. On screen:\n{2}", name, WhyUnreachable(objects), Tree()));
+        if (!frames.Lasts())
+            throw DriveException(Format("Can't tap \"{0}\": {1}. On screen:\n{2}{3}", name, WhyUnreachable(objects),
+                Tree(), frames.WaitedFor()));
         if (!objects.empty())
             ScrollTo(objects.front());
         Frames();

@@ -25,20 +25,27 @@ void Leave(GameDriver& game, std::string_view button)
 void SkipWinSequence(GameDriver& game)
 {
     game.Until(WinPopup);
-    const double end = Time::Now() + StageDriver::Patience;
-    while (game.Sees(WinPopup) && !game.Sees("nextLevel")) {
-        if (Time::Now() > end)
-            throw DriveException("The win popup does not come to its end:\n" + game.Tree());
-        // A block that waits for the player, as an event on offer does, is closed as a player in a hurry would.
-        if (game.CanTap("winBlockClose"))
-            game.Tap("winBlockClose");
-        const auto coinsRush = std::ranges::find_if(CoinsRushCloses, [&](auto name) { return game.CanTap(name); });
-        if (coinsRush != std::end(CoinsRushCloses))
-            game.Tap(*coinsRush);
-        else
-            game.TapAt(BareSpot);
-        game.Wait(0.2);
-    }
+    // Frame by frame, so that the wait gives the work of the game's other threads its time as every wait does: a block
+    // may show only once its template is compiled and its panel rasterised beside the frames.
+    double nextTap = Time::Now();
+    game.Until(
+        [&] {
+            if (!game.Sees(WinPopup) || game.Sees("nextLevel"))
+                return true;
+            if (Time::Now() < nextTap)
+                return false;
+            // A block that waits for the player, as an event on offer does, is closed as a player in a hurry would.
+            if (game.CanTap("winBlockClose"))
+                game.Tap("winBlockClose");
+            const auto coinsRush = std::ranges::find_if(CoinsRushCloses, [&](auto name) { return game.CanTap(name); });
+            if (coinsRush != std::end(CoinsRushCloses))
+                game.Tap(*coinsRush);
+            else
+                game.TapAt(BareSpot);
+            nextTap = Time::Now() + 0.2;
+            return false;
+        },
+        StageDriver::Patience, "the win popup to come to its end");
 }
 
 void GoToNextLevel(GameDriver& game)
