@@ -140,6 +140,30 @@ TEST_F(ChallengeJourney, TheWeeksCloseWaitsForTheChallengesScreenToLoad)
     EXPECT_FALSE(Sees("DwcPopup"));
 }
 
+// As on a slow device, the challenge's screen finishes loading at any frame of the week's popup's making across frames,
+// between the popup's start and its end too: whenever it does, the week takes taps and a day's Play starts the day.
+class ChallengeScreenLoadJourney : public ChallengeJourney, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChallengeScreenLoadJourney, ADayPlaysWheneverTheScreenUnderTheWeekComes)
+{
+    StartInLobby(*this, 15);
+    CloseDuePopups(*this);
+    const auto& navigator = Resolve<Kestrel::Platform::Navigator::INavigator>();
+    Stage::Current().Incubator().SetSharesFrames(true);
+    auto held = std::make_unique<Engine::Scenes::HoldBack>();
+    Tap("dwcOpen");
+    Frames(GetParam());
+    held.reset();
+    Until([&] {
+        return !navigator.IsNavigating() && CanTap("dwcClose")
+            && Find("dwcClose").Require<Engine::Button>()->IsInteractable();
+    });
+    Tap("dwcPlay0");
+    Until("DwcTimerPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterFrames, ChallengeScreenLoadJourney, ::testing::Range(0, 13));
+
 // The hints fill once the week has sprung in and what it made ahead of them is there; a star tapped as soon as the
 // popup takes taps still shows what it pays while its bubble is up.
 TEST_F(ChallengeJourney, AStarTappedAsTheWeekOpensShowsItsRewardsInItsHint)

@@ -522,7 +522,11 @@ void DailyWeeklyChallengePopupView::OnStart()
             if (ready)
                 AllowEnterGameLevel();
         });
-    m_CloseButton->SetInteractable(IsOnItsScreen());
+    // The screen may have loaded since the popup was made, before the subscription above could hear of it.
+    const bool isOnItsScreen = IsOnItsScreen();
+    m_CloseButton->SetInteractable(isOnItsScreen);
+    if (isOnItsScreen)
+        AllowEnterGameLevel();
     m_Currency->OnNoAdsChanged.Subscribe(
         this, [this] { m_FreeGameTimer->Object().SetActive(m_Currency->IsNoAdsPresent()); });
     m_SignalBus->Subscribe<DailyWeeklyChallengeSignals::BlockDailyWeeklyChallengePopupInterface>(
