@@ -3,6 +3,9 @@
 #include "engine/device/Files.h"
 #include "hosted/ci/CiServer.h"
 #include "support/GameDriver.h"
+#include "support/LoopbackServer.h"
+
+#include <thread>
 
 namespace Testing {
 
@@ -42,14 +45,19 @@ inline Hosted::Ci::Pipeline RunOnCi(GameDriver& game)
     game.Tap("startOnCi");
     game.Until([&] { return game.TextOf("ciStatus") == "Pipeline triggered successfully!"; });
     std::optional<Hosted::Ci::Pipeline> pipeline;
-    game.Until(
+    // The pipeline's jobs are processes of their own, which take as long as the machine lets them however fast the
+    // frames step; the frames leave them most of the processor.
+    PumpUntil(
         [&] {
-            game.Wait(1);
             const auto pipelines = Hosted::Ci::Pipelines();
             pipeline = pipelines.empty() ? std::nullopt : std::optional(pipelines.back());
             return pipeline && (pipeline->Status == "success" || pipeline->Status == "failed");
         },
-        900, "the pipeline");
+        [&] {
+            game.Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        },
+        std::chrono::minutes(10));
     return *pipeline;
 }
 
