@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QRgba64>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -26,7 +27,9 @@ struct GlyphPainting::Coverage {
 namespace {
 
 using Coverage = GlyphPainting::Coverage;
-using Key = std::tuple<QString, QString, qreal, int, int, int, quint32, qreal, int, int>;
+// The glyph and its place within a pixel first, then its size, scale and font: most keys that a search meets differ in
+// their glyph or place, which compare faster than the font's names.
+using Key = std::tuple<quint32, int, int, qreal, qreal, int, int, int, QString, QString>;
 
 std::atomic<long long> MadeSoFar = 0;
 
@@ -135,8 +138,8 @@ GlyphPainting::GlyphPainting(const QList<QGlyphRun>& runs, const QRect& pixels, 
             const QPointF at = positions[i] * scale - QPointF(pixels.topLeft());
             const auto [left, across] = Split(at.x());
             const auto [top, down] = Split(at.y());
-            Placed glyph{{family, style, font.pixelSize(), font.weight(), font.style(), font.hintingPreference(),
-                             glyphs[i], scale, across, down},
+            Placed glyph{{glyphs[i], across, down, font.pixelSize(), scale, font.weight(), font.style(),
+                             font.hintingPreference(), family, style},
                 {left, top}};
             glyph.Covers = kept.Find(glyph.Name);
             if (!glyph.Covers)
@@ -156,6 +159,8 @@ QImage GlyphPainting::Paint(const QColor& color)
     const int width = m_Pixels.width();
     const int height = m_Pixels.height();
     std::vector<uchar> cover(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    // The pixels that any glyph's coverage reaches: the rest, the label's margins, stay clear.
+    QRect inked;
     for (std::size_t i = 0; i < m_Glyphs.size(); ++i) {
         Placed& glyph = m_Glyphs[i];
         if (!glyph.Covers) {
@@ -166,7 +171,7 @@ QImage GlyphPainting::Paint(const QColor& color)
             }
             if (!glyph.Covers) {
                 glyph.Covers = std::make_shared<const Coverage>(
-                    Make(glyph.Outline, m_Scale, {std::get<8>(glyph.Name), std::get<9>(glyph.Name)}));
+                    Make(glyph.Outline, m_Scale, {std::get<1>(glyph.Name), std::get<2>(glyph.Name)}));
                 glyph.IsNew = true;
             }
         }
@@ -175,21 +180,37 @@ QImage GlyphPainting::Paint(const QColor& color)
         const int y0 = glyph.Pixel.y() + covers.Offset.y();
         const int from = std::max(0, -x0);
         const int to = std::min(covers.Width, width - x0);
-        for (int y = std::max(0, -y0); y < covers.Height && y0 + y < height; ++y) {
+        const int first = std::max(0, -y0);
+        const int last = std::min(covers.Height, height - y0);
+        if (from >= to || first >= last)
+            continue;
+        inked |= QRect(x0 + from, y0 + first, to - from, last - first);
+        for (int y = first; y < last; ++y) {
             const uchar* source = covers.Cover.data() + static_cast<std::ptrdiff_t>(y) * covers.Width;
             uchar* target = cover.data() + static_cast<std::ptrdiff_t>(y0 + y) * width + x0;
-            for (int x = from; x < to; ++x)
-                target[x] = static_cast<uchar>(std::min(255, target[x] + source[x]));
+            for (int x = from; x < to; ++x) {
+                const unsigned sum = unsigned(target[x]) + source[x];
+                target[x] = static_cast<uchar>(sum > 255 ? 255 : sum);
+            }
         }
     }
-    // As the fill colours what it covers of a transparent pixel.
+    image.fill(Qt::transparent);
+    if (inked.isEmpty())
+        return image;
+    // As the fill colours what it covers of a transparent pixel, each of the 256 coverages coloured once: a label
+    // colours a few thousand pixels.
     const uint premultiplied = qPremultiply(color.rgba64()).toArgb32();
+    std::array<uint, 256> shades;
+    shades[0] = 0;
+    for (uint covered = 1; covered < 255; ++covered)
+        shades[covered] = ByteMul(premultiplied, covered);
+    shades[255] = premultiplied;
     uchar* bits = image.bits();
-    for (int y = 0; y < height; ++y) {
+    for (int y = inked.top(); y <= inked.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(bits + static_cast<std::ptrdiff_t>(y) * image.bytesPerLine());
         const uchar* covered = cover.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            line[x] = covered[x] == 0 ? 0 : covered[x] == 255 ? premultiplied : ByteMul(premultiplied, covered[x]);
+        for (int x = inked.left(); x <= inked.right(); ++x)
+            line[x] = shades[covered[x]];
     }
     return image;
 }

@@ -93,12 +93,15 @@ bool CountsPlainly(const QTextLayout& layout, const QString& neighbours)
     if (const auto known = found.find(key); known != found.end())
         return known->second;
 
-    // Every digit after every other, and between two of each neighbour.
+    // Every digit after every other, each pair once in 101 digits (each digit alone and then beside every greater one,
+    // and the first again after the last), and between two of each neighbour.
     QString probe;
     for (char first = '0'; first <= '9'; ++first) {
-        for (char second = '0'; second <= '9'; ++second)
+        probe += QChar(first);
+        for (char second = static_cast<char>(first + 1); second <= '9'; ++second)
             probe += QString(QChar(first)) + QChar(second);
     }
+    probe += u'0';
     for (const QChar neighbour : neighbours) {
         for (char digit = '0'; digit <= '9'; ++digit)
             probe += QString(neighbour) + QChar(digit) + neighbour;
@@ -248,8 +251,10 @@ bool TextLabel::CountTo(const QString& text)
                 neighbours += text[beside];
         }
     }
+    // The runs of a count are plain as it placed them; only the layout's are looked at.
     const QList<QGlyphRun>& runs = Runs();
-    if (runs.size() != 1 || runs.front().rawFont().familyName().contains(u"Emoji") || !IsPlain(runs.front(), m_Text))
+    if (runs.size() != 1 || runs.front().rawFont().familyName().contains(u"Emoji")
+        || (!m_IsCounted && !IsPlain(runs.front(), m_Text)))
         return false;
     QGlyphRun run = runs.front();
     const QRawFont font = run.rawFont();
