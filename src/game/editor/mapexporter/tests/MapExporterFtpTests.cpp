@@ -1,5 +1,6 @@
 #include "engine/device/Files.h"
 #include "game/editor/mapexporter/MapExporterUploads.h"
+#include "support/LoopbackServer.h"
 #include "support/RuleTest.h"
 
 #include <QProcess>
@@ -59,33 +60,35 @@ protected:
         RuleTest::TearDown();
     }
 
-    /// False when the machine has no FTP server to start.
+    /// False when the machine has no FTP server to start. Python and the server take as long to start as the machine
+    /// lets them: a server that is there is waited for by the real clock, and one that never listens fails the test.
     bool StartServer()
     {
         QProcess probe;
         probe.start(Python, {"-c", "import pyftpdlib"});
-        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        if (!probe.waitForStarted())
+            return false;
+        probe.waitForFinished(-1);
+        if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             return false;
         m_Port = FreePort();
         m_Server.start(Python,
             {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_Port), "-w", "-d",
                 QString::fromStdString(m_Folder.Path().string()), "-u", "maker", "-P", "secret1"});
-        for (int i = 0; i < 500; ++i) {
-            if (Listens(m_Port))
-                return true;
-            QThread::msleep(10);
-        }
-        return false;
+        PumpUntil([&] { return Listens(m_Port) || m_Server.waitForFinished(10); }, [] {}, std::chrono::minutes(2));
+        return true;
     }
 
     /// A real server takes real time.
     template <class T>
     T AwaitReal(const Task<T>& task)
     {
-        for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
-            StepFrames(1);
-            QThread::msleep(5);
-        }
+        PumpUntil([&] { return task.IsCompleted(); },
+            [this] {
+                StepFrames(1);
+                QThread::msleep(5);
+            },
+            std::chrono::minutes(2));
         return Await(task);
     }
 
@@ -103,6 +106,7 @@ TEST_F(MapExporterFtpTest, ARealServerGetsTheSameBytesAndRefusesAWrongLogin)
 {
     if (!StartServer())
         GTEST_SKIP() << "No FTP server on this machine";
+    ASSERT_TRUE(Listens(m_Port)) << "The FTP server ended: " << m_Server.readAllStandardError().toStdString();
     const std::string content = ToAscii(R"({"Size":{"x":20,"y":20},"Name":"Größe"})");
     EXPECT_EQ(content, R"({"Size":{"x":20,"y":20},"Name":"Gr??e"})");
     EXPECT_EQ(AwaitReal(UploadToFtp(Target(), "Production", "Maps/v9/mymap/map.json", content, false)), std::nullopt);
