@@ -1,5 +1,6 @@
 #include "Soak.h"
 
+#include "Memory.h"
 #include "Player.h"
 #include "Watches.h"
 #include "engine/core/Json.h"
@@ -25,7 +26,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
-#include <malloc.h>
 #include <map>
 #include <ranges>
 #include <unistd.h>
@@ -135,30 +135,6 @@ public:
 private:
     LogSink m_Former;
     std::set<std::string> m_Seen;
-};
-
-struct Memory {
-    double ResidentMb = 0;
-    double HeapMb = 0;
-    /// What the allocator holds free between the blocks in use. Resident memory that grows beside a steady heap is
-    /// kept there, or outside the allocator.
-    double FreeHeapMb = 0;
-
-    static Memory Now()
-    {
-        constexpr double Megabyte = 1024 * 1024;
-        long allPages = 0;
-        long residentPages = 0;
-        std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-        const auto heap = mallinfo2();
-        return {static_cast<double>(residentPages * getpagesize()) / Megabyte,
-            static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte, static_cast<double>(heap.fordblks) / Megabyte};
-    }
-
-    std::string Describe() const
-    {
-        return Format("resident {0:0.0} MB, heap {1:0.0} MB and {2:0.0} MB free in it", ResidentMb, HeapMb, FreeHeapMb);
-    }
 };
 
 /// The memory at every so many actions, and what it says of growth.
