@@ -867,7 +867,10 @@ const QImage* RasterItem::RasterOfThisContent(qreal scale) const
 void RasterItem::Remake()
 {
     m_IsStale = true;
-    update();
+    // What is hidden, itself or under a hidden parent, is drawn anew as it shows (`itemChange`): a countdown under a
+    // screen that hides it asks for no frame.
+    if (isVisible())
+        update();
 }
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)

@@ -234,6 +234,38 @@ TEST_F(PicturesTest, WhileItsParentGrowsAPictureAsksForNoFrameOfItsOwnUntilTheGa
     EXPECT_GT(Stage::Current().FrameRequests(), requests);
 }
 
+// A label that cannot be seen, hidden itself or under a hidden parent, asks for no frame as its text changes, as a
+// countdown under a screen that hides it: it is drawn with its last text as it shows again.
+TEST_F(PicturesTest, AHiddenLabelAsksForNoFrameUntilItShows)
+{
+    const SceneObject parent = ShowOnBlack("Item { anchors.fill: parent; TextLabel { width: 400; height: 100; "
+                                           "family: 'Quicksand'; size: 60; color: 'white'; text: '10:00' } }");
+    const SceneObject child = parent.Children().at(0);
+    const Ref<TextLabel> label = child.Get<TextLabel>();
+    Frames();
+    const QImage before = m_Root->window()->grabWindow();
+    label->SetText("09:59");
+    Frames();
+    const QImage after = m_Root->window()->grabWindow();
+    ASSERT_NE(after, before);
+
+    for (const SceneObject& hidden : {child, parent}) {
+        label->SetText("10:00");
+        Frames();
+        hidden->setVisible(false);
+        Frames();
+        m_Root->window()->grabWindow();
+        const long long requests = Stage::Current().FrameRequests();
+        label->SetText("09:59");
+        Frames();
+        EXPECT_EQ(Stage::Current().FrameRequests(), requests) << hidden.Path();
+
+        hidden->setVisible(true);
+        Frames();
+        EXPECT_EQ(m_Root->window()->grabWindow(), after) << hidden.Path();
+    }
+}
+
 // What a colour passes through while it is animated is not kept for others; where it ends is.
 TEST_F(PicturesTest, AColourThatChangesAtEveryFrameKeepsOnlyWhereItEnds)
 {
