@@ -5,6 +5,7 @@
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/LosePlay.h"
 #include "support/TestBoards.h"
 
 #include <QElapsedTimer>
@@ -285,6 +286,47 @@ TEST_F(StillScreenJourney, TheLevelsPopupsSwayAndTrembleAFewTimesASecond)
     Resolve<Features::MahjongGameRestartPopup::IMahjongGameRestartPopupSystem>().RunRestartFlow(true);
     Until("RestartPopup");
     expectAtRest("the restart's heart", 100, 350);
+}
+
+// Nobody sees the lobby's controls under the league's screen, which slides them out of the window, nor under the shop,
+// which covers the whole window: they are hidden there, so that their countdowns draw nothing, and they show again as
+// the screen or the shop begins to go, as they were. The heart that broke for a lost level does not break again then.
+TEST_F(StillScreenJourney, TheLobbysCountdownsDrawNothingWhereNobodySeesThem)
+{
+    StartAtLevel(*this, 20);
+    GoToLobby(*this);
+    CloseDuePopups(*this);
+    Tap("play");
+    UntilBoardReady(*this);
+    ExitLevel(*this);
+    CloseDuePopups(*this);
+    Until([&] { return Sees("TimeTaskIcon") && CanTap("leaguesButton"); });
+    // The broken heart has fallen and the lobby's scenery has come to rest.
+    Wait(6);
+    const SceneObject countdowns = Find("lobbyLeft");
+    const SceneObject lives = Find("livesCount");
+    const auto expectShownAsTheyWere = [&](std::string_view what) {
+        for (int frame = 0; frame < 100; ++frame) {
+            Frames();
+            ASSERT_EQ(lives->opacity(), 1) << "the heart broke again as " << what;
+        }
+    };
+    Tap("leaguesButton");
+    Until([&] { return CanTap("leaguesClose"); });
+    Wait(1);
+    const Counted league = RunAsAWindowDoes(10);
+    EXPECT_LE(league.Drawn, 1) << "the countdowns under the league's screen";
+    Tap("leaguesClose");
+    Until([&] { return countdowns.IsActive(); }, 0.1, "the controls, as the screen goes");
+    expectShownAsTheyWere("the league's screen went");
+    Until([&] { return CanTap("openShop"); });
+
+    Tap("openShop");
+    Until("shop");
+    Until([&] { return !countdowns.IsActive(); }, 1, "the controls hidden under the shop");
+    Tap("shop > close");
+    EXPECT_TRUE(countdowns.IsActive() && Sees("shop")) << "they show under the shop as it goes";
+    expectShownAsTheyWere("the shop went");
 }
 
 } // namespace

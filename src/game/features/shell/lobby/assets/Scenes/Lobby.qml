@@ -29,9 +29,11 @@ Item {
                 Keyframes { target: leftIcons; shiftX: -300; easing.type: Easing.InCubic }
                 Keyframes { target: rightIcons; shiftX: 300; easing.type: Easing.InCubic }
                 Keyframes { target: bottomBar; shiftY: 600; easing.type: Easing.InCubic }
+                ClipEvent { onFired: safeArea.isOut = true }
             }
             Clip {
                 name: "Show"; when: "!IsHidden"; from: ["Hide"]; blend: true; duration: 500
+                onEntered: safeArea.isOut = false
                 Keyframes { target: topBar; shiftY: 0; easing.type: Easing.OutBack }
                 Keyframes { target: leftIcons; shiftX: 0; easing.type: Easing.OutBack }
                 Keyframes { target: rightIcons; shiftX: 0; easing.type: Easing.OutBack }
@@ -79,8 +81,16 @@ Item {
             LeaguesLobbyGarden { parent: valley.garden; anchors.fill: parent } // the league's garden
         }
 
+        CoveringPopupWatch { id: cover }
+
         Item {
             id: safeArea
+
+            // The controls are hidden while nobody can see them: out of the window, as the league's screen has them,
+            // or under a popup that covers the whole window, as the shop. Their countdowns then draw nothing.
+            property bool isOut: false
+            readonly property bool isAway: isOut || cover.covered
+
             anchors.fill: parent
 
             SafeZone {}
@@ -93,11 +103,12 @@ Item {
                 pageSwitchVelocityThreshold: 500
             }
 
-            LobbyIconColumn { id: leftIcons; objectName: "lobbyLeft"; x: 22; y: 190; graphics: "LobbyLeft" }
-            LobbyIconColumn { id: rightIcons; objectName: "lobbyRight"; x: parent.width - width - 22; y: 190; graphics: "Lobby" }
+            LobbyIconColumn { id: leftIcons; objectName: "lobbyLeft"; x: 22; y: 190; graphics: "LobbyLeft"; visible: !safeArea.isAway }
+            LobbyIconColumn { id: rightIcons; objectName: "lobbyRight"; x: parent.width - width - 22; y: 190; graphics: "Lobby"; visible: !safeArea.isAway }
 
             Item {
                 id: topBar
+                visible: !safeArea.isAway
                 width: parent.width
                 height: 170
 
@@ -129,6 +140,7 @@ Item {
 
             Item {
                 id: bottomBar
+                visible: !safeArea.isAway
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 340

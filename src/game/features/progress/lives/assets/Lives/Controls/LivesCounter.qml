@@ -86,6 +86,8 @@ Item {
                     name: "Fall"; scale: [1, 1.5, 1.3]; y: [0, 10, 220]; rotation: [0, -10, 25]; opacity: [1, 1, 0]; duration: 1400
                     // The new count would show through the crack; it comes back as the broken heart falls away.
                     Keyframes { target: count; opacity: [0, 0, 1]; times: [0, 0.45, 0.75] }
+                    // Fallen, it goes, so that the top bar shown again, as the shop closes, does not play the fall anew.
+                    ClipEvent { onFired: broken.visible = false }
                 }
             }
         }
