@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -252,7 +253,7 @@ public:
                 CopySlices(painter, clip, corner);
             else if (m_IsOpaque)
                 Copy(painter, clip, m_Solid, corner);
-            else if (const QImage& ink = Ink(); !ink.isNull())
+            else if (const QImage& ink = Ink(); !ink.isNull() && !CopyAroundMiddle(painter, clip, *pixel))
                 Copy(painter, clip, ink, corner + QPointF(m_InkCorner) / ratio);
             return;
         }
@@ -478,6 +479,11 @@ private:
     {
         if (CopyLines(painter, clip, image, corner))
             return;
+        Blend(painter, {clip.begin(), clip.end()}, image, corner);
+    }
+
+    void Blend(QPainter& painter, std::span<const QRect> clip, const QImage& image, QPointF corner) const
+    {
         const qreal ratio = PixelRatio();
         const QRectF whole(corner, QSizeF(image.size()) / ratio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -496,6 +502,35 @@ private:
                         target, image, QRectF((target.topLeft() - corner) * ratio, target.size() * ratio));
             }
         }
+    }
+
+    // Paints a see-through picture copied at its true size, fully opaque, straight into the window's pixels, where the
+    // clip meets its opaque middle: those lines are copied as an opaque picture's are, and only what lies around them
+    // is blended. What does not meet the middle is painted as any other copy is. False where it did not paint.
+    bool CopyAroundMiddle(QPainter& painter, const QRegion& clip, QPoint corner) const
+    {
+        const QImage* window = PixelRatio() == 1 && painter.opacity() == 1 ? StraightPixels(painter) : nullptr;
+        if (!window)
+            return false;
+        if (m_MiddleOf != m_Image.cacheKey()) {
+            m_Middle = OpaqueMiddle(m_Image);
+            m_MiddleOf = m_Image.cacheKey();
+        }
+        const QRect middle = m_Middle.translated(corner);
+        if (m_Middle.isEmpty() || !clip.boundingRect().intersects(middle))
+            return false;
+        const QImage& ink = Ink();
+        const QPoint inkCorner = corner + m_InkCorner;
+        std::vector<QRect> others;
+        for (const QRect& part : clip) {
+            if (part.intersects(middle))
+                CopyOverOpaque(*window, ink, inkCorner, m_Middle.translated(-m_InkCorner), part);
+            else
+                others.push_back(part);
+        }
+        if (!others.empty())
+            Blend(painter, others, ink, QPointF(inkCorner));
+        return true;
     }
 
     // Copies the lines of an opaque picture that the clip lets through straight into the window's pixels, where Qt's

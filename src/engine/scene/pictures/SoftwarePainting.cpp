@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -540,6 +541,31 @@ void BlendOver(
         BlendLine(reinterpret_cast<quint32*>(pixels + static_cast<qsizetype>(y) * window.bytesPerLine()) + piece.left(),
             reinterpret_cast<const quint32*>(source.constScanLine(y - corner.y())) + (piece.left() - corner.x()),
             piece.width(), alpha);
+}
+
+void CopyOverOpaque(const QImage& window, const QImage& source, QPoint to, const QRect& opaque, const QRect& part)
+{
+    const QRect piece = part & window.rect() & QRect(to, source.size());
+    const QRect inside = piece & opaque.translated(to);
+    if (inside.isEmpty() || source.format() != QImage::Format_ARGB32_Premultiplied) {
+        BlendOver(window, source, source.rect(), to, piece, 1);
+        return;
+    }
+    // Whole lines above and below it, and what is left of its own lines beside it.
+    const QRect around[] = {QRect(piece.topLeft(), QPoint(piece.right(), inside.top() - 1)),
+        QRect(QPoint(piece.left(), inside.bottom() + 1), piece.bottomRight()),
+        QRect(QPoint(piece.left(), inside.top()), QPoint(inside.left() - 1, inside.bottom())),
+        QRect(QPoint(inside.right() + 1, inside.top()), QPoint(piece.right(), inside.bottom()))};
+    for (const QRect& rest : around) {
+        if (rest.isValid())
+            BlendOver(window, source, source.rect(), to, rest, 1);
+    }
+    // The painter writes through the same pointer: a detaching `bits()` would copy the window's pixels away.
+    auto* pixels = const_cast<uchar*>(window.constBits());
+    const auto bytes = static_cast<std::size_t>(inside.width()) * 4;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::memcpy(pixels + static_cast<qsizetype>(y) * window.bytesPerLine() + inside.left() * 4,
+            source.constScanLine(y - to.y()) + (inside.left() - to.x()) * 4, bytes);
 }
 
 bool ScaleOver(const QImage& window, const QImage& source, const QTransform& transform, const QRectF& area,

@@ -81,6 +81,12 @@ const QImage* StraightPixels(QPainter& painter);
 void BlendOver(
     const QImage& window, const QImage& source, const QRect& from, QPoint to, const QRect& part, qreal opacity);
 
+// `BlendOver` of the whole of `source` at full opacity, where every pixel of `opaque`, in the source's pixels, has full
+// alpha: those lines of it that `part` lets through are copied, as a blend would leave them, and only what lies around
+// them is blended. The hand's rack, blended over its whole clip at each tile that lands on it, is opaque but for its
+// rim.
+void CopyOverOpaque(const QImage& window, const QImage& source, QPoint to, const QRect& opaque, const QRect& part);
+
 // Blends `source`, drawn in `area` through `transform` (a scale and a move, upright, from the picture's units to the
 // window's pixels), over the window's pixels inside `part`, at `opacity`: the same pixels as Qt's painter draws with
 // smooth sampling, by the same counts, where it takes some twenty instructions a pixel on its general path for

@@ -1610,6 +1610,55 @@ TEST(SoftwarePaintingTest, ABlendWrittenStraightIntoThePixelsIsThePaintersOwn)
     }
 }
 
+// A picture whose middle is opaque has that middle copied and only the rest blended, wherever the part that it paints
+// cuts the middle, meets it, holds it or misses it: the same pixels as the painter's blend of the whole.
+TEST(SoftwarePaintingTest, APictureCopiedOverItsOpaqueMiddleIsThePaintersBlend)
+{
+    std::uint32_t seed = 5;
+    const auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    QImage source = PixelsOfEveryKind(QSize(40, 30), next);
+    const QRect opaque(8, 6, 24, 18);
+    for (int y = opaque.top(); y <= opaque.bottom(); ++y) {
+        for (int x = opaque.left(); x <= opaque.right(); ++x)
+            source.setPixel(x, y, qRgb(static_cast<int>(next() % 256), static_cast<int>(next() % 256), x * 7));
+    }
+    const QPoint corner(7, 4);
+    const QRect parts[] = {
+        {0, 0, 60, 40}, // all of it
+        {20, 15, 10, 8}, // inside the middle
+        {10, 7, 12, 9}, // across its top left corner
+        {30, 20, 20, 15}, // across its bottom right corner
+        {0, 18, 60, 3}, // across the whole picture, through the middle
+        {25, 0, 3, 40}, // down through it
+        {7, 4, 6, 30}, // beside it, on the picture
+        {-5, -5, 30, 20}, // out of the window too
+    };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage under(60, 40, format);
+        for (int y = 0; y < under.height(); ++y) {
+            for (int x = 0; x < under.width(); ++x)
+                under.setPixel(x, y, qRgb(static_cast<int>(next() % 256), x * 4, static_cast<int>(next() % 256)));
+        }
+        for (const QRect& part : parts) {
+            QImage painted = under.copy();
+            {
+                QPainter painter(&painted);
+                painter.setClipRect(part);
+                painter.drawImage(corner, source);
+            }
+            QImage copied = under.copy();
+            {
+                QPainter painter(&copied);
+                const QImage* pixels = StraightPixels(painter);
+                ASSERT_TRUE(pixels);
+                CopyOverOpaque(*pixels, source, corner, opaque, part);
+            }
+            EXPECT_EQ(copied, painted) << format << " in " << part.x() << "," << part.y() << " " << part.width() << "x"
+                                       << part.height();
+        }
+    }
+}
+
 TEST(SoftwarePaintingTest, AStretchedPictureBlendedStraightIntoThePixelsLooksAsThePainterDrawsIt)
 {
     // Pixels of every kind next to each other, so that each sample between them shows how it is counted.
