@@ -29,10 +29,12 @@ public:
     void SetTilt(float rightwards, float upwards);
 
 private:
+    /// The reading of a tilt, worked out as the tilt is set: a screen's monitors read it at every frame.
+    static Reading ReadingOf(float rightwards, float upwards);
+
     bool m_IsPresent = true;
     bool m_IsEnabled = false;
-    float m_Rightwards = 0;
-    float m_Upwards = 0;
+    Reading m_Reading = ReadingOf(0, 0);
 };
 
 } // namespace Engine
