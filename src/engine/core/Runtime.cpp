@@ -80,6 +80,14 @@ auto& Statics()
     return objects;
 }
 
+/// Held while the list is read or changed: other threads, as the records' writers, ask for statics too, and a list
+/// that grows meanwhile moves.
+std::mutex& StaticsGuard()
+{
+    static auto& guard = *new std::mutex;
+    return guard;
+}
+
 /// Where the objects last asked for are, by their type's address: the list is searched from its start, and some are
 /// asked for many times a frame. Only the runtime's own thread keeps it; another searches the list.
 struct FoundStatic {
@@ -97,11 +105,18 @@ FoundStatic& FoundSlot(TypeId type)
 
 void DestroyStatics()
 {
-    while (!Statics().empty()) {
-        const auto newest = std::move(Statics().back());
-        Statics().pop_back();
+    while (true) {
+        std::pair<TypeId, std::shared_ptr<void>> newest;
+        {
+            const std::scoped_lock lock(StaticsGuard());
+            if (Statics().empty())
+                return;
+            newest = std::move(Statics().back());
+            Statics().pop_back();
+        }
         if (FoundStatic& slot = FoundSlot(newest.first); slot.Type == newest.first)
             slot = {};
+        // Destroyed here, outside the lock: a destructor may ask for statics of its own.
     }
 }
 
@@ -112,6 +127,7 @@ void* Detail::FindStatic(TypeId type)
     FoundStatic* slot = std::this_thread::get_id() == g_FoundOn ? &FoundSlot(type) : nullptr;
     if (slot && slot->Type == type)
         return slot->Object;
+    const std::scoped_lock lock(StaticsGuard());
     for (const auto& [id, object] : Statics()) {
         if (id == type) {
             if (slot)
@@ -124,6 +140,13 @@ void* Detail::FindStatic(TypeId type)
 
 void* Detail::AddStatic(TypeId type, std::shared_ptr<void> object)
 {
+    // Another thread may have made one since this one looked: the first is the run's, and this one goes once the lock
+    // is let go, as its destructor may ask for statics.
+    const std::scoped_lock lock(StaticsGuard());
+    for (const auto& [id, kept] : Statics()) {
+        if (id == type)
+            return kept.get();
+    }
     return Statics().emplace_back(type, std::move(object)).second.get();
 }
 

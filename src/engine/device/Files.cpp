@@ -5,9 +5,11 @@
 #include "engine/device/FileDescriptor.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace Engine::Files {
@@ -40,7 +42,10 @@ bool WriteAll(int descriptor, std::string_view content)
     return descriptor >= 0;
 }
 
+/// Read by every thread that writes, and changed on the window's thread.
 struct SealedFolders {
+    std::mutex Guard;
+    std::atomic<bool> IsAnySealed = false;
     std::vector<fs::path> Folders;
 };
 
@@ -50,11 +55,12 @@ bool IsSealed(const fs::path& file)
 {
     // Asked at every write of a record, and nothing is sealed but in a run that deleted its player: the file's name
     // is made absolute and normal only then.
-    const std::vector<fs::path>& folders = Static<SealedFolders>().Folders;
-    if (folders.empty())
+    SealedFolders& sealed = Static<SealedFolders>();
+    if (!sealed.IsAnySealed.load(std::memory_order_acquire))
         return false;
     const fs::path normal = fs::absolute(file).lexically_normal();
-    for (const fs::path& folder : folders) {
+    const std::scoped_lock lock(sealed.Guard);
+    for (const fs::path& folder : sealed.Folders) {
         const auto [end, ignored] = std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end());
         if (end == folder.end())
             return true;
@@ -64,7 +70,10 @@ bool IsSealed(const fs::path& file)
 
 void Seal(const fs::path& folder)
 {
-    Static<SealedFolders>().Folders.push_back(fs::absolute(folder).lexically_normal());
+    SealedFolders& sealed = Static<SealedFolders>();
+    const std::scoped_lock lock(sealed.Guard);
+    sealed.Folders.push_back(fs::absolute(folder).lexically_normal());
+    sealed.IsAnySealed.store(true, std::memory_order_release);
 }
 
 fs::path Inside(const fs::path& folder, std::string_view name)

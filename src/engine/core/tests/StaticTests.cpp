@@ -1,5 +1,12 @@
 #include "support/RuleTest.h"
 
+#include <array>
+#include <atomic>
+#include <numeric>
+#include <thread>
+#include <utility>
+#include <vector>
+
 namespace Testing {
 namespace {
 
@@ -41,6 +48,45 @@ TEST(Static, IsOneObjectARunAndNoneAfterItHasGone)
     const Runtime runtime(clock);
     EXPECT_EQ(Static<Kept>().Value, 0);
     EXPECT_EQ(g_Kept.Made, 3);
+}
+
+template <std::size_t Number>
+struct Numbered {
+    std::size_t Value = Number;
+};
+
+struct Shared {
+    int Value = 0;
+};
+
+struct NeverMade {};
+
+// The records' writers ask for statics on threads of their own, while the window's thread makes new ones and the list
+// of them grows and moves: each finds what is there, and two that ask for the same one at once share it.
+TEST(Static, IsFoundFromAnotherThreadWhileTheRunMakesMore)
+{
+    ManualClock clock;
+    const Runtime runtime(clock);
+    std::atomic<bool> isDone = false;
+    std::array<Shared*, 3> sharedThere{};
+    std::vector<std::thread> others;
+    for (Shared*& shared : sharedThere) {
+        others.emplace_back([&] {
+            shared = &Static<Shared>();
+            while (!isDone)
+                EXPECT_EQ(Detail::FindStatic(TypeIdOf<NeverMade>()), nullptr);
+        });
+    }
+    Shared* const sharedHere = &Static<Shared>();
+    const auto values = []<std::size_t... Numbers>(std::index_sequence<Numbers...>) {
+        return std::vector<std::size_t>{Static<Numbered<Numbers>>().Value...};
+    }(std::make_index_sequence<300>());
+    isDone = true;
+    for (std::thread& other : others)
+        other.join();
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), std::size_t{0}), 300u * 299u / 2);
+    for (Shared* shared : sharedThere)
+        EXPECT_EQ(shared, sharedHere);
 }
 
 } // namespace
