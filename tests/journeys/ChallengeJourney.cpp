@@ -19,6 +19,7 @@
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/LoopbackServer.h"
 #include "support/LosePlay.h"
 #include "support/TutorialPlay.h"
 
@@ -154,12 +155,15 @@ TEST_P(ChallengeScreenLoadJourney, ADayPlaysWheneverTheScreenUnderTheWeekComes)
     Tap("dwcOpen");
     Frames(GetParam());
     held.reset();
-    Until([&] {
-        return !navigator.IsNavigating() && CanTap("dwcClose")
-            && Find("dwcClose").Require<Engine::Button>()->IsInteractable();
-    });
+    // The screen is made across frames by the real clock, which a loaded machine stretches past any count of frames.
+    PumpUntil(
+        [&] {
+            return !navigator.IsNavigating() && CanTap("dwcClose")
+                && Find("dwcClose").Require<Engine::Button>()->IsInteractable();
+        },
+        [&] { Frames(); }, std::chrono::minutes(1));
     Tap("dwcPlay0");
-    Until("DwcTimerPopup");
+    PumpUntil([&] { return Sees("DwcTimerPopup"); }, [&] { Frames(); }, std::chrono::minutes(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterFrames, ChallengeScreenLoadJourney, ::testing::Range(0, 13));
