@@ -2,6 +2,7 @@
 
 #include "engine/core/Allocator.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScopeGuard.h"
 #include "engine/scene/FrameCosts.h"
 #include "engine/scene/Incubation.h"
 #include "engine/scene/Lifecycle.h"
@@ -15,8 +16,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -30,11 +29,15 @@
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
 
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <mutex>
 #include <ranges>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -81,14 +84,33 @@ const QQmlPrivate::CachedQmlUnit* FindCompiledTemplate(const QUrl& url)
         return &found->second.Unit;
 
     // The build gives a compiled template the time of its source, so an edited source is compiled as it is loaded.
-    QFile file(root.chopped(1) + QStringLiteral(".compiled/") + source.mid(root.size()) + u'c');
-    if (!file.open(QIODevice::ReadOnly)
-        || file.fileTime(QFile::FileModificationTime) != QFileInfo(source).lastModified() || file.size() < 64)
+    // The times are compared to the millisecond, as Qt keeps a file's, and as they are: Qt's times of files are in
+    // local time, whose every conversion looked at the system's time zone file again.
+    const std::string compiledPath =
+        (root.chopped(1) + QStringLiteral(".compiled/") + source.mid(root.size()) + u'c').toStdString();
+    const int file = ::open(compiledPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return nullptr;
+    const ScopeGuard close([file] { ::close(file); });
+    const auto milliseconds = [](const struct stat& status) {
+        return static_cast<long long>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
+    };
+    struct stat compiledStatus{};
+    struct stat sourceStatus{};
+    if (::fstat(file, &compiledStatus) != 0 || ::stat(source.toStdString().c_str(), &sourceStatus) != 0
+        || milliseconds(compiledStatus) != milliseconds(sourceStatus) || compiledStatus.st_size < 64)
+        return nullptr;
+    const auto size = static_cast<std::size_t>(compiledStatus.st_size);
     Compiled compiled;
-    compiled.Data.resize((file.size() + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
-    if (file.read(reinterpret_cast<char*>(compiled.Data.data()), file.size()) != file.size())
-        return nullptr;
+    compiled.Data.resize((size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+    for (std::size_t length = 0; length < size;) {
+        const ssize_t read = ::read(file, reinterpret_cast<char*>(compiled.Data.data()) + length, size - length);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return nullptr;
+        length += static_cast<std::size_t>(read);
+    }
     Compiled& kept = known.emplace(source, std::move(compiled)).first->second;
     kept.Unit = {reinterpret_cast<const QV4::CompiledData::Unit*>(kept.Data.data()), NoNativeCode, nullptr};
     return &kept.Unit;
