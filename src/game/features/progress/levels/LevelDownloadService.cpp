@@ -43,14 +43,16 @@ Task<> LevelDownloadService::UpdateMissions()
     if (m_CurrentLevelsConfig.Force)
         co_await Prefetch(m_CurrentLevelsConfig.ChunkSize, m_CurrentLevelsConfig.TotalLevelsCount);
     else
-        PrefetchOnceSettled(m_CurrentLevelsConfig.ChunkSize, m_CurrentLevelsConfig.TotalLevelsCount);
+        PrefetchOnceStarted(m_CurrentLevelsConfig.ChunkSize, m_CurrentLevelsConfig.TotalLevelsCount);
 }
 
-Task<> LevelDownloadService::PrefetchOnceSettled(int chunkSize, int totalLevelsCount)
+Task<> LevelDownloadService::PrefetchOnceStarted(int chunkSize, int totalLevelsCount)
 {
-    // Nothing waits for these copies and downloads: they are made ahead of the levels to come, and leave the frames
-    // of the screen's opening, as the start's first board or lobby, to what the player looks at.
-    co_await Screen::Settled();
+    // Nothing waits for these copies and downloads, made ahead of the levels to come: they begin once the start's
+    // first screen is up, so that the start's own frames are left to it, and are made in that screen's opening, as the
+    // board's entrance, where a second later they fell in the first frames of the play: a new file or folder took the
+    // system up to 1.7 ms, where it passed over many files removed lately to find a free place.
+    co_await Wait::Until([] { return !Screen::Current().IsHurried(); });
     co_await Prefetch(chunkSize, totalLevelsCount);
 }
 

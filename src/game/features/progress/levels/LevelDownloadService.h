@@ -28,7 +28,7 @@ public:
 private:
     bool HasSavedLevelCurveData() const;
     Task<> Prefetch(int chunkSize, int totalLevelsCount);
-    Task<> PrefetchOnceSettled(int chunkSize, int totalLevelsCount);
+    Task<> PrefetchOnceStarted(int chunkSize, int totalLevelsCount);
     Task<bool> DownloadFile(LevelFile file);
 
     ILevelsRemoteConfigService& m_RemoteConfig;

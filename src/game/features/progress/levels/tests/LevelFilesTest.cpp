@@ -124,8 +124,9 @@ TEST_F(LevelFilesTest, ANameWithTheMarksOfAnAddressIsFetchedUnderItsOwnName)
     EXPECT_EQ(Files::Read(DataFolder::Persistent() / "Maps/v1/a b?c#d/map.json"), R"({"Size": {"x": 4, "y": 5}})");
 }
 
-// Unforced, the copies wait for the screen to settle: a start's frames are left to what the player sees first.
-TEST_F(LevelFilesTest, UnforcedCopiesOfTheNextLevelsAreMadeOnceTheScreenHasSettled)
+// Unforced, the copies wait for the start's first screen, so that its frames are left to it, and are made in that
+// screen's opening, before the player can play it.
+TEST_F(LevelFilesTest, UnforcedCopiesOfTheNextLevelsAreMadeOnceTheStartHasItsFirstScreen)
 {
     m_Config.Patch("LevelsVersion", R"({"ChunkSize": 2})");
     std::optional<Screen::Hurry> starting;
@@ -135,12 +136,24 @@ TEST_F(LevelFilesTest, UnforcedCopiesOfTheNextLevelsAreMadeOnceTheScreenHasSettl
     EXPECT_FALSE(StoredLevel(1)) << "made while the start hurried";
 
     starting.reset();
-    StepFrames();
-    EXPECT_FALSE(StoredLevel(1)) << "made before a second without hurry";
-    Advance(1.5);
-    EXPECT_TRUE(StoredLevel(1));
-    EXPECT_TRUE(StoredLevel(2));
+    Advance(0.1);
+    EXPECT_EQ(StoredLevel(1), Resources::ReadText("Levels/v1/1.json"));
+    EXPECT_EQ(StoredLevel(2), Resources::ReadText("Levels/v1/2.json"));
+    Advance(1);
     EXPECT_FALSE(StoredLevel(3));
+}
+
+TEST_F(LevelFilesTest, ACopyThatTheDiskRefusesEndsThePrefetchAndTheBuiltInLevelStillPlays)
+{
+    m_Config.Patch("LevelsVersion", R"({"ChunkSize": 3})");
+    // A file where the copies' folder would be: no copy can be made under it.
+    Files::Write(DataFolder::Persistent() / "Levels/v1", "");
+    StartLevels();
+    Advance(1);
+
+    EXPECT_EQ(m_Log.Count("The levels are not prefetched further"), 1);
+    EXPECT_EQ(Await(Loader().LoadMapConfig(2))->Level, 2);
+    EXPECT_TRUE(std::filesystem::is_regular_file(DataFolder::Persistent() / "Levels/v1"));
 }
 
 TEST_F(LevelFilesTest, TheNextLevelsAreStoredAheadButNeverTheLast)
