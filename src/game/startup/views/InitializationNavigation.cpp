@@ -45,12 +45,14 @@ void RememberFirstScreen(const std::string& scene)
     }
 }
 
-/// The screen that the first did not open is wanted only once the player leaves that one: it compiles on Qt's
-/// loading thread once the first screen has settled. Not a member: the first screen replaces this scene on the way.
+/// The screen that the first did not open is wanted only once the player leaves that one: it is prepared once the
+/// start no longer hurries, its types told within the share of work made ahead of each frame of the first screen's
+/// opening, as the board's entrance, and compiled on Qt's loading thread, where a second later it fell in the first
+/// frames of a new player's play. Not a member: the first screen replaces this scene on the way.
 Task<> PrepareLater(std::string scene)
 {
     const std::weak_ptr<Detail::Lifetime> stage = Stage::Current().GetLifetime();
-    co_await Screen::Settled();
+    co_await Wait::Until([] { return !Screen::Current().IsHurried(); });
     if (const auto lifetime = stage.lock(); lifetime && !lifetime->Ended)
         Stage::Current().PrepareTemplate(scene);
 }
