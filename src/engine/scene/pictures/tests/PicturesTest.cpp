@@ -1240,6 +1240,29 @@ TEST_F(PicturesTest, AWaitForThePoolEndsByItsDeadline)
     EXPECT_TRUE(job->IsDone());
 }
 
+// Keeps the pool's threads on jobs of its own while it lives, so that what is queued meanwhile is still on its way when
+// the frame looks. Its jobs come first in the queue: on a machine that runs a new job at once, as a single processor
+// does, a small raster would otherwise be made before its own frame draws.
+class HeldPool {
+public:
+    HeldPool()
+    {
+        for (int thread = 0; thread < 2; ++thread)
+            RasterJobs::Start([held = m_Held] { held.wait(); });
+    }
+    HeldPool(const HeldPool&) = delete;
+    HeldPool& operator=(const HeldPool&) = delete;
+    ~HeldPool()
+    {
+        m_Release.set_value();
+        RasterJobs::WaitForAll();
+    }
+
+private:
+    std::promise<void> m_Release;
+    std::shared_future<void> m_Held = m_Release.get_future().share();
+};
+
 // While a drawing's size is animated, its document follows the size at every frame. Where rasters are made beside the
 // frames, each frame shows the last raster stretched while the next is made, as a size in motion shows a picture; once
 // it holds still it is drawn sharp, as the frame that makes it itself draws it.
@@ -1252,12 +1275,15 @@ TEST_F(PicturesTest, ADrawingWhoseSizeIsAnimatedIsStretchedUntilItHoldsStill)
         Stage::Current().Incubator().SetSharesFrames(sharesFrames);
         const SceneObject drawing = ShowOnBlack(edged);
         std::vector<QColor> seen;
-        for (const int width : {500, 750}) {
-            drawing->setWidth(width);
-            Frames();
-            seen.push_back(ColorAt({24, 100}));
+        {
+            // What the pool makes may come in any frame of the real clock; here it comes once the size holds still.
+            const HeldPool held;
+            for (const int width : {500, 750}) {
+                drawing->setWidth(width);
+                Frames();
+                seen.push_back(ColorAt({24, 100}));
+            }
         }
-        RasterJobs::WaitForAll();
         Frames(3);
         seen.push_back(ColorAt({24, 100}));
         m_Root.Destroy();
