@@ -63,6 +63,14 @@ protected:
         return false;
     }
 
+    /// Where frames are shared, the week's popup, the challenge's screen and the lobby are made across frames in shares
+    /// of the real clock, with Qt's loading thread and the raster pool beside them: on a loaded machine that takes
+    /// longer than any count of stepped frames.
+    void UntilByTheClock(const std::function<bool()>& condition)
+    {
+        PumpUntil(condition, [&] { Frames(); }, std::chrono::minutes(1));
+    }
+
     int Timer() const { return m_Timer; }
     void SetTimer(int seconds)
     {
@@ -124,7 +132,7 @@ TEST_F(ChallengeJourney, TheWeeksCloseWaitsForTheChallengesScreenToLoad)
     // A slow device, on which the screen takes longer still.
     auto held = std::make_unique<Engine::Scenes::HoldBack>();
     Tap("dwcOpen");
-    Until("DwcPopup");
+    UntilByTheClock([&] { return Sees("DwcPopup"); });
     Wait(1.5);
     ASSERT_TRUE(navigator.IsNavigating());
     EXPECT_FALSE(isCloseable()) << "greyed, and no tap closes it";
@@ -133,10 +141,11 @@ TEST_F(ChallengeJourney, TheWeeksCloseWaitsForTheChallengesScreenToLoad)
     EXPECT_TRUE(Sees("DwcPopup"));
 
     held.reset();
-    Until("dwcScreen");
-    Until([&] { return !navigator.IsNavigating(); });
+    UntilByTheClock([&] { return Sees("dwcScreen") && !navigator.IsNavigating(); });
     EXPECT_TRUE(isCloseable());
     Tap("dwcClose");
+    // The lobby is made again across frames, on the way back as on the way out.
+    UntilByTheClock([&] { return Sees("lobby"); });
     UntilLobbyReady(*this);
     EXPECT_FALSE(Sees("DwcPopup"));
 }
@@ -155,15 +164,12 @@ TEST_P(ChallengeScreenLoadJourney, ADayPlaysWheneverTheScreenUnderTheWeekComes)
     Tap("dwcOpen");
     Frames(GetParam());
     held.reset();
-    // The screen is made across frames by the real clock, which a loaded machine stretches past any count of frames.
-    PumpUntil(
-        [&] {
-            return !navigator.IsNavigating() && CanTap("dwcClose")
-                && Find("dwcClose").Require<Engine::Button>()->IsInteractable();
-        },
-        [&] { Frames(); }, std::chrono::minutes(1));
+    UntilByTheClock([&] {
+        return !navigator.IsNavigating() && CanTap("dwcClose")
+            && Find("dwcClose").Require<Engine::Button>()->IsInteractable();
+    });
     Tap("dwcPlay0");
-    PumpUntil([&] { return Sees("DwcTimerPopup"); }, [&] { Frames(); }, std::chrono::minutes(1));
+    UntilByTheClock([&] { return Sees("DwcTimerPopup"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterFrames, ChallengeScreenLoadJourney, ::testing::Range(0, 13));
