@@ -212,6 +212,15 @@ int KeptFile::Opened(struct stat& status)
     return m_Descriptor;
 }
 
+void KeptFile::Open()
+{
+    if (IsSealed(m_File))
+        return;
+    const std::scoped_lock lock(m_Guard);
+    struct stat status{};
+    Opened(status);
+}
+
 void KeptFile::Write(std::string_view content)
 {
     WriteWithin(content, std::numeric_limits<std::uintmax_t>::max());

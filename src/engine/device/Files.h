@@ -56,6 +56,10 @@ public:
     /// into a sealed folder is dropped.
     void Write(std::string_view content);
     bool WriteWithin(std::string_view content, std::uintmax_t limit);
+    /// Opens the file now, made if missing, as the next write would: for a file whose first write comes where the
+    /// system's making of a file would cost. A write that comes meanwhile waits for it. Throws like a write; a file in
+    /// a sealed folder is left as it is.
+    void Open();
     /// The next write opens the file by its name again: before the file is moved or removed.
     void Close();
 

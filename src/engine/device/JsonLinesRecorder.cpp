@@ -72,6 +72,17 @@ bool JsonLinesRecorder::RecordWritten(std::string_view object) const
     return hasMoved;
 }
 
+std::jthread JsonLinesRecorder::OpenBeside() const
+{
+    return std::jthread([writer = m_Writer] {
+        try {
+            writer->Open();
+        } catch (const std::exception&) {
+            // The first entry tries again, and drops itself if it fails too.
+        }
+    });
+}
+
 std::vector<Json> JsonLinesRecorder::ReadAll() const
 {
     std::vector<Json> entries;

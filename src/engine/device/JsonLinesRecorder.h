@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -23,6 +24,11 @@ public:
     bool Record(Json entry) const;
     /// The same for an object that the caller has written as text, on one line.
     bool RecordWritten(std::string_view object) const;
+    /// Opens the file, made if missing, on a thread of its own: for a record whose first entry comes in the middle of
+    /// play, where the system's making of a new file took up to a millisecond and a half. An entry that comes sooner
+    /// waits for the open, and a file that can't be opened is left to the first entry. The thread ends with the open;
+    /// its owner waits for it as it goes.
+    std::jthread OpenBeside() const;
 
     /// The entries that are kept, oldest first.
     std::vector<Json> ReadAll() const;

@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+Vibrator::Vibrator() : m_Opening(Recorder().OpenBeside())
+{
+}
+
 Vibrator& Vibrator::Current()
 {
     return Static<Vibrator>();
@@ -40,12 +44,17 @@ void Vibrator::ThrowIfFailing() const
 void Vibrator::Pulse(const std::string& call, int milliseconds, int amplitude)
 {
     ThrowIfFailing();
+    Recorder().Record(Json::Object({{"call", call}, {"milliseconds", milliseconds}, {"amplitude", amplitude}}));
+    Pulsed.SafeInvoke(call, milliseconds);
+}
+
+JsonLinesRecorder& Vibrator::Recorder()
+{
     if (std::filesystem::path folder = DataFolder::Hosted(); !m_Record || folder != m_RecordFolder) {
         m_Record.emplace("haptics");
         m_RecordFolder = std::move(folder);
     }
-    m_Record->Record(Json::Object({{"call", call}, {"milliseconds", milliseconds}, {"amplitude", amplitude}}));
-    Pulsed.SafeInvoke(call, milliseconds);
+    return *m_Record;
 }
 
 } // namespace Engine

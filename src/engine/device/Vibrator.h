@@ -14,6 +14,10 @@ public:
     static constexpr int DefaultAmplitude = -1;
     static constexpr int ClassicMilliseconds = 400;
 
+    /// Opens the record's file beside the game, so that the first pulse, which comes with the first tap of a play,
+    /// does not wait for the system to make it.
+    Vibrator();
+
     static Vibrator& Current();
 
     /// How the phone describes its system; the API level in it decides which calls it has.
@@ -34,10 +38,13 @@ public:
 private:
     void ThrowIfFailing() const;
     void Pulse(const std::string& call, int milliseconds, int amplitude);
+    JsonLinesRecorder& Recorder();
 
     /// Made again only when the hosted folder is another: a pulse comes with nearly every tap.
     std::optional<JsonLinesRecorder> m_Record;
     std::filesystem::path m_RecordFolder;
+    /// Last, so that it is waited for first.
+    std::jthread m_Opening;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Digests.h"
 #include "engine/device/JsonLinesRecorder.h"
+#include "engine/device/Vibrator.h"
 #include "support/RuleTest.h"
 
 #include <sys/stat.h>
@@ -120,6 +121,29 @@ TEST_F(FilesTest, ARecorderKeepsTheLatestLinesWithinItsCap)
     EXPECT_EQ(entries.back().Dump(), R"({"time":"2026-01-05T10:00:00Z","number":99})");
     for (const auto& file : std::filesystem::directory_iterator(DataFolder::Hosted()))
         EXPECT_LE(file.file_size(), 500u);
+}
+
+// The vibrator's record is there before the first pulse, empty, which reads as no pulses; an entry that comes while
+// the open is under way is kept, and a sealed folder is left as it is.
+TEST_F(FilesTest, ARecordOpenedAheadIsThereEmptyAndTakesTheEntriesThatRaceItsOpen)
+{
+    const auto folder = DataFolder::Hosted();
+    {
+        const Vibrator vibrator;
+    }
+    EXPECT_EQ(Files::Read(folder / "haptics.jsonl"), "");
+    EXPECT_TRUE(JsonLinesRecorder("haptics").ReadAll().empty());
+
+    for (int round = 0; round < 20; ++round) {
+        const JsonLinesRecorder recorder(Format("race{0}", round));
+        const std::jthread opening = recorder.OpenBeside();
+        recorder.Record(Json::Object({{"round", round}}));
+        ASSERT_EQ(recorder.ReadAll().size(), 1u);
+    }
+
+    Files::Seal(folder);
+    JsonLinesRecorder("sealed").OpenBeside().join();
+    EXPECT_FALSE(std::filesystem::exists(folder / "sealed.jsonl"));
 }
 
 TEST_F(FilesTest, AKeptFileWritesWhereItsNameLeadsAfterTheFileWasRemovedOrReplaced)
