@@ -19,6 +19,9 @@
 
 #include <QQuickItem>
 
+#include <map>
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -309,6 +312,45 @@ TEST_F(BoardJourney, ABoardPutOutAcrossFramesShowsNoTileUntilItIsWhole)
     Until([] { return !BoardView()->DominoButtons().empty(); });
     Resolve<IMahjongService>().StartGame(HeapMap(90, 7, 4));
     watch("the replacing board");
+}
+
+TEST_F(BoardJourney, EachTileOfTheEntranceShowsAsItFallsAndLandsInItsLayerInDrawingOrder)
+{
+    using namespace MahjongGameViewConstants;
+    StartAtLevel(*this, 2);
+    Features::Levels::LevelServiceLoadMapsResult level;
+    level.Levels.push_back({.Map = HeapMap(60, 6)});
+    bool isStarted = false;
+    Resolve<Features::Levels::ILevelsService>().OnLevelStarted.Subscribe(this, [&](auto&&...) { isStarted = true; });
+    Resolve<Kestrel::Platform::Navigator::INavigator>().Navigate(
+        NavigationName, {{EnterToGameCustomLoadMapsResultParam, level}});
+    Until([&] { return isStarted; });
+
+    // Every tile that shows is in its own layer, and each layer draws its lower rows, then its columns to the right,
+    // later: the lip of a tile hangs over the one below it.
+    const auto layersInOrder = [] {
+        std::map<int, std::vector<std::pair<int, int>>> shown;
+        for (const DominoButtonRef& button : BoardView()->Object().GetAllInChildren<MahjongGameDominoButton>()) {
+            const DominoPtr& tile = button->Model();
+            if (!button->Object().IsActive())
+                continue;
+            EXPECT_EQ(button->Object().Parent().Name(), Format("layer {0}", tile->LayerId));
+            shown[tile->LayerId].emplace_back(tile->Position.y, tile->Position.x);
+        }
+        std::size_t count = 0;
+        for (const auto& [layer, ranks] : shown) {
+            EXPECT_TRUE(std::ranges::is_sorted(ranks)) << "layer " << layer;
+            count += ranks.size();
+        }
+        return count;
+    };
+    std::set<std::size_t> counts;
+    while (!IsBoardReady(Services())) {
+        Frames(1);
+        counts.insert(layersInOrder());
+    }
+    EXPECT_GT(counts.size(), 5u) << "the tiles came in all at once";
+    EXPECT_EQ(layersInOrder(), BoardTiles(*this).size());
 }
 
 TEST_F(BoardJourney, ANewGameInMidFlightOrMidEntranceLeavesAPlayableBoard)

@@ -179,7 +179,7 @@ TEST_F(BoostersJourney, AShuffleWhileAPopupHoldsTheEntranceBackLeavesEveryTileIn
     Resolve<IMahjongGameSystem>().RequestNewGameViewCreation();
     Until([] {
         const DominoButtonList& buttons = BoardView()->DominoButtons();
-        return !buttons.empty() && !buttons.front()->Object().IsActiveSelf();
+        return !buttons.empty() && BoardView()->IsHeldBack(buttons.front());
     });
 
     const std::string before = DescribeBoard(*this);
@@ -210,10 +210,12 @@ TEST_F(BoostersJourney, AMagnetAsTheBoardFallsInLeavesWhatItTookOutOfTheFall)
     // The magnet's tutorial lifts its button over a board that is falling in: a tile that it takes before its turn to
     // fall goes with the magnet, and the entrance plays no fall of it.
     Play(7, {FlatMap("AAABBBCCCDDDEEE")});
+    // As the board's own entrance does, the tiles wait unseen until each falls.
     MahjongGameView::AnimationFieldViewOne entrance;
+    entrance.PutOutFrom(*BoardView());
     const DominoButtonList buttons = BoardView()->DominoButtons();
     for (const DominoButtonRef& button : buttons)
-        button->Object().SetActive(false);
+        BoardView()->HoldBack(button);
     const Task<> show = entrance.ShowAnimation(buttons);
     Frames(2);
     Resolve<BoosterMagnet::IBoosterMagnetService>().UseMagnet();
@@ -224,12 +226,16 @@ TEST_F(BoostersJourney, AMagnetAsTheBoardFallsInLeavesWhatItTookOutOfTheFall)
     }
     ASSERT_FALSE(waiting.empty()) << "The magnet took only tiles that had begun to fall";
     bool hasFallen = false;
+    bool isSeen = false;
     while (!show.IsCompleted()) {
         Frames(1);
-        for (const DominoButtonRef& button : waiting)
+        for (const DominoButtonRef& button : waiting) {
             hasFallen |= button && button->Object().IsActiveSelf();
+            isSeen |= button && button->Object().IsActive();
+        }
     }
     EXPECT_FALSE(hasFallen) << "A tile that the magnet took fell in";
+    EXPECT_FALSE(isSeen) << "A tile that the magnet took before its fall showed on its way";
     UntilBoardReady(*this);
     ExpectViewsEqualRules();
     EXPECT_EQ(BoardTiles(*this).size(), 12);

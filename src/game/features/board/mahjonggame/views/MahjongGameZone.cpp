@@ -129,6 +129,7 @@ void MahjongGameZone::ClearBoard()
     for (const SceneObject& layer : m_LayerParents | std::views::reverse)
         layer.Destroy();
     m_LayerParents.clear();
+    std::exchange(m_HeldBack, {}).Destroy();
 }
 
 void MahjongGameZone::CreateBoard(Vector2Int size)
@@ -167,6 +168,9 @@ void MahjongGameZone::CreateLayers()
         m_LayerParents.push_back(SceneObject::Create(Format("layer {0}", index), m_DominoHolder));
         m_LayerParents.back().FillParent();
     }
+    m_HeldBack = SceneObject::Create("held back", m_DominoHolder);
+    m_HeldBack.FillParent();
+    m_HeldBack.SetActive(false);
 }
 
 Task<> MahjongGameZone::CreateButtons(CancellationToken superseded)
@@ -246,7 +250,27 @@ DominoButtonRef MahjongGameZone::AddDominoButton(DominoPtr tile, bool updateSibl
 
 void MahjongGameZone::SetParentOfDominoButton(const DominoButtonRef& button)
 {
-    button->Object().SetParent(m_LayerParents.at(static_cast<std::size_t>(button->Model()->LayerId)));
+    if (!IsHeldBack(button))
+        button->Object().SetParent(m_LayerParents.at(static_cast<std::size_t>(button->Model()->LayerId)));
+}
+
+void MahjongGameZone::HoldBack(const DominoButtonRef& button)
+{
+    button->Object().SetParent(m_HeldBack, Keep::LocalPosition);
+}
+
+bool MahjongGameZone::IsHeldBack(const DominoButtonRef& button) const
+{
+    return m_HeldBack && button && button->Object().Parent().Item() == m_HeldBack.Item();
+}
+
+void MahjongGameZone::PutOut(const DominoButtonRef& button)
+{
+    if (!IsHeldBack(button))
+        return;
+    button->Object().SetParent(
+        m_LayerParents.at(static_cast<std::size_t>(button->Model()->LayerId)), Keep::LocalPosition);
+    UpdateSiblingIndex(button);
 }
 
 void MahjongGameZone::UpdateDominoRect(const DominoButtonRef& button)

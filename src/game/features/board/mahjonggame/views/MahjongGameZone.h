@@ -43,8 +43,15 @@ public:
     SceneObject TryGetDominoParent(const MahjongDomino& tile) const;
     /// Throws when the tile has no cell.
     DominoButtonRef AddDominoButton(DominoPtr tile, bool updateSibling);
-    /// Moves the button into its tile's layer, where it is on the screen.
+    /// Moves the button into its tile's layer, where it is on the screen; one held back stays unseen, where it waits.
     void SetParentOfDominoButton(const DominoButtonRef& button);
+    /// Keeps the button unseen, as a hidden tile, until `PutOut`: it waits beside the layers, in their place, so that
+    /// its position there is its position in the layer. A tile hidden in its layer would keep a node of Qt's for good
+    /// once it shows again, which every frame walks.
+    void HoldBack(const DominoButtonRef& button);
+    bool IsHeldBack(const DominoButtonRef& button) const;
+    /// Puts a button that was held back into its layer, drawn in its tile's order there; does nothing to any other.
+    void PutOut(const DominoButtonRef& button);
     /// Shifts the button by its layer's offset and gives it the size of its footprint.
     void UpdateDominoRect(const DominoButtonRef& button);
     /// Where the tile's button rests, inside its layer: the top left corner. Empty without a cell or a layer.
@@ -87,6 +94,8 @@ private:
     IMahjongGameGraphicsFactory* m_GraphicsFactory = nullptr;
     std::map<Vector2Int, SceneObject> m_Cells;
     std::vector<SceneObject> m_LayerParents;
+    /// Hidden, of the layers' place and size: where the buttons held back wait.
+    SceneObject m_HeldBack;
     DominoButtonList m_DominoButtons;
     std::vector<std::function<bool()>> m_MapLoadAwaiters;
     CancellationTokenSource m_MapLoad;

@@ -61,7 +61,7 @@ float DelayPerTile(const DominoButtonList& buttons)
     return ShowingDelayTime / static_cast<float>(std::max<std::size_t>(buttons.size(), 1));
 }
 
-void StartFall(const DominoButtonRef& button)
+void StartFall(const DominoButtonRef& button, MahjongGame::MahjongGameZone* zone)
 {
     const SceneObject tile = button->Object();
     // A booster may be moving the hidden tile as its turn comes, as a shuffle used from its tutorial over the falling
@@ -71,6 +71,8 @@ void StartFall(const DominoButtonRef& button)
     button->ChangeClickableState(false);
     // It falls in uncovered, and takes its covered colour once it lands.
     button->SetIconEnableColor();
+    if (zone)
+        zone->PutOut(button);
     tile.SetActive(true);
     tile->setY(tile.Parent()->height() / 2 - StartAnimationPosition);
     Tweens::MoveY(tile, restingY, AnimationTime).OnComplete(button, [button] {
@@ -96,7 +98,7 @@ Task<> IAnimationMahjongView::FallIn(DominoButtonList buttons, float delay)
         // A booster may have taken the tile before its turn came, as the magnet used from its tutorial over the
         // falling board does: what the board no longer holds does not fall in.
         if (button && !button->Model()->Collected)
-            StartFall(button);
+            StartFall(button, m_Zone);
         due += delay;
         co_await Wait::Until([due] { return Time::Now() >= due; });
     }

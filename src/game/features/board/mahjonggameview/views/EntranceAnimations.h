@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/board/mahjonggame/views/MahjongGameDominoButton.h"
+#include "game/features/board/mahjonggame/views/MahjongGameZone.h"
 
 /// The five ways in which a level's first board falls into place, always from the bottom layer up.
 namespace Features::MahjongGameView {
@@ -11,10 +12,15 @@ class IAnimationMahjongView : public Owner {
 public:
     /// Shows the buttons one after another. They are not clickable meanwhile.
     virtual Task<> ShowAnimation(DominoButtonList buttons) = 0;
+    /// Where the zone holds the buttons back, each is put out as it starts to fall.
+    void PutOutFrom(MahjongGame::MahjongGameZone& zone) { m_Zone = &zone; }
 
 protected:
     /// Starts a tile's fall every `delay` seconds, and ends one delay after the last.
     Task<> FallIn(DominoButtonList buttons, float delay);
+
+private:
+    MahjongGame::MahjongGameZone* m_Zone = nullptr;
 };
 
 /// One stream, from the bottom row up.

@@ -11,13 +11,16 @@ using namespace MahjongGame;
 using MahjongGameViewSignals::LevelPreLoading;
 
 /// Leaves a board playable, however far its entrance got.
-void Reveal(const DominoButtonList& buttons)
+void Reveal(const DominoButtonList& buttons, MahjongGameZone* zone)
 {
     for (const DominoButtonRef& button : buttons) {
         if (!button || button->Object().IsDestroyed())
             continue;
         button->ChangeClickableState(true);
-        if (!button->Object().IsActiveSelf()) {
+        const bool isHeldBack = zone && zone->IsHeldBack(button);
+        if (isHeldBack)
+            zone->PutOut(button);
+        if (isHeldBack || !button->Object().IsActiveSelf()) {
             button->Object().SetActive(true);
             button->UpdateView();
         }
@@ -56,7 +59,7 @@ void MahjongGameShowBoardAnimationsShowInOrder::AllDominoesSpawned(const DominoB
     if (std::exchange(m_HasSpawned, true))
         return;
     for (const DominoButtonRef& button : buttons)
-        button->Object().SetActive(false);
+        m_MahjongGameZone->HoldBack(button);
 }
 
 std::optional<DominoButtonList> MahjongGameShowBoardAnimationsShowInOrder::DominoButtons() const
@@ -80,11 +83,12 @@ Task<> MahjongGameShowBoardAnimationsShowInOrder::AnimateShow()
 Task<> MahjongGameShowBoardAnimationsShowInOrder::PlayEntrance(DominoButtonList buttons)
 {
     const ScopeGuard playable([this, buttons] {
-        Reveal(buttons);
+        Reveal(buttons, m_MahjongGameZone ? m_MahjongGameZone.Get() : nullptr);
         m_MahjongGameSystem->SetPreventClicks(false);
     });
     // Each tile takes its uncovered colour as it starts to fall, not all of them in the entrance's first frame.
     const auto entrance = GetRandomMahjongAnimation();
+    entrance->PutOutFrom(*m_MahjongGameZone);
     m_MahjongGameSystem->SetPreventClicks(true);
 
     const Task<> show = entrance->ShowAnimation(buttons);
@@ -92,10 +96,16 @@ Task<> MahjongGameShowBoardAnimationsShowInOrder::PlayEntrance(DominoButtonList 
     co_await show;
 }
 
-void MahjongGameShowBoardAnimationsShowInOrder::ActivateAllButtons(const DominoButtonList& buttons)
+void MahjongGameShowBoardAnimationsShowInOrder::ActivateAllButtons(const DominoButtonList& buttons) const
 {
-    for (const DominoButtonRef& button : buttons)
+    for (const DominoButtonRef& button : buttons) {
+        if (m_MahjongGameZone->IsHeldBack(button)) {
+            // Into its layer as it was, hidden there, for whoever shows the board.
+            button->Object().SetActive(false);
+            m_MahjongGameZone->PutOut(button);
+        }
         button->SetIconEnableColor();
+    }
 }
 
 std::unique_ptr<IAnimationMahjongView> MahjongGameShowBoardAnimationsShowInOrder::GetRandomMahjongAnimation() const

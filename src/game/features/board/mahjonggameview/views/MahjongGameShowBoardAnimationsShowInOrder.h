@@ -30,7 +30,8 @@ public:
 protected:
     /// The first board's buttons, once it has been built.
     std::optional<DominoButtonList> DominoButtons() const;
-    static void ActivateAllButtons(const DominoButtonList& buttons);
+    /// Gives every button its uncovered colour, and puts out those that wait for their fall, still unseen.
+    void ActivateAllButtons(const DominoButtonList& buttons) const;
     virtual std::unique_ptr<IAnimationMahjongView> GetRandomMahjongAnimation() const;
 
 private:

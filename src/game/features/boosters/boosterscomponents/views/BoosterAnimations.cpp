@@ -79,7 +79,13 @@ Ref<BoosterEffect> BoosterAnimationController::TakeEffect(
 
 DominoButtonList BoosterAnimationController::TakeBoardButtons(const DominoList& tiles)
 {
-    return TakeButtons(Zone().DominoButtons(), tiles);
+    DominoButtonList taken = TakeButtons(Zone().DominoButtons(), tiles);
+    // A tile that waits for its fall in the board's entrance stays unseen wherever the booster takes it.
+    for (const DominoButtonRef& button : taken) {
+        if (Zone().IsHeldBack(button))
+            button->Object().SetActive(false);
+    }
+    return taken;
 }
 
 DominoButtonList BoosterAnimationController::TakeHandButtons(const DominoList& tiles)
