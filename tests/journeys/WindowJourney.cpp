@@ -171,6 +171,32 @@ Task<> WatchFrames()
         throw Exception(Format("{0} drawings in {1} frames with {2} changes", drawn, frames, shade));
 }
 
+/// A change that a frame of the game makes to a window at rest is drawn in that frame, not in the next, and asks for
+/// no frame more.
+Task<> WatchAChangeDrawnInItsFrame()
+{
+    const ScopeGuard leave([] { AppState::Current().Quit(); });
+    co_await Wait::Until([] { return Stage::Current().SceneFile() && Stage::Current().Window().isExposed(); });
+    QQuickItem* scene = Stage::Current().SceneFile().Item();
+    long long drawnIn = -1;
+    const QMetaObject::Connection counting = QObject::connect(
+        &Stage::Current().Window(), &QQuickWindow::frameSwapped, [&] { drawnIn = Time::FrameCount(); });
+    const ScopeGuard stopCounting([&] { QObject::disconnect(counting); });
+    for (const QColor color : {Qt::green, Qt::yellow, Qt::white}) {
+        co_await Wait::Seconds(0.3);
+        drawnIn = -1;
+        scene->setProperty("color", color);
+        const long long changedIn = Time::FrameCount();
+        // A wait that steps no frame of its own.
+        co_await Wait::Seconds(0.3);
+        if (drawnIn != changedIn)
+            throw Exception(Format("A change of frame {0} was drawn in frame {1}", changedIn, drawnIn));
+        // The frame that ends the rest, and none before it.
+        if (Time::FrameCount() != changedIn + 1)
+            throw Exception(Format("{0} frames followed the change", Time::FrameCount() - changedIn));
+    }
+}
+
 /// Runs `watch` over a scene of its own in a real window of the software renderer.
 void WatchRealWindow(const std::string& name, const char* scene, Task<> (*watch)())
 {
@@ -295,6 +321,13 @@ TEST(WindowJourney, ChangesBetweenTheGamesFramesAreDrawnOnceAFrame)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT((WatchRealWindow("Corner", CornerScene, WatchFrames), std::_Exit(0)), testing::ExitedWithCode(0), "");
+}
+
+TEST(WindowJourney, AChangeIsDrawnInTheFrameThatMadeIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((WatchRealWindow("Corner", CornerScene, WatchAChangeDrawnInItsFrame), std::_Exit(0)),
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(WindowJourney, TheDisplayShowsWhatEachFrameDrewWhereThingsMove)

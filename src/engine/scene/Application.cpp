@@ -199,6 +199,9 @@ void Application::Run()
     frames.setTimerType(Qt::PreciseTimer);
     frames.setSingleShot(true);
     frames.callOnTimeout([&] {
+        // Awake: what the frame itself sends, as the window's request to be drawn, is no news that would ask for
+        // another.
+        waker.IsResting = false;
         const double now = Time::Real();
         const double elapsed = now - std::exchange(lastFrame, now);
         if (isResting) {

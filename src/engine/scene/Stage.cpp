@@ -28,6 +28,8 @@
 #include <private/qv4compileddata_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformwindow_p.h>
 
 #include <cerrno>
 #include <chrono>
@@ -292,7 +294,8 @@ protected:
             // Off screen the stage draws at its own frames anyway.
             if (!m_Stage.m_RenderControl) {
                 m_Stage.m_IsChanged = true;
-                Runtime::RequestFrame();
+                if (!m_IsTakingUpdateRequest)
+                    Runtime::RequestFrame();
                 return true;
             }
             break;
@@ -302,6 +305,22 @@ protected:
     }
 
 public:
+    /// Qt asks for a window that changed to be drawn through a timer of its own, whose event comes in a turn of Qt's
+    /// loop after the frame that changed it: each frame that moved cost that turn, with a look at the loop's events, a
+    /// change that a frame's steps made while the window was still was drawn only in the next frame, and the last
+    /// change of a motion asked for one more frame, which found nothing new to draw. Taken as the frame draws, what the
+    /// frame changed is drawn in it.
+    void TakeUpdateRequest()
+    {
+        QPlatformWindow* platform = handle();
+        if (!platform || !platform->hasPendingUpdateRequest())
+            return;
+        PlatformWindowAccess::UpdateTimerOf(*platform).stop();
+        m_IsTakingUpdateRequest = true;
+        const ScopeGuard taken([this] { m_IsTakingUpdateRequest = false; });
+        platform->deliverUpdateRequest();
+    }
+
     void Draw()
     {
         const DrawTimer timed(m_Stage);
@@ -323,7 +342,16 @@ private:
         return isHandled;
     }
 
+    /// The timer through which Qt's window asks to be drawn, which belongs to its private part.
+    struct PlatformWindowAccess : QPlatformWindow {
+        static QBasicTimer& UpdateTimerOf(QPlatformWindow& window)
+        {
+            return (window.*&PlatformWindowAccess::d_ptr)->updateTimer;
+        }
+    };
+
     Stage& m_Stage;
+    bool m_IsTakingUpdateRequest = false;
 };
 
 Stage::Stage(Container& services, const std::string& firstTemplate) : m_Services(services)
@@ -759,6 +787,8 @@ void Stage::DrawIfChanged()
     // The frames' timer is not exact, and a frame that came a little early must not wait for the next.
     constexpr double Slack = 0.004;
     const double now = Time::Real();
+    if (!m_RenderControl)
+        static_cast<GameWindow&>(*m_Window).TakeUpdateRequest();
     if (!m_IsChanged)
         return;
     if (now - m_LastDrawn < 1.0 / Screen::Current().TargetFrameRate() - Slack)
