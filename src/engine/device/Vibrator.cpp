@@ -44,7 +44,13 @@ void Vibrator::ThrowIfFailing() const
 void Vibrator::Pulse(const std::string& call, int milliseconds, int amplitude)
 {
     ThrowIfFailing();
-    Recorder().Record(Json::Object({{"call", call}, {"milliseconds", milliseconds}, {"amplitude", amplitude}}));
+    // Written straight, as the hosted analytics write their events: a pulse comes with nearly every tap, and an object
+    // of members built and written out for it took two fifths of the pulse.
+    std::string entry = R"({"call":)";
+    Json::AppendString(entry, call);
+    entry.append(R"(,"milliseconds":)").append(std::to_string(milliseconds));
+    entry.append(R"(,"amplitude":)").append(std::to_string(amplitude)) += '}';
+    Recorder().RecordWritten(entry);
     Pulsed.SafeInvoke(call, milliseconds);
 }
 

@@ -123,8 +123,8 @@ TEST_F(FilesTest, ARecorderKeepsTheLatestLinesWithinItsCap)
         EXPECT_LE(file.file_size(), 500u);
 }
 
-// The vibrator's record is there before the first pulse, empty, which reads as no pulses; an entry that comes while
-// the open is under way is kept, and a sealed folder is left as it is.
+// The vibrator's record is there before the first pulse, empty, which reads as no pulses, and a pulse is a line of
+// it; an entry that comes while the open is under way is kept, and a sealed folder is left as it is.
 TEST_F(FilesTest, ARecordOpenedAheadIsThereEmptyAndTakesTheEntriesThatRaceItsOpen)
 {
     const auto folder = DataFolder::Hosted();
@@ -133,6 +133,10 @@ TEST_F(FilesTest, ARecordOpenedAheadIsThereEmptyAndTakesTheEntriesThatRaceItsOpe
     }
     EXPECT_EQ(Files::Read(folder / "haptics.jsonl"), "");
     EXPECT_TRUE(JsonLinesRecorder("haptics").ReadAll().empty());
+    Vibrator().VibrateOneShot(50, 128);
+    EXPECT_EQ(Files::Read(folder / "haptics.jsonl"),
+        R"({"time":"2026-01-05T10:00:00Z","call":"oneShot","milliseconds":50,"amplitude":128})"
+        "\n");
 
     for (int round = 0; round < 20; ++round) {
         const JsonLinesRecorder recorder(Format("race{0}", round));
