@@ -190,8 +190,9 @@ std::string WorkOnOtherThreads()
 }
 
 /// A patience of so many frames. A loaded machine can starve the game's other threads for longer than those frames
-/// take to step: while the game waits for them as the patience ends, it is given as many frames again once, each a
-/// little of the real clock.
+/// take to step: while the game waited for them in the patience's last second, it is given as many frames again once,
+/// each a little of the real clock. A look at the very end alone may fall between two of their pieces of work, as
+/// between two of a screen's rasters made ahead.
 class FramePatience {
 public:
     explicit FramePatience(double seconds) : m_Frames(FramesIn(seconds)), m_Left(m_Frames) {}
@@ -199,13 +200,17 @@ public:
     /// Before each frame: false once the patience has ended.
     bool Lasts()
     {
-        if (m_Left-- > 0)
+        if (m_Left-- > 0) {
+            if (m_Left < LookedAtFrames)
+                Note(WorkOnOtherThreads());
             return true;
-        m_WaitedFor = WorkOnOtherThreads();
+        }
+        Note(WorkOnOtherThreads());
         if (m_IsGivenTime || m_WaitedFor.empty())
             return false;
         m_IsGivenTime = true;
         m_Left = m_Frames;
+        m_WaitedFor.clear();
         return true;
     }
 
@@ -220,9 +225,18 @@ public:
     std::string WaitedFor() const { return m_WaitedFor.empty() ? "" : "Still waiting for " + m_WaitedFor; }
 
 private:
+    static constexpr int LookedAtFrames = 60;
+
+    void Note(std::string work)
+    {
+        if (!work.empty())
+            m_WaitedFor = std::move(work);
+    }
+
     int m_Frames;
     int m_Left;
     bool m_IsGivenTime = false;
+    /// The last work seen in the last second of the frames, of the first patience or of the time given.
     std::string m_WaitedFor;
 };
 
