@@ -6,6 +6,7 @@
 #include "support/BoardPlay.h"
 #include "support/Journey.h"
 #include "support/LobbyPlay.h"
+#include "support/LoopbackServer.h"
 #include "support/StorePlay.h"
 #include "support/WinPlay.h"
 
@@ -64,7 +65,9 @@ protected:
     void UntilEverythingArrived()
     {
         try {
-            Until([&] { return RestorationBytes() == 0 && Received() == Sent(); }, 30, "every event at the topic");
+            // What waited in the file is read on a thread of its own, by the real clock.
+            PumpUntil([&] { return RestorationBytes() == 0 && Received() == Sent(); }, [&] { Frames(); },
+                std::chrono::minutes(1));
         } catch (const std::exception&) {
             const auto sent = Sent();
             const auto received = Received();
@@ -217,6 +220,8 @@ TEST_F(AnalyticsJourney, AMadeAnrIsReportedOnce)
         return count;
     };
     Option("AnrSupervisor/Make ANR");
+    // The watch is a thread of its own, which writes the report by the real clock while the frame stands.
+    PumpUntil([&] { return anrs() > 0; }, [&] { Frames(); }, std::chrono::minutes(1));
     Frames(3);
     EXPECT_EQ(anrs(), 1);
 }
