@@ -16,7 +16,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -171,6 +174,9 @@ Task<> WatchFrames()
         throw Exception(Format("{0} drawings in {1} frames with {2} changes", drawn, frames, shade));
 }
 
+/// The display of the window that `WatchRealWindow` watches.
+const VirtualDisplay* g_Display = nullptr;
+
 /// A change that a frame of the game makes to a window at rest is drawn in that frame, not in the next, and asks for
 /// no frame more.
 Task<> WatchAChangeDrawnInItsFrame()
@@ -201,6 +207,7 @@ Task<> WatchAChangeDrawnInItsFrame()
 void WatchRealWindow(const std::string& name, const char* scene, Task<> (*watch)())
 {
     const VirtualDisplay display;
+    g_Display = &display;
     qputenv("DISPLAY", display.Name());
     qputenv("QT_QPA_PLATFORM", "xcb");
     const QtHost host(Renderer::Software);
@@ -305,6 +312,55 @@ Task<> WatchMovingSquares()
     }
 }
 
+/// A display that stops for a while, as a busy one may, holds the window's frames back: a frame paints on the pixels
+/// that it shares with the display only once the display has read the last frame from them, so that the display never
+/// shows a frame painted over by the next. They go on once the display does.
+Task<> WatchFramesWaitForAStoppedDisplay()
+{
+    const ScopeGuard leave([] { AppState::Current().Quit(); });
+    co_await Wait::Until([] { return Stage::Current().SceneFile() && Stage::Current().Window().isExposed(); });
+    QQuickWindow& window = Stage::Current().Window();
+    auto* ours = Stage::Current().SceneFile().Item()->findChild<QQuickItem*>("ours");
+    // A square that moves at every frame, so that each frame sends the display something.
+    int step = 0;
+    const auto move = [&] { ours->setX(++step % 300); };
+    const double since = Time::Real();
+    co_await Wait::Until([&] {
+        move();
+        return IsDrawnOnSharedPixels(window) || Time::Real() > since + 5;
+    });
+    if (!IsDrawnOnSharedPixels(window))
+        throw Exception("The window is not drawn on pixels shared with the display");
+    std::atomic<int> drawn = 0;
+    const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    const ScopeGuard stopCounting([&] { QObject::disconnect(counting); });
+
+    const auto display = static_cast<pid_t>(g_Display->ProcessId());
+    std::atomic<int> drawnWhileStopped = -1;
+    std::thread stopper([&] {
+        kill(display, SIGSTOP);
+        const int before = drawn;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        drawnWhileStopped = drawn - before;
+        kill(display, SIGCONT);
+    });
+    const ScopeGuard joined([&] { stopper.join(); });
+    co_await Wait::Until([&] {
+        move();
+        return drawnWhileStopped >= 0;
+    });
+    // The frame under way as the display stopped, and the one it had not read yet.
+    if (drawnWhileStopped > 2)
+        throw Exception(Format("{0} frames were drawn while the display stood still", drawnWhileStopped.load()));
+    const int resumed = drawn;
+    const auto isDrawingAgain = [&] {
+        move();
+        return drawn > resumed + 5;
+    };
+    if (!co_await AwaitersUtils::TaskWithTimeout(Wait::Until(isDrawingAgain), 30))
+        throw Exception("The window drew nothing more once the display went on");
+}
+
 /// A process has one display and one renderer for life, so each visit gets a process of its own.
 void ExpectVisitToSucceed(Renderer renderer, QSGRendererInterface::GraphicsApi api)
 {
@@ -335,6 +391,13 @@ TEST(WindowJourney, TheDisplayShowsWhatEachFrameDrewWhereThingsMove)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         (WatchRealWindow("Moving", MovingScene, WatchMovingSquares), std::_Exit(0)), testing::ExitedWithCode(0), "");
+}
+
+TEST(WindowJourney, AStoppedDisplayHoldsTheFramesBackUntilItHasReadTheLast)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((WatchRealWindow("Moving", MovingScene, WatchFramesWaitForAStoppedDisplay), std::_Exit(0)),
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(WindowJourney, OpenGlTakesClicksAndKeepsItsLayoutWhenResized)

@@ -18,6 +18,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -79,12 +80,26 @@ struct PixmapFormat {
     std::uint8_t ScanlinePad;
     std::uint8_t Padding[5];
 };
+struct ShmVersionReply {
+    std::uint8_t ResponseType;
+    std::uint8_t SharedPixmaps;
+    std::uint16_t Sequence;
+    std::uint32_t Length;
+    std::uint16_t Major, Minor, Uid, Gid;
+    std::uint8_t PixmapFormat;
+    std::uint8_t Padding[15];
+};
+struct Rectangle {
+    std::int16_t X, Y;
+    std::uint16_t Width, Height;
+};
 struct Extension;
-static_assert(
-    sizeof(GeometryReply) == 24 && sizeof(ExtensionReply) == 12 && sizeof(Setup) == 40 && sizeof(PixmapFormat) == 8);
+static_assert(sizeof(GeometryReply) == 24 && sizeof(ExtensionReply) == 12 && sizeof(Setup) == 40
+    && sizeof(PixmapFormat) == 8 && sizeof(ShmVersionReply) == 32 && sizeof(Rectangle) == 8);
 
 constexpr std::uint8_t ZPixmap = 2;
 constexpr std::uint8_t LeastSignificantByteFirst = 0;
+constexpr std::uint32_t Foreground = 1U << 2;
 constexpr std::uint32_t GraphicsExposures = 1U << 16;
 
 struct Xcb {
@@ -96,6 +111,8 @@ struct Xcb {
     std::uint32_t (*GenerateId)(Connection*) = nullptr;
     Cookie (*CreateGc)(Connection*, std::uint32_t, std::uint32_t, std::uint32_t, const void*) = nullptr;
     Cookie (*FreeGc)(Connection*, std::uint32_t) = nullptr;
+    Cookie (*FreePixmap)(Connection*, std::uint32_t) = nullptr;
+    Cookie (*PolyFillRectangle)(Connection*, std::uint32_t, std::uint32_t, std::uint32_t, const Rectangle*) = nullptr;
     Cookie (*GetGeometry)(Connection*, std::uint32_t) = nullptr;
     GeometryReply* (*GetGeometryReply)(Connection*, Cookie, GenericReply**) = nullptr;
     Cookie (*GetInputFocus)(Connection*) = nullptr;
@@ -107,6 +124,10 @@ struct Xcb {
     Extension* ShmId = nullptr;
     Cookie (*ShmAttachChecked)(Connection*, std::uint32_t, std::uint32_t, std::uint8_t) = nullptr;
     Cookie (*ShmDetach)(Connection*, std::uint32_t) = nullptr;
+    Cookie (*ShmQueryVersion)(Connection*) = nullptr;
+    ShmVersionReply* (*ShmQueryVersionReply)(Connection*, Cookie, GenericReply**) = nullptr;
+    Cookie (*ShmCreatePixmapChecked)(Connection*, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t,
+        std::uint8_t, std::uint32_t, std::uint32_t) = nullptr;
     Cookie (*ShmPutImage)(Connection*, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t, std::uint16_t,
         std::uint16_t, std::uint16_t, std::uint16_t, std::int16_t, std::int16_t, std::uint8_t, std::uint8_t,
         std::uint8_t, std::uint32_t, std::uint32_t) = nullptr;
@@ -133,7 +154,9 @@ const Xcb& Library()
             && Find(core, "xcb_connection_has_error", found.HasError) && Find(core, "xcb_disconnect", found.Disconnect)
             && Find(core, "xcb_get_setup", found.GetSetup) && Find(core, "xcb_get_extension_data", found.ExtensionData)
             && Find(core, "xcb_generate_id", found.GenerateId) && Find(core, "xcb_create_gc", found.CreateGc)
-            && Find(core, "xcb_free_gc", found.FreeGc) && Find(core, "xcb_get_geometry", found.GetGeometry)
+            && Find(core, "xcb_free_gc", found.FreeGc) && Find(core, "xcb_free_pixmap", found.FreePixmap)
+            && Find(core, "xcb_poly_fill_rectangle", found.PolyFillRectangle)
+            && Find(core, "xcb_get_geometry", found.GetGeometry)
             && Find(core, "xcb_get_geometry_reply", found.GetGeometryReply)
             && Find(core, "xcb_get_input_focus", found.GetInputFocus)
             && Find(core, "xcb_poll_for_reply", found.PollForReply)
@@ -141,7 +164,10 @@ const Xcb& Library()
             && Find(core, "xcb_poll_for_queued_event", found.PollForQueuedEvent)
             && Find(core, "xcb_request_check", found.RequestCheck) && Find(core, "xcb_flush", found.Flush)
             && Find(shm, "xcb_shm_id", found.ShmId) && Find(shm, "xcb_shm_attach_checked", found.ShmAttachChecked)
-            && Find(shm, "xcb_shm_detach", found.ShmDetach) && Find(shm, "xcb_shm_put_image", found.ShmPutImage);
+            && Find(shm, "xcb_shm_detach", found.ShmDetach) && Find(shm, "xcb_shm_put_image", found.ShmPutImage)
+            && Find(shm, "xcb_shm_query_version", found.ShmQueryVersion)
+            && Find(shm, "xcb_shm_query_version_reply", found.ShmQueryVersionReply)
+            && Find(shm, "xcb_shm_create_pixmap_checked", found.ShmCreatePixmapChecked);
         return found;
     }();
     return xcb;
@@ -168,6 +194,7 @@ public:
             return;
         WaitUntilRead();
         LetGoOfPixels();
+        LetGoOfMark();
         if (m_Gc)
             m_Xcb.FreeGc(m_Connection, m_Gc);
         m_Xcb.Flush(m_Connection);
@@ -191,9 +218,19 @@ protected:
     }
 
 private:
+    struct Segment {
+        std::uint32_t Id = 0;
+        void* Memory = nullptr;
+    };
+
     /// On a thread of its own: the connection's answers take a few milliseconds.
     bool Connect();
+    std::optional<Segment> AttachSegment(std::size_t bytes);
     bool MakeSegment(QSize size);
+    /// Where the display can paint into memory that it shares: without it, each frame asks the display for an answer.
+    bool MakeMark();
+    void LetGoOfMark();
+    bool IsMarked() const;
     bool MakePixels(QSize size, QImage::Format format);
     void LetGoOfPixels();
     void Send(const QRegion& region);
@@ -215,7 +252,13 @@ private:
     std::future<bool> m_Linking;
     bool m_IsLinked = false;
     QImage m_Pixels;
+    /// Whether the display may not yet have read the last frame that was sent.
+    bool m_IsUnread = false;
     std::optional<Cookie> m_Read;
+    /// A pixel of a picture of the display's on memory shared with it, and what paints it.
+    Segment m_Mark;
+    std::uint32_t m_MarkPixmap = 0;
+    std::uint32_t m_MarkGc = 0;
     bool m_SendsWhole = false;
     bool m_IsDrawing = false;
     /// Whether Qt's loop drew a frame since the last drawn here.
@@ -254,16 +297,15 @@ bool SharedWindow::Connect()
     return !m_Xcb.HasError(m_Connection);
 }
 
-bool SharedWindow::MakeSegment(QSize size)
+std::optional<SharedWindow::Segment> SharedWindow::AttachSegment(std::size_t bytes)
 {
-    const auto bytes = static_cast<std::size_t>(size.width()) * size.height() * 4;
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0)
-        return false;
+        return std::nullopt;
     void* memory = shmat(id, nullptr, 0);
     if (memory == reinterpret_cast<void*>(-1)) {
         shmctl(id, IPC_RMID, nullptr);
-        return false;
+        return std::nullopt;
     }
     const std::uint32_t segment = m_Xcb.GenerateId(m_Connection);
     GenericReply* refused = m_Xcb.RequestCheck(m_Connection, m_Xcb.ShmAttachChecked(m_Connection, segment, id, 0));
@@ -272,12 +314,72 @@ bool SharedWindow::MakeSegment(QSize size)
     if (refused) {
         std::free(refused);
         shmdt(memory);
-        return false;
+        return std::nullopt;
     }
-    m_Memory = memory;
-    m_Segment = segment;
+    return Segment{.Id = segment, .Memory = memory};
+}
+
+bool SharedWindow::MakeSegment(QSize size)
+{
+    const auto segment = AttachSegment(static_cast<std::size_t>(size.width()) * size.height() * 4);
+    if (!segment)
+        return false;
+    m_Memory = segment->Memory;
+    m_Segment = segment->Id;
     m_SegmentSize = size;
     return true;
+}
+
+// The display takes a connection's requests in their order, so once it has painted the mark that follows a frame, it
+// has read the frame's pixels, and that is seen in memory, with no answer to read from the connection. This holds
+// where a processor lets no store be seen before the loads that come before it.
+bool SharedWindow::MakeMark()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    GenericReply* error = nullptr;
+    const std::unique_ptr<ShmVersionReply, decltype(&std::free)> version(
+        m_Xcb.ShmQueryVersionReply(m_Connection, m_Xcb.ShmQueryVersion(m_Connection), &error), &std::free);
+    std::free(error);
+    if (!version || !version->SharedPixmaps || version->PixmapFormat != ZPixmap)
+        return false;
+    const auto segment = AttachSegment(4);
+    if (!segment)
+        return false;
+    const std::uint32_t pixmap = m_Xcb.GenerateId(m_Connection);
+    GenericReply* refused = m_Xcb.RequestCheck(
+        m_Connection, m_Xcb.ShmCreatePixmapChecked(m_Connection, pixmap, m_Drawable, 1, 1, m_Depth, segment->Id, 0));
+    if (refused) {
+        std::free(refused);
+        m_Xcb.ShmDetach(m_Connection, segment->Id);
+        shmdt(segment->Memory);
+        return false;
+    }
+    m_Mark = *segment;
+    m_MarkPixmap = pixmap;
+    m_MarkGc = m_Xcb.GenerateId(m_Connection);
+    const std::uint32_t values[] = {1, 0};
+    m_Xcb.CreateGc(m_Connection, m_MarkGc, pixmap, Foreground | GraphicsExposures, values);
+    return true;
+#else
+    return false;
+#endif
+}
+
+void SharedWindow::LetGoOfMark()
+{
+    if (!m_Mark.Memory)
+        return;
+    m_Xcb.FreeGc(m_Connection, m_MarkGc);
+    m_Xcb.FreePixmap(m_Connection, m_MarkPixmap);
+    m_Xcb.ShmDetach(m_Connection, m_Mark.Id);
+    m_Xcb.Flush(m_Connection);
+    shmdt(m_Mark.Memory);
+    m_Mark = {};
+}
+
+bool SharedWindow::IsMarked() const
+{
+    return std::atomic_ref(*static_cast<std::uint32_t*>(m_Mark.Memory)).load(std::memory_order_acquire) != 0;
 }
 
 bool SharedWindow::MakePixels(QSize size, QImage::Format format)
@@ -303,16 +405,20 @@ void SharedWindow::LetGoOfPixels()
     m_SegmentSize = {};
 }
 
-// The display reads the pixels after it has taken every request before the question, so its answer says that it has
-// read them; it has mostly come long before the next frame paints, and then waits to be read on the connection.
+// The display has mostly read a frame long before the next one paints. Where it has not painted the mark yet, or
+// cannot, it is asked, and it answers once it has taken every request before the question: the frame's pixels among
+// them.
 void SharedWindow::WaitUntilRead()
 {
-    if (!m_Read)
+    if (!std::exchange(m_IsUnread, false) || (m_Mark.Memory && IsMarked()))
         return;
     void* answer = nullptr;
     GenericReply* error = nullptr;
-    if (!m_Xcb.PollForReply(m_Connection, m_Read->Sequence, &answer, &error))
+    if (!m_Read || !m_Xcb.PollForReply(m_Connection, m_Read->Sequence, &answer, &error)) {
+        if (!m_Read)
+            m_Read = m_Xcb.GetInputFocus(m_Connection);
         answer = m_Xcb.WaitForReply(m_Connection, m_Read->Sequence, &error);
+    }
     std::free(answer);
     std::free(error);
     m_Read.reset();
@@ -334,8 +440,16 @@ void SharedWindow::Send(const QRegion& region)
             m_Depth, ZPixmap, 0, m_Segment, 0);
         isSent = true;
     }
-    if (isSent)
-        m_Read = m_Xcb.GetInputFocus(m_Connection);
+    if (isSent) {
+        m_IsUnread = true;
+        if (m_Mark.Memory) {
+            std::atomic_ref(*static_cast<std::uint32_t*>(m_Mark.Memory)).store(0, std::memory_order_release);
+            const Rectangle pixel{.X = 0, .Y = 0, .Width = 1, .Height = 1};
+            m_Xcb.PolyFillRectangle(m_Connection, m_MarkPixmap, m_MarkGc, 1, &pixel);
+        } else {
+            m_Read = m_Xcb.GetInputFocus(m_Connection);
+        }
+    }
     m_Xcb.Flush(m_Connection);
 }
 
@@ -345,7 +459,7 @@ bool SharedWindow::IsRefused()
         return true;
     bool isRefused = false;
     // Requests without an answer are refused by an error among the events, which the connection has read with the
-    // answers that came after them.
+    // answers that came after them, or as it sent the frame: it looks at what has come in before it sends.
     while (GenericReply* event = m_Xcb.PollForQueuedEvent(m_Connection)) {
         isRefused = isRefused || event->ResponseType == 0;
         std::free(event);
@@ -415,7 +529,13 @@ bool SharedWindow::Draw()
                 return false;
             }
             m_Drawable = static_cast<std::uint32_t>(m_Window.winId());
-            m_Linking = std::async(std::launch::async, [this, size] { return Connect() && MakeSegment(size); });
+            m_Linking = std::async(std::launch::async, [this, size] {
+                if (!Connect() || !MakeSegment(size))
+                    return false;
+                // Without a mark, the display is asked at each frame.
+                MakeMark();
+                return true;
+            });
             return false;
         }
         if (m_Linking.wait_for(std::chrono::seconds(0)) != std::future_status::ready)

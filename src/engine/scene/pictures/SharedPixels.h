@@ -8,9 +8,12 @@ namespace Engine {
 // before it paints the next one it asks the server whether it has read them, and waits for the answer: at every frame
 // the window's thread sleeps until the server answers and Qt's thread of X events wakes to read it, some of the
 // largest costs of a frame in which little changes. A window drawn here paints into pixels of its own that it shares
-// with the server over a connection of its own, sends what it painted, and asks its question then: the answer waits on
-// the connection and is read only as the next frame begins to paint, by when it has mostly come, so that neither
-// thread sleeps for it. The connection is made beside the window's first frames, which Qt's loop draws.
+// with the server over a connection of its own, and sends what it painted, followed by a request to paint a pixel of a
+// picture that lies in memory shared with the server too: the server takes a connection's requests in their order, so
+// once that pixel is painted, which the next frame looks at as it begins to paint, the server has read the frame, and
+// there is no answer to wait for or read. Where the server has not painted it yet, or shares no pictures, the next
+// frame asks the server and waits for its answer. The connection is made beside the window's first frames, which Qt's
+// loop draws.
 //
 // Draws the window's changes, as Qt's render loop would, and sends what it painted to the display. False where it
 // cannot, and Qt's render loop must draw the window: another platform or renderer, a pixel ratio other than 1, a
