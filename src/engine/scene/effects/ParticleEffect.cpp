@@ -2,10 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/effects/CoverageBlend.h"
+#include "engine/scene/pictures/RasterJobs.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 
 #include <QMutex>
@@ -17,6 +19,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace Engine {
@@ -30,6 +33,11 @@ namespace {
 
 constexpr std::size_t MaxParticles = 200;
 constexpr int SpriteSize = 48;
+
+// A particle is born at this share of the effect's size or more, and all but a paper loses this share of its own size
+// as it goes.
+constexpr float SmallestAtBirth = 0.55f;
+constexpr double ShrinksOverItsLife = 0.8;
 /// A longer step is a jump to a new place, which leaves no trail.
 constexpr double LongestTrailStep = 600;
 
@@ -269,10 +277,45 @@ public:
         return {row.Cells, QRect(0, turn * row.Side, row.Side, row.Side)};
     }
 
+    /// Draws the rows that `Find` would draw for a sprite shown from `largest` pixels down to `smallest`, the largest
+    /// first, each under the lock by itself, so that a frame that asks for a pose meanwhile waits for one row at most.
+    void DrawAhead(const QImage& sprite, double symmetry, double smallest, double largest)
+    {
+        const int turns = TurnsOf(symmetry);
+        for (int sizeIndex = SizeIndexOf(largest); sizeIndex >= SizeIndexOf(smallest); --sizeIndex) {
+            const QMutexLocker lock(&m_Guard);
+            const double size = SizeOfIndex(sizeIndex);
+            if (qsizetype(turns) * SideOf(size) * SideOf(size) > MostBytesOfARow)
+                continue;
+            auto [found, isNew] = m_Rows.try_emplace({sprite.cacheKey(), turns, sizeIndex});
+            if (!isNew)
+                continue;
+            found->second = Draw(sprite, symmetry, turns, size);
+            found->second.LastUse = ++m_Uses;
+            m_Bytes += found->second.Cells.sizeInBytes();
+            Trim(found->first);
+        }
+    }
+
+    /// Whether the rows of a shape over a range of sizes are yet to be asked for ahead, as they are now.
+    bool AskAhead(ParticleEffect::Shape shape, double smallest, double largest)
+    {
+        const QMutexLocker lock(&m_Guard);
+        return m_Asked.emplace(shape, SizeIndexOf(smallest), SizeIndexOf(largest)).second;
+    }
+
     qsizetype Bytes() const
     {
         const QMutexLocker lock(&m_Guard);
         return m_Bytes;
+    }
+
+    void Forget()
+    {
+        const QMutexLocker lock(&m_Guard);
+        m_Rows.clear();
+        m_Asked.clear();
+        m_Bytes = 0;
     }
 
 private:
@@ -336,6 +379,8 @@ private:
 
     mutable QMutex m_Guard;
     std::map<Key, Row> m_Rows;
+    /// The shapes and ranges of sizes, by their first and last index, asked for ahead.
+    std::set<std::tuple<ParticleEffect::Shape, int, int>> m_Asked;
     qsizetype m_Bytes = 0;
     long long m_Uses = 0;
 };
@@ -481,6 +526,11 @@ qsizetype ParticleEffect::PoseBytes()
     return SpritePoses::Shared().Bytes();
 }
 
+void ParticleEffect::ForgetPoses()
+{
+    SpritePoses::Shared().Forget();
+}
+
 qsizetype ParticleEffect::MostPoseBytes()
 {
     return SpritePoses::MostBytes;
@@ -490,6 +540,7 @@ void ParticleEffect::Play()
 {
     if (!isVisible())
         return;
+    DrawPosesAhead();
     // The first particles wait for the frame loop: whoever has just made the effect has yet to place it.
     m_IsEmitting = true;
     m_IsStarting = true;
@@ -497,6 +548,26 @@ void ParticleEffect::Play()
         m_Ticker = std::make_unique<Owner>();
         Runtime::Current().OnFrameEnd.Subscribe(m_Ticker.get(), [this] { Tick(); });
     }
+}
+
+void ParticleEffect::DrawPosesAhead() const
+{
+    // Only the software renderer draws poses, and only where the game spreads its work over frames do the rasters'
+    // threads draw them ahead: elsewhere, as in tests, each frame draws those that it needs, as each run does alike.
+    const double symmetry = SymmetryOf(m_Shape);
+    if (symmetry <= 0 || !window() || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software
+        || !Stage::Current().Incubator().SharesFrames())
+        return;
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const double screen = std::hypot(toWindow.m11(), toWindow.m12()) * window()->effectiveDevicePixelRatio();
+    const double largest = m_Size * screen;
+    const double smallest = SmallestAtBirth * (1 - ShrinksOverItsLife) * largest;
+    // Each shape and range once: a trail or a burst plays at every tap.
+    if (!SpritePoses::Shared().AskAhead(m_Shape, smallest, largest))
+        return;
+    RasterJobs::Start([white = SpriteOf(m_Shape, Qt::white), symmetry, smallest, largest] {
+        SpritePoses::Shared().DrawAhead(white, symmetry, smallest, largest);
+    });
 }
 
 void ParticleEffect::componentComplete()
@@ -579,7 +650,7 @@ void ParticleEffect::Spawn(QPointF corner)
     m_Particles.push_back({
         .Position = corner + QPointF(width() * Between(0, 1), height() * Between(0, 1)),
         .Velocity = QPointF(std::cos(heading), std::sin(heading)) * m_Speed * Between(0.35f, 1),
-        .Size = m_Size * Between(0.55f, 1),
+        .Size = m_Size * Between(SmallestAtBirth, 1),
         .Angle = Between(0, 360),
         .Spin = Between(-300, 300),
         .Life = m_Life / 1000 * Between(0.7f, 1),
@@ -605,7 +676,7 @@ QTransform ParticleEffect::TransformOf(const Particle& particle) const
         const double tumble = std::abs(std::cos(particle.Age * 7 + particle.Spin));
         return transform.scale(scale, scale * (0.2 + 0.8 * tumble));
     }
-    const double shrunk = scale * (1 - 0.8 * std::pow(particle.Age / particle.Life, 2));
+    const double shrunk = scale * (1 - ShrinksOverItsLife * std::pow(particle.Age / particle.Life, 2));
     return transform.scale(shrunk, shrunk);
 }
 

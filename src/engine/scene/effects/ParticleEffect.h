@@ -57,6 +57,8 @@ public:
     /// What the poses drawn ahead for the software renderer hold, for all effects, and the most they may.
     static qsizetype PoseBytes();
     static qsizetype MostPoseBytes();
+    /// Lets every pose go, and what was asked for ahead: the next to show are drawn anew.
+    static void ForgetPoses();
 
     Q_INVOKABLE void play() { Play(); }
     Q_INVOKABLE void stop() { Stop(); }
@@ -101,6 +103,9 @@ private:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
     void Tick();
+    /// Has the rasters' threads draw the poses that its particles will be shown in, as it starts to play: each size and
+    /// turn of a shape is drawn once, where the frame that first showed it drew it.
+    void DrawPosesAhead() const;
     void Emit(double seconds);
     void Spawn(QPointF corner);
     void Rest();

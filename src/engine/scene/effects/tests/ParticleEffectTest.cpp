@@ -1,5 +1,7 @@
 #include "engine/scene/effects/ParticleEffect.h"
+#include "engine/scene/Incubation.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/pictures/RasterJobs.h"
 #include "engine/scene/tweens/Tweens.h"
 #include "support/SceneTest.h"
 
@@ -68,6 +70,28 @@ TEST_F(ParticleEffectTest, PosesUsedLongestAgoGoOnceTheirBoundIsReached)
     Advance(0.1);
     EXPECT_TRUE(HasRed(red, {400, 400, 200, 200}));
     EXPECT_LE(ParticleEffect::PoseBytes(), ParticleEffect::MostPoseBytes());
+}
+
+// Where the game spreads its work over frames, a burst that starts has the poses of the sizes that its sparks will pass
+// through drawn beside the frames, and its frames draw none; elsewhere each frame draws those that it shows.
+TEST_F(ParticleEffectTest, ABurstThatStartsHasItsPosesDrawnBesideTheFrames)
+{
+    for (const bool sharesFrames : {false, true}) {
+        // None drawn before, whatever ran earlier in the process.
+        ParticleEffect::ForgetPoses();
+        const SceneObject holder = Show("Item { x: 500; y: 500; visible: false; Burst { colors: ['red'] } }");
+        Stage::Current().Incubator().SetSharesFrames(sharesFrames);
+        holder.SetActive(true);
+        RasterJobs::WaitForAll();
+        EXPECT_EQ(ParticleEffect::PoseBytes() > 0, sharesFrames);
+        const qsizetype ahead = ParticleEffect::PoseBytes();
+        Advance(0.1);
+        EXPECT_TRUE(HasRed(holder, {400, 400, 200, 200}));
+        Advance(1);
+        EXPECT_EQ(ParticleEffect::PoseBytes() == ahead, sharesFrames);
+        Stage::Current().Incubator().SetSharesFrames(false);
+        holder.Destroy();
+    }
 }
 
 TEST_F(ParticleEffectTest, ParticlesThatJoinLaterAreDrawnInTheSamePlace)
