@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <tuple>
@@ -190,8 +191,14 @@ bool SampleCoverage(const QImage& window, const QImage& mask, const QTransform& 
     // nothing.
     const qint64 lastU = (qint64(mask.width() - 1) << 16) - 1;
     const qint64 lastV = (qint64(mask.height() - 1) << 16) - 1;
-    const auto acrossU = static_cast<int>(toMask.m11() * One);
-    const auto acrossV = static_cast<int>(toMask.m12() * One);
+    // A mask shrunk to nearly nothing steps farther than the sums below hold: the painter draws it.
+    constexpr qreal Farthest = 1 << 28;
+    const qreal stepU = toMask.m11() * One;
+    const qreal stepV = toMask.m12() * One;
+    if (!(std::abs(stepU) < Farthest) || !(std::abs(stepV) < Farthest))
+        return false;
+    const auto acrossU = static_cast<int>(stepU);
+    const auto acrossV = static_cast<int>(stepV);
     auto* pixels = reinterpret_cast<quint32*>(const_cast<uchar*>(window.constBits()));
     const qsizetype stride = window.bytesPerLine() / 4;
     for (const QRect& part : clip) {
@@ -205,9 +212,12 @@ bool SampleCoverage(const QImage& window, const QImage& mask, const QTransform& 
             int to = piece.width();
             Narrow(startU, acrossU, 0, lastU, from, to);
             Narrow(startV, acrossV, 0, lastV, from, to);
+            // A line that misses the mask may be narrowed to a first pixel far beyond its last.
+            if (from >= to)
+                continue;
             quint32* target = pixels + y * stride + piece.left();
-            int u = startU + from * acrossU;
-            int v = startV + from * acrossV;
+            auto u = static_cast<int>(startU + qint64(from) * acrossU);
+            auto v = static_cast<int>(startV + qint64(from) * acrossV);
             for (int x = from; x < to; ++x, u += acrossU, v += acrossV) {
                 const uchar* top = coverage + (v >> 16) * maskStride + (u >> 16);
                 const uchar* bottom = top + maskStride;

@@ -585,10 +585,12 @@ bool ScaleOver(const QImage& window, const QImage& source, const QTransform& tra
     nudge.translate(1.0 / FixedOne, 1.0 / FixedOne);
     bool isInvertible = false;
     const QTransform toSource = (nudge * toWindow).inverted(&isInvertible);
+    // Told apart before it is made a whole number: a picture shrunk to nearly nothing steps beyond what an int holds.
     const qreal across = toSource.m11();
-    const int step = static_cast<int>(across * FixedOne);
-    if (!isInvertible || step <= 0 || step > 2 * FixedOne || toSource.m22() <= 0)
+    const qreal steps = across * FixedOne;
+    if (!isInvertible || !(steps >= 1) || steps > 2 * FixedOne || toSource.m22() <= 0)
         return false;
+    const int step = static_cast<int>(steps);
     const QPointF first = transform.map(area.topLeft());
     const QPointF last = transform.map(area.bottomRight());
     const int left = std::max({qRound(first.x()), part.left(), 0});

@@ -101,6 +101,8 @@ TEST(CoverageBlendTest, AColourThroughATurnedOrSquashedCoverageLooksAsThePainter
         {turned(90, 0.33, 0.1, {12, 40}), 0.999},
         // Larger than the mask, and over the window's edge.
         {turned(200, 1.7, 1.2, {60, 8})},
+        // Shrunk and turned by a hair: a line just off the mask's edge is narrowed to a first pixel far beyond its end.
+        {turned(0.001, 0.25, 0.25, {30.3, 26.15})},
     };
     const QRgb colour = qRgb(0x5c, 0xc4, 0xff);
     for (const Case& test : cases) {
@@ -140,6 +142,8 @@ TEST(CoverageBlendTest, AColourThroughATurnedOrSquashedCoverageLooksAsThePainter
     EXPECT_EQ(window.pixel(39, 30), qRgb(0, 0, 0));
     EXPECT_EQ(window.pixel(40, 28), qRgb(0, 0, 0));
     EXPECT_FALSE(SampleCoverage(window, mask, QTransform::fromScale(0, 1), window.rect(), colour, 1));
+    // So is one shrunk to nearly nothing, whose steps no int holds.
+    EXPECT_FALSE(SampleCoverage(window, mask, QTransform::fromScale(1e-6, 1), window.rect(), colour, 1));
 }
 
 } // namespace

@@ -1736,6 +1736,10 @@ TEST(SoftwarePaintingTest, AStretchedPictureBlendedStraightIntoThePixelsLooksAsT
     // Shrunk to less than half across, the painter samples otherwise, and draws it itself.
     QImage window(80, 60, QImage::Format_ARGB32_Premultiplied);
     EXPECT_FALSE(ScaleOver(window, source, QTransform::fromScale(0.4, 0.5), QRectF(0, 0, 41, 23), window.rect(), 1));
+    // So is one shrunk to nearly nothing, whose step no int holds.
+    for (const qreal across : {1e-6, 1e-9})
+        EXPECT_FALSE(
+            ScaleOver(window, source, QTransform::fromScale(across, 0.5), QRectF(0, 0, 41, 23), window.rect(), 1));
 }
 
 } // namespace
