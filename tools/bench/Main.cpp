@@ -34,11 +34,14 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <iostream>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Testing {
 namespace {
@@ -701,25 +704,42 @@ std::string RunStep(const char* step, const fs::path& folder)
     return Run(ThisProgram(), {step, folder.c_str()});
 }
 
-/// Of five runs, each on a new folder or on a copy of the player that the maker made.
-double BestMilliseconds(const char* step, const char* maker = nullptr)
+/// A start timed by the best of its runs: each run is a process on a new folder, or on a copy of the player that the
+/// maker made.
+struct TimedStart {
+    const char* Figure;
+    const char* Step;
+    const char* Maker = nullptr;
+    double Best = std::numeric_limits<double>::max();
+};
+
+/// The floor and the starts, five runs each, taken in turns: the starts' budgets are times of the floor, and the
+/// machine's speed moves from second to second, so each round times all of them under the same moments.
+void PrintStarts(const std::function<bool(const std::string&)>& wants)
 {
+    std::vector<TimedStart> starts;
+    for (TimedStart start :
+        {TimedStart{"empty_window_ms", "empty-window"}, TimedStart{"start_to_board_ms", "first-board"},
+            TimedStart{"returning_start_ms", "returning-lobby", "make-returning-player"}})
+        if (wants(start.Figure))
+            starts.push_back(start);
     const Files::TemporaryFolder players;
-    const fs::path player = players.Path() / "player";
-    if (maker)
-        RunStep(maker, player);
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < 5; ++run) {
-        const Files::TemporaryFolder folder;
-        const fs::path data = folder.Path() / "data";
-        if (maker)
-            fs::copy(player, data, fs::copy_options::recursive);
-        QElapsedTimer timer;
-        timer.start();
-        RunStep(step, data);
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
+    for (const auto& start : starts)
+        if (start.Maker)
+            RunStep(start.Maker, players.Path() / start.Figure);
+    for (int run = 0; run < 5; ++run)
+        for (auto& start : starts) {
+            const Files::TemporaryFolder folder;
+            const fs::path data = folder.Path() / "data";
+            if (start.Maker)
+                fs::copy(players.Path() / start.Figure, data, fs::copy_options::recursive);
+            QElapsedTimer timer;
+            timer.start();
+            RunStep(start.Step, data);
+            start.Best = std::min(start.Best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    for (const auto& start : starts)
+        Print(start.Figure, start.Best);
 }
 
 /// The result of one of the modules' benchmarks.
@@ -733,12 +753,7 @@ Json Benchmark(const char* name)
 void PrintAll(const std::set<std::string>& only)
 {
     const auto wants = [&](const std::string& figure) { return only.empty() || only.contains(figure); };
-    if (wants("empty_window_ms"))
-        Print("empty_window_ms", BestMilliseconds("empty-window"));
-    if (wants("start_to_board_ms"))
-        Print("start_to_board_ms", BestMilliseconds("first-board"));
-    if (wants("returning_start_ms"))
-        Print("returning_start_ms", BestMilliseconds("returning-lobby", "make-returning-player"));
+    PrintStarts(wants);
     if (wants("frame_max_ms") || wants("frame_p99_ms") || wants("peak_rss_mb")) {
         const Files::TemporaryFolder folder;
         std::cout << RunStep("large-level", folder.Path()) << std::flush;
