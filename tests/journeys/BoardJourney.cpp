@@ -20,6 +20,7 @@
 #include <QQuickItem>
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace Testing {
@@ -66,6 +67,26 @@ protected:
     }
 
     static DominoButtonRef ButtonOf(const DominoPtr& tile) { return BoardView()->FindButton(tile); }
+
+    /// The tiles that show, each of which must be in its own layer, where each layer draws its lower rows, then its
+    /// columns to the right, later: the lip of a tile hangs over the one below it.
+    static std::size_t CountShownInLayerOrder()
+    {
+        std::map<int, std::vector<std::pair<int, int>>> shown;
+        for (const DominoButtonRef& button : BoardView()->Object().GetAllInChildren<MahjongGameDominoButton>()) {
+            const DominoPtr& tile = button->Model();
+            if (!button->Object().IsActive())
+                continue;
+            EXPECT_EQ(button->Object().Parent().Name(), Format("layer {0}", tile->LayerId));
+            shown[tile->LayerId].emplace_back(tile->Position.y, tile->Position.x);
+        }
+        std::size_t count = 0;
+        for (const auto& [layer, ranks] : shown) {
+            EXPECT_TRUE(std::ranges::is_sorted(ranks)) << "layer " << layer;
+            count += ranks.size();
+        }
+        return count;
+    }
     static bool IsDimmed(const DominoPtr& tile) { return ButtonOf(tile)->Icon()->Image()->Color() != Qt::white; }
     IMahjongGameSystem& System() { return Resolve<IMahjongGameSystem>(); }
 };
@@ -326,31 +347,29 @@ TEST_F(BoardJourney, EachTileOfTheEntranceShowsAsItFallsAndLandsInItsLayerInDraw
         NavigationName, {{EnterToGameCustomLoadMapsResultParam, level}});
     Until([&] { return isStarted; });
 
-    // Every tile that shows is in its own layer, and each layer draws its lower rows, then its columns to the right,
-    // later: the lip of a tile hangs over the one below it.
-    const auto layersInOrder = [] {
-        std::map<int, std::vector<std::pair<int, int>>> shown;
-        for (const DominoButtonRef& button : BoardView()->Object().GetAllInChildren<MahjongGameDominoButton>()) {
-            const DominoPtr& tile = button->Model();
-            if (!button->Object().IsActive())
-                continue;
-            EXPECT_EQ(button->Object().Parent().Name(), Format("layer {0}", tile->LayerId));
-            shown[tile->LayerId].emplace_back(tile->Position.y, tile->Position.x);
-        }
-        std::size_t count = 0;
-        for (const auto& [layer, ranks] : shown) {
-            EXPECT_TRUE(std::ranges::is_sorted(ranks)) << "layer " << layer;
-            count += ranks.size();
-        }
-        return count;
-    };
     std::set<std::size_t> counts;
     while (!IsBoardReady(Services())) {
         Frames(1);
-        counts.insert(layersInOrder());
+        counts.insert(CountShownInLayerOrder());
     }
     EXPECT_GT(counts.size(), 5u) << "the tiles came in all at once";
-    EXPECT_EQ(layersInOrder(), BoardTiles(*this).size());
+    EXPECT_EQ(CountShownInLayerOrder(), BoardTiles(*this).size());
+}
+
+TEST_F(BoardJourney, TilesPutOutTogetherLandInTheirLayersInDrawingOrder)
+{
+    // As the challenge's board shows all its tiles at once; here they come out in an order of their own, beside one
+    // that stayed in its layer.
+    Play({MapOf({Tile(0, 7, 9), Tile(0, 3, 9), Tile(1, 5, 5), Tile(1, 9, 5), Tile(2, 7, 5), Tile(2, 6, 6, 1),
+        Tile(3, 4, 6, 1), Tile(3, 4, 10, 1), Tile(4, 8, 6, 1)})});
+    DominoButtonList buttons = BoardView()->DominoButtons();
+    ASSERT_EQ(buttons.size(), 9u);
+    for (const DominoButtonRef& button : buttons | std::views::drop(1))
+        BoardView()->HoldBack(button);
+    std::ranges::reverse(buttons);
+    BoardView()->PutOut(buttons);
+    EXPECT_TRUE(std::ranges::none_of(buttons, [](const auto& button) { return BoardView()->IsHeldBack(button); }));
+    EXPECT_EQ(CountShownInLayerOrder(), buttons.size());
 }
 
 TEST_F(BoardJourney, ANewGameInMidFlightOrMidEntranceLeavesAPlayableBoard)

@@ -7,6 +7,7 @@
 #include "game/features/board/mahjonggame/graphics/IMahjongGameGraphicsFactory.h"
 #include "game/features/board/mahjonggameboxtile/BoxTileExtension.h"
 
+#include <QQuickItem>
 #include <QRect>
 
 #include <chrono>
@@ -273,6 +274,21 @@ void MahjongGameZone::PutOut(const DominoButtonRef& button)
     UpdateSiblingIndex(button);
 }
 
+void MahjongGameZone::PutOut(const DominoButtonList& buttons)
+{
+    std::vector<SceneObject> layers;
+    for (const DominoButtonRef& button : buttons) {
+        if (!IsHeldBack(button))
+            continue;
+        const SceneObject& layer = m_LayerParents.at(static_cast<std::size_t>(button->Model()->LayerId));
+        button->Object().SetParent(layer, Keep::LocalPosition);
+        if (std::ranges::find(layers, layer.Item(), &SceneObject::Item) == layers.end())
+            layers.push_back(layer);
+    }
+    for (const SceneObject& layer : layers)
+        ArrangeLayer(layer);
+}
+
 void MahjongGameZone::UpdateDominoRect(const DominoButtonRef& button)
 {
     PlaceOnLayer(button->Object(), *button->Model());
@@ -305,11 +321,39 @@ DominoButtonList MahjongGameZone::InDrawingOrder(const std::function<bool(const 
 
 void MahjongGameZone::UpdateSiblingIndex(const DominoButtonRef& button)
 {
-    const SceneObject parent = button->Object().Parent();
-    const auto siblings =
-        InDrawingOrder([&](const auto& other) { return other.Object().Parent().Item() == parent.Item(); });
-    button->Object().SetSiblingIndex(
-        static_cast<int>(std::ranges::find(siblings, button.Get(), &DominoButtonRef::Get) - siblings.begin()));
+    // Its place among the buttons of its parent in drawing order, those of one rank in the order of the list, counted
+    // in one pass: an entrance puts out several tiles in a frame, and a copy of the list sorted for each cost more
+    // than the tile's move into its layer.
+    const MahjongGameDominoButton* self = &*button;
+    const QQuickItem* parent = self->Object()->parentItem();
+    const auto rank = DrawingRank(self->Model());
+    int index = 0;
+    bool isListed = false;
+    for (const DominoButtonRef& listed : m_DominoButtons) {
+        const MahjongGameDominoButton* other = listed.Get();
+        if (other == self) {
+            isListed = true;
+        } else if (other && other->Object()->parentItem() == parent) {
+            const auto otherRank = DrawingRank(other->Model());
+            index += otherRank < rank || (otherRank == rank && !isListed) ? 1 : 0;
+        }
+    }
+    if (isListed)
+        button->Object().SetSiblingIndex(index);
+    else
+        button->Object().SetAsLastSibling();
+}
+
+void MahjongGameZone::ArrangeLayer(const SceneObject& layer)
+{
+    const QQuickItem* parent = layer.Item();
+    const DominoButtonList siblings =
+        InDrawingOrder([parent](const auto& button) { return button.Object()->parentItem() == parent; });
+    for (int index = 0; index < std::ssize(siblings); ++index) {
+        const SceneObject& button = siblings[static_cast<std::size_t>(index)]->Object();
+        if (button.SiblingIndex() != index)
+            button.SetSiblingIndex(index);
+    }
 }
 
 void MahjongGameZone::UpdateSiblingIndexesAtLayer(int layer)

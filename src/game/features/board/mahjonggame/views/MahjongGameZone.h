@@ -52,6 +52,8 @@ public:
     bool IsHeldBack(const DominoButtonRef& button) const;
     /// Puts a button that was held back into its layer, drawn in its tile's order there; does nothing to any other.
     void PutOut(const DominoButtonRef& button);
+    /// As `PutOut` for each of those held back, with each layer that takes some put in drawing order once.
+    void PutOut(const DominoButtonList& buttons);
     /// Shifts the button by its layer's offset and gives it the size of its footprint.
     void UpdateDominoRect(const DominoButtonRef& button);
     /// Where the tile's button rests, inside its layer: the top left corner. Empty without a cell or a layer.
@@ -86,6 +88,8 @@ private:
     /// As `UpdateDominoRect`, for a tile that the button may not show yet.
     void PlaceOnLayer(const SceneObject& button, const MahjongDomino& tile) const;
     DominoButtonList InDrawingOrder(const std::function<bool(const MahjongGameDominoButton&)>& filter);
+    /// Puts the layer's buttons in drawing order, moving only those out of place.
+    void ArrangeLayer(const SceneObject& layer);
     void Click(const DominoPtr& tile);
     void HandOver(const DominoPtr& tile, bool immediately);
 

@@ -98,14 +98,14 @@ Task<> MahjongGameShowBoardAnimationsShowInOrder::PlayEntrance(DominoButtonList 
 
 void MahjongGameShowBoardAnimationsShowInOrder::ActivateAllButtons(const DominoButtonList& buttons) const
 {
+    // Into their layers as they were, hidden there, for whoever shows the board.
     for (const DominoButtonRef& button : buttons) {
-        if (m_MahjongGameZone->IsHeldBack(button)) {
-            // Into its layer as it was, hidden there, for whoever shows the board.
+        if (m_MahjongGameZone->IsHeldBack(button))
             button->Object().SetActive(false);
-            m_MahjongGameZone->PutOut(button);
-        }
-        button->SetIconEnableColor();
     }
+    m_MahjongGameZone->PutOut(buttons);
+    for (const DominoButtonRef& button : buttons)
+        button->SetIconEnableColor();
 }
 
 std::unique_ptr<IAnimationMahjongView> MahjongGameShowBoardAnimationsShowInOrder::GetRandomMahjongAnimation() const
