@@ -99,10 +99,10 @@ void Picture::SetFillAmount(float amount)
     amount = std::isnan(amount) ? 0 : std::clamp(amount, 0.f, 1.f);
     if (amount == m_FillAmount)
         return;
-    const bool wasShown = m_FillAmount > 0;
     m_FillAmount = amount;
-    // A bar that grows in slices shows the raster that it has, cut to the amount.
-    if (GrowsInSlices() && wasShown == (amount > 0))
+    // A bar that grows in slices shows the raster that it has, cut to the amount; an empty one has it too, so that the
+    // frame in which it first fills makes none.
+    if (GrowsInSlices())
         Reshape();
     else
         Invalidate();
@@ -181,7 +181,7 @@ RasterItem::Plan Picture::PlanRaster(qreal scale)
 {
     if (m_AreElementsStale)
         DrawElements();
-    if (m_Source.isEmpty() || m_FillAmount <= 0)
+    if (m_Source.isEmpty() || (m_FillAmount <= 0 && !GrowsInSlices()))
         return {};
 
     QRectF area = GrownArea();

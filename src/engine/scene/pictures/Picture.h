@@ -81,6 +81,7 @@ signals:
 protected:
     Plan PlanRaster(qreal scale) override;
     std::optional<Slices> SlicesNow(qreal scale) const override;
+    bool IsRasterUnseen() const override { return GrowsInSlices() && m_FillAmount <= 0; }
     void componentComplete() override;
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

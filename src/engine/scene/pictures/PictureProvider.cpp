@@ -558,9 +558,10 @@ Request Ask(const QString& source, QSize pixels, const Tint& tint, Keep keep, QR
                     fileKey = FileKeyOf(source, pixels, part, tint, keep),
                     plainFileKey = FileKeyOf(source, pixels, part, {}, keep)] {
         MadeSoFar.fetch_add(1, std::memory_order_relaxed);
-        const auto drawPlain = [&] { return ThroughFile(plainFileKey, drawing, places); };
+        // A plain picture's file is its own: it is looked for and written once.
         if (!isTinted)
-            return ThroughFile(fileKey, drawPlain, places);
+            return ThroughFile(fileKey, drawing, places);
+        const auto drawPlain = [&] { return ThroughFile(plainFileKey, drawing, places); };
         return ThroughFile(
             fileKey,
             [&] {

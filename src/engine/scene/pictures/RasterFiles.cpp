@@ -78,6 +78,8 @@ void Forget(const fs::path& path)
     fs::remove(path, ignored);
 }
 
+std::atomic<long long> WrittenSoFar{0};
+
 /// What the folder holds, as far as this run knows: listed once, then counted as files are written.
 struct FolderBytes {
     std::optional<std::uintmax_t> Known;
@@ -137,6 +139,11 @@ fs::path ShippedFolder()
 {
     const fs::path& resources = Resources::Root();
     return resources.parent_path() / (resources.filename().string() + ".rasters");
+}
+
+long long Written()
+{
+    return WrittenSoFar.load(std::memory_order_relaxed);
 }
 
 QByteArray StampOf(const QString& path)
@@ -265,6 +272,7 @@ void Write(const Places& places, const QString& identity, const QByteArray& stam
         Forget(written);
         return;
     }
+    WrittenSoFar.fetch_add(1, std::memory_order_relaxed);
     // What the folder holds is counted on the game's thread.
     if (auto* application = QCoreApplication::instance();
         !application || QThread::currentThread() == application->thread())

@@ -35,6 +35,9 @@ Places PlacesNow();
 QImage Read(const Places& places, const QString& identity, const QByteArray& stamp);
 void Write(const Places& places, const QString& identity, const QByteArray& stamp, const QImage& image);
 
+// How many rasters this process has written so far.
+long long Written();
+
 // The picture file's size and time of change, and what else decides how it is drawn.
 QByteArray StampOf(const QString& path);
 

@@ -1108,13 +1108,14 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         // its size: a stretched image is what a size in motion shows.
         const bool isStillRight =
             !m_Raster.Image.isNull() && (m_Content == m_RasterContent || (m_IsChanging && m_IsResizing));
+        const bool isUnseen = IsRasterUnseen();
         // Anything else is made in this frame: here, as waiting for the pool would take longer on a busy machine.
         if (m_IsStale) {
             const FrameCosts::Meter meter("raster", metaObject()->className());
-            MakeRaster(MayLeaveThread() && (mayWait || isStillRight));
+            MakeRaster(MayLeaveThread() && (mayWait || isStillRight || isUnseen));
         }
-        TakeRaster(!mayWait && !isStillRight);
-        if (m_Pending && mayWait) {
+        TakeRaster(!mayWait && !isStillRight && !isUnseen);
+        if (m_Pending && (mayWait || isUnseen)) {
             delete node;
             return nullptr;
         }

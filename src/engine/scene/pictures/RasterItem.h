@@ -81,6 +81,9 @@ protected:
     virtual Plan PlanRaster(qreal scale) = 0;
     // For a raster planned as sliced, made at `scale`; nothing hides it.
     virtual std::optional<Slices> SlicesNow(qreal /*scale*/) const { return std::nullopt; }
+    // The item shows nothing of its raster now, but will without a new one, as an empty bar that grows: no frame
+    // waits for it, and it is made beside the frames where they are shared.
+    virtual bool IsRasterUnseen() const { return false; }
 
     // The content has changed: rasterise again before the next frame. A content that changes at frame after frame,
     // as a colour or an amount that is being animated, is passing until it holds still for a frame.

@@ -124,10 +124,15 @@ TEST_F(PicturesTest, ABarThatGrowsIsOneRasterCutToEachAmount)
     for (const double amount : amounts)
         expected.push_back(sliced(amount));
 
-    ShowOnBlack(scene("objectName: 'bar'; width: 503; fillMethod: Picture.Grow; fillAmount: 0.1"));
+    ShowOnBlack(scene("visible: false"));
+    Frames();
+    const QImage empty = Stage::Current().DrawChanges();
+
+    // An empty bar shows nothing, and has its raster already for the frame in which it first fills.
+    ShowOnBlack(scene("objectName: 'bar'; width: 503; fillMethod: Picture.Grow; fillAmount: 0"));
     Frames();
     Stage& stage = Stage::Current();
-    stage.DrawChanges();
+    EXPECT_EQ(stage.DrawChanges(), empty);
     Picture& bar = *m_Root.Find("bar").Require<Picture>();
     FrameCosts::Keep(true);
     const ScopeGuard stopKeeping([] { FrameCosts::Keep(false); });
@@ -135,6 +140,11 @@ TEST_F(PicturesTest, ABarThatGrowsIsOneRasterCutToEachAmount)
         bar.SetFillAmount(static_cast<float>(amounts[step]));
         Frames();
         EXPECT_EQ(stage.DrawChanges(), expected[step]) << amounts[step];
+        if (step == 1) {
+            bar.SetFillAmount(0);
+            Frames();
+            EXPECT_EQ(stage.DrawChanges(), empty) << "emptied";
+        }
     }
     EXPECT_EQ(
         std::ranges::count_if(FrameCosts::Take(), [](const auto& cost) { return cost.What.starts_with("raster"); }), 0);
@@ -1263,6 +1273,44 @@ private:
     std::shared_future<void> m_Held = m_Release.get_future().share();
 };
 
+// Where rasters are made beside the frames, an empty bar's is made there while it shows nothing, and the frame in which
+// it first fills takes it as it is; one still on its way then is made by that frame.
+TEST_F(PicturesTest, AnEmptyBarsRasterIsMadeBesideTheFrames)
+{
+    Stage::Current().Incubator().SetSharesFrames(true);
+    const ScopeGuard unshared([] { Stage::Current().Incubator().SetSharesFrames(false); });
+    const auto bar = [&] {
+        return ShowOnBlack(
+            "Picture { width: 400; height: 100; border: 20; fillMethod: Picture.Grow; fillAmount: 0; " + Flag + " }")
+            .Get<Picture>();
+    };
+    Stage& stage = Stage::Current();
+    {
+        const HeldPool held;
+        const Ref<Picture> waiting = bar();
+        stage.DrawChanges();
+        EXPECT_TRUE(waiting->IsRasterOnItsWay()) << "left to the pool";
+        EXPECT_EQ(ColorAt({4, 50}), Qt::black);
+        waiting->SetFillAmount(0.5);
+        Frames();
+        EXPECT_EQ(ColorAt({4, 50}), Qt::red);
+    }
+    m_Root.Destroy();
+    PictureProvider::ForgetUnused();
+    const Ref<Picture> made = bar();
+    stage.DrawChanges();
+    RasterJobs::WaitForAll();
+    Frames();
+    EXPECT_FALSE(made->IsRasterOnItsWay());
+    FrameCosts::Keep(true);
+    const ScopeGuard stopKeeping([] { FrameCosts::Keep(false); });
+    made->SetFillAmount(0.5);
+    Frames();
+    EXPECT_EQ(ColorAt({4, 50}), Qt::red);
+    EXPECT_EQ(
+        std::ranges::count_if(FrameCosts::Take(), [](const auto& cost) { return cost.What.starts_with("raster"); }), 0);
+}
+
 // While a drawing's size is animated, its document follows the size at every frame. Where rasters are made beside the
 // frames, each frame shows the last raster stretched while the next is made, as a size in motion shows a picture; once
 // it holds still it is drawn sharp, as the frame that makes it itself draws it.
@@ -1421,12 +1469,18 @@ TEST_F(RasterFilesTest, RastersThatAreWorthItAreKeptOnDisk)
     PictureProvider::Get(file, {400, 400}, {}, PictureProvider::Keep::No);
     EXPECT_TRUE(RasterFilesKept().empty());
 
+    const long long written = RasterFiles::Written();
     const QImage drawn = PictureProvider::Get(file, {400, 300}, {}, PictureProvider::Keep::Yes, {50, 0, 300, 300});
     EXPECT_EQ(drawn.size(), QSize(300, 300));
     EXPECT_EQ(drawn.pixelColor(150, 150), QColor("#fc0"));
     EXPECT_EQ(RasterFilesKept().size(), 1);
     PictureProvider::Get(QString::fromUtf8(document), {64, 64});
     EXPECT_EQ(RasterFilesKept().size(), 2);
+    EXPECT_EQ(RasterFiles::Written(), written + 2) << "each written once";
+    // A tinted one keeps its plain picture too.
+    PictureProvider::Get(file, {48, 48}, {QColor("#808080")});
+    EXPECT_EQ(RasterFilesKept().size(), 4);
+    EXPECT_EQ(RasterFiles::Written(), written + 4);
 }
 
 // An emoji's bitmap, which is read from its font and trimmed, comes back from its file at the next start.
