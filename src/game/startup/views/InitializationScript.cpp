@@ -6,6 +6,8 @@
 #include "game/startup/PipelineCommands.h"
 #include "game/startup/PlatformCommands.h"
 #include "kestrel/platform/analytics/IAnalyticsManager.h"
+#include "kestrel/platform/localization/ModuleTexts.h"
+#include "kestrel/template/configs/FirebaseRemoteConfigDefaultValuesGetter.h"
 
 namespace Game::Initialization {
 namespace {
@@ -30,6 +32,8 @@ Task<> HurryToFirstScreen(Kestrel::Platform::Navigator::INavigator* navigator)
     });
     const double end = Time::Real() + Patience;
     co_await Wait::Until([&] { return isUp || Time::Real() > end; });
+    // What the first screen did not read of them, a later reader parses for itself.
+    Kestrel::Template::Configs::FirebaseRemoteConfigDefaultValuesGetter::ForgetParsed();
 }
 
 } // namespace
@@ -66,6 +70,9 @@ void InitializationScript::UpdateProgressSlider()
 Task<> InitializationScript::StartGame()
 {
     m_Logger.Information("Initialize Start");
+    // The texts and the remote settings' defaults are read beside the commands that come before their first readers.
+    Kestrel::Platform::Localization::ModuleTexts::ReadAhead();
+    Kestrel::Template::Configs::FirebaseRemoteConfigDefaultValuesGetter::ReadAhead();
     // What the start waits for between its frames is work.
     const Screen::Hurry hurry;
     Container& services = Object().GetContainer();

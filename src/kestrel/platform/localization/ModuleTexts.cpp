@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace Kestrel::Platform::Localization::ModuleTexts {
@@ -176,11 +178,11 @@ private:
     std::map<std::string, File, std::less<>> m_Files;
 };
 
-std::vector<LocalizationObject> Read(const Prebuilt* prebuilt)
+std::vector<LocalizationObject> Read(const Prebuilt* prebuilt, const std::vector<std::string>& paths)
 {
     std::vector<LocalizationObject> all;
     LanguagesByName languages;
-    for (const std::string& path : Resources::List(Folder)) {
+    for (const std::string& path : paths) {
         try {
             const std::string text = Resources::ReadText(path).value_or("");
             if (auto texts = prebuilt ? prebuilt->TextsOf(path, text, languages) : std::nullopt) {
@@ -197,23 +199,56 @@ std::vector<LocalizationObject> Read(const Prebuilt* prebuilt)
     return all;
 }
 
+/// May run on a thread beside the start: it reads only the built-in files.
+std::vector<LocalizationObject> ReadCatalogued(const std::vector<std::string>& paths)
+{
+    const Prebuilt prebuilt;
+    return Read(&prebuilt, paths);
+}
+
 struct Catalogue {
-    std::vector<LocalizationObject> Texts = [] {
-        const Prebuilt prebuilt;
-        return Read(&prebuilt);
-    }();
+    std::mutex Guard;
+    /// Read beside the start where it was asked for ahead, and otherwise by its first reader.
+    std::shared_future<std::vector<LocalizationObject>> Texts;
 };
 
 } // namespace
 
+void ReadAhead()
+{
+    // Listed here, so that what the thread then reads through is made before what waits for the thread, and so
+    // outlives it as the run ends.
+    std::vector<std::string> paths = Resources::List(Folder);
+    auto& catalogue = Static<Catalogue>();
+    const std::scoped_lock lock(catalogue.Guard);
+    if (!catalogue.Texts.valid())
+        catalogue.Texts = std::async(std::launch::async, ReadCatalogued, std::move(paths)).share();
+}
+
 const std::vector<LocalizationObject>& All()
 {
-    return Static<Catalogue>().Texts;
+    auto& catalogue = Static<Catalogue>();
+    std::shared_future<std::vector<LocalizationObject>> texts;
+    {
+        const std::scoped_lock lock(catalogue.Guard);
+        if (!catalogue.Texts.valid())
+            catalogue.Texts = std::async(std::launch::deferred, ReadCatalogued, Resources::List(Folder)).share();
+        texts = catalogue.Texts;
+    }
+    try {
+        // The catalogue keeps them for the rest of the run.
+        return texts.get();
+    } catch (const JsonException&) {
+        // The next reader reads them again, as the files may have been mended.
+        const std::scoped_lock lock(catalogue.Guard);
+        catalogue.Texts = {};
+        throw;
+    }
 }
 
 std::vector<LocalizationObject> ReadFiles()
 {
-    return Read(nullptr);
+    return Read(nullptr, Resources::List(Folder));
 }
 
 std::string DeriveId(std::string_view name)

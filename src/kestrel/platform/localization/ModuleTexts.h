@@ -13,6 +13,10 @@ namespace Kestrel::Platform::Localization::ModuleTexts {
 /// naming the file, when one is malformed.
 const std::vector<LocalizationObject>& All();
 
+/// Reads them on a thread of their own, while the start's first commands run: `All` then waits for them, and throws
+/// what their reading threw.
+void ReadAhead();
+
 /// The same, read from the files alone.
 std::vector<LocalizationObject> ReadFiles();
 

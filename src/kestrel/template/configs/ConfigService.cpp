@@ -1,5 +1,7 @@
 #include "kestrel/template/configs/ConfigService.h"
 
+#include "kestrel/template/configs/FirebaseRemoteConfigDefaultValuesGetter.h"
+
 #include <algorithm>
 
 namespace Kestrel::Template::Configs {
@@ -14,9 +16,11 @@ std::shared_ptr<const Json> IConfigService::ParsedDataToConvert(const std::strin
     const std::scoped_lock lock(m_ParsedGuard);
     Parsed& parsed = m_Parsed[key];
     if (parsed.Text != *text || (!parsed.Value && parsed.Error.empty())) {
-        parsed = {.Text = *text, .Value = nullptr, .Error = {}};
+        // A built-in default has mostly been parsed beside the start already.
+        parsed = {.Text = *text, .Value = FirebaseRemoteConfigDefaultValuesGetter::TakeParsed(key, *text), .Error = {}};
         try {
-            parsed.Value = std::make_shared<const Json>(Json::Parse(*text));
+            if (!parsed.Value)
+                parsed.Value = std::make_shared<const Json>(Json::Parse(*text));
         } catch (const JsonException& error) {
             parsed.Error = error.what();
         }

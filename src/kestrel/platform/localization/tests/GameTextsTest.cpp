@@ -138,6 +138,20 @@ TEST_F(ModuleTextsTest, AFileUnlikeTheCataloguesIsReadItself)
     EXPECT_EQ(text->Find(SystemLanguage::English)->Text, "Changed \"here\"\n");
 }
 
+TEST_F(ModuleTextsTest, TextsReadAheadAreTheFilesTexts)
+{
+    ModuleTexts::ReadAhead();
+    EXPECT_EQ(Described(ModuleTexts::All()), Described(ModuleTexts::ReadFiles()));
+}
+
+TEST_F(ModuleTextsTest, AMalformedFileReadAheadIsToldByTheFirstReader)
+{
+    const std::string path = Resources::List("Texts").front();
+    Resources::Override(path, "{");
+    ModuleTexts::ReadAhead();
+    EXPECT_THAT([] { ModuleTexts::All(); }, testing::ThrowsMessage<JsonException>(testing::HasSubstr(path)));
+}
+
 TEST_F(ModuleTextsTest, EachTextIsAReadOnlyStringThatTheOneSignalAnnounces)
 {
     const Texts texts;

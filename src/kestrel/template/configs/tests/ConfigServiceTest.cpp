@@ -8,6 +8,7 @@
 #include "kestrel/template/configs/BuiltInConfigSources.h"
 #include "kestrel/template/configs/ConfigServiceInitCommand.h"
 #include "kestrel/template/configs/ConfigServiceUpdater.h"
+#include "kestrel/template/configs/FirebaseRemoteConfigDefaultValuesGetter.h"
 #include "support/FeatureTest.h"
 #include "support/TestConfigService.h"
 
@@ -215,6 +216,35 @@ TEST_F(ConfigServiceTest, MalformedDefaultsLeaveTheServiceUnusable)
         ThrowsMessage<InvalidOperationException>("Can't call GetDataBool before service is initialized"));
     EXPECT_THAT([&] { Await(config.Init()); },
         ThrowsMessage<InvalidOperationException>("Can't initialize second time, current state = Initializing"));
+}
+
+TEST_F(ConfigServiceTest, DefaultsReadAheadServeOnlyTheTextsTheyWereParsedFrom)
+{
+    constexpr auto tag = R"({"Name": "Fido"})";
+    Resources::Override("Config/Tag.json", tag);
+    FirebaseRemoteConfigDefaultValuesGetter::ReadAhead();
+    Publish("Kennel", Json::Parse(R"({"Resident": {"Name": "Tom"}})"));
+    const auto& config = StartService();
+
+    EXPECT_EQ(config.GetDataAndConvert<Pet>("Pet")->Name, "Rex");
+    EXPECT_EQ(config.GetDataAndConvert<Kennel>("Kennel")->Resident->Name, "Tom") << "the hosted text, not the default";
+    using Getter = FirebaseRemoteConfigDefaultValuesGetter;
+    EXPECT_FALSE(Getter::TakeParsed("Pet", R"({"Name": "Rex"})")) << "taken once, by its reader";
+    EXPECT_FALSE(Getter::TakeParsed("Kennel", R"({"Resident": {"Name": "Rex"}})")) << "given up for the hosted text";
+    const auto parsed = Getter::TakeParsed("Tag", tag);
+    ASSERT_TRUE(parsed) << "parsed beside the start";
+    EXPECT_EQ(FromJson<Tag>(*parsed).Name, "Fido");
+}
+
+TEST_F(ConfigServiceTest, MalformedDefaultsReadAheadLeaveTheServiceUnusable)
+{
+    Resources::Override("Config/Pet.json", "{");
+    FirebaseRemoteConfigDefaultValuesGetter::ReadAhead();
+    m_Log.ExpectError("Config/Pet.json");
+    auto& config = StartService();
+
+    EXPECT_THAT([&] { config.GetDataBool("Pet"); },
+        ThrowsMessage<InvalidOperationException>("Can't call GetDataBool before service is initialized"));
 }
 
 TEST_F(ConfigServiceTest, BuiltInTextsConvertTheSameEverywhere)
