@@ -39,7 +39,8 @@ prints a script that wayfarer-drive replays.
                      (default: 10000); the last lines say what the run reached, by count,
                      and its resident memory over the run
   --script FILE      write the script there, failed or not, instead of printing it
-  --no-restarts      one long run of the game, in which leaks add up
+  --no-restarts      one long run of the game, in which leaks add up: the player also keeps
+                     the account, as the game closes behind its deletion
   --keep-going       print each unexpected error once, and fail only at the end
   --in-process       play in this process, not in a child, as a heap profiler needs; a crash
                      or a hang then prints no script

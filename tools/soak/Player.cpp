@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "Deletion.h"
 #include "engine/device/AppState.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Stage.h"
@@ -145,6 +146,10 @@ void Player::Act()
 
     const Controls controls;
     WatchForStandstill(controls);
+    if (const auto no = KeepsTheAccount ? RefusalOfDeletion(m_Game, controls) : std::nullopt) {
+        Tap(*no);
+        return Pause(0.1, 0.6);
+    }
     if (Time::Now() - m_LastChangeAt > QuietSeconds)
         return Probe(controls);
 

@@ -66,6 +66,9 @@ public:
     /// which a later save or start carries out and which brings the cloud's progress in place of what was played
     /// meanwhile.
     bool FlagsTheState = true;
+    /// Whether the player answers no when the game asks to delete the account: the game closes behind a deletion and
+    /// starts with a new player, so a run without restarts that keeps the account stays one game.
+    bool KeepsTheAccount = false;
     /// The levels where the player started and the highest reached, and how many levels were won.
     std::string DescribeLevels() const;
     /// The level that the player plays next, as last seen.

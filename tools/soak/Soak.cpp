@@ -290,6 +290,7 @@ public:
           m_Errors(m_Player, m_Script, options.LogFrom)
     {
         m_Game.Seed = options.Seed;
+        m_Player.KeepsTheAccount = !options.Restarts;
         m_Game.BeforeFrame = [this] {
             m_Pays.Follow();
             m_Saves.Follow();
