@@ -94,22 +94,23 @@ std::size_t EndOfPlain(std::string_view text, std::size_t position)
 
 class Reader {
 public:
-    /// `onlyCheck` reads the grammar alone and keeps no value: every value read is null.
-    explicit Reader(std::string_view text, bool onlyCheck = false) : m_Text(text), m_OnlyCheck(onlyCheck) {}
+    explicit Reader(std::string_view text) : m_Text(text) {}
 
     Json Document()
     {
-        if (m_Text.starts_with("\xEF\xBB\xBF")) {
-            m_Position = 3;
-            m_IsDecorated = true;
-        }
+        SkipMark();
         Json root = Value(0);
-        SkipBlanks();
-        // A zero byte ends the text, as the end of a C string does.
-        if (m_Position < m_Text.size() && m_Text[m_Position] != '\0')
-            Fail("syntax error while parsing value - unexpected text after the value; expected end of input");
-        m_IsDecorated |= m_Position < m_Text.size();
+        ExpectEnd();
         return root;
+    }
+
+    /// Reads the grammar alone, as `Document` reads it, and keeps no value: a check makes no strings, numbers or
+    /// containers, only to throw them away.
+    void Check()
+    {
+        SkipMark();
+        SkipValue(0);
+        ExpectEnd();
     }
 
     /// Whether the document had more than its values and blanks: a byte order mark, a comment, or a zero byte.
@@ -120,7 +121,6 @@ private:
     static constexpr std::size_t FewMembers = 16;
 
     std::string_view m_Text;
-    bool m_OnlyCheck;
     bool m_IsDecorated = false;
     std::size_t m_Position = 0;
     // An open container's values gather in the list of its depth, which keeps its room for the next container there,
@@ -130,6 +130,23 @@ private:
 
     char Peek() const { return m_Position < m_Text.size() ? m_Text[m_Position] : '\0'; }
     bool AtEnd() const { return m_Position >= m_Text.size(); }
+
+    void SkipMark()
+    {
+        if (m_Text.starts_with("\xEF\xBB\xBF")) {
+            m_Position = 3;
+            m_IsDecorated = true;
+        }
+    }
+
+    void ExpectEnd()
+    {
+        SkipBlanks();
+        // A zero byte ends the text, as the end of a C string does.
+        if (m_Position < m_Text.size() && m_Text[m_Position] != '\0')
+            Fail("syntax error while parsing value - unexpected text after the value; expected end of input");
+        m_IsDecorated |= m_Position < m_Text.size();
+    }
 
     [[noreturn]] void Fail(std::string_view what) const
     {
@@ -199,12 +216,37 @@ private:
         Fail("syntax error while parsing value - invalid literal");
     }
 
+    /// `Value` without the value.
+    void SkipValue(std::size_t depth)
+    {
+        SkipBlanks();
+        if (AtEnd())
+            Fail("syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal");
+        switch (m_Text[m_Position]) {
+        case '{': return SkipObject(depth);
+        case '[': return SkipArray(depth);
+        case '"': return ReadText(nullptr);
+        case 't': return SkipLiteral("true");
+        case 'f': return SkipLiteral("false");
+        case 'n': return SkipLiteral("null");
+        default: break;
+        }
+        if (Peek() == '-' || IsDigit(Peek()))
+            return SkipNumber();
+        Fail("syntax error while parsing value - invalid literal");
+    }
+
     Json Literal(std::string_view word, Json value)
+    {
+        SkipLiteral(word);
+        return value;
+    }
+
+    void SkipLiteral(std::string_view word)
     {
         if (m_Text.substr(m_Position, word.size()) != word)
             Fail("syntax error while parsing value - invalid literal");
         m_Position += word.size();
-        return value;
     }
 
     void Open(std::size_t depth) const
@@ -226,27 +268,46 @@ private:
             return Json::Array();
         }
         while (true) {
-            if (m_OnlyCheck)
-                Value(depth + 1);
-            else
-                elements.push_back(Value(depth + 1));
-            SkipBlanks();
-            const char c = Peek();
-            ++m_Position;
-            if (c == ']')
+            elements.push_back(Value(depth + 1));
+            if (EndsArray())
                 break;
-            if (c != ',') {
-                --m_Position;
-                Fail("syntax error while parsing array - unexpected token; expected ']'");
-            }
         }
-        if (m_OnlyCheck)
-            return {};
         Json array = Json::Array();
         array.Elements().reserve(elements.size());
         std::ranges::move(elements, std::back_inserter(array.Elements()));
         elements.clear();
         return array;
+    }
+
+    void SkipArray(std::size_t depth)
+    {
+        Open(depth);
+        ++m_Position;
+        SkipBlanks();
+        if (Peek() == ']') {
+            ++m_Position;
+            return;
+        }
+        do
+            SkipValue(depth + 1);
+        while (!EndsArray());
+    }
+
+    bool EndsArray() { return Ends(']', "syntax error while parsing array - unexpected token; expected ']'"); }
+
+    /// After an element or a member: true past the closing bracket or brace, false past the comma before the next.
+    bool Ends(char close, std::string_view error)
+    {
+        SkipBlanks();
+        const char c = Peek();
+        ++m_Position;
+        if (c == close)
+            return true;
+        if (c != ',') {
+            --m_Position;
+            Fail(error);
+        }
+        return false;
     }
 
     Json Object(std::size_t depth)
@@ -261,30 +322,11 @@ private:
             return Json::Object();
         }
         while (true) {
-            SkipBlanks();
-            if (Peek() != '"')
-                Fail("syntax error while parsing object key - unexpected token; expected string literal");
-            std::string name = Text();
-            SkipBlanks();
-            if (Peek() != ':')
-                Fail("syntax error while parsing object separator - unexpected token; expected ':'");
-            ++m_Position;
-            if (m_OnlyCheck)
-                Value(depth + 1);
-            else
-                members.push_back({std::move(name), Value(depth + 1)});
-            SkipBlanks();
-            const char c = Peek();
-            ++m_Position;
-            if (c == '}')
+            std::string name = Name();
+            members.push_back({std::move(name), Value(depth + 1)});
+            if (EndsObject())
                 break;
-            if (c != ',') {
-                --m_Position;
-                Fail("syntax error while parsing object - unexpected token; expected '}'");
-            }
         }
-        if (m_OnlyCheck)
-            return {};
         if (HasRepeatedNames(members))
             MergeRepeatedNames(members);
         Json object = Json::Object();
@@ -293,6 +335,54 @@ private:
         members.clear();
         return object;
     }
+
+    void SkipObject(std::size_t depth)
+    {
+        Open(depth);
+        ++m_Position;
+        SkipBlanks();
+        if (Peek() == '}') {
+            ++m_Position;
+            return;
+        }
+        do {
+            SkipName();
+            SkipValue(depth + 1);
+        } while (!EndsObject());
+    }
+
+    /// A member's name and the colon after it.
+    std::string Name()
+    {
+        StartName();
+        std::string name = Text();
+        EndName();
+        return name;
+    }
+
+    void SkipName()
+    {
+        StartName();
+        ReadText(nullptr);
+        EndName();
+    }
+
+    void StartName()
+    {
+        SkipBlanks();
+        if (Peek() != '"')
+            Fail("syntax error while parsing object key - unexpected token; expected string literal");
+    }
+
+    void EndName()
+    {
+        SkipBlanks();
+        if (Peek() != ':')
+            Fail("syntax error while parsing object separator - unexpected token; expected ':'");
+        ++m_Position;
+    }
+
+    bool EndsObject() { return Ends('}', "syntax error while parsing object - unexpected token; expected '}'"); }
 
     static bool HasRepeatedNames(const std::vector<JsonMember>& members)
     {
@@ -364,8 +454,15 @@ private:
 
     std::string Text()
     {
-        ++m_Position;
         std::string out;
+        ReadText(&out);
+        return out;
+    }
+
+    /// Reads a string from its opening quote on, into `out` unless that is null.
+    void ReadText(std::string* out)
+    {
+        ++m_Position;
         while (true) {
             const std::size_t start = m_Position;
             // Well-formed UTF-8 is taken as it is, with the plain characters around it.
@@ -378,30 +475,32 @@ private:
                     Fail("invalid string: ill-formed UTF-8 byte");
                 m_Position += length;
             }
-            if (!m_OnlyCheck)
-                out.append(m_Text.substr(start, m_Position - start));
+            if (out)
+                out->append(m_Text.substr(start, m_Position - start));
             if (AtEnd())
                 Fail("invalid string: missing closing quote");
             const auto c = static_cast<unsigned char>(m_Text[m_Position]);
             if (c == '"') {
                 ++m_Position;
-                return out;
+                return;
             }
             if (c < 0x20)
                 Fail("invalid string: control character must be escaped");
             ++m_Position;
             const char escaped = Peek();
             ++m_Position;
+            std::string ignored;
+            std::string& into = out ? *out : ignored;
             switch (escaped) {
             case '"':
             case '\\':
-            case '/': out += escaped; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': AppendUtf8(out, Escape()); break;
+            case '/': into += escaped; break;
+            case 'b': into += '\b'; break;
+            case 'f': into += '\f'; break;
+            case 'n': into += '\n'; break;
+            case 'r': into += '\r'; break;
+            case 't': into += '\t'; break;
+            case 'u': AppendUtf8(into, Escape()); break;
             default: --m_Position; Fail("invalid string: forbidden character after backslash");
             }
         }
@@ -418,6 +517,24 @@ private:
     Json Number()
     {
         const std::size_t start = m_Position;
+        const bool isInteger = ScanNumber();
+        return NumberOf(m_Text.substr(start, m_Position - start), isInteger);
+    }
+
+    void SkipNumber()
+    {
+        const std::size_t start = m_Position;
+        const bool isInteger = ScanNumber();
+        // A whole number of 18 digits at most is one that 64 bits hold: nothing more to check.
+        constexpr std::size_t AlwaysHeld = 18;
+        const std::string_view token = m_Text.substr(start, m_Position - start);
+        if (!isInteger || token.size() - (token.starts_with('-') ? 1 : 0) > AlwaysHeld)
+            NumberOf(token, isInteger);
+    }
+
+    /// Past a number's grammar; true where it is whole, without a fraction or an exponent.
+    bool ScanNumber()
+    {
         if (Peek() == '-')
             ++m_Position;
         if (Peek() == '0')
@@ -437,7 +554,11 @@ private:
                 ++m_Position;
             Digits("exponent");
         }
-        const std::string_view token = m_Text.substr(start, m_Position - start);
+        return isInteger;
+    }
+
+    Json NumberOf(std::string_view token, bool isInteger) const
+    {
         const char* const first = token.data();
         const char* const last = token.data() + token.size();
         if (isInteger) {
@@ -612,8 +733,8 @@ Json Json::Parse(std::string_view text)
 JsonCheck CheckJson(std::string_view text)
 {
     try {
-        Reader reader(text, true);
-        reader.Document();
+        Reader reader(text);
+        reader.Check();
         return reader.IsDecorated() ? JsonCheck::Decorated : JsonCheck::Plain;
     } catch (const JsonException&) {
         return JsonCheck::Malformed;

@@ -94,10 +94,11 @@ TEST(Json, ReadsTheGrammarWithCommentsAndRefusesTheRest)
 
     const std::string deepest = std::string(64, '[') + std::string(64, ']');
     EXPECT_EQ(Json::Parse(deepest).Size(), 1U);
-    for (const std::string& text : {""s, " "s, "01"s, "1."s, ".5"s, "+1"s, "-"s, "1e"s, "1e309"s, "tru"s, "[1,]"s,
-             "[1 2]"s, R"({"a" 1})"s, "{a:1}"s, R"({"a":1,})"s, "1 2"s, R"("\ud83e")"s, R"("\udd8a")"s, R"("\u12")"s,
-             R"("\x")"s, "\"a\x01\""s, "\"\xC3\""s, "\"\xED\xA0\x80\""s, "\"open"s, "/* open"s, "/x 1"s, "\0"s,
-             "[1,\0]"s, std::string(65, '[') + std::string(65, ']')}) {
+    for (const std::string& text :
+        {""s, " "s, "01"s, "1."s, ".5"s, "+1"s, "-"s, "1e"s, "1e309"s, "tru"s, "[1,]"s, "[1 2]"s, R"({"a" 1})"s,
+            "{a:1}"s, R"({"a":1,})"s, "1 2"s, R"("\ud83e")"s, R"("\udd8a")"s, R"("\u12")"s, R"("\x")"s, "\"a\x01\""s,
+            "\"\xC3\""s, "\"\xED\xA0\x80\""s, "\"open"s, "/* open"s, "/x 1"s, "\0"s, "[1,\0]"s,
+            std::string(65, '[') + std::string(65, ']'), std::string(400, '9'), "-" + std::string(400, '9')}) {
         EXPECT_THROW(Json::Parse(text), JsonException) << text;
         EXPECT_EQ(CheckJson(text), JsonCheck::Malformed) << text;
     }
