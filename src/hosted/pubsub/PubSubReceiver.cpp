@@ -93,6 +93,13 @@ struct Receiver {
         return digest ? std::optional(digest->AsString()) : std::nullopt;
     }
 
+    /// Looks for each line break on its own, which the C library does many characters at a time: a look for either of
+    /// the two took a few instructions a character of every record.
+    static bool HasLineBreak(std::string_view text)
+    {
+        return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+    }
+
     /// A record that is plain JSON on one line, as a client writes it, is kept as it was sent: what it says is checked,
     /// but not written anew. Other JSON is written anew, as a comment or a zero byte kept in the line would make the
     /// rest of it unreadable, and any other message is kept as its text.
@@ -104,7 +111,7 @@ struct Receiver {
         const JsonCheck check = CheckJson(text);
         if (check == JsonCheck::Malformed)
             Json::AppendString(entry, text);
-        else if (check == JsonCheck::Decorated || text.find_first_of("\n\r") != std::string::npos)
+        else if (check == JsonCheck::Decorated || HasLineBreak(text))
             entry += Json::Parse(text).Dump();
         else
             entry += text;

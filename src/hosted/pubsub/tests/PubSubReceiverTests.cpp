@@ -1,4 +1,6 @@
+#include "engine/device/DataFolder.h"
 #include "engine/device/Digests.h"
+#include "engine/device/Files.h"
 #include "engine/device/Http.h"
 #include "hosted/pubsub/PubSubReceiver.h"
 #include "support/RuleTest.h"
@@ -63,6 +65,7 @@ TEST_F(PubSubReceiverTest, EachMessageIsKeptReadableAsWhatItSays)
     const std::pair<std::string, Json> cases[] = {
         {R"({"event": 1, "url": "a//b"})", Json::Parse(R"({"event": 1, "url": "a//b"})")},
         {"{\"event\":\n2}", Json::Object({{"event", 2}})},
+        {"{\"event\":\r7}", Json::Object({{"event", 7}})},
         {R"({"event": 3} // a comment)", Json::Object({{"event", 3}})},
         {"{\"event\": /* a comment */ 4}", Json::Object({{"event", 4}})},
         {"\xEF\xBB\xBF{\"event\": 5}", Json::Object({{"event", 5}})},
@@ -78,6 +81,10 @@ TEST_F(PubSubReceiverTest, EachMessageIsKeptReadableAsWhatItSays)
     ASSERT_EQ(received.size(), std::size(cases));
     for (std::size_t index = 0; index < received.size(); ++index)
         EXPECT_EQ(received[index].Record, cases[index].second) << cases[index].first;
+    // A record that broke its line is written anew, so that a reader that ends lines at either finds one entry a line.
+    const std::string kept = Files::Read(DataFolder::Hosted() / "pubsub.jsonl").value_or("");
+    EXPECT_EQ(std::ranges::count(kept, '\n'), std::ssize(cases));
+    EXPECT_EQ(kept.find('\r'), std::string::npos);
 }
 
 } // namespace
