@@ -9,6 +9,7 @@
 #include <private/qquickitem_p.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 
@@ -37,6 +38,81 @@ bool Contains(const QQuickItem& item, const QPointF& windowPoint)
     return item.contains(item.mapFromScene(windowPoint));
 }
 
+/// An item on a hit test's walk down the window's items, which maps a point of the window into it as `mapFromScene`
+/// does, by the inverse of its transform into the window. That transform is made from its parent's, as Qt makes it,
+/// once for all its children and only when one asks, where `mapFromScene` makes it anew from the window's root at every
+/// item, which was half of a hit test's cost.
+class WalkedItem {
+public:
+    WalkedItem(QQuickItem& item, const WalkedItem* parent) : m_Item(item), m_Parent(parent) {}
+
+    QQuickItem& Item() const { return m_Item; }
+
+    bool Contains(const QPointF& windowPoint) const { return m_Item.contains(ToWindow().inverted().map(windowPoint)); }
+
+private:
+    const QTransform& ToWindow() const
+    {
+        if (!m_ToWindow) {
+            const QQuickItemPrivate& item = *QQuickItemPrivate::get(&m_Item);
+            if (m_Parent) {
+                m_ToWindow = m_Parent->ToWindow();
+                item.itemToParentTransform(*m_ToWindow);
+            } else {
+                m_ToWindow = item.itemToWindowTransform();
+            }
+        }
+        return *m_ToWindow;
+    }
+
+    QQuickItem& m_Item;
+    const WalkedItem* m_Parent;
+    mutable std::optional<QTransform> m_ToWindow;
+};
+
+QQuickItem* HitTestFrom(const WalkedItem& walked, const QPointF& windowPoint)
+{
+    QQuickItem& root = walked.Item();
+    if (!root.isVisible() || !root.isEnabled())
+        return nullptr;
+    if (root.clip() && !walked.Contains(windowPoint))
+        return nullptr;
+
+    const auto children = PaintOrder(root);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* hit = HitTestFrom(WalkedItem(**child, &walked), windowPoint))
+            return hit;
+    }
+    // Mapping the point is the costly part, and few items take presses.
+    return TakesPresses(root) && walked.Contains(windowPoint) ? &root : nullptr;
+}
+
+PressRoute RouteOfPressFrom(const WalkedItem& walked, const QPointF& windowPoint)
+{
+    // As Qt's delivery walks: the children from the topmost drawn, then the item, each first that takes the press.
+    QQuickItem& root = walked.Item();
+    QQuickItemPrivate& item = *QQuickItemPrivate::get(&root);
+    if (!root.isVisible() || !root.isEnabled() || item.culled)
+        return {};
+    // A handler may want points outside its item.
+    if (item.hasPointerHandlers())
+        return {.IsQtsOwn = true};
+    if (root.clip() && !walked.Contains(windowPoint))
+        return {};
+    const auto children = PaintOrder(root);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        PressRoute route = RouteOfPressFrom(WalkedItem(**child, &walked), windowPoint);
+        // A list sees its children's presses first, to take them over as they scroll.
+        route.IsQtsOwn = route.IsQtsOwn || (route.Item && root.filtersChildMouseEvents());
+        if (route.IsQtsOwn || route.Item)
+            return route;
+    }
+    if (!root.acceptedMouseButtons().testFlag(Qt::LeftButton) || !walked.Contains(windowPoint))
+        return {};
+    // An item takes presses through a handler of the game's exactly while it has one enabled.
+    return EnabledHandlers(&root).empty() ? PressRoute{.IsQtsOwn = true} : PressRoute{.Item = &root};
+}
+
 } // namespace
 
 Input& Input::Current()
@@ -53,43 +129,12 @@ QList<QQuickItem*> PaintOrder(const QQuickItem& item)
 
 QQuickItem* HitTest(QQuickItem& root, const QPointF& windowPoint)
 {
-    if (!root.isVisible() || !root.isEnabled())
-        return nullptr;
-    if (root.clip() && !Contains(root, windowPoint))
-        return nullptr;
-
-    const auto children = PaintOrder(root);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* hit = HitTest(**child, windowPoint))
-            return hit;
-    }
-    // Mapping the point is the costly part, and few items take presses.
-    return TakesPresses(root) && Contains(root, windowPoint) ? &root : nullptr;
+    return HitTestFrom(WalkedItem(root, nullptr), windowPoint);
 }
 
 PressRoute RouteOfPress(QQuickItem& root, const QPointF& windowPoint)
 {
-    // As Qt's delivery walks: the children from the topmost drawn, then the item, each first that takes the press.
-    QQuickItemPrivate& item = *QQuickItemPrivate::get(&root);
-    if (!root.isVisible() || !root.isEnabled() || item.culled)
-        return {};
-    // A handler may want points outside its item.
-    if (item.hasPointerHandlers())
-        return {.IsQtsOwn = true};
-    if (root.clip() && !Contains(root, windowPoint))
-        return {};
-    const auto children = PaintOrder(root);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        PressRoute route = RouteOfPress(**child, windowPoint);
-        // A list sees its children's presses first, to take them over as they scroll.
-        route.IsQtsOwn = route.IsQtsOwn || (route.Item && root.filtersChildMouseEvents());
-        if (route.IsQtsOwn || route.Item)
-            return route;
-    }
-    if (!root.acceptedMouseButtons().testFlag(Qt::LeftButton) || !Contains(root, windowPoint))
-        return {};
-    // An item takes presses through a handler of the game's exactly while it has one enabled.
-    return EnabledHandlers(&root).empty() ? PressRoute{.IsQtsOwn = true} : PressRoute{.Item = &root};
+    return RouteOfPressFrom(WalkedItem(root, nullptr), windowPoint);
 }
 
 void PointerRouter::Refresh(QQuickItem& item)

@@ -826,6 +826,40 @@ TEST_F(SceneLayerTest, AHitGoesToWhatIsDrawnOnTop)
     EXPECT_EQ(HitTest(Stage::Current().Canvas(), centre), root.Find("first").Item());
 }
 
+// A hit test maps the point through every item on its way down: a scaled parent, a turned child inside it, and a clip
+// that cuts off what lies outside it.
+TEST_F(SceneLayerTest, AHitFollowsTheTransformsAndClipsOfTheItemsAbove)
+{
+    const SceneObject root = Show(R"(Item { width: 1000; height: 1000
+        Item {
+            x: 100; y: 100; width: 400; height: 400; scale: 0.5; transformOrigin: Item.TopLeft
+            Item { objectName: "scaled"; y: 200; width: 200; height: 200; PointerProbe { mark: "scaled" } }
+            Item {
+                x: 200; width: 200; height: 200; rotation: 90; transformOrigin: Item.TopLeft
+                Item { objectName: "turned"; width: 100; height: 50; PointerProbe { mark: "turned" } }
+            }
+        }
+        Item {
+            x: 600; y: 100; width: 100; height: 100; clip: true
+            Item { objectName: "clipped"; width: 300; height: 300; PointerProbe { mark: "clipped" } }
+        }
+    })");
+    QQuickItem& window = *Stage::Current().Window().contentItem();
+    const struct {
+        QPointF Place;
+        const char* Hit;
+    } cases[] = {{{150, 250}, "scaled"}, {{250, 250}, nullptr}, {{190, 120}, "turned"}, {{160, 120}, nullptr},
+        {{650, 150}, "clipped"}, {{750, 150}, nullptr}, {{650, 250}, nullptr}};
+    for (const auto& [place, hit] : cases) {
+        SCOPED_TRACE(testing::Message() << place.x() << ", " << place.y());
+        QQuickItem* const expected = hit ? root.Find(hit).Item() : nullptr;
+        const QPointF point = root->mapToScene(place);
+        EXPECT_EQ(HitTest(Stage::Current().Canvas(), point), expected);
+        EXPECT_EQ(RouteOfPress(window, point).Item, expected);
+        EXPECT_FALSE(RouteOfPress(window, point).IsQtsOwn);
+    }
+}
+
 TEST_F(SceneLayerTest, QmlAnimationsAndTimersFollowTheScaledFrameTime)
 {
     const SceneObject timed = Show(R"(Item { Timer { interval: 5000; running: true; onTriggered: parent.x = 1 } })");
