@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <regex>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -25,18 +27,6 @@ sockaddr_in Loopback(quint16 port)
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     return address;
-}
-
-/// A port that nothing listens on just now.
-quint16 FreePort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 bool Listens(quint16 port)
@@ -62,6 +52,8 @@ protected:
 
     /// False when the machine has no FTP server to start. Python and the server take as long to start as the machine
     /// lets them: a server that is there is waited for by the real clock, and one that never listens fails the test.
+    /// The server binds a port that the system gives it and says which in its log, as a port found free beforehand
+    /// may be taken by any other program before the server binds it.
     bool StartServer()
     {
         QProcess probe;
@@ -71,11 +63,20 @@ protected:
         probe.waitForFinished(-1);
         if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             return false;
-        m_Port = FreePort();
         m_Server.start(Python,
-            {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_Port), "-w", "-d",
+            {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-w", "-d",
                 QString::fromStdString(m_Folder.Path().string()), "-u", "maker", "-P", "secret1"});
-        PumpUntil([&] { return Listens(m_Port) || m_Server.waitForFinished(10); }, [] {}, std::chrono::minutes(2));
+        const std::regex listening(R"(starting FTP server on 127\.0\.0\.1:(\d+))");
+        PumpUntil(
+            [&] {
+                m_ServerLog += m_Server.readAllStandardError().toStdString();
+                if (std::smatch port; std::regex_search(m_ServerLog, port, listening)) {
+                    m_Port = static_cast<quint16>(std::stoi(port[1].str()));
+                    return true;
+                }
+                return m_Server.waitForFinished(10);
+            },
+            [] {}, std::chrono::minutes(2));
         return true;
     }
 
@@ -98,6 +99,7 @@ protected:
     }
 
     QProcess m_Server;
+    std::string m_ServerLog;
     Files::TemporaryFolder m_Folder;
     quint16 m_Port = 0;
 };
@@ -106,7 +108,8 @@ TEST_F(MapExporterFtpTest, ARealServerGetsTheSameBytesAndRefusesAWrongLogin)
 {
     if (!StartServer())
         GTEST_SKIP() << "No FTP server on this machine";
-    ASSERT_TRUE(Listens(m_Port)) << "The FTP server ended: " << m_Server.readAllStandardError().toStdString();
+    ASSERT_TRUE(m_Port != 0 && Listens(m_Port))
+        << "The FTP server ended: " << m_ServerLog << m_Server.readAllStandardError().toStdString();
     const std::string content = ToAscii(R"({"Size":{"x":20,"y":20},"Name":"Größe"})");
     EXPECT_EQ(content, R"({"Size":{"x":20,"y":20},"Name":"Gr??e"})");
     EXPECT_EQ(AwaitReal(UploadToFtp(Target(), "Production", "Maps/v9/mymap/map.json", content, false)), std::nullopt);
