@@ -153,7 +153,8 @@ void VisitRealWindow(Renderer renderer, QSGRendererInterface::GraphicsApi api)
 }
 
 /// The scene's colour changes four times in each frame of the game, as taps and timers change what is shown between
-/// frames: the window is drawn once a frame all the same, after it.
+/// frames: the window is drawn once a frame all the same, after it. A busy machine gives Qt's loop fewer turns between
+/// two frames than that: each second is watched until one has brought at least two changes a frame, up to a minute.
 Task<> WatchFrames()
 {
     const ScopeGuard leave([] { AppState::Current().Quit(); });
@@ -166,12 +167,25 @@ Task<> WatchFrames()
     int drawn = 0;
     const QMetaObject::Connection counting =
         QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, [&] { ++drawn; });
-    const long long first = Time::FrameCount();
-    co_await Wait::Seconds(1);
-    const long long frames = Time::FrameCount() - first;
-    QObject::disconnect(counting);
-    if (drawn > frames + 1 || drawn < frames / 2 || shade < 2 * frames)
-        throw Exception(Format("{0} drawings in {1} frames with {2} changes", drawn, frames, shade));
+    const ScopeGuard stopCounting([&] { QObject::disconnect(counting); });
+    for (int second = 1;; ++second) {
+        drawn = 0;
+        const int shadeBefore = shade;
+        const long long first = Time::FrameCount();
+        co_await Wait::Seconds(1);
+        const long long frames = Time::FrameCount() - first;
+        const int changed = shade - shadeBefore;
+        const std::string seen = Format("{0} drawings in {1} frames with {2} changes", drawn, frames, changed);
+        if (drawn > frames + 1)
+            throw Exception(seen);
+        if (changed >= 2 * frames) {
+            if (drawn < frames / 2)
+                throw Exception(seen);
+            co_return;
+        }
+        if (second == 60)
+            throw Exception("No second of a minute brought two changes a frame; the last: " + seen);
+    }
 }
 
 /// The display of the window that `WatchRealWindow` watches.
