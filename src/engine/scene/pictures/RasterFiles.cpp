@@ -8,11 +8,14 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,13 +83,8 @@ void Forget(const fs::path& path)
 
 std::atomic<long long> WrittenSoFar{0};
 
-/// What the folder holds, as far as this run knows: listed once, then counted as files are written.
-struct FolderBytes {
-    std::optional<std::uintmax_t> Known;
-};
-
 // Oldest first, until the folder fits.
-std::uintmax_t Trim()
+std::uintmax_t Trim(const fs::path& folder)
 {
     struct Kept {
         fs::path Path;
@@ -96,7 +94,7 @@ std::uintmax_t Trim()
     std::error_code error;
     std::vector<Kept> files;
     std::uintmax_t total = 0;
-    for (const auto& entry : fs::directory_iterator(Folder(), error)) {
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
         std::error_code unreadable;
         const auto bytes = entry.file_size(unreadable);
         const auto time = entry.last_write_time(unreadable);
@@ -117,15 +115,42 @@ std::uintmax_t Trim()
     return total;
 }
 
+/// What the folder holds, as far as this run knows. It is listed once, as the run writes its first raster, on a thread
+/// of Qt's pool: a returning player's start writes its first files while the window's thread makes the lobby, and a
+/// folder of some 250 files takes two looks at each. Meanwhile what is written is counted here.
+struct FolderBytes {
+    std::optional<std::uintmax_t> Known;
+    std::optional<std::future<std::uintmax_t>> Listed;
+    std::uintmax_t WrittenMeanwhile = 0;
+};
+
+// What may be written before the listing is waited for: a folder that is full from the last run grows by no more.
+constexpr std::uintmax_t MaxWrittenUnlisted = MaxFolderBytes / 4;
+
 /// Lists the folder only when what was written may have filled it.
 void Count(std::uintmax_t written)
 {
-    auto& bytes = Static<FolderBytes>().Known;
-    if (!bytes)
-        bytes = Trim();
-    *bytes += written;
-    if (*bytes > static_cast<std::uintmax_t>(MaxFolderBytes))
-        bytes = Trim();
+    auto& bytes = Static<FolderBytes>();
+    if (!bytes.Known) {
+        bytes.WrittenMeanwhile += written;
+        if (!bytes.Listed) {
+            auto listing =
+                std::make_shared<std::packaged_task<std::uintmax_t()>>([folder = Folder()] { return Trim(folder); });
+            bytes.Listed = listing->get_future();
+            QThreadPool::globalInstance()->start([listing] { (*listing)(); });
+            return;
+        }
+        if (bytes.Listed->wait_for(std::chrono::seconds(0)) != std::future_status::ready
+            && bytes.WrittenMeanwhile < MaxWrittenUnlisted)
+            return;
+        // A file written while the folder was listed may be counted twice, which trims a little early at worst.
+        bytes.Known = bytes.Listed->get() + bytes.WrittenMeanwhile;
+        bytes.Listed.reset();
+    } else {
+        *bytes.Known += written;
+    }
+    if (*bytes.Known > static_cast<std::uintmax_t>(MaxFolderBytes))
+        bytes.Known = Trim(Folder());
 }
 
 } // namespace

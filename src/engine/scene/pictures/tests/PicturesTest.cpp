@@ -13,6 +13,7 @@
 #include "engine/scene/pictures/Shade.h"
 #include "engine/scene/pictures/SoftwarePainting.h"
 #include "engine/scene/pictures/TextLabel.h"
+#include "support/LoopbackServer.h"
 #include "support/SceneTest.h"
 
 #include <QFont>
@@ -1451,6 +1452,36 @@ TEST_F(RasterFilesTest, TheFolderKeepsTheMostRecentlyUsedWithinItsBound)
     EXPECT_LE(bytes, static_cast<std::uintmax_t>(RasterFiles::MaxFolderBytes));
     EXPECT_TRUE(RasterFiles::Read("first", "stamp").isNull());
     EXPECT_EQ(RasterFiles::Read(QString::number(count - 1), "stamp"), image);
+}
+
+// The folder is listed beside the game as its first raster of the run is written; one that an earlier run left over
+// its bound is trimmed there, the oldest first, and what this run wrote stays.
+TEST_F(RasterFilesTest, AFolderLeftOverItsBoundIsTrimmedOnceTheRunWritesARaster)
+{
+    fs::create_directories(RasterFiles::Folder());
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    const int earlier = static_cast<int>(RasterFiles::MaxFolderBytes / (4 << 20)) + 2;
+    for (int index = 0; index < earlier; ++index) {
+        const fs::path file = RasterFiles::Folder() / ("earlier" + std::to_string(index) + ".raster");
+        std::ofstream{file};
+        fs::resize_file(file, 4 << 20);
+        fs::last_write_time(file, longAgo + std::chrono::minutes(index));
+    }
+    const auto folderBytes = [] {
+        std::uintmax_t bytes = 0;
+        for (const fs::path& file : RasterFilesKept())
+            bytes += fs::file_size(file);
+        return bytes;
+    };
+    ASSERT_GT(folderBytes(), static_cast<std::uintmax_t>(RasterFiles::MaxFolderBytes));
+
+    const QImage image = Gradient(300, 200);
+    RasterFiles::Write("fresh", "stamp", image);
+    PumpUntil([&] { return folderBytes() <= static_cast<std::uintmax_t>(RasterFiles::MaxFolderBytes); },
+        [] { QThread::msleep(5); });
+    EXPECT_EQ(RasterFiles::Read("fresh", "stamp"), image);
+    EXPECT_FALSE(fs::exists(RasterFiles::Folder() / "earlier0.raster")) << "the oldest goes first";
+    EXPECT_TRUE(fs::exists(RasterFiles::Folder() / ("earlier" + std::to_string(earlier - 1) + ".raster")));
 }
 
 // Read instead of drawn at the next start: a raster of a picture file or of a template's own drawing. A tiny one draws
