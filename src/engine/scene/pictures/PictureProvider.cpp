@@ -497,17 +497,22 @@ FileKey FileKeyOf(const QString& source, QSize pixels, const QRect& part, const 
     const QString name = isInline ? QStringLiteral("drawing ")
             + QString::fromLatin1(QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex())
                                   : source;
-    return {QStringLiteral("%1 %2x%3 %4,%5 %6x%7 %8%9")
-                .arg(name)
-                .arg(pixels.width())
-                .arg(pixels.height())
-                .arg(part.x())
-                .arg(part.y())
-                .arg(part.width())
-                .arg(part.height())
-                .arg(tint.Color.rgba(), 8, 16, QChar(u'0'))
-                .arg(tint.IsGrey ? QStringLiteral(" grey") : QString()),
-        stamp};
+    // Put together in one pass: a start names some hundred rasters, and a chain of nine arguments reads the pattern
+    // and copies the text at each. The names are those of the files that earlier runs wrote.
+    QString identity;
+    identity.reserve(name.size() + 64);
+    identity.append(name);
+    const std::array<std::pair<QChar, int>, 6> numbers{{{u' ', pixels.width()}, {u'x', pixels.height()},
+        {u' ', part.x()}, {u',', part.y()}, {u' ', part.width()}, {u'x', part.height()}}};
+    for (const auto& [separator, value] : numbers) {
+        identity.append(separator);
+        identity.append(QString::number(value));
+    }
+    identity.append(u' ');
+    identity.append(QString::number(tint.Color.rgba(), 16).rightJustified(8, u'0'));
+    if (tint.IsGrey)
+        identity.append(QStringLiteral(" grey"));
+    return {identity, stamp};
 }
 
 } // namespace
@@ -556,7 +561,7 @@ Request Ask(const QString& source, QSize pixels, const Tint& tint, Keep keep, QR
     auto make = [plain, isPlainKnown, isTinted, tint, places = RasterFiles::PlacesNow(),
                     drawing = isPlainKnown ? std::function<QImage()>() : DrawingOf(source, pixels, part),
                     fileKey = FileKeyOf(source, pixels, part, tint, keep),
-                    plainFileKey = FileKeyOf(source, pixels, part, {}, keep)] {
+                    plainFileKey = isTinted && !isPlainKnown ? FileKeyOf(source, pixels, part, {}, keep) : FileKey{}] {
         MadeSoFar.fetch_add(1, std::memory_order_relaxed);
         // A plain picture's file is its own: it is looked for and written once.
         if (!isTinted)

@@ -1512,6 +1512,13 @@ TEST_F(RasterFilesTest, RastersThatAreWorthItAreKeptOnDisk)
     PictureProvider::Get(file, {48, 48}, {QColor("#808080")});
     EXPECT_EQ(RasterFilesKept().size(), 4);
     EXPECT_EQ(RasterFiles::Written(), written + 4);
+
+    // Under the names that earlier runs wrote them.
+    const QByteArray stamp = RasterFiles::StampOf(file);
+    PictureProvider::Get(file, {40, 32}, {QColor(0x12, 0x34, 0x56, 0x07), true});
+    for (const QString& identity : {file + " 400x300 50,0 300x300 ffffffff", file + " 48x48 0,0 48x48 ff808080",
+             file + " 48x48 0,0 48x48 ffffffff", file + " 40x32 0,0 40x32 07123456 grey"})
+        EXPECT_FALSE(RasterFiles::Read(identity, stamp).isNull()) << identity.toStdString();
 }
 
 // An emoji's bitmap, which is read from its font and trimmed, comes back from its file at the next start.
