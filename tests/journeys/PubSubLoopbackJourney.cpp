@@ -133,11 +133,12 @@ protected:
         return count;
     }
 
-    LoopbackServer m_Server;
     mutable std::mutex m_Lock;
     std::vector<Publish> m_Published;
     LoopbackServer::Delivery m_How = LoopbackServer::Delivery::Whole;
     int m_Status = 200;
+    /// Ends first, with the threads that answer, as the game may still be sending a request while the test ends.
+    LoopbackServer m_Server;
 };
 
 TEST_F(PubSubLoopbackJourney, AtMostOneRequestAFrameAndNoneWithoutEvents)
