@@ -154,7 +154,8 @@ PopupFrame {
         Label {
             id: userId
             objectName: "userId"
-            x: 36; y: 62; width: 660; height: 44
+            // Clear of the copy icon, which keeps 30 from the card's right edge.
+            x: 36; y: 62; width: parent.width - x - 64 - 30 - 24; height: 44
             horizontalAlignment: Text.AlignLeft
             size: Theme.smallText
             color: Theme.softInk
