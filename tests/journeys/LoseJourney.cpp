@@ -119,6 +119,8 @@ TEST_F(LoseJourney, TheFirstFullHandIsExplainedAndItsReviveIsFree)
         (hint.WorldPosition().y() - hint->height() / 2) - (revive.WorldPosition().y() + revive->height() / 2);
     EXPECT_GT(gap, 0);
     EXPECT_LT(gap, 100) << "The hint's tail points at the button that its hand taps";
+    EXPECT_LT(Find("tutorialHand").WorldPosition().y(), revive.WorldPosition().y())
+        << "The hand taps the button's upper half, so that it hangs over none of the hint's words";
     EXPECT_FALSE(Sees("giveUp") || Sees("HandOverflowPopup > close"));
     Revive(*this);
     EXPECT_EQ(Coins().CoinsAmount(), coins);
