@@ -61,6 +61,7 @@ TEST_F(AdsDailyProgressJourney, FromLevelTwentyEveryAdFillsTheChestsWhichPayOnce
     UntilOwnPopup();
     WatchOwnAd();
     Until("AdsDailyProgressClaim0");
+    Snap("ads-daily-claim.png");
     Tap("AdsDailyProgressClaim0");
     UntilGone("AdsDailyProgressClaim0");
     EXPECT_THAT(PaidChests(), ElementsAre(0));
@@ -91,6 +92,7 @@ TEST_F(AdsDailyProgressJourney, FromLevelTwentyEveryAdFillsTheChestsWhichPayOnce
     EXPECT_THAT(PaidChests(), ElementsAre(0, 1));
     Tap("AdsDailyProgressIcon");
     Until("AdsDailyProgressPopup");
+    Snap("ads-daily-popup.png");
     Wait(0.5);
     EXPECT_FALSE(CanTap("AdsDailyProgressClaim0"));
 }
@@ -120,6 +122,7 @@ TEST_F(AdsDailyProgressJourney, WithEveryChestClaimedTheIconIsShadedAndFailingAd
     Until([this] { return PaidChests().size() == 4; });
     EXPECT_THAT(PaidChests(), ElementsAre(0, 1, 2, 3));
     Until("No more videos today");
+    Snap("ads-daily-no-more.png");
     Tap("close");
     Until("AdsDailyProgressShade");
     EXPECT_TRUE(Find("AdsDailyProgressShade").IsActive());

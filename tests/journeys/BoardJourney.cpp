@@ -95,6 +95,7 @@ TEST_F(BoardJourney, AFreshInstallOpensLevelOneWhichCanBeWon)
 {
     Start();
     UntilBoardReady(*this);
+    Snap("board-level1.png");
     EXPECT_EQ(TextOf("levelTitle"), "Level 1");
 
     WinLevel(*this);
@@ -236,6 +237,7 @@ TEST_F(BoardJourney, ANearlyFullHandWarnsAndAFullOneOverflows)
     TapFirst(1);
     SettledHand();
     EXPECT_EQ(FindAll("handWarning").size(), 2u);
+    Snap("board-hand-warning.png");
     TapFirst(1);
     EXPECT_EQ(SettledHand(), "BCD");
     EXPECT_EQ(FindAll("handWarning").size(), 0u);
@@ -441,6 +443,7 @@ TEST_F(BoardJourney, ADamagedLevelLeadsToTheLobbyAndCostsNoLife)
 
     const auto closeNotice = [this] {
         Until("Level not loaded");
+        Snap("board-level-not-loaded.png");
         Tap("Close");
         UntilGone("Level not loaded");
     };

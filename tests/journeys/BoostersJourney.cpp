@@ -69,6 +69,7 @@ TEST_F(BoostersJourney, LockedBoostersNameTheirLevels)
     for (const auto& [button, level] : {std::pair{"undo", 3}, {"shuffle", 5}, {"magnet", 7}, {"adChest", 9}}) {
         Tap(button);
         Until(Format("Unlocks at level {0}", level));
+        Snap(Format("boosters-locked-{0}.png", button));
         Tap("closeHint");
         UntilGone("boosterHint");
     }
@@ -86,6 +87,7 @@ TEST_F(BoostersJourney, EachBoosterIsIntroducedOnceOnItsLevel)
     for (const auto& [button, nextLevel] : {std::pair{"undo", 5}, {"shuffle", 7}, {"magnet", 9}}) {
         SCOPED_TRACE(button);
         Until("tutorialHint");
+        Snap(Format("boosters-tutorial-{0}.png", button));
         const int count = std::stoi(TextOf(Format("{0} > count", button)));
         Wait(1);
         Use(button);
@@ -328,6 +330,7 @@ TEST_F(BoostersJourney, ShortOfCoinsABoosterOpensTheShopAndIsThenOfferedForAnAdv
     Tap("shop > close");
     UntilGone("shop");
     Until("magnet > forAd");
+    Snap("boosters-for-ad.png");
     EXPECT_EQ(BoardTiles(*this).size(), 12);
 
     Wait(1);
@@ -349,6 +352,7 @@ TEST_F(BoostersJourney, TheLastEighthSlotSavesTheGameAndLocks)
     Until("eightCell > lock");
     Tap("eightCell");
     Until("boosterHint");
+    Snap("boosters-eighth-slot.png");
     Option("Eight Cell", "2");
     Tap("closeHint");
     UntilGone("boosterHint");
@@ -387,6 +391,7 @@ TEST_F(BoostersJourney, AnAdvertisementOpensAChestAndAnotherTheRest)
 
     Tap("adChest");
     Until("No more chests on this level. Come back on the next!");
+    Snap("boosters-no-more-chests.png");
     EXPECT_FALSE(SeesAd(*this));
 }
 
@@ -425,6 +430,7 @@ TEST_F(BoostersJourney, AGiftComesOnceAndCountsWhenItLands)
     Option("Current Level", "8");
     Resolve<IMahjongGameSystem>().RequestNewGameViewCreation();
     Until("×1");
+    Snap("boosters-gift.png");
     EXPECT_EQ(TextOf("undo > count"), "5");
     Tap("claimGift");
     UntilGone("boosterGift");

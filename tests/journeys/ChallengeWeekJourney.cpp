@@ -91,6 +91,7 @@ TEST_F(ChallengeWeekJourney, ADayOpensWithTheTimeServersClockInTheOpenPopupAndTh
     EXPECT_TRUE(Sees("dwcLocked1")) << "the lock opens in an animation";
     Until("dwcActive1", 5);
     Until("dwcPlay1");
+    Snap("challenge-week-popup.png");
     EXPECT_FALSE(Sees("dwcLocked1"));
     EXPECT_EQ(Challenge().GetUnlockedDays(), 2);
     EXPECT_TRUE(Sees("dwcLocked2"));
@@ -160,6 +161,7 @@ TEST_F(ChallengeWeekJourney, WithoutAConnectionEveryDaySaysSoAndComesBack)
 
     SetOnline(true);
     Until("dwcPlay6");
+    Snap("challenge-week-offline.png");
     EXPECT_TRUE(Sees("dwcPlayAd0")) << "an earlier day, after an ad";
     EXPECT_FALSE(Sees("dwcOffline0"));
 }
@@ -175,10 +177,12 @@ TEST_F(ChallengeWeekJourney, AnEarlierDayStartsAfterAnAdAndAPlayedDayReplaysAfte
     Tap("dwcPlayAd0");
     WatchAd(*this);
     Until("DwcTimerPopup");
+    Snap("challenge-week-timer.png");
     Tap("dwcGo");
     UntilBoardReady(*this);
     Tap("dwcExit");
     Until("DwcInterruptionPopup");
+    Snap("challenge-week-interruption.png");
     Tap("dwcGiveUp");
     Tap("dwcDecline");
     Until("DwcPopup");
@@ -204,6 +208,7 @@ TEST_F(ChallengeWeekJourney, TheLevelScreensStarsShowWhatTheyPayInABubble)
     UntilGone("dwcBarStarHint0", 5);
     Tap("dwcBarStar2");
     Until("dwcBarStarHint2 > 45");
+    Snap("challenge-week-star-hint.png");
 }
 
 TEST_F(ChallengeWeekJourney, AFullHandIsRevivedByTheMagnetAndShortOfCoinsTheShopOpensOverThePopup)

@@ -124,7 +124,9 @@ TEST_F(CoinsRushJourney, ThreeWonLevelsShareThePotOnceAndTheCooldownEndsByItself
     WinLevel(*this);
     UntilCoinsRushBlock();
     Until("coinsRushWellDone");
+    Snap("coins-rush-well-done.png");
     Until("coinsRushSharing");
+    Snap("coins-rush-sharing.png");
     EXPECT_EQ(Paid(), 1);
     EXPECT_EQ(Stat("coins_rush_completed")["win"].AsInt(), 1);
 
@@ -135,6 +137,7 @@ TEST_F(CoinsRushJourney, ThreeWonLevelsShareThePotOnceAndTheCooldownEndsByItself
     Until("coinsRushIconCooldown");
     Tap("CoinsRushIcon");
     Until("CoinsRushCooldown");
+    Snap("coins-rush-cooldown.png");
     Skip(3600);
     UntilGone("CoinsRushCooldown");
     Until("CoinsRushIcon > Rush!");
@@ -147,6 +150,7 @@ TEST_F(CoinsRushJourney, TheFirstPanelOfARunExplainsTheFieldTheLevelsAndPlay)
     UntilStartPanel();
     Tap("coinsRushStartSearch");
     Until("20/20");
+    Snap("coins-rush-start.png");
     Tap("coinsRushTapToContinue");
     UntilTutorialStage(*this, "CoinsRush", "Field");
     EXPECT_TRUE(Sees("These players race with you. Each level you win leaves fewer of them!"));
@@ -158,6 +162,7 @@ TEST_F(CoinsRushJourney, TheFirstPanelOfARunExplainsTheFieldTheLevelsAndPlay)
     }
     EXPECT_EQ(stages, (std::vector<std::string>{"Field", "Levels", "Play"}));
     Until("Press Play to begin!");
+    Snap("coins-rush-first-panel.png");
 }
 
 TEST_F(CoinsRushJourney, AnIdleRushIsOfferedInTheWinPopupWhereClosingItDeclinesIt)
@@ -229,6 +234,7 @@ TEST_F(CoinsRushJourney, BeforeARetryThePopupReplaysTheLostStepAndTheRetryLosesT
     LoseLevel(*this);
     GiveUp(*this);
     Until("CoinsRushBeforeTryAgain");
+    Snap("coins-rush-before-retry.png");
     EXPECT_TRUE(Sees("CoinsRushBeforeTryAgain > coinsRushSteps > 1/3"));
     EXPECT_TRUE(Analytics("coins_rush_completed").empty()) << "the run is at stake until the retry";
     // The replay of the lost step holds the buttons until it has played.
@@ -259,6 +265,7 @@ TEST_F(CoinsRushJourney, GivingUpALevelOfARunLosesItAndAKillInALevelDoesTheSame)
         return false;
     });
     Until("coinsRushAtStake > 1/3");
+    Snap("coins-rush-at-stake.png");
     GiveUp(*this);
     EXPECT_EQ(Stat("coins_rush_completed")["win"].AsInt(), 0);
     EXPECT_EQ(Stat("coins_rush_completed")["stage"].AsInt(), 1);

@@ -83,6 +83,7 @@ TEST_F(EmergencyRewardsJourney, TheCounterShowsASetWhosePopupWasClosedFromOutsid
     Publish(Resolve<Kestrel::Template::UserData::UserModel>().UserId(), R"({"sorry": [{"Coins": 100}]})");
     GoToLobby(*this, EnterToLobbyReason::Preloader);
     Until("collect");
+    Snap("emergency-collect.png");
     EXPECT_EQ(TextOf("coins"), "300");
 
     Resolve<Kestrel::Platform::PopupManager::IPopupManager>().ClosePopup(

@@ -90,6 +90,7 @@ TEST_F(LevelEndJourney, WildTappingThroughAnAdReviveRevivesOnceAndLeavesTheCoins
     UntilAdReady(*this, "get_continue");
     LoseLevel(*this);
     Until("reviveAd");
+    Snap("lose-revive-ad.png");
     // The advertisement runs to its end, unless the player gives up first.
     const int starts = m_Taps.Through({"HandOverflowPopup", "sampleAd", "adSheet", "RestartPopup"},
         {"revive", "revive", "closeAdSheet", "restart"}, "closeAd");
@@ -111,6 +112,7 @@ TEST_F(LevelEndJourney, ASkippedGoldBagStillReachesThePanel)
     WinLevel(*this);
 
     Until("goldBag");
+    Snap("win-gold-bag.png");
     const SceneObject bag = Find("goldBag");
     TapAt({30, 300});
     Until("nextLevel", 0.3);

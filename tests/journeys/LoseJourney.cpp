@@ -108,10 +108,12 @@ TEST_F(LoseJourney, TheFirstFullHandIsExplainedAndItsReviveIsFree)
 
     FillHand(*this);
     UntilTutorialStage(*this, "FirstLoseHand", "HandIsFull");
+    Snap("lose-tutorial-full-hand.png");
     EXPECT_FALSE(Sees("HandOverflowPopup"));
     TapAt({540, 600});
     UntilTutorialStage(*this, "FirstLoseContinue", "Continue");
     EXPECT_EQ(TextOf("revive"), "Play on for free");
+    Snap("lose-tutorial-revive.png");
     Wait(0.5);
     const SceneObject revive = Find("revive");
     const SceneObject hint = Find("tutorialHint");
@@ -129,6 +131,7 @@ TEST_F(LoseJourney, TheFirstFullHandIsExplainedAndItsReviveIsFree)
     FillHand(*this);
     Until("giveUp");
     Wait(1);
+    Snap("lose-revive-popup.png");
     EXPECT_FALSE(Sees("tutorialHint"));
     EXPECT_EQ(TextOf("revive"), "Play on 150");
 }
@@ -279,6 +282,7 @@ TEST_F(LoseJourney, ThePopupShowsWideTilesAndTheGoldAtStake)
         TapTile(*this, TileAt(*this, x, 14));
     Pick("AABBDC");
     Until("reviveTile");
+    Snap("lose-wide-tiles.png");
     auto lifted = FindAll("reviveTile");
     ASSERT_EQ(lifted.size(), 2);
     std::ranges::sort(lifted, {}, [](const SceneObject& rim) { return rim.WorldPosition().x(); });
@@ -289,6 +293,7 @@ TEST_F(LoseJourney, ThePopupShowsWideTilesAndTheGoldAtStake)
     Tap("giveUp");
     Tap("giveUp");
     Until("secondHint > Small");
+    Snap("lose-second-hint.png");
     EXPECT_FALSE(Sees("secondHint > Big"));
     EXPECT_EQ(TextOf("secondHint > pageText"), "Your bag of gold will be lost too!");
     Revive(*this);
@@ -306,6 +311,7 @@ TEST_F(LoseJourney, GivingUpTellsWhatIsLostAndOffersOneRestart)
     LoseLevel(*this);
     Tap("giveUp");
     Until("streakAtStake");
+    Snap("lose-first-hint.png");
     EXPECT_TRUE(Sees("lifeAtStake"));
     EXPECT_EQ(TextOf("firstHint > pageText"), "You will lose:\nOne life\nYour win streak");
     EXPECT_THAT(Reports("popup_opened"),
@@ -313,6 +319,7 @@ TEST_F(LoseJourney, GivingUpTellsWhatIsLostAndOffersOneRestart)
 
     GiveUp(*this);
     Until("RestartPopup > Level 8");
+    Snap("lose-restart-popup.png");
     const int lives = Lives().LivesCount();
     Hammer("RestartPopup > restart");
     Until([&] { return HandTiles(*this).empty(); });
@@ -446,6 +453,7 @@ TEST_F(LoseJourney, AnExitAtTheLastMomentLeavesNoPopupBehind)
     Resolve<Features::MahjongGame::IMahjongService>().Click(FreeTiles(*this).back());
     ASSERT_EQ(HandTiles(*this).size(), 7);
     Until("ExitPopup");
+    Snap("lose-exit-popup.png");
     GiveUp(*this);
     ExpectLobbyAfterDefeat();
     EXPECT_FALSE(Sees("HandOverflowPopup"));

@@ -126,6 +126,7 @@ TEST_F(ShopJourney, TooFewCoinsOpenASmallShopThatGrowsAndSellsCoins)
 {
     EXPECT_FALSE(Coins().TryChargeCoins("Magnet_used", 1000));
     Until("booster_pack");
+    Snap("shop-small.png");
     EXPECT_EQ(ShopPlace(), "booster");
     EXPECT_FALSE(Sees("coins_4"));
 
@@ -179,6 +180,7 @@ TEST_F(ShopJourney, CancellingAndFailuresChangeNothingAndLeaveTheShopUsable)
     Wait(2);
     Tap("coins_1 > buy");
     Until("No connection");
+    Snap("shop-no-connection.png");
     Tap("purchaseOkay");
     CloseShop();
     EXPECT_EQ(TextOf("coins"), "300");
@@ -188,6 +190,7 @@ TEST_F(ShopJourney, ALimitedPackSellsOutAndAVideoPaysCoins)
 {
     Tap("openShop");
     Until("starter_pack > packBoosters");
+    Snap("shop-starter-pack.png");
     EXPECT_EQ(TextOf("starter_pack > packBoosters"), "×2") << "The count shares the boosters' plate";
     Tap("starter_pack > buy");
     EXPECT_EQ(ShopPlace(), "main");
@@ -222,6 +225,7 @@ TEST_F(ShopJourney, APurchaseApprovedLaterIsPresentedAsRestored)
     Start();
     Until("Your purchase was restored.");
     Until("purchasePopup > 500");
+    Snap("shop-restored.png");
     Wait(1);
     EXPECT_EQ(Coins().CoinsAmount(), 800);
     EXPECT_EQ(TextOf("coins"), "300") << "Held back for the flight";
@@ -306,6 +310,7 @@ TEST_F(ShopJourney, ARefillWithoutCoinsOpensTheShopOverTheLivesPopup)
     Tap("lives");
     Tap("refill");
     Until("lives_pack");
+    Snap("shop-lives.png");
     EXPECT_EQ(ShopPlace(), "lives");
     CloseShop();
     EXPECT_TRUE(CanTap("refill"));

@@ -23,6 +23,7 @@ protected:
     {
         StartInLobby(*this, 14);
         Until("TimeTaskPopup");
+        Snap("time-task-popup.png");
         EXPECT_TRUE(Sees("Reach level 17 before the time runs out!"));
     }
 };
@@ -48,6 +49,7 @@ TEST_F(TimeTaskJourney, FromLevelFourteenARaceStartsInTheLobbyAndReachingItsLeve
     WinLevel(*this);
     Until("timeTaskWon");
     Until("You made it in time!");
+    Snap("time-task-won.png");
     EXPECT_EQ(Paid(), 1);
     SkipWinSequence(*this);
 
@@ -86,6 +88,7 @@ TEST_F(TimeTaskJourney, TimeRunningOutInTheLobbyShowsTheLossAtOnceAndTheLastLeve
     Skip(2 * 3600 + 1);
     Until("TimeTaskPopup");
     Until("Time is up! A new race starts soon.");
+    Snap("time-task-lost.png");
     Wait(1);
     Tap("timeTaskLostTouch");
     UntilGone("TimeTaskPopup");

@@ -95,10 +95,12 @@ TEST_F(WinPopupJourney, TheStreakMultipliesTheCoinsWhichFlyToTheCounterAndTheCou
     EXPECT_EQ(TextOf("gameView > coins"), "300");
 
     Until("winStreakIcon");
+    Snap("win-streak.png");
     EXPECT_EQ(TextOf("winStreakIcon"), "x2");
     EXPECT_EQ(TextOf("winCoins"), "20");
     EXPECT_EQ(TextOf("leaguesProgress"), "6/10");
     Until("coinsFlight");
+    Snap("win-coins-flight.png");
     EXPECT_FALSE(Sees("winStreakIcon"));
     EXPECT_EQ(TextOf("winPopup > coins"), "300");
     UntilText("winCountdown", "Level 8 starts in 5");
@@ -123,6 +125,7 @@ TEST_F(WinPopupJourney, TheTenthWinOpensTheLobbyAndLaterWinsOfferIt)
     StartAtLevel(*this, 10);
     WinATinyLevel();
     Until("The Leagues are open!");
+    Snap("win-leagues-open.png");
     UntilText("leaguesProgress", "10/10");
     // The lobby comes up behind the popup once the coins have landed, and then only its own counter shows them.
     Until("lobby > coins");
@@ -140,6 +143,7 @@ TEST_F(WinPopupJourney, TheTenthWinOpensTheLobbyAndLaterWinsOfferIt)
 
     WinATinyLevel();
     Until("winLobby");
+    Snap("win-lobby-offer.png");
     EXPECT_FALSE(Sees("preLeagues"));
     TapAt({30, 300});
     Wait(10);

@@ -137,6 +137,7 @@ TEST_F(WinSequenceJourney, SubPopupsPlayByTypeAndPriorityAndAnEventKeepsOffersOu
 
     // The skip panel's countdown moves on, and a tap just after it does not move on again.
     Until("winSkip");
+    Snap("win-skip.png");
     m_Script.Held = {"A hide"};
     Until([&] { return !m_Script.Lines.empty(); });
     TapBackdrop();
@@ -260,6 +261,7 @@ TEST_F(WinSequenceJourney, TheOfferWaitsForItsAdAndItsRewardJoinsThePanelOnce)
     WinWithOffer(R"({"Coins": 50})", 9);
     const auto coinsAfterWin = Coins();
     Until("watchOffer");
+    Snap("win-offer.png");
     const std::int64_t levelCoins = std::stoi(TextOf("winCoins"));
     TapBackdrop();
     Wait(0.6);
