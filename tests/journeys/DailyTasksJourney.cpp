@@ -51,6 +51,7 @@ TEST_F(DailyTasksJourney, FromLevelElevenTheDaysTasksCountTheLevelsThatAreWonAnd
 
     Tap("dailyTasksButton");
     Until("DailyTasksPopup");
+    Snap("daily-tasks-popup.png");
     EXPECT_TRUE(Sees("Win 3 levels"));
     EXPECT_EQ(FindAll("dailyTask").size(), 3);
     // The popup's level button stands where the lobby's is, and starting the level takes the popup away.

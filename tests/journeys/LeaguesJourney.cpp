@@ -70,6 +70,7 @@ protected:
     void ClaimFirstPlace()
     {
         Until("leaguesFinishPopup");
+        Snap("leagues-finish.png");
         EXPECT_EQ(TextOf("leaguesFinishPlace"), "Place 1");
         Tap("leaguesFinishContinue");
         Until([&] { return CanTap("leaguesRewardsClaim"); });
@@ -152,6 +153,7 @@ TEST_F(LeaguesJourney, TheButtonOpensTheScreenWhoseTableASwipeExpandsAndATapColl
     Tap("leaguesButton");
     Until("leaguesScreen");
     Until([&] { return CanTap("leaguesClose"); });
+    Snap("leagues-screen.png");
     EXPECT_EQ(TextOf("leaguesName"), "Bronze League");
     EXPECT_EQ(FindAll("leaguesRow").size(), 14u);
     ASSERT_TRUE(Sees("leaguesPlayerRow"));
