@@ -215,9 +215,8 @@ TEST_F(ChallengeJourney, ADaysLevelPaysEachStarOnceAndLeavesThePlayersProgressAl
     EXPECT_EQ(Paid("DWCIntermediate_reward").size(), 6U) << "paid once";
     EXPECT_EQ(Resolve<Features::UserProgress::IUserProgressService>().GetLevel(), 15);
     EXPECT_EQ(Resolve<Features::Lives::ILivesService>().LivesCount(), lives);
-    // A day has no difficulty name, and a caller that asks for one is told so rather than given none.
-    EXPECT_THROW(
-        Await(Resolve<IDailyWeeklyChallengeLevelsService>().GetDifficultLevelName(0)), InvalidOperationException);
+    // A day has no difficulty name, so a caller that asks for one is given none.
+    EXPECT_EQ(Await(Resolve<IDailyWeeklyChallengeLevelsService>().GetDifficultLevelName(0)), std::nullopt);
 }
 
 TEST_F(ChallengeJourney, TimeRunsOutAndCoinsBuyMoreOfItThenGivingUpPaysTheStarsOnce)

@@ -224,8 +224,9 @@ void DailyWeeklyChallengeLevelsService::StopWatchingBoard()
 
 Task<std::optional<std::string>> DailyWeeklyChallengeLevelsService::GetDifficultLevelName(int)
 {
-    // The challenge's days have no difficulty names: asking for one is a caller's mistake, and it is told so.
-    throw InvalidOperationException("GetDifficultLevelName is not implemented for challenge");
+    // The challenge's days have no difficulty names, so there is none to give: a view that asks for one (the win
+    // streak's multiplier, the hard-type switch) then changes nothing, as it does for an ordinary level without one.
+    co_return std::nullopt;
 }
 
 } // namespace Features::DailyWeeklyChallenge

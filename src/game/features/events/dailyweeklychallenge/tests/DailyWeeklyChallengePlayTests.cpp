@@ -232,7 +232,7 @@ TEST_F(DailyWeeklyChallengeTest, LevelFilesComeBuiltInOrFromTheirWeeksVersionAnd
     EXPECT_THROW(Await(loader.EnsureLevelCanBeLoaded(1)), KeyNotFoundException);
 }
 
-TEST_F(DailyWeeklyChallengeTest, ADaysLevelHasNoDifficultyNameAndAskingForOneFailsAtOnce)
+TEST_F(DailyWeeklyChallengeTest, ADaysLevelHasNoDifficultyName)
 {
     Boot();
     RecordingDownloads downloads;
@@ -249,9 +249,8 @@ TEST_F(DailyWeeklyChallengeTest, ADaysLevelHasNoDifficultyNameAndAskingForOneFai
     Features::MahjongGame::MahjongGameGraphicsFactory faces(*faceModel, provider, Logger());
     DailyWeeklyChallengeLevelsService levels(generator, board, *m_Challenge, *m_Days, loader, levelsConfig, faces);
 
-    // The call itself throws: no task is handed back for a caller to await or drop.
-    EXPECT_THAT([&] { (void)levels.GetDifficultLevelName(1); },
-        ::testing::ThrowsMessage<InvalidOperationException>("GetDifficultLevelName is not implemented for challenge"));
+    for (const int level : {1, 7, 0, -1})
+        EXPECT_EQ(Await(levels.GetDifficultLevelName(level)), std::nullopt) << level;
     EXPECT_FALSE(levels.IsInLevel());
 }
 
